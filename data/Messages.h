@@ -1,0 +1,15 @@
+#pragma once
+// The user-facing texts shared by the program and the command-line tool.
+
+#include <QString>
+
+// The maker's web site, named in messages and opened from the about box.
+inline constexpr char KelmorWebSite[] = "https://www.kelmor.example";
+inline constexpr char ApplicationTitleText[] = "Varento Pedal Effort Sensor Data Logger";
+
+// "Failed to write to file "<path>", check that ..."
+QString WriteFailureMessage(const QString& path);
+// The message for a LoadFromFile result 1..4 naming the path; empty for PedOk or unknown codes.
+QString PedResultMessage(int result, const QString& path);
+// "Failed to export data to file "<path>", check that ..."
+QString ExportFailureMessage(const QString& path);

@@ -1,0 +1,59 @@
+#pragma once
+// One brake pedal effort test: the sensor's serial number, the sample rate, the download
+// time and the force samples (tenths of a newton), with the decoders for the sensor's text,
+// the figures shown to the user and the PED file reader and writer.
+
+#include "Toolkit.h"
+
+#include <QString>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// Results of TTarvixData::LoadFromFile.
+enum TPedResult : int {
+    PedOk = 0,           // the file was read; the record now holds its test
+    PedReadFailed = 1,   // could not open, or the file ended before a field or sample was complete
+    PedBadSignature = 2, // the first four bytes are not "PED" and 0x1A
+    PedLaterVersion = 3, // the version bytes are not exactly 1 then 0
+    PedInvalidData = 4,  // a date or time field is out of range, or no calendar date
+};
+
+class TTarvixData {
+public:
+    bool DataReceived = false; // a serial number or sample was decoded, or a file was loaded
+    bool HasTest = false;      // the record holds a complete test
+    bool Saved = false;        // written to or read from a PED file since it was taken
+    uint32_t SerialNo = 0;
+    uint16_t SampleRate = 10; // samples per second
+    std::vector<int16_t> Samples; // tenths of a newton, in the order received
+    toolkit::TDateTime DownloadTime = 0.0;
+    QString FileName; // the PED file last saved to or loaded from
+
+    TTarvixData();
+    TTarvixData(const TTarvixData&) = default;
+    TTarvixData& operator=(const TTarvixData&) = default;
+    TTarvixData(TTarvixData&&) noexcept = default;
+    TTarvixData& operator=(TTarvixData&&) noexcept = default;
+
+    // Empties the record; DownloadTime is left as it was.
+    void Clear();
+
+    // The sensor's texts (8-bit). False, and the record unchanged, for text that is refused.
+    bool DecodeSerialNo(std::string_view text);
+    bool DecodeSample(std::string_view text);
+
+    // Stamps the current local time and marks the record as holding a complete test.
+    void SetDownloadTime();
+
+    QString SerialNoText() const; // zero-padded to at least five digits
+    uint32_t SampleCount() const;
+    double Sample(uint32_t index) const; // newtons; index must be < SampleCount()
+    double Average() const;              // 0.0 without samples
+    double Peak() const;                 // 0.0 without samples
+
+    // PED file. SaveToFile replaces the target atomically; a failed save leaves any earlier
+    // file, Saved and FileName untouched. LoadFromFile changes the record only on PedOk.
+    bool SaveToFile(const QString& path);
+    int LoadFromFile(const QString& path);
+};

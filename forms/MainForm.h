@@ -1,0 +1,73 @@
+#pragma once
+// The main window: a display of one test (graph, table, serial number, average, peak, or the
+// maker's logo while no test is held) and the commands that replace, store and pass it on.
+// The display lives in MainForm.cpp, the file commands and save prompt in
+// MainFormFileCommands.cpp, export, clipboard, Print and About in MainFormExport.cpp.
+
+#include "Dialogs.h"
+#include "StringGrid.h"
+#include "Tarvixdata.h"
+
+#include <QMainWindow>
+#include <memory>
+
+namespace Ui {
+class TMain;
+}
+class TChart;
+
+class TMain : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMain(QWidget* parent = nullptr);
+    ~TMain() override;
+
+    TTarvixData TestData; // the test on display
+
+    // Non-visual members: the three file dialogs.
+    TFileDialog OpenDialog;
+    TFileDialog SaveDialog;
+    TFileDialog ExportDialog;
+
+    // Rebuilds the whole display from TestData.
+    void DisplayData();
+    // Sets the caption from a path: "<name without extension> - <title>".
+    void UpdateCaption(const QString& path);
+    // Offers to save TestData; true when the caller may go on.
+    bool QuerySave();
+    // Opens a PED file given on the command line, as Open would (messages included).
+    void OpenFileAtStart(const QString& path);
+
+    // What the print report and the tests read.
+    TStringGrid& DataGrid();
+    TChart& Graph();
+    QString SerialNoTextShown() const;
+    QString AverageTextShown() const;
+    QString PeakTextShown() const;
+
+    // Event handlers, named after the control and the event.
+    void FormShow();
+    bool FormCloseQuery(); // true: the window may close
+    void pNoDataResize();
+    void bbDownloadClick();
+    void bbOpenClick();
+    void bbSaveAsClick();
+    void bbExportClick();
+    void ExportDialogTypeChange();
+    void pmDataTablePopup();
+    void pmDataTable_CopyClick();
+    void pmDataTable_SelectAllClick();
+    void pmGraph_CopyGraphClick();
+    void bbPrintClick();
+    void bbAboutClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ConnectEvents(); // every signal-to-handler connection, in one place
+    std::unique_ptr<Ui::TMain> ui;
+    std::unique_ptr<TStringGrid> Grid;
+};

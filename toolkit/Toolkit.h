@@ -1,0 +1,51 @@
+#pragma once
+// Small equivalents of the classic toolkit routines the program is written against:
+// number and date formatting, date arithmetic on TDateTime, strict integer parsing and
+// file-name helpers. Everything here is pure (Qt Core only) and safe to call from tests.
+
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+#include <string_view>
+
+namespace toolkit {
+
+// Days since 30 December 1899; the fraction is the time of day (local time).
+using TDateTime = double;
+
+enum class TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber };
+
+// ffNumber / ffFixed: the value is first taken to `precision` significant digits, then rounded
+// half away from zero to `digits` decimals. ffNumber adds the locale's thousands separators.
+// Uses the given locale's decimal and group separators and an ASCII '-' for negatives.
+QString FloatToStrF(double value, TFloatFormat format, int precision, int digits,
+                    const QLocale& locale = QLocale());
+
+// The program's "figure text": FloatToStrF(value, ffNumber, 15, 1) in the default locale.
+QString FigureText(double value);
+
+// Short date, a blank, long time; the time is left out when the value is exactly midnight.
+QString DateTimeToStr(TDateTime value, const QLocale& locale = QLocale());
+
+TDateTime Now();
+
+// Fail (return false, leave the output alone) for anything that is no date of the years 1..9999
+// or no time of day; they never throw.
+bool TryEncodeDate(unsigned year, unsigned month, unsigned day, TDateTime& date);
+bool TryEncodeTime(unsigned hour, unsigned min, unsigned sec, unsigned msec, TDateTime& time);
+void DecodeDate(TDateTime value, unsigned& year, unsigned& month, unsigned& day);
+void DecodeTime(TDateTime value, unsigned& hour, unsigned& min, unsigned& sec, unsigned& msec);
+
+// Strict conversions: the whole text must be an integer (optional sign, decimal digits; a
+// leading '$' or "0x" hexadecimal form is also taken). Out of range or anything else: false.
+bool TryStrToInt(std::string_view text, int32_t& value);
+bool TryStrToInt64(std::string_view text, int64_t& value);
+
+// Everything after the last path delimiter ('/').
+QString ExtractFileName(const QString& path);
+// From the last '.' after the last delimiter, the dot included; empty when there is none.
+QString ExtractFileExt(const QString& path);
+// ExtractFileName without ExtractFileExt: "run.2.PED" gives "run.2".
+QString FileNameWithoutExt(const QString& path);
+
+} // namespace toolkit
