@@ -14,6 +14,7 @@ PACKAGES=(
   clang-14 libclang-rt-14-dev
   xvfb xauth
   libreoffice-calc-nogui
+  qt6-svg-dev
 )
 
 missing=()
