@@ -1,0 +1,262 @@
+// The dialog seam: the real Qt message box, file dialogs and printer set-up, and the switch
+// that lets tests answer them instead.
+#include "Dialogs.h"
+
+#include "Toolkit.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace {
+
+struct TFilterPair {
+    QString Description;
+    QStringList Patterns;
+};
+
+// "Description|pattern;pattern|..." into its pairs; a trailing description without
+// patterns is ignored, as the classic dialogs do.
+std::vector<TFilterPair> SplitFilter(const QString& filter) {
+    std::vector<TFilterPair> pairs;
+    if (filter.isEmpty())
+        return pairs;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        TFilterPair pair;
+        pair.Description = parts[i].trimmed();
+        for (const QString& p : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString pattern = p.trimmed();
+            if (!pattern.isEmpty())
+                pair.Patterns << pattern;
+        }
+        pairs.push_back(pair);
+    }
+    return pairs;
+}
+
+// Patterns as Qt should match them on a case-sensitive file system: "*.*" means every file
+// (also those without a dot), and "*.PED" also takes "*.ped" and "*.Ped".
+QStringList QtPatterns(const QStringList& patterns) {
+    QStringList result;
+    auto add = [&result](const QString& p) {
+        if (!result.contains(p))
+            result << p;
+    };
+    for (const QString& p : patterns) {
+        if (p == QLatin1String("*.*") || p == QLatin1String("*")) {
+            add(QStringLiteral("*"));
+            continue;
+        }
+        add(p);
+        add(p.toLower());
+        add(p.toUpper());
+        // Any other mix of cases, as a bracket pattern: "*.[Pp][Ee][Dd]".
+        QString mixed;
+        bool hasLetter = false;
+        for (QChar c : p) {
+            if (c.isLetter() && c.toLower() != c.toUpper()) {
+                hasLetter = true;
+                mixed += QLatin1Char('[') + c.toUpper() + c.toLower() + QLatin1Char(']');
+            } else {
+                mixed += c;
+            }
+        }
+        if (hasLetter && !p.contains(QLatin1Char('[')))
+            add(mixed);
+    }
+    return result;
+}
+
+class TQtDialogSeam final : public TDialogSeam {
+public:
+    int MessageBox(QWidget* parent, const QString& text, const QString& caption, unsigned flags) override;
+    bool ExecuteFileDialog(QWidget* parent, TFileDialog& dialog) override;
+    bool ExecutePrinterSetup(QWidget* parent, QPrinter& printer) override;
+
+private:
+    QString LastFolder; // the folder of the last chosen file, where the next dialog starts
+};
+
+struct TButtonAnswer {
+    QMessageBox::StandardButton Button;
+    int Id;
+};
+
+std::vector<TButtonAnswer> ButtonsFor(unsigned flags) {
+    switch (flags & mb::ButtonMask) {
+    case 0x01:
+        return {{QMessageBox::Ok, mb::IdOk}, {QMessageBox::Cancel, mb::IdCancel}};
+    case 0x02:
+        return {{QMessageBox::Abort, 3}, {QMessageBox::Retry, 4}, {QMessageBox::Ignore, 5}};
+    case mb::YesNoCancel:
+        return {
+            {QMessageBox::Yes, mb::IdYes}, {QMessageBox::No, mb::IdNo}, {QMessageBox::Cancel, mb::IdCancel}};
+    case 0x04:
+        return {{QMessageBox::Yes, mb::IdYes}, {QMessageBox::No, mb::IdNo}};
+    case 0x05:
+        return {{QMessageBox::Retry, 4}, {QMessageBox::Cancel, mb::IdCancel}};
+    default:
+        return {{QMessageBox::Ok, mb::IdOk}};
+    }
+}
+
+QMessageBox::Icon IconFor(unsigned flags) {
+    switch (flags & mb::IconMask) {
+    case mb::IconError:
+        return QMessageBox::Critical;
+    case mb::IconQuestion:
+        return QMessageBox::Question;
+    case mb::IconWarning:
+        return QMessageBox::Warning;
+    case mb::IconInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+int TQtDialogSeam::MessageBox(QWidget* parent, const QString& text, const QString& caption, unsigned flags) {
+    QMessageBox box(parent);
+    box.setWindowTitle(caption);
+    box.setTextFormat(Qt::PlainText); // a path may hold '<' or '&'
+    box.setText(text);
+    box.setIcon(IconFor(flags));
+    const std::vector<TButtonAnswer> answers = ButtonsFor(flags);
+    QMessageBox::StandardButtons buttons;
+    for (const TButtonAnswer& a : answers)
+        buttons |= a.Button;
+    box.setStandardButtons(buttons);
+    // The first button is the default one (Yes for the save prompt).
+    const unsigned defaultIndex = (flags >> 8) & 0x0F;
+    box.setDefaultButton(answers[defaultIndex < answers.size() ? defaultIndex : 0].Button);
+    // Closing the box is Cancel where there is one, else the only button.
+    for (const TButtonAnswer& a : answers) {
+        if (a.Id == mb::IdCancel || answers.size() == 1)
+            box.setEscapeButton(a.Button);
+    }
+    box.exec();
+    const QMessageBox::StandardButton clicked = box.standardButton(box.clickedButton());
+    for (const TButtonAnswer& a : answers) {
+        if (a.Button == clicked)
+            return a.Id;
+    }
+    return answers.size() == 1 ? answers.front().Id : mb::IdCancel;
+}
+
+bool TQtDialogSeam::ExecuteFileDialog(QWidget* parent, TFileDialog& dialog) {
+    QFileDialog fd(parent, dialog.Title);
+    const bool save = dialog.Kind == TFileDialog::TKind::Save;
+    fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    fd.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The descriptions already name their patterns; the extra case variants stay hidden.
+    fd.setOption(QFileDialog::HideNameFilterDetails, true);
+    fd.setOption(QFileDialog::DontConfirmOverwrite, !dialog.OverwritePrompt);
+    const QStringList filters = dialog.QtNameFilters();
+    if (!filters.isEmpty()) {
+        fd.setNameFilters(filters);
+        const int index = dialog.FilterIndex - 1;
+        fd.selectNameFilter(filters[index >= 0 && index < filters.size() ? index : 0]);
+    }
+    fd.setDefaultSuffix(dialog.DefaultExt);
+
+    if (!dialog.FileName.isEmpty()) {
+        const QFileInfo proposed(dialog.FileName);
+        if (dialog.FileName.contains(QLatin1Char('/')))
+            fd.setDirectory(proposed.absolutePath());
+        else if (!LastFolder.isEmpty())
+            fd.setDirectory(LastFolder);
+        fd.selectFile(proposed.fileName());
+    } else if (!LastFolder.isEmpty()) {
+        fd.setDirectory(LastFolder);
+    }
+
+    QObject::connect(&fd, &QFileDialog::filterSelected, &fd, [&fd, &dialog, filters](const QString& filter) {
+        const qsizetype index = filters.indexOf(filter);
+        if (index < 0)
+            return;
+        dialog.FilterIndex = static_cast<int>(index) + 1;
+        if (dialog.OnTypeChange) {
+            dialog.OnTypeChange();
+            fd.setDefaultSuffix(dialog.DefaultExt);
+        }
+    });
+
+    if (fd.exec() != QDialog::Accepted)
+        return false;
+    const QStringList chosen = fd.selectedFiles();
+    if (chosen.isEmpty() || chosen.front().isEmpty())
+        return false;
+    dialog.FileName = chosen.front();
+    const qsizetype index = filters.indexOf(fd.selectedNameFilter());
+    if (index >= 0)
+        dialog.FilterIndex = static_cast<int>(index) + 1;
+    LastFolder = QFileInfo(dialog.FileName).absolutePath();
+    return true;
+}
+
+bool TQtDialogSeam::ExecutePrinterSetup(QWidget* parent, QPrinter& printer) {
+    // Printer, paper and orientation; what to print is the print dialog's own business.
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+    dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::unique_ptr<TDialogSeam>& InstalledSeam() {
+    static std::unique_ptr<TDialogSeam> seam;
+    return seam;
+}
+
+} // namespace
+
+QStringList TFileDialog::QtNameFilters() const {
+    QStringList result;
+    for (const TFilterPair& pair : SplitFilter(Filter)) {
+        const QStringList patterns = QtPatterns(pair.Patterns);
+        if (patterns.isEmpty())
+            continue;
+        result << pair.Description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                      QLatin1Char(')');
+    }
+    return result;
+}
+
+QString TFileDialog::WithDefaultExt(const QString& path) const {
+    if (path.isEmpty() || DefaultExt.isEmpty() || path.endsWith(QLatin1Char('/')))
+        return path;
+    if (!toolkit::ExtractFileExt(path).isEmpty())
+        return path;
+    return path + QLatin1Char('.') + DefaultExt;
+}
+
+bool TFileDialog::Execute(QWidget* parent) {
+    // The seam works on this object itself, so a type-change handler that reads FilterIndex
+    // and sets DefaultExt sees and changes the open dialog's own properties.
+    if (!DialogSeam().ExecuteFileDialog(parent, *this))
+        return false;
+    FileName = WithDefaultExt(FileName);
+    return true;
+}
+
+TDialogSeam& DialogSeam() {
+    static TQtDialogSeam real;
+    std::unique_ptr<TDialogSeam>& installed = InstalledSeam();
+    return installed ? *installed : real;
+}
+
+void SetDialogSeam(std::unique_ptr<TDialogSeam> seam) {
+    InstalledSeam() = std::move(seam);
+}
+
+int ApplicationMessageBox(QWidget* parent, const QString& text, unsigned flags) {
+    return DialogSeam().MessageBox(parent, text, QGuiApplication::applicationDisplayName(), flags);
+}
