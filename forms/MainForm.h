@@ -28,6 +28,8 @@ public:
     TFileDialog OpenDialog;
     TFileDialog SaveDialog;
     TFileDialog ExportDialog;
+    // Sets the three dialogs' titles, filters and options; the constructor calls it once.
+    void SetUpFileDialogs();
 
     // Rebuilds the whole display from TestData.
     void DisplayData();
