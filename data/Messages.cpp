@@ -1,0 +1,47 @@
+#include "Messages.h"
+
+#include "Tarvixdata.h"
+
+namespace {
+
+QString quoted(const QString& path) {
+    return QLatin1Char('"') + path + QLatin1Char('"');
+}
+
+} // namespace
+
+QString WriteFailureMessage(const QString& path) {
+    return QStringLiteral("Failed to write to file ") + quoted(path) +
+           QStringLiteral(", check that it is not already in use and you have write permission on the "
+                          "file/folder.");
+}
+
+QString PedResultMessage(int result, const QString& path) {
+    switch (result) {
+    case PedReadFailed:
+        return QStringLiteral("Failed to read from file ") + quoted(path) +
+               QStringLiteral(", check that it is not already in use and you have read permission on the "
+                              "file/folder.");
+    case PedBadSignature:
+        return QStringLiteral("The file ") + quoted(path) +
+               QStringLiteral(" does not contain a valid PED file signature, it is either corrupted or not a "
+                              "valid PED file.");
+    case PedLaterVersion:
+        return QStringLiteral("The PED file ") + quoted(path) +
+               QStringLiteral(" is generated with a later version of this software, please download the "
+                              "latest version from ") +
+               QLatin1String(KelmorWebSite) +
+               QStringLiteral(" or contact Kelmor to obtain the latest version.");
+    case PedInvalidData:
+        return QStringLiteral("The file ") + quoted(path) +
+               QStringLiteral(" contains invalid data, it is either corrupted or not a valid PED file.");
+    default:
+        return QString();
+    }
+}
+
+QString ExportFailureMessage(const QString& path) {
+    return QStringLiteral("Failed to export data to file ") + quoted(path) +
+           QStringLiteral(", check that it is not already in use and you have write permission on the "
+                          "file/folder.");
+}
