@@ -243,7 +243,9 @@ bool TFileDialog::Execute(QWidget* parent) {
     // and sets DefaultExt sees and changes the open dialog's own properties.
     if (!DialogSeam().ExecuteFileDialog(parent, *this))
         return false;
-    FileName = WithDefaultExt(FileName);
+    // An existing file opened as named keeps its name, even without an extension.
+    if (Kind == TKind::Save || !QFileInfo::exists(FileName))
+        FileName = WithDefaultExt(FileName);
     return true;
 }
 

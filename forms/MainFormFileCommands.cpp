@@ -1,11 +1,156 @@
 // The main window's file commands: Download, Open, Save As, closing, the save prompt and the
-// caption. (Being filled in; these placeholders keep the program linking meanwhile.)
+// caption. They replace or store TestData; every failure is reported and leaves the test,
+// the display and the caption as they were.
 #include "MainForm.h"
 
-void TMain::UpdateCaption(const QString&) {}
-bool TMain::QuerySave() { return false; }
-void TMain::OpenFileAtStart(const QString&) {}
-bool TMain::FormCloseQuery() { return true; }
-void TMain::bbDownloadClick() {}
-void TMain::bbOpenClick() {}
-void TMain::bbSaveAsClick() {}
+#include "Forms.h"
+#include "Messages.h"
+#include "Toolkit.h"
+
+#include <QDialog>
+#include <QFileInfo>
+
+#if __has_include("DownloadWizardForm.h")
+#include "DownloadWizardForm.h"
+#define TARVIX_HAVE_DOWNLOAD_WIZARD 1
+#endif
+
+namespace {
+
+const QString PedFilter = QStringLiteral("Pedal Effort Sensor Data file (*.PED)|*.PED|All files (*.*)|*.*");
+const QString ExportFilter =
+    QStringLiteral("Excel file (*.XLS)|*.XLS|Comma-Separated Values file (*.CSV)|*.CSV");
+const QString SavePromptText = QStringLiteral("Do you want to save the data?");
+const QString UntitledName = QStringLiteral("Untitled");
+
+bool HoldsUnsavedTest(const TTarvixData& data) {
+    return data.HasTest && !data.Saved;
+}
+
+// The guard in front of every command that would drop the test on display.
+bool MayDropTest(TMain& main) {
+    return !HoldsUnsavedTest(main.TestData) || main.QuerySave();
+}
+
+// Writes the test; on failure says so and leaves caption, Saved and FileName alone.
+bool SaveTestTo(TMain& main, const QString& path) {
+    if (main.TestData.SaveToFile(path)) {
+        main.UpdateCaption(path);
+        return true;
+    }
+    ApplicationMessageBox(&main, WriteFailureMessage(path), mb::OK | mb::IconError);
+    return false;
+}
+
+// Reads a PED file into the display; any result but PedOk leaves everything as it was.
+void OpenTestFrom(TMain& main, const QString& path) {
+    const int result = main.TestData.LoadFromFile(path);
+    if (result == PedOk) {
+        main.UpdateCaption(path);
+        main.DisplayData();
+        return;
+    }
+    const QString message = PedResultMessage(result, path);
+    if (!message.isEmpty())
+        ApplicationMessageBox(&main, message, mb::OK | mb::IconError);
+}
+
+} // namespace
+
+void TMain::SetUpFileDialogs() {
+    OpenDialog.Kind = TFileDialog::TKind::Open;
+    OpenDialog.Title = QStringLiteral("Open");
+    OpenDialog.Filter = PedFilter;
+    OpenDialog.DefaultExt = QStringLiteral("PED");
+    OpenDialog.FilterIndex = 1;
+    OpenDialog.FileMustExist = true;
+    OpenDialog.OverwritePrompt = false;
+
+    SaveDialog.Kind = TFileDialog::TKind::Save;
+    SaveDialog.Title = QStringLiteral("Save As");
+    SaveDialog.Filter = PedFilter;
+    SaveDialog.DefaultExt = QStringLiteral("PED");
+    SaveDialog.FilterIndex = 1;
+    SaveDialog.FileMustExist = false;
+    SaveDialog.OverwritePrompt = true;
+
+    ExportDialog.Kind = TFileDialog::TKind::Save;
+    ExportDialog.Title = QStringLiteral("Export As");
+    ExportDialog.Filter = ExportFilter;
+    ExportDialog.DefaultExt = QStringLiteral("XLS");
+    ExportDialog.FilterIndex = 1;
+    ExportDialog.FileMustExist = false;
+    ExportDialog.OverwritePrompt = true;
+    ExportDialog.OnTypeChange = [this] { ExportDialogTypeChange(); };
+}
+
+void TMain::UpdateCaption(const QString& path) {
+    setWindowTitle(toolkit::FileNameWithoutExt(path) + QStringLiteral(" - ") +
+                   QString::fromLatin1(ApplicationTitleText));
+}
+
+bool TMain::QuerySave() {
+    if (SaveDialog.Filter.isEmpty())
+        SetUpFileDialogs();
+    const int answer = ApplicationMessageBox(this, SavePromptText, mb::YesNoCancel | mb::IconQuestion);
+    if (answer == mb::IdNo)
+        return true;
+    // Cancel, closing the box, and any answer the box should never give keep the test.
+    if (answer != mb::IdYes)
+        return false;
+    SaveDialog.FileName.clear();
+    if (!SaveDialog.Execute(this))
+        return false;
+    return SaveTestTo(*this, SaveDialog.FileName);
+}
+
+void TMain::OpenFileAtStart(const QString& path) {
+    if (path.isEmpty())
+        return;
+    if (!MayDropTest(*this))
+        return;
+    // Messages and the record name the full path, also for a name relative to the
+    // current folder.
+    OpenTestFrom(*this, QFileInfo(path).absoluteFilePath());
+}
+
+bool TMain::FormCloseQuery() {
+    return MayDropTest(*this);
+}
+
+void TMain::bbDownloadClick() {
+    if (!MayDropTest(*this))
+        return;
+#ifdef TARVIX_HAVE_DOWNLOAD_WIZARD
+    if (!DownloadWizard)
+        return;
+    // On Finish the wizard has copied its record into TestData.
+    if (DownloadWizard->exec() != QDialog::Accepted)
+        return;
+    DisplayData();
+    UpdateCaption(UntitledName);
+#endif
+}
+
+void TMain::bbOpenClick() {
+    if (OpenDialog.Filter.isEmpty())
+        SetUpFileDialogs();
+    if (!MayDropTest(*this))
+        return;
+    OpenDialog.FileName.clear();
+    if (!OpenDialog.Execute(this))
+        return;
+    OpenTestFrom(*this, OpenDialog.FileName);
+}
+
+void TMain::bbSaveAsClick() {
+    if (SaveDialog.Filter.isEmpty())
+        SetUpFileDialogs();
+    // The button is disabled without a test; a stray call must not write an empty file.
+    if (!TestData.HasTest)
+        return;
+    SaveDialog.FileName.clear();
+    if (!SaveDialog.Execute(this))
+        return;
+    SaveTestTo(*this, SaveDialog.FileName);
+}
