@@ -15,6 +15,7 @@ PACKAGES=(
   xvfb xauth
   libreoffice-calc-nogui
   qt6-svg-dev
+  desktop-file-utils shared-mime-info
 )
 
 missing=()
