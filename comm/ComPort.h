@@ -68,9 +68,14 @@ public:
         void SetDataEvent(TEvent* event);
         void NotifyIncomingData();
         void Shutdown();
+        // Joins the thread (after Shutdown, or once it has ended by itself).
+        void WaitFor();
         bool Terminated() const { return FTerminated.load(); }
         TFIFOBuffer& Fifo() { return *FFifo; }
         uint32_t GetBlockSize() const { return FBlockSize; }
+
+        // Pause between attempts when waiting for input keeps failing.
+        static constexpr int FailedWaitPauseMs = 50;
 
     private:
         void Execute();
@@ -103,6 +108,8 @@ public:
         uint32_t GetError() const;
         void WakeUp();
         void Shutdown();
+        // Joins the thread (after Shutdown, or once it has ended by itself).
+        void WaitFor();
         bool Terminated() const { return FTerminated.load(); }
         TFIFOBuffer& Fifo() { return *FFifo; }
         uint32_t GetBlockSize() const { return FBlockSize; }
@@ -112,7 +119,7 @@ public:
     private:
         void Execute();
         bool SendBlock(uint8_t* block, uint32_t count);
-        bool WaitWritable();
+        int WaitWritable();
 
         TComPort* FComPort;
         int FHandle;
