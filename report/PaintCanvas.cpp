@@ -1,0 +1,111 @@
+#include "PaintCanvas.h"
+
+#include <QPagedPaintDevice>
+#include <QPdfWriter>
+#include <QPrinter>
+
+TPaintCanvas::TPaintCanvas(QPagedPaintDevice& device) : Device(device) {
+    Font.setPointSize(10);
+    // Metrics in printer dots, as the printed glyphs: no screen hinting.
+    Font.setHintingPreference(QFont::PreferNoHinting);
+    Font.setStyleStrategy(QFont::PreferOutline);
+}
+
+TPaintCanvas::~TPaintCanvas() {
+    if (Paint.isActive())
+        Paint.end();
+}
+
+void TPaintCanvas::SetTitle(const QString& title) {
+    if (auto* printer = dynamic_cast<QPrinter*>(&Device))
+        printer->setDocName(title);
+    else if (auto* writer = dynamic_cast<QPdfWriter*>(&Device))
+        writer->setTitle(title);
+}
+
+bool TPaintCanvas::BeginDoc() {
+    if (!Paint.begin(&Device))
+        return false;
+    Page = 1;
+    Paint.setFont(Font);
+    return true;
+}
+
+void TPaintCanvas::NewPage() {
+    if (Device.newPage())
+        ++Page;
+    Paint.setFont(Font);
+}
+
+bool TPaintCanvas::EndDoc() {
+    if (!Paint.isActive())
+        return false;
+    return Paint.end();
+}
+
+int TPaintCanvas::PageWidth() const {
+    return Device.width();
+}
+int TPaintCanvas::PageHeight() const {
+    return Device.height();
+}
+
+TPrinterOrientation TPaintCanvas::Orientation() const {
+    return Device.pageLayout().orientation() == QPageLayout::Landscape ? TPrinterOrientation::poLandscape
+                                                                       : TPrinterOrientation::poPortrait;
+}
+
+const QFontMetrics& TPaintCanvas::Metrics() {
+    if (!CachedMetrics)
+        CachedMetrics.emplace(Font, &Device);
+    return *CachedMetrics;
+}
+
+void TPaintCanvas::FontChanged() {
+    CachedMetrics.reset();
+    if (Paint.isActive())
+        Paint.setFont(Font);
+}
+
+void TPaintCanvas::TextOut(int x, int y, const QString& text) {
+    Paint.drawText(x, y + Metrics().ascent(), text);
+}
+
+int TPaintCanvas::TextWidth(const QString& text) {
+    return Metrics().horizontalAdvance(text);
+}
+
+int TPaintCanvas::TextHeight(const QString&) {
+    return Metrics().height();
+}
+
+void TPaintCanvas::Draw(int x, int y, const TPicture& picture) {
+    if (const auto* image = dynamic_cast<const TImagePicture*>(&picture))
+        Paint.drawImage(QPoint(x, y), image->Image);
+}
+
+void TPaintCanvas::SetFontName(const QString& name) {
+    if (Font.family() == name)
+        return;
+    Font.setFamily(name);
+    FontChanged();
+}
+
+void TPaintCanvas::SetFontSize(int points) {
+    if (Font.pointSize() == points)
+        return;
+    Font.setPointSize(points);
+    FontChanged();
+}
+
+TFontStyle TPaintCanvas::FontStyle() const {
+    return Font.bold() ? TFontStyle::fsBold : TFontStyle::fsRegular;
+}
+
+void TPaintCanvas::SetFontStyle(TFontStyle style) {
+    const bool bold = style == TFontStyle::fsBold;
+    if (Font.bold() == bold)
+        return;
+    Font.setBold(bold);
+    FontChanged();
+}

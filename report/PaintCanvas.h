@@ -1,0 +1,61 @@
+#pragma once
+// The report's canvas on a QPainter over a paged device: a QPrinter (a real printer through
+// the system's queue, or a PDF file) or a QPdfWriter. Units are device dots.
+
+#include "Canvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <optional>
+
+class QPagedPaintDevice;
+
+class TImagePicture : public TPicture {
+public:
+    explicit TImagePicture(QImage image) : Image(std::move(image)) {}
+    int Width() const override { return Image.width(); }
+    int Height() const override { return Image.height(); }
+    QImage Image;
+};
+
+class TPaintCanvas : public TCanvas {
+public:
+    explicit TPaintCanvas(QPagedPaintDevice& device);
+    ~TPaintCanvas() override; // ends a job left open
+
+    // The painter drawing the current page (active between BeginDoc and EndDoc).
+    QPainter& Painter() { return Paint; }
+
+    void SetTitle(const QString& title) override;
+    bool BeginDoc() override;
+    void NewPage() override;
+    bool EndDoc() override;
+    int PageNumber() const override { return Page; }
+    int PageWidth() const override;
+    int PageHeight() const override;
+    TPrinterOrientation Orientation() const override;
+
+    void TextOut(int x, int y, const QString& text) override;
+    int TextWidth(const QString& text) override;
+    int TextHeight(const QString& text) override;
+    void Draw(int x, int y, const TPicture& picture) override;
+
+    QString FontName() const override { return Font.family(); }
+    void SetFontName(const QString& name) override;
+    int FontSize() const override { return Font.pointSize(); }
+    void SetFontSize(int points) override;
+    TFontStyle FontStyle() const override;
+    void SetFontStyle(TFontStyle style) override;
+
+private:
+    const QFontMetrics& Metrics();
+    void FontChanged();
+
+    QPagedPaintDevice& Device;
+    QPainter Paint;
+    QFont Font;
+    std::optional<QFontMetrics> CachedMetrics;
+    int Page = 0;
+};

@@ -1,0 +1,362 @@
+#include "Report.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// Sets size and style for a scope and puts the caller's back on leaving it.
+class TFontScope {
+public:
+    explicit TFontScope(TCanvas& canvas)
+        : Canvas(canvas), Size(canvas.FontSize()), Style(canvas.FontStyle()) {}
+    ~TFontScope() {
+        Canvas.SetFontStyle(Style);
+        Canvas.SetFontSize(Size);
+    }
+    TFontScope(const TFontScope&) = delete;
+    TFontScope& operator=(const TFontScope&) = delete;
+
+private:
+    TCanvas& Canvas;
+    int Size;
+    TFontStyle Style;
+};
+
+// The chart's title is not printed: it is taken off for the drawing and always put back.
+class TGraphTitleScope {
+public:
+    explicit TGraphTitleScope(TReportSource& source) : Source(source), Saved(source.GraphTitle()) {
+        Source.SetGraphTitle({});
+    }
+    ~TGraphTitleScope() { Source.SetGraphTitle(Saved); }
+    TGraphTitleScope(const TGraphTitleScope&) = delete;
+    TGraphTitleScope& operator=(const TGraphTitleScope&) = delete;
+
+private:
+    TReportSource& Source;
+    QStringList Saved;
+};
+
+constexpr int PortraitRowsPerGroup = 20;
+constexpr int LandscapeRowsPerGroup = 10;
+constexpr int RowsPerGroupStep = 10;
+
+} // namespace
+
+struct TReport::TCells {
+    std::vector<int> W0, H0, W1, H1;
+    int HeadingHeight() const { return std::max(H0[0], H1[0]); }
+    int RowHeight(int row) const { return std::max(H0[row], H1[row]); }
+};
+
+TReport::TReport(TCanvas& canvas, TReportSource& source, const TPicture* logo, TReportContent content)
+    : Canvas(canvas), Source(source), Logo(logo), Content(content) {}
+
+bool TReport::Portrait() const {
+    return Canvas.Orientation() == TPrinterOrientation::poPortrait;
+}
+
+bool TReport::Print() {
+    Canvas.SetTitle(Source.Caption());
+    if (!Canvas.BeginDoc())
+        return false;
+    SetPageMetrics();
+    Canvas.SetFontName(ReportFontName);
+    int y = PrintPageHeader();
+    y = PrintSummary(y);
+    if (Content.DataTable)
+        y = PrintTable(y);
+    if (Content.Graph)
+        PrintGraph(y);
+    if (Canvas.PageNumber() > 1)
+        PrintPageFooter();
+    return Canvas.EndDoc();
+}
+
+void TReport::SetPageMetrics() {
+    const int w = Canvas.PageWidth();
+    const int h = Canvas.PageHeight();
+    if (Portrait()) {
+        PrintLeft = w * 5 / 100;
+        PrintTop = h * 5 / 200;
+    } else {
+        PrintLeft = w * 5 / 200;
+        PrintTop = h * 5 / 100;
+    }
+    PrintRight = w - PrintLeft;
+    PrintBottom = h - PrintTop;
+}
+
+int TReport::PrintPageHeader() {
+    TFontScope keep(Canvas);
+    Canvas.SetFontStyle(TFontStyle::fsBold);
+    Canvas.SetFontSize(16);
+    const QString title = ReportTitleText;
+    Canvas.TextOut(PrintLeft, PrintTop, title);
+    if (Logo)
+        Canvas.Draw(PrintRight - Logo->Width(), PrintTop, *Logo);
+    // Page 1 goes on below the title line, later pages below the logo.
+    int y = PrintTop;
+    if (Canvas.PageNumber() == 1)
+        y += Canvas.TextHeight(title);
+    else
+        y += Logo ? Logo->Height() : 0;
+    Canvas.SetFontSize(12);
+    y += Canvas.TextHeight(title);
+    return y;
+}
+
+void TReport::PrintPageFooter() {
+    TFontScope keep(Canvas);
+    Canvas.SetFontSize(8);
+    Canvas.SetFontStyle(TFontStyle::fsRegular);
+    const QString text = QStringLiteral("Page %1").arg(Canvas.PageNumber());
+    Canvas.TextOut(PrintRight - Canvas.TextWidth(text), Canvas.PageHeight() - Canvas.TextHeight(text) - 1,
+                   text);
+}
+
+int TReport::PrintSummary(int y) {
+    Canvas.SetFontStyle(TFontStyle::fsRegular);
+    Canvas.SetFontSize(12);
+    const QString gap(4, QLatin1Char(' '));
+    std::vector<std::pair<QString, QString>> first{
+        {QStringLiteral("Serial No.:"), Source.SerialNoText()},
+        {QStringLiteral("Data Downloaded:"), toolkit::DateTimeToStr(Source.DownloadTime())}};
+    std::vector<std::pair<QString, QString>> second;
+    if (Content.ResultSummary)
+        second = {{QStringLiteral("Average Force:"), Source.AverageText() + QStringLiteral(" N")},
+                  {QStringLiteral("Peak Force:"), Source.PeakText() + QStringLiteral(" N")}};
+
+    int labelWidth = 0;
+    for (const auto* set : {&first, &second})
+        for (const auto& [label, value] : *set)
+            labelWidth = std::max(labelWidth, Canvas.TextWidth(label + gap));
+    const int valueX = PrintLeft + labelWidth;
+
+    for (const auto* set : {&first, &second}) {
+        if (set->empty())
+            continue;
+        int lineHeight = 0;
+        for (const auto& [label, value] : *set) {
+            Canvas.TextOut(PrintLeft, y, label);
+            Canvas.TextOut(valueX, y, value);
+            lineHeight = Canvas.TextHeight(label + value);
+            y += lineHeight;
+        }
+        y += lineHeight; // a blank line after each set
+    }
+    return y;
+}
+
+void TReport::CloseGroup(TTableBlock& b, int maxW0, int maxW1, int g8, int g4) const {
+    const int g = b.GroupCount++;
+    const int col0 = g == 0 ? PrintLeft : b.Col1X[g - 1] + b.Col1Width[g - 1] + g8 + g4;
+    b.Col0X.push_back(col0);
+    b.Col1X.push_back(col0 + maxW0 + g8);
+    b.Col1Width.push_back(maxW1);
+}
+
+// Cuts the block back to its closed (full) groups, with row heights taken from their rows only.
+void TReport::KeepClosedGroups(TTableBlock& b, const TCells& cells) const {
+    b.RowsInBlock = b.RowsPerGroup * b.GroupCount;
+    std::fill(b.RowHeights.begin(), b.RowHeights.end(), 0);
+    b.RowHeights[0] = cells.HeadingHeight();
+    for (int k = 0; k < b.RowsInBlock; ++k) {
+        int& h = b.RowHeights[k % b.RowsPerGroup + 1];
+        h = std::max(h, cells.RowHeight(b.FirstRow + k));
+    }
+}
+
+// Data rows of one group that fit below the block's top with the heading row; at least one.
+int TReport::RowsThatFit(const TTableBlock& b) const {
+    long long bottom = static_cast<long long>(b.Top) + b.RowHeights[0];
+    int rows = 0;
+    for (size_t k = 1; k < b.RowHeights.size(); ++k) {
+        bottom += b.RowHeights[k];
+        if (bottom >= PrintBottom)
+            break;
+        ++rows;
+    }
+    return std::max(rows, 1);
+}
+
+int TReport::PrintHeadingOnly(int y, const TCells& cells, int g8) {
+    Canvas.SetFontStyle(TFontStyle::fsBold);
+    Canvas.TextOut(PrintLeft, y, Source.CellText(0, 0));
+    Canvas.TextOut(PrintLeft + cells.W0[0] + g8, y, Source.CellText(1, 0));
+    Canvas.SetFontStyle(TFontStyle::fsRegular);
+    return y + 2 * cells.HeadingHeight();
+}
+
+int TReport::PrintTable(int y0) {
+    Canvas.SetFontSize(10);
+    const int g8 = Canvas.TextWidth(QString(8, QLatin1Char(' ')));
+    const int g4 = Canvas.TextWidth(QString(4, QLatin1Char(' ')));
+    const int n = Source.RowCount();
+    if (n <= 0)
+        return y0;
+
+    // Every cell is measured once; the layout passes below work on these numbers only.
+    TCells cells;
+    for (auto* v : {&cells.W0, &cells.H0, &cells.W1, &cells.H1})
+        v->resize(n);
+    for (int r = 0; r < n; ++r) {
+        if (r <= 1)
+            Canvas.SetFontStyle(r == 0 ? TFontStyle::fsBold : TFontStyle::fsRegular);
+        const QString t0 = Source.CellText(0, r);
+        const QString t1 = Source.CellText(1, r);
+        cells.W0[r] = Canvas.TextWidth(t0);
+        cells.H0[r] = Canvas.TextHeight(t0);
+        cells.W1[r] = Canvas.TextWidth(t1);
+        cells.H1[r] = Canvas.TextHeight(t1);
+    }
+    Canvas.SetFontStyle(TFontStyle::fsRegular);
+    if (n == 1) // no data rows: the heading row alone
+        return PrintHeadingOnly(y0, cells, g8);
+
+    const int defaultRows = Portrait() ? PortraitRowsPerGroup : LandscapeRowsPerGroup;
+    int pos = y0;
+    bool resetRows = true;
+    int start = 1;
+    int i = 1;
+    TTableBlock b;
+    TTableBlock saved;
+    bool haveSaved = false; // `saved` is an arrangement of the current block
+    bool atPageTop = false; // the current block begins right below a page heading
+    int maxW0 = 0;
+    int maxW1 = 0;
+    long long height = 0; // sum of b.RowHeights
+
+    while (i < n) {
+        if (i == start) {
+            ++Passes;
+            if (resetRows) {
+                b.RowsPerGroup = defaultRows;
+                resetRows = false;
+            }
+            b.FirstRow = start;
+            b.RowsInBlock = 0;
+            b.Top = pos;
+            b.RowHeights.assign(b.RowsPerGroup + 1, 0);
+            b.RowHeights[0] = cells.HeadingHeight();
+            height = b.RowHeights[0];
+            b.GroupCount = 0;
+            b.Col0X.clear();
+            b.Col1X.clear();
+            b.Col1Width.clear();
+            maxW0 = cells.W0[0];
+            maxW1 = cells.W1[0];
+        }
+        const int r = (i - start) % b.RowsPerGroup;
+        maxW0 = std::max(maxW0, cells.W0[i]);
+        maxW1 = std::max(maxW1, cells.W1[i]);
+        int& rowHeight = b.RowHeights[r + 1];
+        const int grown = std::max(rowHeight, cells.RowHeight(i));
+        height += grown - rowHeight;
+        rowHeight = grown;
+        ++b.RowsInBlock;
+
+        if (b.Top + height >= PrintBottom) {
+            // The block no longer fits on the page.
+            if (haveSaved) {
+                // The arrangement that last crossed the right margin, less its overflowing group.
+                b = saved;
+                --b.GroupCount;
+                b.Col0X.pop_back();
+                b.Col1X.pop_back();
+                b.Col1Width.pop_back();
+                b.RowsInBlock = b.RowsPerGroup * b.GroupCount;
+            } else if (b.GroupCount > 0) {
+                // Taller rows in a later group: the groups already closed fit.
+                KeepClosedGroups(b, cells);
+            } else if (!atPageTop) {
+                // Not even the first group fits below the content above it: the same rows
+                // go to the next page.
+                b.RowsInBlock = 0;
+            } else if (b.RowsPerGroup > 1) {
+                // A page too short for a full group: as many rows per group as fit.
+                b.RowsPerGroup = RowsThatFit(b);
+                i = start;
+                continue;
+            } else {
+                // Not even the heading row and one row fit on an empty page: print the row
+                // anyway (clipped) so that the table moves on.
+                CloseGroup(b, maxW0, maxW1, g8, g4);
+                b.RowsInBlock = 1;
+            }
+            if (b.RowsInBlock > 0)
+                PrintTableBlock(b);
+            PrintPageFooter();
+            Canvas.NewPage();
+            pos = PrintPageHeader();
+            start += b.RowsInBlock;
+            i = start;
+            resetRows = true;
+            haveSaved = false;
+            atPageTop = true;
+            continue;
+        }
+
+        if (r == b.RowsPerGroup - 1 || i == n - 1) {
+            CloseGroup(b, maxW0, maxW1, g8, g4);
+            const int g = b.GroupCount - 1;
+            // A first group wider than the page is printed as it is (clipped): more rows per
+            // group would never make it narrower.
+            if (g > 0 && b.Col1X[g] + b.Col1Width[g] >= PrintRight) {
+                saved = b;
+                haveSaved = true;
+                b.RowsPerGroup += RowsPerGroupStep;
+                i = start;
+                continue;
+            }
+        }
+        ++i;
+    }
+    return PrintTableBlock(b);
+}
+
+int TReport::PrintTableBlock(const TTableBlock& b) {
+    if (b.RowsInBlock <= 0 || b.RowsPerGroup <= 0)
+        return b.Top;
+    const QString heading0 = Source.CellText(0, 0);
+    const QString heading1 = Source.CellText(1, 0);
+    int bottom = 0;
+    int yy = b.Top;
+    for (int k = 0; k < b.RowsInBlock; ++k) {
+        const int g = k / b.RowsPerGroup;
+        const int r = k % b.RowsPerGroup;
+        if (r == 0) {
+            yy = b.Top;
+            Canvas.SetFontStyle(TFontStyle::fsBold);
+            Canvas.TextOut(b.Col0X[g], yy, heading0);
+            Canvas.TextOut(b.Col1X[g], yy, heading1);
+            Canvas.SetFontStyle(TFontStyle::fsRegular);
+            yy += b.RowHeights[0];
+        }
+        Canvas.TextOut(b.Col0X[g], yy, Source.CellText(0, b.FirstRow + k));
+        Canvas.TextOut(b.Col1X[g], yy, Source.CellText(1, b.FirstRow + k));
+        yy += b.RowHeights[r + 1];
+        bottom = std::max(bottom, yy);
+    }
+    return bottom + b.RowHeights[(b.RowsInBlock - 1) % b.RowsPerGroup + 1];
+}
+
+void TReport::PrintGraph(int y) {
+    TRect rect{PrintLeft, y, PrintRight, PrintBottom};
+    const int h = PrintBottom - PrintTop;
+    if (PrintBottom - y < (Portrait() ? h / 3 : h / 2)) {
+        PrintPageFooter();
+        Canvas.NewPage();
+        y = PrintPageHeader();
+        rect = {PrintLeft, y, PrintRight, PrintBottom};
+    }
+    if (Portrait() && rect.Height() > h / 2)
+        rect.Bottom = rect.Top + h / 2;
+    {
+        TGraphTitleScope title(Source);
+        Source.SetGraphPrintResolution(-100);
+        Source.PrintGraph(Canvas, rect);
+    }
+    Canvas.SetFontName(ReportFontName);
+}
