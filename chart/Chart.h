@@ -43,6 +43,23 @@ public:
     int PrintResolution = 0;
     void PrintPartial(QPainter& painter, const QRect& rect);
 
+    // What is on view: the ranges of the time (x) and force (y) axes.
+    struct TRange {
+        double XMin = 0, XMax = 1, YMin = 0, YMax = 262.5;
+    };
+    TRange ViewRange() const;
+    bool IsZoomed() const;    // zoomed or scrolled by the user since the last reset
+    bool IsAnimating() const; // an animated zoom is still under way
+    double XLabelStep() const;
+    double YLabelStep() const;
+    qsizetype DrawnPointCount() const; // points handed to the drawing after the reduction
+
+    // Changes are applied once per pass of the event loop; this applies pending ones now.
+    void RefreshNow();
+
+    // How long an animated zoom takes; 0 zooms at once.
+    int ZoomAnimationMs = 300;
+
 private:
     struct TImpl;
     std::unique_ptr<TImpl> Impl;

@@ -10,13 +10,13 @@
 
 class TLineSeries {
 public:
-    QString Title;           // "Force (N)"
+    QString Title; // "Force (N)"
     QColor Color{0, 64, 128};
-    int Transparency = 25;   // percent
+    int Transparency = 25; // percent
 
     void BeginUpdate();
-    void EndUpdate();         // one change notification at the outermost EndUpdate
-    void Clear();             // removes all points
+    void EndUpdate();               // one change notification at the outermost EndUpdate
+    void Clear();                   // removes all points
     void AddXY(double x, double y); // empty label, the series' own colour
     void Reserve(size_t count);
 
@@ -25,6 +25,9 @@ public:
     double YValue(size_t i) const { return Y[i]; }
     const std::vector<double>& XValues() const { return X; }
     const std::vector<double>& YValues() const { return Y; }
+    // True while every x is finite and none is below the one before: the drawing can then
+    // find the visible range by binary search instead of scanning every point.
+    bool XAscending() const { return Ascending; }
 
     QString XValuesName; // "Time (s)": the exporters' first column header
     QString YValuesName; // "Force (N)": the exporters' second column header
@@ -38,4 +41,5 @@ private:
     std::vector<double> Y;
     int UpdateDepth = 0;
     bool Dirty = false;
+    bool Ascending = true;
 };

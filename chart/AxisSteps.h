@@ -1,0 +1,23 @@
+#pragma once
+// Label steps for the chart's value axes. A step is the smallest of minStep, and of the
+// values 1, 2, 5 times a power of ten above it, whose labels fit along the axis side by side
+// without overlapping.
+
+#include <QString>
+#include <functional>
+
+namespace chart {
+
+// Labels stand at the multiples of the step inside [lo, hi].
+int LabelCount(double lo, double hi, double step);
+
+// Digits after the decimal point that labels of this step need (0 or more).
+int LabelDecimals(double step);
+QString FormatLabel(double value, double step);
+
+// `extent(step)` gives the room one label of that step takes along the axis (its width on
+// a horizontal axis, its height on a vertical one, spacing included).
+double ChooseLabelStep(double lo, double hi, double minStep, double axisLength,
+                       const std::function<double(double step)>& extent);
+
+} // namespace chart
