@@ -164,11 +164,18 @@ bool TTarvixData::SaveToFile(const QString& path) {
     // point leaves the earlier file as it was and no temporary file behind.
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a buffered QSaveFile drops the rest of a short write (file size limit, full
+    // disk) and still commits; written directly, every short write is seen here.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            file.cancelWriting();
+            return false;
+        }
+        done += n;
     }
     if (!file.commit())
         return false;

@@ -1,0 +1,158 @@
+#include "Messages.h"
+#include "Registrysettings.h"
+#include "Tarvixdata.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString IniName = QStringLiteral("Kelmor/Varento Pedal Effort Sensor.ini");
+
+// Points the user's and the system-wide INI stores at fresh temporary folders.
+class Settings : public testing::Test {
+protected:
+    QTemporaryDir user, system;
+    void SetUp() override {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, user.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, system.path());
+    }
+    static void writeIni(const QTemporaryDir& where, const QByteArray& text) {
+        ASSERT_TRUE(QDir(where.path()).mkpath(QStringLiteral("Kelmor")));
+        QFile f(where.filePath(IniName));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+};
+
+TEST_F(Settings, NothingStoredGivesComOne) {
+    EXPECT_EQ(LoadSerialPort(), 0);
+}
+
+TEST_F(Settings, SavedIndexComesBackFromTheUsersIniFile) {
+    SaveSerialPort(2);
+    EXPECT_EQ(LoadSerialPort(), 2);
+    QFile f(user.filePath(IniName));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("SerialPort=2"));
+}
+
+struct StoredCase {
+    const char* name;
+    const char* line;
+    int32_t expected;
+};
+
+const StoredCase StoredCases[] = {
+    {"NegativeIsReturnedUnchanged", "SerialPort=-5", -5},
+    {"BeyondTheListIsReturnedUnchanged", "SerialPort=40", 40},
+    {"TextGivesZero", "SerialPort=COM3", 0},
+    {"FractionGivesZero", "SerialPort=2.5", 0},
+    {"TooLargeGivesZero", "SerialPort=4294967296", 0},
+    {"ListGivesZero", "SerialPort=1, 2", 0},
+    {"OtherKeyOnlyGivesZero", "Serial=3", 0},
+};
+
+class StoredValue : public Settings, public testing::WithParamInterface<StoredCase> {};
+
+TEST_P(StoredValue, LoadsAsStoredOrZero) {
+    writeIni(user, QByteArray("[General]\n") + GetParam().line + "\n");
+    EXPECT_EQ(LoadSerialPort(), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoredValue, testing::ValuesIn(StoredCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Settings, SystemWideValuePresetsUntilTheUserSavesOne) {
+    writeIni(system, "[General]\nSerialPort=7\n");
+    EXPECT_EQ(LoadSerialPort(), 7);
+    SaveSerialPort(3);
+    EXPECT_EQ(LoadSerialPort(), 3);
+}
+
+TEST_F(Settings, UnwritableStoreIsSilentAndKeepsTheOlderValue) {
+    writeIni(system, "[General]\nSerialPort=4\n");
+    QFile blocker(user.filePath(QStringLiteral("Kelmor")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blocker.close();
+    SaveSerialPort(9);
+    EXPECT_EQ(LoadSerialPort(), 4);
+}
+
+struct PortCase {
+    const char* name;
+    uint32_t port;
+    const char* path;
+};
+
+const PortCase PortCases[] = {
+    {"ComOneIsFirstSerialLine", 1, "/dev/ttyS0"},
+    {"ComFourIsLastSerialLine", 4, "/dev/ttyS3"},
+    {"ComFiveIsFirstUsbAdapter", 5, "/dev/ttyUSB0"},
+    {"ComTwelveIsLastUsbAdapter", 12, "/dev/ttyUSB7"},
+    {"ComThirteenIsFirstAcm", 13, "/dev/ttyACM0"},
+    {"ComTwentyIsLastAcm", 20, "/dev/ttyACM7"},
+    {"ComZeroHasNoDevice", 0, ""},
+    {"ComTwentyOneHasNoDevice", 21, ""},
+};
+
+class PortPath : public Settings, public testing::WithParamInterface<PortCase> {};
+
+TEST_P(PortPath, DefaultDevice) {
+    EXPECT_EQ(ComPortDevicePath(GetParam().port).toStdString(), GetParam().path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PortPath, testing::ValuesIn(PortCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Settings, PortsGroupOverridesTheDefaultDevice) {
+    writeIni(user, "[Ports]\nCOM3=/dev/pts/7\n");
+    EXPECT_EQ(ComPortDevicePath(3), QStringLiteral("/dev/pts/7"));
+    EXPECT_EQ(ComPortDevicePath(2), QStringLiteral("/dev/ttyS1"));
+}
+
+struct MessageCase {
+    const char* name;
+    int result;
+    const char* text;
+};
+
+const MessageCase MessageCases[] = {
+    {"ReadFailed", PedReadFailed,
+     "Failed to read from file \"/t/a b.PED\", check that it is not already in use and you have read "
+     "permission on the file/folder."},
+    {"BadSignature", PedBadSignature,
+     "The file \"/t/a b.PED\" does not contain a valid PED file signature, it is either corrupted or not a "
+     "valid PED file."},
+    {"LaterVersion", PedLaterVersion,
+     "The PED file \"/t/a b.PED\" is generated with a later version of this software, please download the "
+     "latest version from https://www.kelmor.example or contact Kelmor to obtain the latest version."},
+    {"InvalidData", PedInvalidData,
+     "The file \"/t/a b.PED\" contains invalid data, it is either corrupted or not a valid PED file."},
+    {"OkHasNoMessage", PedOk, ""},
+    {"UnknownCodeHasNoMessage", 5, ""},
+};
+
+class ResultMessage : public testing::TestWithParam<MessageCase> {};
+
+TEST_P(ResultMessage, NamesThePathInQuotes) {
+    EXPECT_EQ(PedResultMessage(GetParam().result, QStringLiteral("/t/a b.PED")).toStdString(),
+              GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResultMessage, testing::ValuesIn(MessageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Messages, WriteAndExportFailuresNameThePath) {
+    EXPECT_EQ(WriteFailureMessage(QStringLiteral("/x.PED")).toStdString(),
+              "Failed to write to file \"/x.PED\", check that it is not already in use and you have write "
+              "permission on the file/folder.");
+    EXPECT_EQ(ExportFailureMessage(QStringLiteral("/x.CSV")).toStdString(),
+              "Failed to export data to file \"/x.CSV\", check that it is not already in use and you have "
+              "write permission on the file/folder.");
+}
+
+} // namespace
