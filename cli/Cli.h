@@ -1,0 +1,55 @@
+#pragma once
+// tarvix-cli: the command table's row type, the exit codes and the helpers every command shares.
+
+#include <QString>
+#include <QStringList>
+
+class TTarvixData;
+
+namespace cli {
+
+// Exit codes. 1 to 4 are the PED reader's own results (PedReadFailed .. PedInvalidData).
+enum ExitCode : int {
+    ExitOk = 0,
+    ExitReadFailed = 1,
+    ExitBadSignature = 2,
+    ExitLaterVersion = 3,
+    ExitInvalidData = 4,
+    ExitWriteFailed = 5,
+    ExitPortOpenFailed = 6,
+    ExitSensorInvalidData = 7,
+    ExitTimeOut = 8,
+    ExitUsage = 64,
+    ExitInternalError = 70,
+};
+
+// One row of the dispatcher table in main.cpp.
+struct Command {
+    const char* name;
+    const char* arguments; // shown after the name in the usage text
+    const char* summary;
+    bool needsGui;                       // runs under a QGuiApplication (offscreen when there is no display)
+    int (*run)(const QStringList& args); // the arguments after the command name
+};
+
+// Writes a line (a newline is added) to standard output / standard error.
+void PrintOut(const QString& line);
+void PrintError(const QString& line);
+
+// Reports wrong usage of `command` on standard error and returns ExitUsage.
+int UsageError(const QString& command, const QString& problem);
+
+// The absolute form of a path given on the command line; messages name files by it.
+QString FullPath(const QString& path);
+
+// Loads a PED file; on failure prints the program's message for the result and returns it
+// (1..4), else ExitOk.
+int LoadPed(const QString& path, TTarvixData& record);
+
+// Commands, one file each.
+int RunInfo(const QStringList& args);     // CmdInfo.cpp
+int RunConvert(const QStringList& args);  // CmdConvert.cpp
+int RunReport(const QStringList& args);   // CmdReport.cpp (printed report)
+int RunDownload(const QStringList& args); // CmdDownload.cpp (download from the sensor)
+
+} // namespace cli

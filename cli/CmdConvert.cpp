@@ -1,0 +1,56 @@
+// tarvix-cli convert IN.PED OUT: reads a PED file and writes its test to OUT, in the format that
+// OUT's extension names (compared without regard to case).
+
+#include "Cli.h"
+
+#include "Messages.h"
+#include "Tarvixdata.h"
+
+namespace cli {
+
+namespace {
+
+// Each writer returns ExitOk or prints its own message and returns the exit code.
+int writePed(TTarvixData& record, const QString& path) {
+    if (record.SaveToFile(path))
+        return ExitOk;
+    PrintError(WriteFailureMessage(path));
+    return ExitWriteFailed;
+}
+
+struct Target {
+    const char* extension; // lower case, with the dot
+    int (*write)(TTarvixData& record, const QString& path);
+};
+
+// ---- Output formats: one row per extension. Further formats (CSV, XLS) go here. ----
+const Target Targets[] = {
+    {".ped", writePed},
+};
+
+} // namespace
+
+int RunConvert(const QStringList& args) {
+    if (args.size() != 2)
+        return UsageError(QStringLiteral("convert"),
+                          QStringLiteral("expects an input PED file and an output file"));
+    const QString in = FullPath(args[0]);
+    const QString out = FullPath(args[1]);
+    const QString extension = toolkit::ExtractFileExt(out).toLower();
+    const Target* target = nullptr;
+    for (const Target& t : Targets) {
+        if (extension == QLatin1String(t.extension))
+            target = &t;
+    }
+    if (!target)
+        return UsageError(
+            QStringLiteral("convert"),
+            QStringLiteral("cannot write files of type \"%1\"").arg(toolkit::ExtractFileExt(out)));
+
+    TTarvixData record;
+    if (const int result = LoadPed(in, record); result != PedOk)
+        return result;
+    return target->write(record, out);
+}
+
+} // namespace cli
