@@ -107,6 +107,9 @@ std::vector<TButtonAnswer> ButtonsFor(unsigned flags) {
 }
 
 QMessageBox::Icon IconFor(unsigned flags) {
+    // The save prompt's flags 0x33 are meant as a question with the question mark.
+    if ((flags & mb::ButtonMask) == mb::YesNoCancel && (flags & mb::IconMask) == mb::IconWarning)
+        return QMessageBox::Question;
     switch (flags & mb::IconMask) {
     case mb::IconError:
         return QMessageBox::Critical;
@@ -176,16 +179,27 @@ bool TQtDialogSeam::ExecuteFileDialog(QWidget* parent, TFileDialog& dialog) {
         fd.setDirectory(LastFolder);
     }
 
-    QObject::connect(&fd, &QFileDialog::filterSelected, &fd, [&fd, &dialog, filters](const QString& filter) {
-        const qsizetype index = filters.indexOf(filter);
-        if (index < 0)
-            return;
-        dialog.FilterIndex = static_cast<int>(index) + 1;
-        if (dialog.OnTypeChange) {
-            dialog.OnTypeChange();
-            fd.setDefaultSuffix(dialog.DefaultExt);
-        }
-    });
+    // The dialog reports the type the user picked by its shown text (the description alone,
+    // details hidden) or by the full filter; both lead back to the index.
+    QStringList shown;
+    for (const TFilterPair& pair : SplitFilter(dialog.Filter))
+        if (!QtPatterns(pair.Patterns).isEmpty())
+            shown << pair.Description;
+    QObject::connect(&fd, &QFileDialog::filterSelected, &fd,
+                     [&fd, &dialog, filters, shown](const QString& filter) {
+                         qsizetype index = filters.indexOf(fd.selectedNameFilter());
+                         if (index < 0)
+                             index = filters.indexOf(filter);
+                         if (index < 0)
+                             index = shown.indexOf(filter.trimmed());
+                         if (index < 0)
+                             return;
+                         dialog.FilterIndex = static_cast<int>(index) + 1;
+                         if (dialog.OnTypeChange) {
+                             dialog.OnTypeChange();
+                             fd.setDefaultSuffix(dialog.DefaultExt);
+                         }
+                     });
 
     if (fd.exec() != QDialog::Accepted)
         return false;
