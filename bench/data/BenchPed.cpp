@@ -1,0 +1,116 @@
+// PED load and save of 1,000,000 samples, against one fread of the same bytes as the baseline.
+// Exits with 1 when loading takes more than 5 times the baseline.
+
+#include "Tarvixdata.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr uint32_t SampleCount = 1'000'000;
+constexpr double AllowedLoadRatio = 5.0;
+
+QString benchFolder() {
+    static QTemporaryDir dir;
+    return dir.path();
+}
+
+TTarvixData makeRecord() {
+    TTarvixData r;
+    r.SerialNo = 12345;
+    r.DownloadTime = toolkit::Now();
+    r.Samples.reserve(SampleCount);
+    for (uint32_t i = 0; i < SampleCount; ++i)
+        r.Samples.push_back(static_cast<int16_t>((i * 37) % 65536));
+    r.HasTest = true;
+    return r;
+}
+
+const QString& pedPath() {
+    static const QString path = [] {
+        const QString p = benchFolder() + QStringLiteral("/bench.PED");
+        TTarvixData r = makeRecord();
+        if (!r.SaveToFile(p))
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(p));
+        return p;
+    }();
+    return path;
+}
+
+void BM_FreadBaseline(benchmark::State& state) {
+    const QByteArray path = pedPath().toLocal8Bit();
+    std::vector<char> buffer(25 + 2 * SampleCount);
+    for (auto _ : state) {
+        FILE* f = std::fopen(path.constData(), "rb");
+        const size_t n = f ? std::fread(buffer.data(), 1, buffer.size(), f) : 0;
+        if (f)
+            std::fclose(f);
+        if (n != buffer.size())
+            state.SkipWithError("short read");
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(buffer.size()));
+}
+
+void BM_LoadFromFile(benchmark::State& state) {
+    const QString& path = pedPath();
+    for (auto _ : state) {
+        TTarvixData r;
+        if (r.LoadFromFile(path) != PedOk || r.SampleCount() != SampleCount)
+            state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(r.Samples.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (25 + 2 * SampleCount));
+}
+
+void BM_SaveToFile(benchmark::State& state) {
+    TTarvixData r = makeRecord();
+    const QString path = benchFolder() + QStringLiteral("/saved.PED");
+    for (auto _ : state) {
+        if (!r.SaveToFile(path))
+            state.SkipWithError("save failed");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (25 + 2 * SampleCount));
+}
+
+BENCHMARK(BM_FreadBaseline)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's mean time per iteration while the console shows the usual table.
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> secondsPerIteration;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
+                secondsPerIteration[run.run_name.function_name] = run.real_accumulated_time / run.iterations;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    pedPath();
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    const auto base = reporter.secondsPerIteration.find("BM_FreadBaseline");
+    const auto load = reporter.secondsPerIteration.find("BM_LoadFromFile");
+    if (base == reporter.secondsPerIteration.end() || load == reporter.secondsPerIteration.end())
+        return 0; // filtered out: nothing to compare
+    const double ratio = load->second / base->second;
+    std::printf("LoadFromFile / fread: %.2f (allowed %.1f)\n", ratio, AllowedLoadRatio);
+    return ratio <= AllowedLoadRatio ? 0 : 1;
+}
