@@ -12,3 +12,10 @@ extern TMain* Main;
 extern TDownloadWizard* DownloadWizard;
 extern TAbout* About;
 extern TPrint* Print;
+
+// Creates the four forms in start-up order (Main first, then DownloadWizard, About, Print) and
+// sets the globals; the dialogs are children of the main window, so they centre on it. Each
+// dialog class is constructed as T(QWidget* parent). Any forms made earlier are destroyed first.
+void CreateForms();
+// Destroys the forms in reverse order and clears the globals (program end, tests).
+void DestroyForms();

@@ -9,12 +9,16 @@
 #include "Tarvixdata.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <memory>
+#include <vector>
 
 namespace Ui {
 class TMain;
 }
 class TChart;
+class TDataTableModel;
+class QMenu;
 
 class TMain : public QMainWindow {
     Q_OBJECT
@@ -63,6 +67,11 @@ public:
     void bbPrintClick();
     void bbAboutClick();
 
+    // The two popup menus; their items are the actions ui->pmDataTable_Copy,
+    // ui->pmDataTable_SelectAll and ui->pmGraph_CopyGraph. Owned by the window.
+    QMenu* pmDataTable = nullptr;
+    QMenu* pmGraph = nullptr;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -72,4 +81,20 @@ private:
     void ConnectEvents(); // every signal-to-handler connection, in one place
     std::unique_ptr<Ui::TMain> ui;
     std::unique_ptr<TStringGrid> Grid;
+
+    // Display helpers (MainForm.cpp).
+    void SetUpControls();
+    void ApplyAnchors();
+    void RestoreColumnWidths();
+    enum TAnchor : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
+    struct TAnchored {
+        QWidget* Control;
+        QRect DesignBounds;
+        unsigned Anchors;
+    };
+    std::vector<TAnchored> Anchored;
+    QSize DesignClientSize;
+    TDataTableModel* DataModel = nullptr; // owned by the window
+    int ColumnWidths[2] = {67, 64};       // kept across tests, as the user left them
+    bool ShownBefore = false;
 };

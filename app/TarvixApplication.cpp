@@ -1,0 +1,62 @@
+#include "TarvixApplication.h"
+
+#include "Dialogs.h"
+#include "Forms.h"
+#include "MainForm.h"
+
+namespace {
+const QString ApplicationTitle = QStringLiteral("Varento Pedal Effort Sensor Data Logger");
+
+QString ExceptionText(std::exception_ptr error) {
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromLocal8Bit(e.what());
+    } catch (...) {
+    }
+    return QString();
+}
+
+// Destroys the forms when start-up or the loop ends, however it ends.
+struct TFormsGuard {
+    ~TFormsGuard() { DestroyForms(); }
+};
+} // namespace
+
+TTarvixApplication::TTarvixApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TTarvixApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ShowException(std::current_exception());
+        return false;
+    }
+}
+
+void ShowException(std::exception_ptr error) {
+    try {
+        ApplicationMessageBox(QApplication::activeWindow(), ExceptionText(error), mb::OK | mb::IconError);
+    } catch (...) {
+        // The display itself failed: nothing is left to tell the user with.
+    }
+}
+
+int RunTarvix(int argc, char** argv) {
+    TTarvixApplication app(argc, argv);
+    try {
+        QApplication::setApplicationDisplayName(ApplicationTitle);
+        QApplication::setQuitOnLastWindowClosed(true);
+        TFormsGuard guard;
+        CreateForms();
+        Main->show();
+        const QStringList arguments = QApplication::arguments();
+        if (arguments.size() == 2)
+            Main->OpenFileAtStart(arguments.at(1));
+        QApplication::exec();
+    } catch (...) {
+        ShowException(std::current_exception());
+    }
+    return 0;
+}

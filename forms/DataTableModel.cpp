@@ -1,0 +1,98 @@
+#include "DataTableModel.h"
+
+#include <QItemSelectionModel>
+#include <QTableView>
+#include <algorithm>
+
+namespace {
+const QString TimeHeading = QStringLiteral("Time (s)");
+const QString ForceHeading = QStringLiteral("Force (N)");
+const QString SampleHeading = QStringLiteral("Sample");
+} // namespace
+
+TDataTableModel::TDataTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void TDataTableModel::ShowTest(const TTarvixData& test) {
+    beginResetModel();
+    Test = test;
+    HasTest = true;
+    endResetModel();
+}
+
+void TDataTableModel::ShowNoData() {
+    beginResetModel();
+    Test = TTarvixData();
+    HasTest = false;
+    endResetModel();
+}
+
+QString TDataTableModel::GridCell(int col, int row) const {
+    if (!HasTest || col < 0 || col > 1 || row < 0 || row >= GridRowCount())
+        return QString();
+    if (row == 0)
+        return col == 0 ? (ShowsSampleIndex() ? SampleHeading : TimeHeading) : ForceHeading;
+    const uint32_t i = static_cast<uint32_t>(row - 1);
+    if (col == 1)
+        return toolkit::FigureText(Test.Sample(i));
+    // Both taken as unsigned integers, divided as doubles: rate 10 gives 0.0, 0.1, 0.2, ...
+    if (Test.SampleRate == 0)
+        return QLocale().toString(static_cast<qulonglong>(i));
+    return toolkit::FigureText(static_cast<double>(i) / static_cast<double>(Test.SampleRate));
+}
+
+int TDataTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : GridRowCount() - FixedRows();
+}
+
+int TDataTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : GridColCount();
+}
+
+QVariant TDataTableModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid())
+        return QVariant();
+    return GridCell(index.column(), index.row() + FixedRows());
+}
+
+QVariant TDataTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || FixedRows() == 0)
+        return QVariant();
+    return GridCell(section, 0);
+}
+
+TGridRect TDataGrid::Selection() const {
+    const int fixed = Model.FixedRows();
+    const int dataRows = Model.GridRowCount() - fixed;
+    const int right = Model.GridColCount() - 1;
+    if (dataRows <= 0)
+        return TGridRect{0, fixed, right, fixed - 1};
+    int top = -1;
+    int bottom = -1;
+    if (const QItemSelectionModel* selection = View.selectionModel()) {
+        for (const QItemSelectionRange& range : selection->selection()) {
+            top = top < 0 ? range.top() : std::min(top, range.top());
+            bottom = std::max(bottom, range.bottom());
+        }
+        if (top < 0 && selection->currentIndex().isValid())
+            top = bottom = selection->currentIndex().row();
+    }
+    if (top < 0)
+        top = bottom = 0;
+    return TGridRect{0, top + fixed, right, bottom + fixed};
+}
+
+void TDataGrid::SetSelection(const TGridRect& rect) {
+    QItemSelectionModel* selection = View.selectionModel();
+    if (!selection)
+        return;
+    const int fixed = Model.FixedRows();
+    const int dataRows = Model.GridRowCount() - fixed;
+    const int top = std::max(rect.Top - fixed, 0);
+    const int bottom = std::min(rect.Bottom - fixed, dataRows - 1);
+    if (top > bottom) {
+        selection->clearSelection();
+        return;
+    }
+    const QItemSelection rows(Model.index(top, 0), Model.index(bottom, Model.GridColCount() - 1));
+    selection->select(rows, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}

@@ -1,0 +1,278 @@
+// The main window as a display of one test: construction from the form layout, the two display
+// states, the logo centring and the wiring of every control to its handler.
+#include "MainForm.h"
+#include "ui_MainForm.h"
+
+#include "Chart.h"
+#include "DataTableModel.h"
+#include "Resources.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QMenu>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace {
+const QString ApplicationTitle = QStringLiteral("Varento Pedal Effort Sensor Data Logger");
+const QString SerialNoTitlePrefix = QStringLiteral("Varento Pedal Effort Sensor S/N: ");
+const QString DownloadedTitlePrefix = QStringLiteral("Data Downloaded on ");
+const QString TimeValuesName = QStringLiteral("Time (s)");
+const QString SampleValuesName = QStringLiteral("Sample");
+const QString ForceValuesName = QStringLiteral("Force (N)");
+constexpr int RowHeight = 16;
+} // namespace
+
+TMain::TMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMain>()) {
+    InitTarvixResources();
+    // The layout is drawn for Tahoma 8 pt; where it is missing the default family at 8 pt keeps
+    // the captions inside their buttons.
+    QFont font = QFontDatabase::families().contains(QStringLiteral("Tahoma"))
+                     ? QFont(QStringLiteral("Tahoma"))
+                     : QApplication::font();
+    font.setPointSize(8);
+    setFont(font);
+
+    ui->setupUi(this);
+    SetUpControls();
+    ConnectEvents();
+
+    setWindowTitle(ApplicationTitle);
+    QGuiApplication::setApplicationDisplayName(ApplicationTitle);
+}
+
+TMain::~TMain() = default;
+
+void TMain::SetUpControls() {
+    setWindowIcon(TarvixWindowIcon());
+    const std::pair<QPushButton*, TGlyph> glyphs[] = {
+        {ui->bbDownload, TGlyph::Download}, {ui->bbOpen, TGlyph::Open},   {ui->bbSaveAs, TGlyph::SaveAs},
+        {ui->bbExport, TGlyph::Export},     {ui->bbPrint, TGlyph::Print}, {ui->bbAbout, TGlyph::About},
+    };
+    for (const auto& [button, glyph] : glyphs)
+        button->setIcon(GlyphIcon(glyph));
+    ui->iKelmorLogo->setPixmap(KelmorLogoPixmap(ui->iKelmorLogo->size(), devicePixelRatioF()));
+    ui->iKelmorLogo->setAttribute(Qt::WA_TranslucentBackground);
+
+    // The table: texts formatted on demand, fixed row height, user-sized columns.
+    DataModel = new TDataTableModel(this);
+    QTableView& table = *ui->sgDataTable;
+    table.setModel(DataModel);
+    table.verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table.verticalHeader()->setMinimumSectionSize(RowHeight);
+    table.verticalHeader()->setDefaultSectionSize(RowHeight);
+    table.horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table.horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    table.horizontalHeader()->setFixedHeight(RowHeight + 1);
+    table.horizontalHeader()->setStretchLastSection(false);
+    table.setTextElideMode(Qt::ElideNone);
+    Grid = std::make_unique<TDataGrid>(table, *DataModel);
+    RestoreColumnWidths();
+
+    // The popup menus.
+    pmDataTable = new QMenu(this);
+    pmDataTable->setObjectName(QStringLiteral("pmDataTable"));
+    pmDataTable->addAction(ui->pmDataTable_Copy);
+    pmDataTable->addSeparator();
+    pmDataTable->addAction(ui->pmDataTable_SelectAll);
+    pmGraph = new QMenu(this);
+    pmGraph->setObjectName(QStringLiteral("pmGraph"));
+    pmGraph->addAction(ui->pmGraph_CopyGraph);
+    // The table's shortcuts work while it has the focus.
+    table.addAction(ui->pmDataTable_Copy);
+    table.addAction(ui->pmDataTable_SelectAll);
+
+    // Anchoring: each control keeps its distance to the edges it is anchored to.
+    DesignClientSize = QSize(633, 433);
+    resize(DesignClientSize);
+    Anchored = {
+        {ui->sgDataTable, ui->sgDataTable->geometry(), akLeft | akTop | akBottom},
+        {ui->cGraph, ui->cGraph->geometry(), akLeft | akTop | akRight | akBottom},
+        {ui->pNoData, ui->pNoData->geometry(), akLeft | akTop | akRight | akBottom},
+    };
+    ui->centralwidget->installEventFilter(this);
+    ui->pNoData->installEventFilter(this);
+}
+
+void TMain::ConnectEvents() {
+    connect(ui->bbDownload, &QPushButton::clicked, this, &TMain::bbDownloadClick);
+    connect(ui->bbOpen, &QPushButton::clicked, this, &TMain::bbOpenClick);
+    connect(ui->bbSaveAs, &QPushButton::clicked, this, &TMain::bbSaveAsClick);
+    connect(ui->bbExport, &QPushButton::clicked, this, &TMain::bbExportClick);
+    connect(ui->bbPrint, &QPushButton::clicked, this, &TMain::bbPrintClick);
+    connect(ui->bbAbout, &QPushButton::clicked, this, &TMain::bbAboutClick);
+
+    connect(pmDataTable, &QMenu::aboutToShow, this, &TMain::pmDataTablePopup);
+    connect(ui->pmDataTable_Copy, &QAction::triggered, this, &TMain::pmDataTable_CopyClick);
+    connect(ui->pmDataTable_SelectAll, &QAction::triggered, this, &TMain::pmDataTable_SelectAllClick);
+    connect(ui->pmGraph_CopyGraph, &QAction::triggered, this, &TMain::pmGraph_CopyGraphClick);
+
+    connect(ui->sgDataTable, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { pmDataTable->popup(ui->sgDataTable->viewport()->mapToGlobal(pos)); });
+    connect(ui->cGraph, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { pmGraph->popup(ui->cGraph->mapToGlobal(pos)); });
+    connect(ui->sgDataTable->horizontalHeader(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int size) {
+                if (column >= 0 && column < 2)
+                    ColumnWidths[column] = size;
+            });
+}
+
+TStringGrid& TMain::DataGrid() {
+    return *Grid;
+}
+
+TChart& TMain::Graph() {
+    return *ui->cGraph;
+}
+
+QString TMain::SerialNoTextShown() const {
+    return ui->leSerialNo->text();
+}
+
+QString TMain::AverageTextShown() const {
+    return ui->leAverage->text();
+}
+
+QString TMain::PeakTextShown() const {
+    return ui->lePeak->text();
+}
+
+void TMain::FormShow() {
+    DisplayData();
+}
+
+void TMain::DisplayData() {
+    QTableView& table = *ui->sgDataTable;
+    TChart& chart = *ui->cGraph;
+    TLineSeries& series = chart.GetSeries(0);
+    QWidget* const dataControls[] = {ui->leSerialNo, ui->leAverage, ui->lePeak, ui->sgDataTable, ui->cGraph};
+    QWidget* const dataButtons[] = {ui->bbSaveAs, ui->bbExport, ui->bbPrint};
+
+    if (!TestData.HasTest) {
+        ui->leSerialNo->setText(QString());
+        DataModel->ShowNoData();
+        table.horizontalHeader()->hide();
+        RestoreColumnWidths();
+        chart.TitleClear();
+        series.Clear();
+        for (QWidget* button : dataButtons)
+            button->setEnabled(false);
+        for (QWidget* control : dataControls) {
+            control->setEnabled(false);
+            control->hide();
+        }
+        ui->pNoData->show();
+        return;
+    }
+
+    const QString serialNo = TestData.SerialNoText();
+    ui->leSerialNo->setText(serialNo);
+    ui->leAverage->setText(toolkit::FigureText(TestData.Average()));
+    ui->lePeak->setText(toolkit::FigureText(TestData.Peak()));
+
+    DataModel->ShowTest(TestData);
+    table.horizontalHeader()->show();
+    RestoreColumnWidths();
+    table.scrollToTop();
+    if (DataModel->rowCount() > 0)
+        Grid->SetSelection(TGridRect{0, 1, 1, 1});
+
+    chart.UndoZoom();
+    chart.TitleClear();
+    chart.TitleAdd(SerialNoTitlePrefix + serialNo);
+    chart.TitleAdd(DownloadedTitlePrefix + toolkit::DateTimeToStr(TestData.DownloadTime));
+
+    // A rate of 0 gives no times: the samples are then shown against their index.
+    const uint32_t count = TestData.SampleCount();
+    const uint32_t rate = TestData.SampleRate;
+    series.BeginUpdate();
+    series.Clear();
+    series.XValuesName = rate == 0 ? SampleValuesName : TimeValuesName;
+    series.YValuesName = ForceValuesName;
+    series.Reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        const double x =
+            rate == 0 ? static_cast<double>(i) : static_cast<double>(i) / static_cast<double>(rate);
+        series.AddXY(x, TestData.Sample(i));
+    }
+    series.EndUpdate();
+
+    for (QWidget* button : dataButtons)
+        button->setEnabled(true);
+    for (QWidget* control : dataControls) {
+        control->setEnabled(true);
+        control->show();
+    }
+    ui->pNoData->hide();
+}
+
+void TMain::RestoreColumnWidths() {
+    QHeaderView& header = *ui->sgDataTable->horizontalHeader();
+    const int columns = std::min(DataModel->columnCount(), 2);
+    for (int column = 0; column < columns; ++column) {
+        const int width = ColumnWidths[column];
+        header.resizeSection(column, width);
+        ColumnWidths[column] = width; // resizeSection reports back; keep the wanted width
+    }
+}
+
+void TMain::pNoDataResize() {
+    // Integer division toward zero: a logo wider than the panel gets a negative left edge.
+    const QWidget& panel = *ui->pNoData;
+    QWidget& logo = *ui->iKelmorLogo;
+    logo.move((panel.width() - logo.width()) / 2, (panel.height() - logo.height()) / 2);
+}
+
+void TMain::ApplyAnchors() {
+    const QSize client = ui->centralwidget->size();
+    const int dx = client.width() - DesignClientSize.width();
+    const int dy = client.height() - DesignClientSize.height();
+    for (const TAnchored& item : Anchored) {
+        QRect bounds = item.DesignBounds;
+        if (item.Anchors & akRight) {
+            if (item.Anchors & akLeft)
+                bounds.setWidth(std::max(0, bounds.width() + dx));
+            else
+                bounds.moveLeft(bounds.left() + dx);
+        }
+        if (item.Anchors & akBottom) {
+            if (item.Anchors & akTop)
+                bounds.setHeight(std::max(0, bounds.height() + dy));
+            else
+                bounds.moveTop(bounds.top() + dy);
+        }
+        item.Control->setGeometry(bounds);
+    }
+}
+
+void TMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!ShownBefore) {
+        ShownBefore = true;
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    }
+    FormShow();
+}
+
+void TMain::closeEvent(QCloseEvent* event) {
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        if (watched == ui->centralwidget)
+            ApplyAnchors();
+        else if (watched == ui->pNoData)
+            pNoDataResize();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

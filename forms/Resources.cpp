@@ -1,0 +1,100 @@
+#include "Resources.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+// Q_INIT_RESOURCE must be used outside any namespace.
+static void InitResourcesOnce() {
+    Q_INIT_RESOURCE(resources);
+}
+
+void InitTarvixResources() {
+    static const bool done = (InitResourcesOnce(), true);
+    (void)done;
+}
+
+const char* GlyphPath(TGlyph glyph) {
+    switch (glyph) {
+    case TGlyph::Download:
+        return ":/glyphs/download.svg";
+    case TGlyph::Open:
+        return ":/glyphs/open.svg";
+    case TGlyph::SaveAs:
+        return ":/glyphs/saveas.svg";
+    case TGlyph::Export:
+        return ":/glyphs/export.svg";
+    case TGlyph::Print:
+        return ":/glyphs/print.svg";
+    case TGlyph::About:
+        return ":/glyphs/about.svg";
+    case TGlyph::Next:
+        return ":/glyphs/next.svg";
+    case TGlyph::Back:
+        return ":/glyphs/back.svg";
+    case TGlyph::Cancel:
+        return ":/glyphs/cancel.svg";
+    case TGlyph::Finish:
+        return ":/glyphs/finish.svg";
+    case TGlyph::OK:
+        return ":/glyphs/ok.svg";
+    case TGlyph::Setup:
+        return ":/glyphs/setup.svg";
+    }
+    return "";
+}
+
+namespace {
+
+QImage RenderSvg(const char* path, QSize size) {
+    InitTarvixResources();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(QString::fromLatin1(path));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return image;
+}
+
+} // namespace
+
+QImage DisabledGlyphImage(const QImage& normal) {
+    QImage result = normal.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < result.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x) {
+            const QRgb p = line[x];
+            // Lift the grey level into the upper half and fade it, as a greyed glyph looks.
+            const int grey = 128 + qGray(p) / 2;
+            line[x] = qRgba(grey, grey, grey, qAlpha(p) * 3 / 4);
+        }
+    }
+    return result;
+}
+
+QIcon GlyphIcon(TGlyph glyph) {
+    QIcon icon;
+    for (int side : {24, 48}) {
+        const QImage normal = RenderSvg(GlyphPath(glyph), QSize(side, side));
+        icon.addPixmap(QPixmap::fromImage(normal), QIcon::Normal);
+        icon.addPixmap(QPixmap::fromImage(DisabledGlyphImage(normal)), QIcon::Disabled);
+    }
+    return icon;
+}
+
+QIcon TarvixWindowIcon() {
+    QIcon icon;
+    for (int side : {16, 24, 32, 48})
+        icon.addPixmap(QPixmap::fromImage(RenderSvg(":/icon.svg", QSize(side, side))));
+    return icon;
+}
+
+QImage KelmorLogoImage(QSize size) {
+    return RenderSvg(":/images/kelmor-logo.svg", size);
+}
+
+QPixmap KelmorLogoPixmap(QSize size, qreal devicePixelRatio) {
+    QPixmap pixmap = QPixmap::fromImage(KelmorLogoImage(size * devicePixelRatio));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}

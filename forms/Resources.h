@@ -1,0 +1,31 @@
+#pragma once
+// The program's pictures, compiled in from resources/resources.qrc: the window icon, the button
+// glyphs (24 x 24, each with a greyed second image for the disabled state) and the maker's logo.
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+
+// Registers the compiled-in resources; harmless when called again. Every form calls it in its
+// constructor, so a test that builds one form alone still finds its pictures.
+void InitTarvixResources();
+
+enum class TGlyph { Download, Open, SaveAs, Export, Print, About, Next, Back, Cancel, Finish, OK, Setup };
+
+// Resource path of a glyph's drawing (":/glyphs/....svg").
+const char* GlyphPath(TGlyph glyph);
+// The glyph as a button icon: the drawing for the normal state and a greyed copy for the
+// disabled state, at 24 x 24 and 48 x 48 (high-density screens).
+QIcon GlyphIcon(TGlyph glyph);
+// The greyed disabled-state image of a glyph image: grey levels only, lighter, same shape.
+QImage DisabledGlyphImage(const QImage& normal);
+
+// The window icon (16, 24, 32 and 48 pixels).
+QIcon TarvixWindowIcon();
+
+// The maker's logo at its bitmap size of 827 x 312 on a transparent background, or drawn
+// straight at another size (no blur from scaling a bitmap).
+inline constexpr QSize KelmorLogoSize{827, 312};
+QImage KelmorLogoImage(QSize size = KelmorLogoSize);
+QPixmap KelmorLogoPixmap(QSize size, qreal devicePixelRatio = 1.0);
