@@ -20,6 +20,8 @@ const cli::Command Commands[] = {
     {"info", "FILE.PED", "print the test held in a PED file", false, cli::RunInfo},
     {"convert", "IN.PED OUT", "read a PED file and write it to OUT; the type follows OUT's extension (.PED)",
      false, cli::RunConvert},
+    {"download", "(--port N | --device PATH) --out FILE.PED [--timeout SECONDS]",
+     "download a test from the sensor and save it", false, cli::RunDownload},
 };
 
 const cli::Command* findCommand(const char* name) {

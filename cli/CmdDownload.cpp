@@ -1,0 +1,209 @@
+// tarvix-cli download (--port N | --device PATH) --out FILE.PED [--timeout SECONDS]: the
+// wizard's conversation without a screen. Waits for the sensor's prompt, downloads, stamps
+// the time, saves, and prints the saved file's info lines.
+
+#include "Cli.h"
+
+#include "ComPort.h"
+#include "DownloadMessages.h"
+#include "Event.h"
+#include "Messages.h"
+#include "SensorConversation.h"
+#include "SensorPump.h"
+#include "Tarvixdata.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <unistd.h>
+
+namespace cli {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using TResult = TSensorPump::TResult;
+
+// The line failed during the download (device unplugged, simulator gone).
+constexpr int ExitConnectionLost = 9;
+
+struct TDownloadOptions {
+    uint32_t PortNo = 0;
+    QString Device;
+    QString Out;
+    std::optional<std::chrono::milliseconds> TimeOut;
+};
+
+// "5" or "COM5" (any case), 1..20.
+std::optional<uint32_t> ParsePortNo(const QString& text) {
+    QString digits = text.trimmed();
+    if (digits.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
+        digits = digits.mid(3);
+    bool ok = false;
+    const uint value = digits.toUInt(&ok);
+    if (!ok || value < 1 || value > 20)
+        return std::nullopt;
+    return value;
+}
+
+// Returns an empty string when the options are complete, else what is wrong.
+QString ParseOptions(const QStringList& args, TDownloadOptions& o) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (i + 1 >= args.size())
+            return QStringLiteral("%1 needs a value").arg(arg);
+        const QString value = args[++i];
+        if (arg == QLatin1String("--port")) {
+            const std::optional<uint32_t> no = ParsePortNo(value);
+            if (!no)
+                return QStringLiteral("--port takes a port number from 1 to 20");
+            o.PortNo = *no;
+        } else if (arg == QLatin1String("--device")) {
+            if (value.isEmpty())
+                return QStringLiteral("--device takes a device path");
+            o.Device = value;
+        } else if (arg == QLatin1String("--out")) {
+            o.Out = value;
+        } else if (arg == QLatin1String("--timeout")) {
+            bool ok = false;
+            const double seconds = value.toDouble(&ok);
+            if (!ok || !std::isfinite(seconds) || seconds <= 0 || seconds > 86400.0 * 365)
+                return QStringLiteral("--timeout takes a number of seconds above 0");
+            o.TimeOut = std::chrono::milliseconds(static_cast<int64_t>(std::ceil(seconds * 1000)));
+        } else {
+            return QStringLiteral("unknown option \"%1\"").arg(arg);
+        }
+    }
+    if ((o.PortNo != 0) == !o.Device.isEmpty())
+        return QStringLiteral("give one of --port and --device");
+    if (o.Out.isEmpty())
+        return QStringLiteral("--out FILE.PED is missing");
+    return QString();
+}
+
+QString SecondsText(std::chrono::milliseconds ms) {
+    return QString::number(ms.count() / 1000.0, 'g', 6);
+}
+
+// Samples received so far, on one line of a terminal that is rewritten in place.
+class TProgress {
+public:
+    TProgress() : FEnabled(::isatty(STDERR_FILENO) == 1) {}
+    ~TProgress() { End(); }
+    void Show(uint32_t samples, bool final = false) {
+        const Clock::time_point now = Clock::now();
+        if (!FEnabled || samples == FShown || (now < FNext && !final))
+            return;
+        FShown = samples;
+        FNext = now + std::chrono::milliseconds(100);
+        std::fprintf(stderr, "\rSamples received: %u", samples);
+        std::fflush(stderr);
+        FOpen = true;
+    }
+    void End() {
+        if (FOpen)
+            std::fputc('\n', stderr);
+        FOpen = false;
+    }
+
+private:
+    bool FEnabled;
+    bool FOpen = false;
+    uint32_t FShown = UINT32_MAX;
+    Clock::time_point FNext{};
+};
+
+} // namespace
+
+int RunDownload(const QStringList& args) {
+    TDownloadOptions options;
+    if (const QString problem = ParseOptions(args, options); !problem.isEmpty())
+        return UsageError(QStringLiteral("download"), problem);
+    const QString out = FullPath(options.Out);
+    const QString portName =
+        options.Device.isEmpty() ? QStringLiteral("COM%1").arg(options.PortNo) : options.Device;
+
+    TTarvixData record;
+    TSensorConversation conversation(record);
+    TComPort port; // the wizard's line settings are the component's defaults
+    if (options.Device.isEmpty())
+        port.ComPortNo = options.PortNo;
+    else
+        port.DevicePath = options.Device.toStdString();
+    TEvent incomingData(TEvent::ermManual);
+    port.SetIncomingDataEvent(&incomingData);
+    if (port.OpenPort() != 0) {
+        PrintError(OpenPortFailureMessage(portName));
+        return ExitPortOpenFailed;
+    }
+
+    TSensorPump pump(port, conversation);
+    pump.Start();
+    TProgress progress;
+    bool answering = false;
+    // The time-out bounds the whole wait for the prompt, then each silence of the answer.
+    Clock::time_point deadline = Clock::now() + options.TimeOut.value_or(std::chrono::milliseconds(0));
+    for (;;) {
+        incomingData.Reset(); // before reading: input after the reads sets it again
+        const TSensorPump::TOutcome outcome = pump.Pump();
+        if (answering && outcome.BytesTaken > 0 && options.TimeOut)
+            deadline = Clock::now() + *options.TimeOut;
+        if (outcome.Result == TResult::SendCommand) {
+            port.WriteString(TSensorConversation::Command);
+            answering = true;
+            if (options.TimeOut)
+                deadline = Clock::now() + *options.TimeOut;
+            continue;
+        }
+        if (outcome.Result == TResult::Finished)
+            break;
+        if (outcome.Result == TResult::InvalidData || outcome.Result == TResult::InputLost) {
+            progress.End();
+            port.ClosePort();
+            PrintError(InvalidDataMessage());
+            return ExitSensorInvalidData;
+        }
+        if (outcome.Result == TResult::ConnectionLost) {
+            progress.End();
+            const uint32_t error = pump.LineError();
+            port.ClosePort();
+            PrintError(ConnectionLostMessage(portName, error));
+            return ExitConnectionLost;
+        }
+        if (answering)
+            progress.Show(conversation.SamplesReceived());
+        if (!outcome.Drained)
+            continue;
+        int waitMs = -1;
+        if (options.TimeOut) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0) {
+                progress.End();
+                port.ClosePort();
+                PrintError(
+                    answering
+                        ? QStringLiteral("The Pedal Effort Sensor on serial port \"%1\" sent nothing for "
+                                         "%2 seconds in the middle of its answer.")
+                              .arg(portName, SecondsText(*options.TimeOut))
+                        : QStringLiteral("No Pedal Effort Sensor answered on serial port \"%1\" within "
+                                         "%2 seconds.  Switch the sensor on, and check the serial port.")
+                              .arg(portName, SecondsText(*options.TimeOut)));
+                return ExitTimeOut;
+            }
+            waitMs = static_cast<int>(std::min<int64_t>(left.count(), INT32_MAX));
+        }
+        incomingData.Wait(waitMs);
+    }
+    progress.Show(conversation.SamplesReceived(), true);
+    progress.End();
+    // Bytes the sensor sends after the closing CR are not read.
+    port.ClosePort();
+    record.SetDownloadTime();
+    if (!record.SaveToFile(out)) {
+        PrintError(WriteFailureMessage(out));
+        return ExitWriteFailed;
+    }
+    return RunInfo(QStringList{out});
+}
+
+} // namespace cli
