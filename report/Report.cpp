@@ -157,17 +157,6 @@ void TReport::CloseGroup(TTableBlock& b, int maxW0, int maxW1, int g8, int g4) c
     b.Col1Width.push_back(maxW1);
 }
 
-// Cuts the block back to its closed (full) groups, with row heights taken from their rows only.
-void TReport::KeepClosedGroups(TTableBlock& b, const TCells& cells) const {
-    b.RowsInBlock = b.RowsPerGroup * b.GroupCount;
-    std::fill(b.RowHeights.begin(), b.RowHeights.end(), 0);
-    b.RowHeights[0] = cells.HeadingHeight();
-    for (int k = 0; k < b.RowsInBlock; ++k) {
-        int& h = b.RowHeights[k % b.RowsPerGroup + 1];
-        h = std::max(h, cells.RowHeight(b.FirstRow + k));
-    }
-}
-
 // Data rows of one group that fit below the block's top with the heading row; at least one.
 int TReport::RowsThatFit(const TTableBlock& b) const {
     long long bottom = static_cast<long long>(b.Top) + b.RowHeights[0];
@@ -267,12 +256,9 @@ int TReport::PrintTable(int y0) {
                 b.Col1X.pop_back();
                 b.Col1Width.pop_back();
                 b.RowsInBlock = b.RowsPerGroup * b.GroupCount;
-            } else if (b.GroupCount > 0) {
-                // Taller rows in a later group: the groups already closed fit.
-                KeepClosedGroups(b, cells);
             } else if (!atPageTop) {
-                // Not even the first group fits below the content above it: the same rows
-                // go to the next page.
+                // No arrangement of this block to fall back on (an earlier block's would print
+                // the wrong rows): the same rows go to the next page.
                 b.RowsInBlock = 0;
             } else if (b.RowsPerGroup > 1) {
                 // A page too short for a full group: as many rows per group as fit.
@@ -282,7 +268,8 @@ int TReport::PrintTable(int y0) {
             } else {
                 // Not even the heading row and one row fit on an empty page: print the row
                 // anyway (clipped) so that the table moves on.
-                CloseGroup(b, maxW0, maxW1, g8, g4);
+                if (b.GroupCount == 0)
+                    CloseGroup(b, maxW0, maxW1, g8, g4);
                 b.RowsInBlock = 1;
             }
             if (b.RowsInBlock > 0)
@@ -292,6 +279,8 @@ int TReport::PrintTable(int y0) {
             pos = PrintPageHeader();
             start += b.RowsInBlock;
             i = start;
+            b.RowsInBlock = 0; // printed: nothing of it is left for the end of the table
+            b.Top = pos;
             resetRows = true;
             haveSaved = false;
             atPageTop = true;

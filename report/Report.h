@@ -65,7 +65,6 @@ private:
     struct TCells; // the measured cell sizes of one report
     bool Portrait() const;
     void CloseGroup(TTableBlock& b, int maxW0, int maxW1, int g8, int g4) const;
-    void KeepClosedGroups(TTableBlock& b, const TCells& cells) const;
     int RowsThatFit(const TTableBlock& b) const;
     int PrintHeadingOnly(int y, const TCells& cells, int g8);
 
