@@ -304,20 +304,27 @@ void TComPort::TComPortWriteThread::Execute() {
             return;
         }
     }
+    auto sendQueued = [&] {
+        for (;;) {
+            uint32_t count = FFifo->Get(block.get(), FBlockSize);
+            if (count == 0)
+                return true;
+            if (!SendBlock(block.get(), count))
+                return false;
+        }
+    };
     while (!Terminated()) {
         if (!FWakeEvent.Wait(-1)) {
             FStopEvent.Wait(TComPortReadThread::FailedWaitPauseMs);
             continue;
         }
         // Everything queued so far goes out before the terminated flag is looked at again.
-        for (;;) {
-            uint32_t count = FFifo->Get(block.get(), FBlockSize);
-            if (count == 0)
-                break;
-            if (!SendBlock(block.get(), count))
-                return;
-        }
+        if (!sendQueued())
+            return;
     }
+    // A shutdown that comes before this thread first looks at the flag must not lose what
+    // was queued ahead of it: the caller queues before it shuts down, so one more pass sends all.
+    sendQueued();
 }
 
 bool TComPort::TComPortWriteThread::SendBlock(uint8_t* block, uint32_t count) {

@@ -29,6 +29,26 @@ int SetModemLine(int fd, int line, bool raise) {
     return IsMissingModemControl(errno) ? 0 : errno;
 }
 
+// The speed code of a standard rate, so that programs reading the code see the rate;
+// any other rate goes to the driver as a free rate.
+uint32_t StandardSpeedCode(uint32_t baud) {
+    static const struct {
+        uint32_t Rate;
+        uint32_t Code;
+    } rates[] = {{50, B50},           {75, B75},           {110, B110},         {134, B134},
+                 {150, B150},         {200, B200},         {300, B300},         {600, B600},
+                 {1200, B1200},       {1800, B1800},       {2400, B2400},       {4800, B4800},
+                 {9600, B9600},       {19200, B19200},     {38400, B38400},     {57600, B57600},
+                 {115200, B115200},   {230400, B230400},   {460800, B460800},   {500000, B500000},
+                 {576000, B576000},   {921600, B921600},   {1000000, B1000000}, {1152000, B1152000},
+                 {1500000, B1500000}, {2000000, B2000000}, {2500000, B2500000}, {3000000, B3000000},
+                 {3500000, B3500000}, {4000000, B4000000}};
+    for (const auto& r : rates)
+        if (r.Rate == baud)
+            return r.Code;
+    return BOTHER;
+}
+
 } // namespace
 
 int SerialOpen(const std::string& path, int& fd) {
@@ -106,43 +126,41 @@ int SerialGetState(int fd, TSerialState& state) {
     return 0;
 }
 
-int SerialSetState(int fd, const TSerialState& state) {
+int ApplySerialState(TTermiosFlags& flags, const TSerialState& state) {
     if (state.BaudRate == 0 || state.ByteSize < 5 || state.ByteSize > 8 || state.Parity > SPACEPARITY ||
         state.StopBits > TWOSTOPBITS)
         return EINVAL;
-    termios2 tio{};
-    if (int error = GetTermios(fd, tio))
-        return error;
+    uint32_t iflag = flags.Iflag, oflag = flags.Oflag, cflag = flags.Cflag, lflag = flags.Lflag;
 
     // Raw mode: bytes pass untouched in both directions.
-    tio.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXANY | IUCLC | IMAXBEL);
-    tio.c_oflag &= ~OPOST;
-    tio.c_lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN | ECHOE | ECHOK | ECHOCTL | ECHOKE);
-    tio.c_cflag |= CLOCAL | CREAD;
+    iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXANY | IUCLC | IMAXBEL);
+    oflag &= ~OPOST;
+    lflag &= ~(ECHO | ECHONL | ICANON | ISIG | IEXTEN | ECHOE | ECHOK | ECHOCTL | ECHOKE);
+    cflag |= CLOCAL | CREAD;
 
-    tio.c_cflag &= ~CBAUD;
-    tio.c_cflag |= BOTHER;
-    tio.c_cflag &= ~(CBAUD << IBSHIFT); // input speed follows the output speed
-    tio.c_ospeed = state.BaudRate;
-    tio.c_ispeed = state.BaudRate;
+    // Input speed follows the output speed (no separate input code).
+    cflag &= ~(CBAUD | (CBAUD << IBSHIFT));
+    cflag |= StandardSpeedCode(state.BaudRate);
+    flags.Ospeed = state.BaudRate;
+    flags.Ispeed = state.BaudRate;
 
-    static const tcflag_t sizes[] = {CS5, CS6, CS7, CS8};
-    tio.c_cflag = (tio.c_cflag & ~CSIZE) | sizes[state.ByteSize - 5];
+    static const uint32_t sizes[] = {CS5, CS6, CS7, CS8};
+    cflag = (cflag & ~CSIZE) | sizes[state.ByteSize - 5];
 
-    tio.c_cflag &= ~(PARENB | PARODD | CMSPAR);
-    tio.c_iflag &= ~INPCK;
+    cflag &= ~(PARENB | PARODD | CMSPAR);
+    iflag &= ~INPCK;
     switch (state.Parity) {
     case ODDPARITY:
-        tio.c_cflag |= PARENB | PARODD;
+        cflag |= PARENB | PARODD;
         break;
     case EVENPARITY:
-        tio.c_cflag |= PARENB;
+        cflag |= PARENB;
         break;
     case MARKPARITY:
-        tio.c_cflag |= PARENB | PARODD | CMSPAR;
+        cflag |= PARENB | PARODD | CMSPAR;
         break;
     case SPACEPARITY:
-        tio.c_cflag |= PARENB | CMSPAR;
+        cflag |= PARENB | CMSPAR;
         break;
     default:
         break;
@@ -150,18 +168,35 @@ int SerialSetState(int fd, const TSerialState& state) {
 
     // One and a half stop bits exist only for five data bits; the driver sends two.
     if (state.StopBits == ONESTOPBIT)
-        tio.c_cflag &= ~CSTOPB;
+        cflag &= ~CSTOPB;
     else
-        tio.c_cflag |= CSTOPB;
+        cflag |= CSTOPB;
 
     bool hardware = state.OutxCtsFlow || state.RtsControl == LINE_CONTROL_HANDSHAKE;
-    if (hardware)
-        tio.c_cflag |= CRTSCTS;
-    else
-        tio.c_cflag &= ~CRTSCTS;
-    tio.c_iflag = state.OutX ? (tio.c_iflag | IXON) : (tio.c_iflag & ~IXON);
-    tio.c_iflag = state.InX ? (tio.c_iflag | IXOFF) : (tio.c_iflag & ~IXOFF);
+    cflag = hardware ? (cflag | CRTSCTS) : (cflag & ~CRTSCTS);
+    iflag = state.OutX ? (iflag | IXON) : (iflag & ~IXON);
+    iflag = state.InX ? (iflag | IXOFF) : (iflag & ~IXOFF);
 
+    flags.Iflag = iflag;
+    flags.Oflag = oflag;
+    flags.Cflag = cflag;
+    flags.Lflag = lflag;
+    return 0;
+}
+
+int SerialSetState(int fd, const TSerialState& state) {
+    termios2 tio{};
+    if (int error = GetTermios(fd, tio))
+        return error;
+    TTermiosFlags flags{tio.c_iflag, tio.c_oflag, tio.c_cflag, tio.c_lflag, tio.c_ispeed, tio.c_ospeed};
+    if (int error = ApplySerialState(flags, state))
+        return error;
+    tio.c_iflag = flags.Iflag;
+    tio.c_oflag = flags.Oflag;
+    tio.c_cflag = flags.Cflag;
+    tio.c_lflag = flags.Lflag;
+    tio.c_ispeed = flags.Ispeed;
+    tio.c_ospeed = flags.Ospeed;
     if (ioctl(fd, TCSETS2, &tio) != 0)
         return errno;
     if (int error = SetModemLine(fd, TIOCM_DTR, state.DtrControl != LINE_CONTROL_DISABLE))

@@ -28,6 +28,21 @@ struct TSerialState {
     bool InX = false;  // XON/XOFF input flow
 };
 
+// The flag words and speeds of the driver's terminal settings, as plain numbers.
+struct TTermiosFlags {
+    uint32_t Iflag = 0;
+    uint32_t Oflag = 0;
+    uint32_t Cflag = 0;
+    uint32_t Lflag = 0;
+    uint32_t Ispeed = 0;
+    uint32_t Ospeed = 0;
+};
+
+// What SerialSetState does to the terminal settings (raw mode included), without a device:
+// 0, or EINVAL for a setting the line cannot take. Standard rates use their own speed code,
+// other rates the driver's free-rate code.
+int ApplySerialState(TTermiosFlags& flags, const TSerialState& state);
+
 // Opens read/write, non-blocking, without becoming the controlling terminal, then takes the
 // terminal's exclusive mode and a non-blocking flock: a device held by anyone else fails with
 // EBUSY or EWOULDBLOCK. A path that is no terminal fails with ENOTTY. fd is -1 on failure.
