@@ -158,7 +158,8 @@ bool TTarvixData::SaveToFile(const QString& path) {
     p = put<quint16>(p, static_cast<quint16>(msec));
     p = put<quint32>(p, static_cast<quint32>(Samples.size()));
     p = put<quint16>(p, SampleRate);
-    qToLittleEndian<qint16>(Samples.data(), static_cast<qsizetype>(Samples.size()), p);
+    if (!Samples.empty())
+        qToLittleEndian<qint16>(Samples.data(), static_cast<qsizetype>(Samples.size()), p);
 
     // A temporary file in the same folder, flushed and renamed over the target: a failure at any
     // point leaves the earlier file as it was and no temporary file behind.
