@@ -22,6 +22,7 @@ const cli::Command Commands[] = {
      false, cli::RunConvert},
     {"download", "(--port N | --device PATH) --out FILE.PED [--timeout SECONDS]",
      "download a test from the sensor and save it", false, cli::RunDownload},
+    {"report", "IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph]", "print the report of a PED file to an A4 PDF file", true, cli::RunReport},
 };
 
 const cli::Command* findCommand(const char* name) {

@@ -1,0 +1,26 @@
+#pragma once
+// A test record's report written to a PDF file on A4 paper, through the same layout the
+// print dialog uses. The file is written whole or not at all: an existing file at the path
+// is replaced only when the new one is complete.
+
+#include "Canvas.h"
+#include "Report.h"
+
+#include <QString>
+
+class TTarvixData;
+
+struct TPdfReportOptions {
+    TPrinterOrientation Orientation = TPrinterOrientation::poPortrait;
+    TReportContent Content;
+    int Resolution = 600; // dots per inch
+    QString Caption;      // the document's title
+};
+
+struct TPdfReportResult {
+    bool Ok = false;
+    int Pages = 0;
+};
+
+TPdfReportResult PrintReportToPdf(const TTarvixData& record, const QString& path,
+                                  const TPdfReportOptions& options);
