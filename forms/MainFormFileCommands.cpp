@@ -21,6 +21,8 @@ const QString PedFilter = QStringLiteral("Pedal Effort Sensor Data file (*.PED)|
 const QString ExportFilter =
     QStringLiteral("Excel file (*.XLS)|*.XLS|Comma-Separated Values file (*.CSV)|*.CSV");
 const QString SavePromptText = QStringLiteral("Do you want to save the data?");
+// Yes, No and Cancel, Yes the default; shown with the question mark.
+constexpr unsigned SavePromptFlags = 0x33;
 const QString UntitledName = QStringLiteral("Untitled");
 
 bool HoldsUnsavedTest(const TTarvixData& data) {
@@ -92,7 +94,7 @@ void TMain::UpdateCaption(const QString& path) {
 bool TMain::QuerySave() {
     if (SaveDialog.Filter.isEmpty())
         SetUpFileDialogs();
-    const int answer = ApplicationMessageBox(this, SavePromptText, mb::YesNoCancel | mb::IconQuestion);
+    const int answer = ApplicationMessageBox(this, SavePromptText, SavePromptFlags);
     if (answer == mb::IdNo)
         return true;
     // Cancel, closing the box, and any answer the box should never give keep the test.
