@@ -1,8 +1,54 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test. The last lines are ctest's summary.
-set -euo pipefail
+# Installs what is missing, builds, and runs every test:
+#   1. the serial component's tests under ThreadSanitizer,
+#   2. the whole unit and offscreen GUI suite under AddressSanitizer + UndefinedBehaviorSanitizer
+#      (clang), with the fuzz targets of the same build run for a bounded time each,
+#   3. the whole suite in the normal build, last, so the final lines are ctest's summary.
+# A failure in any stage fails the run. `--quick` runs stage 3 only (for a fast local check).
+# FUZZ_SECONDS sets the time per fuzz target (default 60).
+set -uo pipefail
 cd "$(dirname "$0")/.."
-bash tools/setup/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build
-ctest --test-dir build --output-on-failure -j2
+bash tools/setup/install-deps.sh || exit 1
+
+quick=0
+[ "${1:-}" = "--quick" ] && quick=1
+export FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
+status=0
+stage() { echo; echo "=== $* ==="; }
+
+configure() { # dir, extra cmake arguments...
+    local dir=$1; shift
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
+}
+
+if [ $quick -eq 0 ]; then
+    stage "ThreadSanitizer: serial component"
+    if configure build-tsan -DTARVIX_SANITIZE=thread -DTARVIX_BUILD_GUI=OFF -DTARVIX_BUILD_BENCH=OFF &&
+        cmake --build build-tsan --target tarvix_serial_tests; then
+        TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+            ctest --test-dir build-tsan -L serial --output-on-failure -j2 || status=1
+    else
+        status=1
+    fi
+
+    stage "AddressSanitizer + UndefinedBehaviorSanitizer: whole suite and fuzz targets"
+    if configure build-asan -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
+        -DTARVIX_SANITIZE=address,undefined -DTARVIX_FUZZ=ON -DTARVIX_BUILD_BENCH=OFF &&
+        cmake --build build-asan; then
+        export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
+        export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
+        export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+        ctest --test-dir build-asan --output-on-failure -j2 || status=1
+        unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+    else
+        status=1
+    fi
+fi
+
+stage "Whole suite"
+if configure build && cmake --build build; then
+    ctest --test-dir build --output-on-failure -j2 || status=1
+else
+    status=1
+fi
+exit $status
