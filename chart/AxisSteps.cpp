@@ -1,6 +1,7 @@
 #include "AxisSteps.h"
 
 #include <cmath>
+#include <limits>
 
 namespace chart {
 
@@ -37,7 +38,10 @@ int LabelCount(double lo, double hi, double step) {
         return 0;
     const double first = std::ceil(lo / step - 1e-9);
     const double last = std::floor(hi / step + 1e-9);
-    return last < first ? 0 : static_cast<int>(last - first) + 1;
+    if (last < first)
+        return 0;
+    return last - first >= std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                           : static_cast<int>(last - first) + 1;
 }
 
 int LabelDecimals(double step) {
@@ -58,13 +62,14 @@ double ChooseLabelStep(double lo, double hi, double minStep, double axisLength,
     if (!(minStep > 0) || !std::isfinite(minStep))
         return minStep;
     TNiceStep step = FirstStepNotBelow(minStep);
-    if (!std::isfinite(lo) || !std::isfinite(hi) || !(hi > lo) || !(axisLength > 0))
+    if (!std::isfinite(lo) || !std::isfinite(hi) || !(hi > lo))
         return step.Value();
     // 1, 2, 5 per decade: a few hundred steps reach any finite range.
     for (int guard = 0; guard < 1000; ++guard) {
         const double value = step.Value();
-        if (LabelCount(lo, hi, value) * extent(value) <= axisLength)
-            return value;
+        const int count = LabelCount(lo, hi, value);
+        if (count <= 1 || count * extent(value) <= axisLength)
+            return value; // one label always fits
         step.Next();
     }
     return step.Value();

@@ -16,7 +16,8 @@ int LabelDecimals(double step);
 QString FormatLabel(double value, double step);
 
 // `extent(step)` gives the room one label of that step takes along the axis (its width on
-// a horizontal axis, its height on a vertical one, spacing included).
+// a horizontal axis, its height on a vertical one, spacing included). When no step fits, the
+// first step that leaves a single label is taken.
 double ChooseLabelStep(double lo, double hi, double minStep, double axisLength,
                        const std::function<double(double step)>& extent);
 

@@ -10,11 +10,13 @@
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -101,6 +103,7 @@ void SetUpAxis(QValueAxis& axis, const QString& title) {
     axis.setTitleText(title);
     axis.setTitleFont(PixelFont(true));
     axis.setLabelsFont(PixelFont(false));
+    axis.setTickInterval(1e9); // a safe step until the first layout chooses one
     axis.setTickType(QValueAxis::TicksDynamic);
     axis.setTickAnchor(0);
     axis.setMinorTickCount(MinorTicks);
@@ -139,21 +142,50 @@ std::unique_ptr<QChart> BuildChart(TParts& parts) {
     return chart;
 }
 
+// The room a label takes as the axis lays it out: its text in a text document with the
+// margin of a graphics text item, which is how the axes draw their labels.
+QSizeF LabelSize(const QFont& font, const QString& text) {
+    static const double margin = QGraphicsTextItem().document()->documentMargin();
+    QTextDocument document;
+    document.setDocumentMargin(margin);
+    document.setDefaultFont(font);
+    document.setPlainText(text);
+    return document.size();
+}
+
 double StepFor(QValueAxis& axis, double lo, double hi, double minStep, double length, bool horizontal) {
-    const QFontMetricsF metrics(axis.labelsFont());
+    const QFont font = axis.labelsFont();
     return chart::ChooseLabelStep(lo, hi, minStep, length, [&](double step) {
-        if (!horizontal)
-            return metrics.height();
         const double first = std::ceil(lo / step) * step, last = std::floor(hi / step) * step;
-        const double widest = std::max(metrics.horizontalAdvance(chart::FormatLabel(first, step)),
-                                       metrics.horizontalAdvance(chart::FormatLabel(last, step)));
-        return widest + metrics.horizontalAdvance(QStringLiteral("00")); // a gap between labels
+        const QSizeF a = LabelSize(font, chart::FormatLabel(first, step));
+        const QSizeF b = LabelSize(font, chart::FormatLabel(last, step));
+        return horizontal ? std::max(a.width(), b.width()) : std::max(a.height(), b.height());
     });
 }
 
 void ApplyStep(QValueAxis& axis, double step) {
     axis.setTickInterval(step);
     axis.setLabelFormat(QStringLiteral("%.%1f").arg(chart::LabelDecimals(step)));
+}
+
+// The axis makes one item per tick as soon as its range or step changes, so the step for
+// the new range is set first when it grows and after the range when it shrinks: a long
+// range never meets a short step, not even for a moment.
+void SetAxisRange(QValueAxis& axis, double lo, double hi, double minStep, double length, bool horizontal) {
+    const double step = StepFor(axis, lo, hi, minStep, length, horizontal);
+    if (step < axis.tickInterval()) {
+        axis.setRange(lo, hi);
+        ApplyStep(axis, step);
+    } else {
+        ApplyStep(axis, step);
+        axis.setRange(lo, hi);
+    }
+}
+
+void SetRanges(TParts& parts, double xMin, double xMax, double yMin, double yMax) {
+    const QRectF plot = parts.Chart->plotArea();
+    SetAxisRange(*parts.AxisX, xMin, xMax, TimeMinLabelStep, plot.width(), true);
+    SetAxisRange(*parts.AxisY, yMin, yMax, ForceMinLabelStep, plot.height(), false);
 }
 
 struct TLaidOut {
@@ -176,8 +208,13 @@ TLaidOut LayOut(TParts& parts, const QStringList& title, const TLineSeries& seri
     chart.setMargins(margins);
 
     // Steps depend on the plot's size and the labels on the steps; a second pass settles it.
-    for (int pass = 0; pass < 2; ++pass) {
+    // The axes do not tell the layout when their labels change width: invalidate it by hand.
+    const auto settle = [&chart] {
+        chart.layout()->invalidate();
         chart.layout()->activate();
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        settle();
         const QRectF plot = chart.plotArea();
         result.XStep = StepFor(*parts.AxisX, parts.AxisX->min(), parts.AxisX->max(), TimeMinLabelStep,
                                plot.width(), true);
@@ -186,7 +223,7 @@ TLaidOut LayOut(TParts& parts, const QStringList& title, const TLineSeries& seri
         ApplyStep(*parts.AxisX, result.XStep);
         ApplyStep(*parts.AxisY, result.YStep);
     }
-    chart.layout()->activate();
+    settle();
 
     QColor color = series.Color;
     color.setAlphaF(std::clamp(1.0 - series.Transparency / 100.0, 0.0, 1.0));
@@ -233,10 +270,7 @@ struct TChart::TImpl {
     TRange CurrentRange() const {
         return {Parts.AxisX->min(), Parts.AxisX->max(), Parts.AxisY->min(), Parts.AxisY->max()};
     }
-    void SetAxes(const TRange& range) {
-        Parts.AxisX->setRange(range.XMin, range.XMax);
-        Parts.AxisY->setRange(range.YMin, range.YMax);
-    }
+    void SetAxes(const TRange& range) { SetRanges(Parts, range.XMin, range.XMax, range.YMin, range.YMax); }
     void ZoomTo(const TRange& target, bool animated);
     QRectF PlotInView() const;
 };
@@ -504,8 +538,8 @@ void TChart::PrintPartial(QPainter& painter, const QRect& rect) {
     scene.addItem(chart); // the scene owns the chart now
     chart->setGeometry(QRectF(QPointF(0, 0), logical));
     const TRange range = Impl->CurrentRange();
-    parts.AxisX->setRange(range.XMin, range.XMax);
-    parts.AxisY->setRange(range.YMin, range.YMax);
+    chart->layout()->activate();
+    SetRanges(parts, range.XMin, range.XMax, range.YMin, range.YMax);
     LayOut(parts, Impl->Title, Impl->Series, rect.width() / logical.width());
 
     painter.save();
