@@ -19,6 +19,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 const QString PedFilter = QStringLiteral("Pedal Effort Sensor Data file (*.PED)|*.PED|All files (*.*)|*.*");
@@ -39,6 +41,9 @@ struct TDefaultExtCase {
     const char* DefaultExt;
     const char* Expected;
 };
+void PrintTo(const TDefaultExtCase& row, std::ostream* os) {
+    *os << row.Name;
+}
 
 class DefaultExtension : public testing::TestWithParam<TDefaultExtCase> {};
 
@@ -72,6 +77,9 @@ struct TMessageBoxCase {
     QMessageBox::StandardButtons Buttons;
     int Expected;
 };
+void PrintTo(const TMessageBoxCase& row, std::ostream* os) {
+    *os << row.Name;
+}
 
 class RealMessageBox : public testing::TestWithParam<TMessageBoxCase> {};
 
@@ -302,6 +310,9 @@ struct TOverwriteCase {
     bool ExpectAsked;
     bool ExpectChosen;
 };
+void PrintTo(const TOverwriteCase& row, std::ostream* os) {
+    *os << row.Name;
+}
 
 class OverwritePrompt : public testing::TestWithParam<TOverwriteCase> {};
 

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <variant>
 
 namespace {
@@ -144,6 +146,9 @@ struct TCaptionCase {
     const char* Path;
     const char* Shown;
 };
+void PrintTo(const TCaptionCase& row, std::ostream* os) {
+    *os << row.Name;
+}
 
 class Caption : public FileCommands, public testing::WithParamInterface<TCaptionCase> {};
 
@@ -176,6 +181,9 @@ struct TCloseCase {
     const char* SavedAs; // file written, or nullptr
     bool WriteFailure;
 };
+void PrintTo(const TCloseCase& row, std::ostream* os) {
+    *os << row.Name;
+}
 
 class CloseWithUnsavedTest : public FileCommands, public testing::WithParamInterface<TCloseCase> {};
 
@@ -269,6 +277,9 @@ struct TBadFileCase {
     QByteArray Bytes;
     int Result;
 };
+void PrintTo(const TBadFileCase& row, std::ostream* os) {
+    *os << row.Name;
+}
 
 QByteArray Patched(int offset, char value) {
     QByteArray b = GoodPed();
@@ -372,6 +383,9 @@ struct TAbandonCase {
     std::vector<TStep> Steps;
     bool WriteFailure;
 };
+void PrintTo(const TAbandonCase& row, std::ostream* os) {
+    *os << row.Name;
+}
 
 class OpenAbandoned : public FileCommands, public testing::WithParamInterface<TAbandonCase> {};
 
@@ -403,6 +417,9 @@ struct TSaveAsFailureCase {
     const char* Name;
     const char* Target; // inside the test folder; "plain" is a regular file
 };
+void PrintTo(const TSaveAsFailureCase& row, std::ostream* os) {
+    *os << row.Name;
+}
 
 class SaveAsFailure : public FileCommands, public testing::WithParamInterface<TSaveAsFailureCase> {};
 
