@@ -24,9 +24,13 @@ QByteArray FolderOf(const QByteArray& path) {
 
 TAtomicFile::TAtomicFile(const QString& path) : TargetPath(path) {}
 
-TAtomicFile::~TAtomicFile() { Discard(); }
+TAtomicFile::~TAtomicFile() {
+    Discard();
+}
 
-QString TAtomicFile::TemporaryPath() const { return QFile::decodeName(Temporary); }
+QString TAtomicFile::TemporaryPath() const {
+    return QFile::decodeName(Temporary);
+}
 
 bool TAtomicFile::Fail(int error) {
     Error = QString::fromLocal8Bit(std::strerror(error));

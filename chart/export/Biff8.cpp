@@ -6,7 +6,9 @@
 namespace biff8 {
 namespace {
 
-void U8(std::string& out, uint8_t v) { out += char(v); }
+void U8(std::string& out, uint8_t v) {
+    out += char(v);
+}
 void U16(std::string& out, uint16_t v) {
     out += char(v & 0xFF);
     out += char(v >> 8);
@@ -78,9 +80,9 @@ void AppendXF(std::string& out, uint16_t font, bool style, uint8_t usedAttribute
     U8(body, 0);                        // rotation
     U8(body, 0);                        // indent, shrink, reading order
     U8(body, usedAttributes);
-    U32(body, 0);                       // borders
-    U32(body, 0);                       // border colours, fill pattern
-    U16(body, 0x20C0);                  // pattern colours: system foreground, background
+    U32(body, 0);      // borders
+    U32(body, 0);      // border colours, fill pattern
+    U16(body, 0x20C0); // pattern colours: system foreground, background
     AppendRecord(out, 0x00E0, body);
 }
 
@@ -196,20 +198,20 @@ std::string Globals(const QStringList& sheetNames, const std::vector<uint32_t>& 
     U32(body, 0x0006); // lowest version that can read it
     AppendRecord(out, rtBOF, body);
 
-    Record16(out, 0x00E1, 0x04B0);       // INTERFACEHDR: UTF-16
-    Record16(out, 0x00C1, 0);            // MMS
-    AppendRecord(out, 0x00E2, {});       // INTERFACEEND
-    Record16(out, 0x0042, 0x04B0);       // CODEPAGE: UTF-16
-    Record16(out, 0x0161, 0);            // DSF: no double stream
-    body.clear();                        // TABID: sheet ids 1..n
+    Record16(out, 0x00E1, 0x04B0); // INTERFACEHDR: UTF-16
+    Record16(out, 0x00C1, 0);      // MMS
+    AppendRecord(out, 0x00E2, {}); // INTERFACEEND
+    Record16(out, 0x0042, 0x04B0); // CODEPAGE: UTF-16
+    Record16(out, 0x0161, 0);      // DSF: no double stream
+    body.clear();                  // TABID: sheet ids 1..n
     for (int i = 0; i < sheetNames.size(); ++i)
         U16(body, uint16_t(i + 1));
     AppendRecord(out, 0x013D, body);
-    Record16(out, 0x0019, 0);            // WINDOWPROTECT
-    Record16(out, 0x0012, 0);            // PROTECT
-    Record16(out, 0x0013, 0);            // PASSWORD
-    Record16(out, 0x0040, 0);            // BACKUP
-    Record16(out, 0x008D, 0);            // HIDEOBJ: show all
+    Record16(out, 0x0019, 0); // WINDOWPROTECT
+    Record16(out, 0x0012, 0); // PROTECT
+    Record16(out, 0x0013, 0); // PASSWORD
+    Record16(out, 0x0040, 0); // BACKUP
+    Record16(out, 0x008D, 0); // HIDEOBJ: show all
 
     body.clear(); // WINDOW1
     U16(body, 0x0168);
@@ -223,10 +225,10 @@ std::string Globals(const QStringList& sheetNames, const std::vector<uint32_t>& 
     U16(body, 0x0258); // tab bar width ratio
     AppendRecord(out, 0x003D, body);
 
-    Record16(out, 0x0022, 0);            // DATEMODE: 1900
-    Record16(out, 0x000E, 1);            // PRECISION: full precision
-    Record16(out, 0x01B7, 0);            // REFRESHALL
-    Record16(out, 0x00DA, 0);            // BOOKBOOL
+    Record16(out, 0x0022, 0); // DATEMODE: 1900
+    Record16(out, 0x000E, 1); // PRECISION: full precision
+    Record16(out, 0x01B7, 0); // REFRESHALL
+    Record16(out, 0x00DA, 0); // BOOKBOOL
 
     for (int i = 0; i < 4; ++i)
         AppendFont(out);
@@ -278,11 +280,11 @@ std::string SheetHead(uint32_t rows, uint16_t cols) {
     body.clear();               // DELTA
     F64(body, 0.001);
     AppendRecord(out, 0x0010, body);
-    Record16(out, 0x005F, 1);   // SAVERECALC
-    Record16(out, 0x002A, 0);   // PRINTHEADERS
-    Record16(out, 0x002B, 0);   // PRINTGRIDLINES
-    Record16(out, 0x0082, 1);   // GRIDSET
-    body.clear();               // GUTS: no outline
+    Record16(out, 0x005F, 1); // SAVERECALC
+    Record16(out, 0x002A, 0); // PRINTHEADERS
+    Record16(out, 0x002B, 0); // PRINTGRIDLINES
+    Record16(out, 0x0082, 1); // GRIDSET
+    body.clear();             // GUTS: no outline
     U32(body, 0);
     U32(body, 0);
     AppendRecord(out, 0x0080, body);

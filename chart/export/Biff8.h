@@ -46,7 +46,8 @@ inline constexpr size_t LabelSstCellBytes = 4 + 10; // LABELSST
 // The shared string table: SST (split into CONTINUE records past MaxRecordData, never inside
 // a string header or a character) followed by EXTSST. streamOffset is where it starts in the
 // stream (for EXTSST's positions). totalRefs counts the LABELSST cells that use the strings.
-void AppendSharedStrings(std::string& out, size_t streamOffset, const QStringList& strings, uint32_t totalRefs);
+void AppendSharedStrings(std::string& out, size_t streamOffset, const QStringList& strings,
+                         uint32_t totalRefs);
 
 // The workbook globals: everything up to and including the globals' EOF. sheetOffsets are
 // the stream positions of each sheet's BOF; the result's size does not depend on them.

@@ -11,7 +11,9 @@
 
 namespace {
 
-std::string Utf8(char16_t c) { return QString(QChar(c)).toStdString(); }
+std::string Utf8(char16_t c) {
+    return QString(QChar(c)).toStdString();
+}
 
 // Characters the number texts can hold: a separator among them forces quoting.
 bool CanAppearInNumber(const std::string& separator) {
@@ -61,50 +63,71 @@ char* FormatDecimal(char* out, double value) {
     // shorter decimal can read back to the same double.
     constexpr double limit = double(int64_t(1) << 50);
     for (int p = 1; p <= 3; ++p) {
-        const double scaled = value * scales[p - 1];
+        const double scale = scales[p - 1];
+        const double scaled = value * scale;
         if (!(scaled > -limit && scaled < limit))
             return nullptr;
-        int64_t k = std::llround(scaled);
-        if (double(k) / scales[p - 1] != value)
+        const auto k = int64_t(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+        if (double(k) / scale != value)
             continue;
+        uint64_t m = k < 0 ? uint64_t(-k) : uint64_t(k);
         int decimals = p;
-        while (decimals > 0 && k % 10 == 0) {
-            k /= 10;
+        while (decimals > 0 && m % 10 == 0) {
+            m /= 10;
             --decimals;
         }
-        const bool negative = k < 0;
-        uint64_t magnitude = negative ? uint64_t(-k) : uint64_t(k);
-        char digits[24];
-        char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
-        const int count = int(end - digits);
-
-        // The exponent form's length: significant digits, point, "e+dd".
-        int trailingZeros = 0;
-        while (trailingZeros < count - 1 && digits[count - 1 - trailingZeros] == '0')
-            ++trailingZeros;
-        const int significant = count - trailingZeros;
-        const int exponent = count - 1 - decimals;
-        const int exponentDigits = std::abs(exponent) >= 100 ? 3 : 2;
-        const int scientificLength = significant + (significant > 1 ? 1 : 0) + 2 + exponentDigits;
-        const int fixedLength = decimals == 0 ? count : std::max(count, decimals + 1) + 1;
-        if (fixedLength > scientificLength)
-            return nullptr; // std::to_chars prefers "1e+05" here; let it write that
-
-        if (negative)
-            *out++ = '-';
-        if (decimals == 0)
-            return std::copy(digits, end, out);
-        const int whole = count - decimals;
-        if (whole <= 0) {
-            *out++ = '0';
-            *out++ = '.';
-            for (int z = whole; z < 0; ++z)
-                *out++ = '0';
-            return std::copy(digits, end, out);
+        if (decimals == 0) {
+            // A whole number with many trailing zeros is shorter in the exponent form
+            // ("1e+05"), which std::to_chars chooses: leave those to it.
+            if (m >= 100000) {
+                int digits = 0;
+                int trailingZeros = 0;
+                bool nonZeroSeen = false;
+                for (uint64_t rest = m; rest; rest /= 10, ++digits) {
+                    nonZeroSeen = nonZeroSeen || rest % 10 != 0;
+                    trailingZeros += nonZeroSeen ? 0 : 1;
+                }
+                const int significant = digits - trailingZeros;
+                if (digits > significant + (significant > 1 ? 1 : 0) + 4)
+                    return nullptr;
+            }
+            if (k < 0)
+                *out++ = '-';
+            return std::to_chars(out, out + 24, m).ptr;
         }
-        out = std::copy(digits, digits + whole, out);
+        uint64_t whole;
+        unsigned fraction;
+        switch (decimals) { // constant divisors: no division instruction
+        case 1:
+            whole = m / 10;
+            fraction = unsigned(m % 10);
+            break;
+        case 2:
+            whole = m / 100;
+            fraction = unsigned(m % 100);
+            break;
+        default:
+            whole = m / 1000;
+            fraction = unsigned(m % 1000);
+            break;
+        }
+        if (k < 0)
+            *out++ = '-';
+        out = std::to_chars(out, out + 24, whole).ptr;
         *out++ = '.';
-        return std::copy(digits + whole, end, out);
+        switch (decimals) {
+        case 3:
+            *out++ = char('0' + fraction / 100);
+            fraction %= 100;
+            [[fallthrough]];
+        case 2:
+            *out++ = char('0' + fraction / 10);
+            fraction %= 10;
+            [[fallthrough]];
+        default:
+            *out++ = char('0' + fraction);
+        }
+        return out;
     }
     return nullptr;
 }
@@ -156,7 +179,8 @@ bool TSeriesDataText::WriteTo(std::FILE* stream, QString& error) const {
         }
         char text[MaxNumberText];
         char* end = FormatNumber(text, value);
-        const bool quote = std::string_view(text, size_t(end - text)).find(separator) != std::string_view::npos;
+        const bool quote =
+            std::string_view(text, size_t(end - text)).find(separator) != std::string_view::npos;
         if (quote)
             *out++ = '"';
         out = std::copy(text, end, out);
