@@ -4,6 +4,7 @@
 #include "RecordSource.h"
 #include "ReportLogo.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -11,11 +12,13 @@
 TPdfReportResult PrintReportToPdf(const TTarvixData& record, const QString& path,
                                   const TPdfReportOptions& options) {
     TPdfReportResult result;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return result;
+    // The document is made in memory first: the PDF writer does not report short writes, so
+    // the file is written in one checked step and replaces the target only when complete.
+    QByteArray pdf;
     {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setCreator(QString::fromLatin1(ReportTitleText));
         writer.setResolution(options.Resolution);
         // The whole sheet is the printable page; the report keeps its own margins.
@@ -29,8 +32,17 @@ TPdfReportResult PrintReportToPdf(const TTarvixData& record, const QString& path
         const TImagePicture logo(ReportLogoImage());
         TReport report(canvas, source, &logo, options.Content);
         if (!report.Print())
-            return result; // the save file is discarded unwritten
+            return result;
         result.Pages = canvas.PageNumber();
+    }
+    // Unbuffered, so that a short write shows in write()'s result rather than in a flush at
+    // commit, which the save file would not notice.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return result;
+    if (file.write(pdf) != pdf.size()) {
+        file.cancelWriting();
+        return result;
     }
     result.Ok = file.commit();
     return result;

@@ -1,0 +1,259 @@
+// End to end: tarvix-cli report writes PDF files that independent readers (pdfinfo, pdftotext)
+// read back: page count and size, every data row once and in order, the page numbers.
+
+#include "Tarvixdata.h"
+#include "Toolkit.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QString Cli = QStringLiteral(TARVIX_BINARY_DIR "/cli/tarvix-cli");
+
+struct TRun {
+    int Exit = -1;
+    QString Out;
+    QString Err;
+};
+
+TRun RunProgram(const QString& program, const QStringList& args, qint64 fileSizeLimit = 0) {
+    QProcess p;
+    if (fileSizeLimit > 0)
+        p.setChildProcessModifier([fileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    p.start(program, args);
+    TRun r;
+    if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.Exit = p.exitCode();
+    r.Out = QString::fromUtf8(p.readAllStandardOutput());
+    r.Err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+int16_t SampleAt(int i) {
+    return static_cast<int16_t>((i * 37) % 27000 - 500);
+}
+
+QString WritePed(const QString& path, int samples) {
+    TTarvixData record;
+    record.SerialNo = 42;
+    record.SampleRate = 10;
+    for (int i = 0; i < samples; ++i)
+        record.Samples.push_back(SampleAt(i));
+    toolkit::TDateTime date = 0, time = 0;
+    toolkit::TryEncodeDate(2023, 3, 15, date);
+    toolkit::TryEncodeTime(12, 30, 5, 0, time);
+    record.DownloadTime = date + time;
+    record.HasTest = true;
+    EXPECT_TRUE(record.SaveToFile(path));
+    return path;
+}
+
+// A data row as pdftotext prints it: time, a blank, force.
+QString RowLine(int i) {
+    return toolkit::FigureText(i / 10.0) + QLatin1Char(' ') + toolkit::FigureText(SampleAt(i) / 10.0);
+}
+
+bool HaveTools() {
+    return !QStandardPaths::findExecutable("pdfinfo").isEmpty() &&
+           !QStandardPaths::findExecutable("pdftotext").isEmpty();
+}
+
+struct TPdfCase {
+    const char* Name;
+    int Samples;
+    bool Landscape;
+    bool Graph;
+    int Pages; // 0: more than one, not fixed
+};
+
+class PdfReport : public testing::TestWithParam<TPdfCase> {};
+
+TEST_P(PdfReport, EveryRowOnceInOrderAndEveryPageNumbered) {
+    if (!HaveTools())
+        GTEST_SKIP() << "pdfinfo or pdftotext missing (poppler-utils)";
+    const TPdfCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString ped = WritePed(dir.filePath("run.PED"), c.Samples);
+    const QString pdf = dir.filePath("run.pdf");
+    QStringList args{"report", ped, pdf};
+    if (c.Landscape)
+        args << "--landscape";
+    if (!c.Graph)
+        args << "--no-graph";
+    const TRun report = RunProgram(Cli, args);
+    ASSERT_EQ(report.Exit, 0) << report.Err.toStdString();
+
+    const TRun info = RunProgram("pdfinfo", {pdf});
+    ASSERT_EQ(info.Exit, 0);
+    const auto pagesMatch = QRegularExpression(R"(Pages:\s+(\d+))").match(info.Out);
+    ASSERT_TRUE(pagesMatch.hasMatch());
+    const int pages = pagesMatch.captured(1).toInt();
+    if (c.Pages > 0)
+        EXPECT_EQ(pages, c.Pages);
+    else
+        EXPECT_GT(pages, 1);
+    const auto size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts \(A4\))").match(info.Out);
+    ASSERT_TRUE(size.hasMatch()) << info.Out.toStdString();
+    EXPECT_EQ(size.captured(1).toDouble() > size.captured(2).toDouble(), c.Landscape);
+
+    const TRun text = RunProgram("pdftotext", {"-raw", "-enc", "UTF-8", pdf, "-"});
+    ASSERT_EQ(text.Exit, 0);
+    QStringList pageTexts = text.Out.split(QLatin1Char('\f'));
+    if (!pageTexts.isEmpty() && pageTexts.last().trimmed().isEmpty())
+        pageTexts.removeLast();
+    ASSERT_EQ(pageTexts.size(), pages);
+    const QRegularExpression pageNumber(R"(^Page (\d+)$)", QRegularExpression::MultilineOption);
+    for (int k = 1; k <= pages; ++k) {
+        QStringList numbers;
+        for (auto it = pageNumber.globalMatch(pageTexts[k - 1]); it.hasNext();)
+            numbers << it.next().captured(1);
+        EXPECT_EQ(numbers, pages > 1 ? QStringList{QString::number(k)} : QStringList{}) << "page " << k;
+    }
+
+    // The data rows: without the graph, every line that is no heading is a data row, in order;
+    // with it the axis labels come too, so the rows must appear once each, in order.
+    const QStringList lines = text.Out.split(QRegularExpression("[\n\f]"), Qt::SkipEmptyParts);
+    const QRegularExpression heading(
+        R"(^(Varento Pedal Eﬀort Sensor Data Logger|Varento Pedal Effort Sensor )"
+        R"(Data Logger|Time \(s\) Force \(N\)|Serial No\.: .*|Data Downloaded: .*|)"
+        R"(Average Force: .*|Peak Force: .*|Page \d+)$)");
+    int next = 0;
+    int misplaced = 0;
+    for (const QString& line : lines) {
+        if (next < c.Samples && line == RowLine(next)) {
+            ++next;
+        } else if (!c.Graph && !heading.match(line).hasMatch()) {
+            ++misplaced;
+            ADD_FAILURE() << "unexpected line \"" << line.toStdString() << "\" after row " << next;
+        } else if (c.Graph && next > 0 && line == RowLine(next - 1)) {
+            ++misplaced;
+            ADD_FAILURE() << "row " << next - 1 << " printed twice";
+        }
+        if (misplaced > 5)
+            break;
+    }
+    EXPECT_EQ(next, c.Samples) << "row " << next << " missing or out of order";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Report, PdfReport,
+    testing::Values(TPdfCase{"ThreeSamplesOnOnePortraitPage", 3, false, true, 1},
+                    TPdfCase{"ThreeSamplesOnOneLandscapePage", 3, true, true, 1},
+                    TPdfCase{"FortyFiveSamplesPortrait", 45, false, true, 1},
+                    TPdfCase{"FortyFiveSamplesLandscapeTableOnly", 45, true, false, 1},
+                    TPdfCase{"TwoThousandSamplesPortrait", 2000, false, true, 0},
+                    TPdfCase{"TwoThousandSamplesLandscapeTableOnly", 2000, true, false, 0},
+                    TPdfCase{"HundredThousandSamplesPortraitTableOnly", 100000, false, false, 0},
+                    TPdfCase{"HundredThousandSamplesLandscape", 100000, true, true, 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Bad input files give the reader's result; outputs that cannot be written give 5 and leave
+// whatever stood at the path untouched.
+struct TExitCase {
+    const char* Name;
+    QByteArray Input; // empty: a good PED file of 200 samples
+    QString Output;   // relative to the temporary folder
+    qint64 FileSizeLimit;
+    int Exit;
+};
+
+class ReportExit : public testing::TestWithParam<TExitCase> {};
+
+TEST_P(ReportExit, ExitCodeSaysWhatWentWrong) {
+    const TExitCase& c = GetParam();
+    QTemporaryDir dir;
+    QString in = dir.filePath("in.PED");
+    if (c.Input == "missing")
+        in = dir.filePath("absent.PED");
+    else if (!c.Input.isEmpty()) {
+        QFile f(in);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(c.Input);
+    } else
+        WritePed(in, 2000);
+    QFile blocker(dir.filePath("file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.write("a regular file");
+    blocker.close();
+    const QString out = dir.filePath(c.Output);
+    QFile previous(dir.filePath("old.pdf"));
+    ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+    previous.write("the report printed yesterday");
+    previous.close();
+
+    const TRun r = RunProgram(Cli, {"report", in, out}, c.FileSizeLimit);
+    EXPECT_EQ(r.Exit, c.Exit) << r.Err.toStdString();
+    if (c.Exit == 5) {
+        EXPECT_TRUE(r.Err.contains(QStringLiteral("Failed to write to file \"%1\"").arg(out)))
+            << r.Err.toStdString();
+    }
+    QFile old(dir.filePath("old.pdf"));
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("the report printed yesterday"));
+    // No half-written file or left-over temporary beside the target.
+    const int files = c.Input == "missing" ? 2 : 3; // the input, the blocker and the old report
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), files)
+        << QDir(dir.path()).entryList().join(' ').toStdString();
+}
+
+QByteArray Header(const char* signature, char v1, char day) {
+    QByteArray b(signature, 4);
+    b += QByteArray::fromRawData("\x00\x00", 2);
+    b[4] = v1;
+    b += QByteArray(4, '\0'); // serial number
+    b += QByteArray(1, day);
+    b += QByteArray("\x03\xe7\x07\x0c\x1e\x05\x00\x00", 8); // month, year, time
+    b += QByteArray("\x00\x00\x00\x00\x0a\x00", 6);         // no samples, rate 10
+    return b;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Report, ReportExit,
+    testing::Values(TExitCase{"MissingInputIsReadFailure", "missing", "out.pdf", 0, 1},
+                    TExitCase{"ForeignFileIsBadSignature", Header("PK\x03\x04", 1, 15), "out.pdf", 0, 2},
+                    TExitCase{"LaterVersionIsRefused", Header("PED\x1a", 2, 15), "out.pdf", 0, 3},
+                    TExitCase{"DayZeroIsInvalidData", Header("PED\x1a", 1, 0), "out.pdf", 0, 4},
+                    TExitCase{"MissingFolderCannotBeWritten", "", "no/such/folder/out.pdf", 0, 5},
+                    TExitCase{"PathThroughARegularFileCannotBeWritten", "", "file/out.pdf", 0, 5},
+                    TExitCase{"FullDiskLeavesTheOldReportAlone", "", "old.pdf", 20000, 5}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ReportUsage, WrongArgumentsAreUsageErrors) {
+    QTemporaryDir dir;
+    const QString ped = WritePed(dir.filePath("in.PED"), 3);
+    const QString pdf = dir.filePath("out.pdf");
+    const std::pair<QStringList, int> cases[] = {
+        {{"report", ped}, 64},
+        {{"report", ped, pdf, "--portrait"}, 64},
+        {{"report", ped, pdf, "--no-summary", "--no-table", "--no-graph"}, 64},
+        {{"report", ped, pdf, "--no-summary", "--no-table"}, 0},
+    };
+    for (const auto& [args, exit] : cases)
+        EXPECT_EQ(RunProgram(Cli, args).Exit, exit) << args.join(' ').toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // English number format in this process and the commands it starts: 1,000.0
+    qputenv("LC_ALL", "en_US.UTF-8");
+    QGuiApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
