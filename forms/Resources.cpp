@@ -66,7 +66,7 @@ QImage DisabledGlyphImage(const QImage& normal) {
             const QRgb p = line[x];
             // Lift the grey level into the upper half and fade it, as a greyed glyph looks.
             const int grey = 128 + qGray(p) / 2;
-            line[x] = qRgba(grey, grey, grey, qAlpha(p) * 3 / 4);
+            line[x] = qRgba(grey, grey, grey, (qAlpha(p) * 3 + 3) / 4); // faint edges stay drawn
         }
     }
     return result;
