@@ -255,6 +255,7 @@ void TDownloadWizard::bbNextClick() {
     // Bytes the sensor sends after the closing CR are not read.
     ComPort.ClosePort();
     Running = false;
+    ShowSamplesReceived();
     Data.SetDownloadTime();
     SetActivePage(ui->tsFinished);
     UpdateButtons();
