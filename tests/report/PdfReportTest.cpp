@@ -1,6 +1,7 @@
 // End to end: tarvix-cli report writes PDF files that independent readers (pdfinfo, pdftotext)
 // read back: page count and size, every data row once and in order, the page numbers.
 
+#include "PdfCheck.h"
 #include "Tarvixdata.h"
 #include "Toolkit.h"
 
@@ -9,40 +10,12 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
 const QString Cli = QStringLiteral(TARVIX_BINARY_DIR "/cli/tarvix-cli");
-
-struct TRun {
-    int Exit = -1;
-    QString Out;
-    QString Err;
-};
-
-TRun RunProgram(const QString& program, const QStringList& args, qint64 fileSizeLimit = 0) {
-    QProcess p;
-    if (fileSizeLimit > 0)
-        p.setChildProcessModifier([fileSizeLimit] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{static_cast<rlim_t>(fileSizeLimit), static_cast<rlim_t>(fileSizeLimit)};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        });
-    p.start(program, args);
-    TRun r;
-    if (!p.waitForFinished(300000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.Exit = p.exitCode();
-    r.Out = QString::fromUtf8(p.readAllStandardOutput());
-    r.Err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
 
 int16_t SampleAt(int i) {
     return static_cast<int16_t>((i * 37) % 27000 - 500);
@@ -68,11 +41,6 @@ QString RowLine(int i) {
     return toolkit::FigureText(i / 10.0) + QLatin1Char(' ') + toolkit::FigureText(SampleAt(i) / 10.0);
 }
 
-bool HaveTools() {
-    return !QStandardPaths::findExecutable("pdfinfo").isEmpty() &&
-           !QStandardPaths::findExecutable("pdftotext").isEmpty();
-}
-
 struct TPdfCase {
     const char* Name;
     int Samples;
@@ -84,7 +52,7 @@ struct TPdfCase {
 class PdfReport : public testing::TestWithParam<TPdfCase> {};
 
 TEST_P(PdfReport, EveryRowOnceInOrderAndEveryPageNumbered) {
-    if (!HaveTools())
+    if (!HavePdfTools())
         GTEST_SKIP() << "pdfinfo or pdftotext missing (poppler-utils)";
     const TPdfCase& c = GetParam();
     QTemporaryDir dir;
@@ -95,39 +63,30 @@ TEST_P(PdfReport, EveryRowOnceInOrderAndEveryPageNumbered) {
         args << "--landscape";
     if (!c.Graph)
         args << "--no-graph";
-    const TRun report = RunProgram(Cli, args);
+    const TProgramRun report = RunProgram(Cli, args);
     ASSERT_EQ(report.Exit, 0) << report.Err.toStdString();
 
-    const TRun info = RunProgram("pdfinfo", {pdf});
-    ASSERT_EQ(info.Exit, 0);
-    const auto pagesMatch = QRegularExpression(R"(Pages:\s+(\d+))").match(info.Out);
-    ASSERT_TRUE(pagesMatch.hasMatch());
-    const int pages = pagesMatch.captured(1).toInt();
+    const TPdfInfo info = ReadPdfInfo(pdf);
+    const int pages = info.Pages;
     if (c.Pages > 0)
         EXPECT_EQ(pages, c.Pages);
     else
         EXPECT_GT(pages, 1);
-    const auto size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts \(A4\))").match(info.Out);
-    ASSERT_TRUE(size.hasMatch()) << info.Out.toStdString();
-    EXPECT_EQ(size.captured(1).toDouble() > size.captured(2).toDouble(), c.Landscape);
+    EXPECT_NEAR(std::min(info.Width, info.Height), 595.3, 0.5); // A4
+    EXPECT_NEAR(std::max(info.Width, info.Height), 841.9, 0.5);
+    EXPECT_EQ(info.Width > info.Height, c.Landscape);
 
-    const TRun text = RunProgram("pdftotext", {"-raw", "-enc", "UTF-8", pdf, "-"});
-    ASSERT_EQ(text.Exit, 0);
-    QStringList pageTexts = text.Out.split(QLatin1Char('\f'));
-    if (!pageTexts.isEmpty() && pageTexts.last().trimmed().isEmpty())
-        pageTexts.removeLast();
+    const QStringList pageTexts = ReadPdfPages(pdf);
     ASSERT_EQ(pageTexts.size(), pages);
-    const QRegularExpression pageNumber(R"(^Page (\d+)$)", QRegularExpression::MultilineOption);
-    for (int k = 1; k <= pages; ++k) {
-        QStringList numbers;
-        for (auto it = pageNumber.globalMatch(pageTexts[k - 1]); it.hasNext();)
-            numbers << it.next().captured(1);
-        EXPECT_EQ(numbers, pages > 1 ? QStringList{QString::number(k)} : QStringList{}) << "page " << k;
-    }
+    const QList<QStringList> numbers = PageNumbersPerPage(pageTexts);
+    for (int k = 1; k <= pages; ++k)
+        EXPECT_EQ(numbers[k - 1], pages > 1 ? QStringList{QString::number(k)} : QStringList{})
+            << "page " << k;
 
     // The data rows: without the graph, every line that is no heading is a data row, in order;
     // with it the axis labels come too, so the rows must appear once each, in order.
-    const QStringList lines = text.Out.split(QRegularExpression("[\n\f]"), Qt::SkipEmptyParts);
+    const QStringList lines =
+        pageTexts.join(QLatin1Char('\n')).split(QRegularExpression("[\n\f]"), Qt::SkipEmptyParts);
     const QRegularExpression heading(
         R"(^(Varento Pedal Eﬀort Sensor Data Logger|Varento Pedal Effort Sensor )"
         R"(Data Logger|Time \(s\) Force \(N\)|Serial No\.: .*|Data Downloaded: .*|)"
@@ -196,7 +155,7 @@ TEST_P(ReportExit, ExitCodeSaysWhatWentWrong) {
     previous.write("the report printed yesterday");
     previous.close();
 
-    const TRun r = RunProgram(Cli, {"report", in, out}, c.FileSizeLimit);
+    const TProgramRun r = RunProgram(Cli, {"report", in, out}, c.FileSizeLimit);
     EXPECT_EQ(r.Exit, c.Exit) << r.Err.toStdString();
     if (c.Exit == 5) {
         EXPECT_TRUE(r.Err.contains(QStringLiteral("Failed to write to file \"%1\"").arg(out)))
