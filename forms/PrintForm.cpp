@@ -1,0 +1,174 @@
+// The print dialog and the report source over the main window as displayed.
+#include "PrintForm.h"
+#include "ui_PrintForm.h"
+
+#include "Chart.h"
+#include "Dialogs.h"
+#include "Forms.h"
+#include "MainForm.h"
+#include "PaintCanvas.h"
+#include "RecordingCanvas.h"
+#include "Report.h"
+#include "Resources.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QShowEvent>
+#include <exception>
+
+namespace {
+
+const QString NoPrinterText = QStringLiteral("There is no printer configured on this computer.");
+const QString NoContentText = QStringLiteral("Please select at least one content type.");
+
+// The report's texts and chart, read from the main window's controls as they are shown.
+class TMainReportSource : public TReportSource {
+public:
+    explicit TMainReportSource(TMain& main) : Window(main) {}
+
+    QString Caption() const override { return Window.windowTitle(); }
+    QString SerialNoText() const override { return Window.SerialNoTextShown(); }
+    QString AverageText() const override { return Window.AverageTextShown(); }
+    QString PeakText() const override { return Window.PeakTextShown(); }
+    toolkit::TDateTime DownloadTime() const override { return Window.TestData.DownloadTime; }
+    int RowCount() const override { return Window.DataGrid().RowCount(); }
+    QString CellText(int col, int row) const override { return Window.DataGrid().Cells(col, row); }
+    QStringList GraphTitle() const override { return Window.Graph().TitleText(); }
+    void SetGraphTitle(const QStringList& lines) override { Window.Graph().SetTitleText(lines); }
+    void SetGraphPrintResolution(int resolution) override { Window.Graph().PrintResolution = resolution; }
+    void PrintGraph(TCanvas& canvas, const TRect& rect) override {
+        if (auto* paint = dynamic_cast<TPaintCanvas*>(&canvas))
+            Window.Graph().PrintPartial(paint->Painter(),
+                                        QRect(rect.Left, rect.Top, rect.Width(), rect.Height()));
+        else if (auto* recording = dynamic_cast<TRecordingCanvas*>(&canvas))
+            recording->RecordGraph(rect);
+    }
+
+private:
+    TMain& Window;
+};
+
+} // namespace
+
+TPrint::TPrint(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TPrint>()),
+      PrinterObject(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    InitTarvixResources();
+    QFont font = QFontDatabase::families().contains(QStringLiteral("Tahoma"))
+                     ? QFont(QStringLiteral("Tahoma"))
+                     : QApplication::font();
+    font.setPointSize(8);
+    setFont(font);
+    ui->setupUi(this);
+    setFixedSize(417, 193);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    ui->bbPrinterSetup->setIcon(GlyphIcon(TGlyph::Setup));
+    ui->bbPrint->setIcon(GlyphIcon(TGlyph::Print));
+    ui->bbCancel->setIcon(GlyphIcon(TGlyph::Cancel));
+    // The hidden image holds the logo the page heading draws, at its bitmap size.
+    ui->iKelmorLogo->setPixmap(QPixmap::fromImage(KelmorLogoImage()));
+    ui->iKelmorLogo->resize(KelmorLogoSize);
+    ui->iKelmorLogo->hide();
+    ConnectEvents();
+}
+
+TPrint::~TPrint() = default;
+
+void TPrint::ConnectEvents() {
+    // activated: a choice of the user's, not the list being filled.
+    connect(ui->cbPrinterList, &QComboBox::activated, this, &TPrint::cbPrinterListSelect);
+    connect(ui->bbPrinterSetup, &QPushButton::clicked, this, &TPrint::bbPrinterSetupClick);
+    connect(ui->bbPrint, &QPushButton::clicked, this, &TPrint::bbPrintClick);
+    connect(ui->bbCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QComboBox& TPrint::PrinterList() {
+    return *ui->cbPrinterList;
+}
+QCheckBox& TPrint::ResultSummaryBox() {
+    return *ui->cbResultSummary;
+}
+QCheckBox& TPrint::DataTableBox() {
+    return *ui->cbDataTable;
+}
+QCheckBox& TPrint::GraphBox() {
+    return *ui->cbGraph;
+}
+
+void TPrint::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TPrint::FormShow() {
+    FillPrinterList();
+}
+
+bool TPrint::FillPrinterList() {
+    ui->cbPrinterList->clear();
+    // Asked again every time, so printers added or removed since the last showing show up.
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    if (printers.isEmpty()) {
+        ApplicationMessageBox(this, NoPrinterText, mb::OK | mb::IconWarning);
+        // Closes the dialog as soon as its own event loop runs.
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        return false;
+    }
+    ui->cbPrinterList->addItems(printers);
+    int index = printers.indexOf(Printer().printerName());
+    if (index < 0) {
+        // The printer in use is gone (or none was chosen yet): the system's default, else the first.
+        index = std::max(0, static_cast<int>(printers.indexOf(QPrinterInfo::defaultPrinterName())));
+        Printer().setPrinterName(printers[index]);
+    }
+    ui->cbPrinterList->setCurrentIndex(index);
+    return true;
+}
+
+void TPrint::bbPrinterSetupClick() {
+    if (DialogSeam().ExecutePrinterSetup(this, Printer()))
+        FillPrinterList();
+}
+
+void TPrint::cbPrinterListSelect(int index) {
+    if (index >= 0 && index < ui->cbPrinterList->count())
+        Printer().setPrinterName(ui->cbPrinterList->itemText(index));
+}
+
+void TPrint::bbPrintClick() {
+    const TReportContent content{ui->cbResultSummary->isChecked(), ui->cbDataTable->isChecked(),
+                                 ui->cbGraph->isChecked()};
+    if (!content.ResultSummary && !content.DataTable && !content.Graph) {
+        ApplicationMessageBox(this, NoContentText, mb::OK | mb::IconInformation);
+        ui->cbDataTable->setFocus();
+        return;
+    }
+    if (!Main)
+        return;
+    bool printed = false;
+    try {
+        TMainReportSource source(*Main);
+        TPaintCanvas canvas(Printer());
+        const TImagePicture logo(ui->iKelmorLogo->pixmap().toImage());
+        TReport report(canvas, source, &logo, content);
+        printed = report.Print();
+        PrintLeft = report.PrintLeft;
+        PrintTop = report.PrintTop;
+        PrintRight = report.PrintRight;
+        PrintBottom = report.PrintBottom;
+    } catch (const std::exception&) {
+        printed = false;
+    }
+    if (!printed) {
+        // Not reported as printed when the job never reached the printer.
+        const QString target =
+            Printer().outputFileName().isEmpty() ? Printer().printerName() : Printer().outputFileName();
+        ApplicationMessageBox(this, QStringLiteral("Failed to print the report on \"%1\".").arg(target),
+                              mb::OK | mb::IconError);
+        return;
+    }
+    accept();
+}
