@@ -1,0 +1,199 @@
+// Exports that cannot be written fail with the system's reason and leave the folder as it
+// was (an older file of that name unchanged, no temporary file left); exports that succeed
+// replace an older file in one step.
+#include "AtomicFile.h"
+#include "ExportTestSupport.h"
+#include "SeriesDataText.h"
+#include "SeriesDataXLS.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <csignal>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace exporttest;
+
+namespace {
+
+enum class TFormat { Csv, Xls };
+
+std::unique_ptr<TSeriesData> MakeExporter(TFormat format, const TLineSeries& series) {
+    std::unique_ptr<TSeriesData> exporter;
+    if (format == TFormat::Csv) {
+        auto text = std::make_unique<TSeriesDataText>(series);
+        text->FieldSeparator = u',';
+        exporter = std::move(text);
+    } else {
+        exporter = std::make_unique<TSeriesDataXLS>(series);
+    }
+    exporter->IncludeHeader = true;
+    return exporter;
+}
+
+// Limits the size of files this process writes, as a full disk or quota would, with the
+// signal ignored so that the write fails with EFBIG instead of ending the process.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &Old);
+        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = Old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &Old);
+        std::signal(SIGXFSZ, OldHandler);
+    }
+    TFileSizeLimit(const TFileSizeLimit&) = delete;
+    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
+
+private:
+    rlimit Old{};
+    void (*OldHandler)(int) = SIG_DFL;
+};
+
+enum class TFault { MissingFolder, PathThroughAFile, FileSizeLimit, TargetIsAFolder };
+
+struct TFailureCase {
+    const char* Name;
+    TFormat Format;
+    TFault Fault;
+    int Errno; // the reason expected, 0 when the library words it itself
+};
+
+class ExportFailure : public testing::TestWithParam<TFailureCase> {};
+
+TEST_P(ExportFailure, ReportsTheReasonAndLeavesTheFolderAlone) {
+    const TFailureCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray older = "older export, must survive\r\n";
+    QString target;
+    switch (c.Fault) {
+    case TFault::MissingFolder:
+        target = dir.filePath(QStringLiteral("missing/out"));
+        break;
+    case TFault::PathThroughAFile:
+        ASSERT_TRUE(WriteAll(dir.filePath(QStringLiteral("plain.txt")), older));
+        target = dir.filePath(QStringLiteral("plain.txt/out"));
+        break;
+    case TFault::FileSizeLimit:
+        target = dir.filePath(QStringLiteral("out"));
+        ASSERT_TRUE(WriteAll(target, older));
+        break;
+    case TFault::TargetIsAFolder:
+        target = dir.filePath(QStringLiteral("out"));
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("out")));
+        ASSERT_TRUE(WriteAll(target + QStringLiteral("/inside.txt"), older));
+        break;
+    }
+    const QStringList before = Entries(dir.path());
+
+    const TLineSeries series = MakeSeries(100000, 5);
+    const std::unique_ptr<TSeriesData> exporter = MakeExporter(c.Format, series);
+    TExportResult result;
+    {
+        std::unique_ptr<TFileSizeLimit> limit;
+        if (c.Fault == TFault::FileSizeLimit)
+            limit = std::make_unique<TFileSizeLimit>(64 * 1024);
+        result = exporter->SaveToFile(target);
+    }
+    EXPECT_FALSE(result.Ok);
+    EXPECT_FALSE(result.ErrorText.isEmpty());
+    if (c.Errno) {
+        EXPECT_EQ(result.ErrorText.toStdString(), std::strerror(c.Errno));
+    }
+    EXPECT_EQ(Entries(dir.path()), before) << "the folder must hold what it held before";
+    if (c.Fault == TFault::FileSizeLimit) {
+        EXPECT_EQ(ReadAll(target), older);
+    }
+    if (c.Fault == TFault::PathThroughAFile) {
+        EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("plain.txt"))), older);
+    }
+    if (c.Fault == TFault::TargetIsAFolder) {
+        EXPECT_EQ(Entries(target), QStringList{QStringLiteral("inside.txt")});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ExportFailure,
+    testing::Values(TFailureCase{"CsvIntoAMissingFolder", TFormat::Csv, TFault::MissingFolder, ENOENT},
+                    TFailureCase{"XlsIntoAMissingFolder", TFormat::Xls, TFault::MissingFolder, ENOENT},
+                    TFailureCase{"CsvThroughARegularFile", TFormat::Csv, TFault::PathThroughAFile, ENOTDIR},
+                    TFailureCase{"XlsThroughARegularFile", TFormat::Xls, TFault::PathThroughAFile, ENOTDIR},
+                    TFailureCase{"CsvOverTheFileSizeLimit", TFormat::Csv, TFault::FileSizeLimit, EFBIG},
+                    TFailureCase{"XlsOverTheFileSizeLimit", TFormat::Xls, TFault::FileSizeLimit, EFBIG},
+                    TFailureCase{"CsvOntoAFolder", TFormat::Csv, TFault::TargetIsAFolder, EISDIR},
+                    TFailureCase{"XlsOntoAFolder", TFormat::Xls, TFault::TargetIsAFolder, EISDIR}),
+    [](const testing::TestParamInfo<TFailureCase>& info) { return std::string(info.param.Name); });
+
+class ExportSuccess : public testing::TestWithParam<TFormat> {};
+
+TEST_P(ExportSuccess, ReplacesAnOlderFileKeepingItsPermissions) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("Car 7.out"));
+    ASSERT_TRUE(WriteAll(target, "older"));
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    const TLineSeries series = MakeSeries(1000, 9);
+    const TExportResult result = MakeExporter(GetParam(), series)->SaveToFile(target);
+    ASSERT_TRUE(result.Ok) << result.ErrorText.toStdString();
+    EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("Car 7.out")});
+    const QByteArray written = ReadAll(target);
+    EXPECT_GT(written.size(), 1000);
+    EXPECT_NE(written, QByteArray("older"));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_P(ExportSuccess, ANewFileGetsTheUsualPermissions) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("new.out"));
+    const mode_t mask = ::umask(022);
+    const TExportResult result = MakeExporter(GetParam(), MakeSeries(10, 1))->SaveToFile(target);
+    ::umask(mask);
+    ASSERT_TRUE(result.Ok) << result.ErrorText.toStdString();
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+}
+
+TEST_P(ExportSuccess, ALinkedTargetIsReplacedAndTheLinkStays) {
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("real.out"));
+    const QString link = dir.filePath(QStringLiteral("link.out"));
+    ASSERT_TRUE(WriteAll(real, "older"));
+    ASSERT_TRUE(QFile::link(real, link));
+    const TExportResult result = MakeExporter(GetParam(), MakeSeries(10, 1))->SaveToFile(link);
+    ASSERT_TRUE(result.Ok) << result.ErrorText.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_NE(ReadAll(real), QByteArray("older"));
+    EXPECT_EQ(Entries(dir.path()), (QStringList{QStringLiteral("link.out"), QStringLiteral("real.out")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ExportSuccess, testing::Values(TFormat::Csv, TFormat::Xls),
+                         [](const testing::TestParamInfo<TFormat>& info) {
+                             return std::string(info.param == TFormat::Csv ? "Csv" : "Xls");
+                         });
+
+TEST(AtomicFile, DiscardedWithoutCommitLeavesNothing) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("out.txt"));
+    ASSERT_TRUE(WriteAll(target, "older"));
+    {
+        TAtomicFile file(target);
+        ASSERT_TRUE(file.Open());
+        EXPECT_TRUE(QFileInfo::exists(file.TemporaryPath()));
+        std::fputs("newer", file.Stream());
+    }
+    EXPECT_EQ(ReadAll(target), QByteArray("older"));
+    EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("out.txt")});
+}
+
+} // namespace
