@@ -1,12 +1,143 @@
-// The main window's commands that hand the test on: Export, the table's Copy and Select All,
-// Copy Graph, Print and About. (Being filled in; these placeholders keep the program linking.)
+// The main window's commands that hand the test on: Export to an Excel or CSV file, the
+// table's Copy and Select All, Copy Graph, and the Print and About buttons.
 #include "MainForm.h"
+#include "ui_MainForm.h"
 
-void TMain::bbExportClick() {}
-void TMain::ExportDialogTypeChange() {}
-void TMain::pmDataTablePopup() {}
-void TMain::pmDataTable_CopyClick() {}
-void TMain::pmDataTable_SelectAllClick() {}
-void TMain::pmGraph_CopyGraphClick() {}
-void TMain::bbPrintClick() {}
-void TMain::bbAboutClick() {}
+#include "Chart.h"
+#include "Forms.h"
+#include "Messages.h"
+#include "SeriesDataText.h"
+#include "SeriesDataXLS.h"
+#include "Toolkit.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+#if __has_include("AboutForm.h")
+#include "AboutForm.h"
+#define TARVIX_HAS_ABOUT_FORM 1
+#endif
+#if __has_include("PrintForm.h")
+#include "PrintForm.h"
+#define TARVIX_HAS_PRINT_FORM 1
+#endif
+
+namespace {
+
+// The export dialog's filters, by their 1-based index.
+constexpr int ExportFilterXls = 1;
+constexpr int ExportFilterCsv = 2;
+
+// The table's shape while no test is shown.
+bool IsEmptyShape(const TStringGrid& grid) {
+    return grid.ColCount() == 1 && grid.RowCount() == 1;
+}
+
+} // namespace
+
+void TMain::bbExportClick() {
+    if (ExportDialog.Filter.isEmpty())
+        SetUpFileDialogs(); // once: the dialog keeps its type and extension from then on
+    // The button is disabled without a test; a stray call must not write an empty file.
+    if (!TestData.HasTest)
+        return;
+    ExportDialog.FileName = toolkit::FileNameWithoutExt(TestData.FileName);
+    if (!ExportDialog.Execute(this))
+        return;
+    const QString path = QFileInfo(ExportDialog.FileName).absoluteFilePath();
+
+    const TLineSeries& series = Graph().GetSeries(0);
+    std::unique_ptr<TSeriesData> exporter;
+    switch (ExportDialog.FilterIndex) {
+    case ExportFilterXls:
+        exporter = std::make_unique<TSeriesDataXLS>(series);
+        break;
+    case ExportFilterCsv: {
+        auto text = std::make_unique<TSeriesDataText>(series);
+        text->FieldSeparator = u',';
+        exporter = std::move(text);
+        break;
+    }
+    default:
+        return; // the dialog offers no other type
+    }
+    exporter->IncludeHeader = true;
+
+    // Export never touches TestData: Saved, the caption and the display stay as they are.
+    bool written = false;
+    try {
+        written = exporter->SaveToFile(path).Ok;
+    } catch (const std::exception&) {
+        written = false;
+    }
+    if (!written)
+        ApplicationMessageBox(this, ExportFailureMessage(path), mb::OK | mb::IconError);
+}
+
+void TMain::ExportDialogTypeChange() {
+    switch (ExportDialog.FilterIndex) {
+    case ExportFilterXls:
+        ExportDialog.DefaultExt = QStringLiteral("XLS");
+        break;
+    case ExportFilterCsv:
+        ExportDialog.DefaultExt = QStringLiteral("CSV");
+        break;
+    default:
+        break;
+    }
+}
+
+void TMain::pmDataTablePopup() {
+    const bool enabled = !IsEmptyShape(DataGrid());
+    ui->pmDataTable_Copy->setEnabled(enabled);
+    ui->pmDataTable_SelectAll->setEnabled(enabled);
+}
+
+void TMain::pmDataTable_SelectAllClick() {
+    TStringGrid& grid = DataGrid();
+    if (IsEmptyShape(grid) || grid.RowCount() < 2)
+        return; // no data rows to select
+    grid.SetSelection(TGridRect{0, 1, grid.ColCount() - 1, grid.RowCount() - 1});
+}
+
+void TMain::pmDataTable_CopyClick() {
+    const TStringGrid& grid = DataGrid();
+    if (IsEmptyShape(grid) || grid.ColCount() < 2)
+        return;
+    const TGridRect selection = grid.Selection();
+    const int top = std::max(selection.Top, 0);
+    const int bottom = std::min(selection.Bottom, grid.RowCount() - 1);
+    QString text;
+    if (bottom >= top)
+        text.reserve(qsizetype(bottom - top + 1) * 16);
+    // Both columns of every selected row, whatever columns the selection covers.
+    for (int row = top; row <= bottom; ++row) {
+        text += grid.Cells(0, row);
+        text += QLatin1Char('\t');
+        text += grid.Cells(1, row);
+        text += QLatin1String("\r\n");
+    }
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void TMain::pmGraph_CopyGraphClick() {
+    Graph().CopyToClipboardBitmap();
+}
+
+void TMain::bbPrintClick() {
+#ifdef TARVIX_HAS_PRINT_FORM
+    if (Print)
+        Print->exec();
+#endif
+}
+
+void TMain::bbAboutClick() {
+#ifdef TARVIX_HAS_ABOUT_FORM
+    if (About)
+        About->exec();
+#endif
+}
