@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QShowEvent>
 #include <QSocketNotifier>
 #include <algorithm>
@@ -29,10 +31,28 @@ TDownloadWizard::TDownloadWizard(QWidget* parent)
       ui(std::make_unique<Ui::TDownloadWizard>()) {
     InitTarvixResources();
     ui->setupUi(this);
-    QFont tahoma = font();
-    tahoma.setFamily(QStringLiteral("Tahoma"));
-    tahoma.setPixelSize(11);
-    setFont(tahoma);
+    // The pages are laid out for Tahoma of 11 pixels; without it a condensed face keeps the
+    // long step texts inside their labels.
+    QFont face = font();
+    const QStringList families = QFontDatabase::families();
+    if (families.contains(QStringLiteral("Tahoma"))) {
+        face.setFamily(QStringLiteral("Tahoma"));
+    } else if (families.contains(QStringLiteral("DejaVu Sans Condensed"))) {
+        face.setFamily(QStringLiteral("DejaVu Sans Condensed"));
+    } else {
+        face.setStretch(QFont::SemiCondensed);
+    }
+    face.setPixelSize(11);
+    setFont(face);
+    // A wider face than the layout's may need another line: grow the label rather than cut
+    // the user's instructions short (there is room below each of them).
+    for (QLabel* label : ui->pcWizard->findChildren<QLabel*>()) {
+        if (!label->wordWrap())
+            continue;
+        const int needed = label->heightForWidth(label->width());
+        if (needed > label->height())
+            label->resize(label->width(), needed);
+    }
     setFixedSize(size());
 
     const QSize glyphSize(24, 24);
