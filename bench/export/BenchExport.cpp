@@ -38,7 +38,7 @@ template <typename TExporter> void Configure(TExporter& exporter) {
         exporter.FieldSeparator = u',';
 }
 
-template <typename TExporter> void BM_Save(benchmark::State& state, const char* name) {
+template <typename TExporter> void Save(benchmark::State& state, const char* name) {
     TExporter exporter(Series());
     Configure(exporter);
     const QString path = BenchFolder() + QLatin1Char('/') + QLatin1String(name);
@@ -50,7 +50,7 @@ template <typename TExporter> void BM_Save(benchmark::State& state, const char* 
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(PointCount));
 }
 
-template <typename TExporter> void BM_Write(benchmark::State& state, const char* name) {
+template <typename TExporter> void Write(benchmark::State& state, const char* name) {
     TExporter exporter(Series());
     Configure(exporter);
     const QByteArray path = QFile::encodeName(BenchFolder() + QLatin1Char('/') + QLatin1String(name));
@@ -65,6 +65,19 @@ template <typename TExporter> void BM_Write(benchmark::State& state, const char*
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(PointCount));
 }
 
+void BM_CsvSave(benchmark::State& state) {
+    Save<TSeriesDataText>(state, "bench.csv");
+}
+void BM_CsvWrite(benchmark::State& state) {
+    Write<TSeriesDataText>(state, "write.csv");
+}
+void BM_XlsSave(benchmark::State& state) {
+    Save<TSeriesDataXLS>(state, "bench.xls");
+}
+void BM_XlsWrite(benchmark::State& state) {
+    Write<TSeriesDataXLS>(state, "write.xls");
+}
+
 void BM_FormatNumber(benchmark::State& state) {
     const std::vector<double>& ys = Series().YValues();
     char text[TSeriesDataText::MaxNumberText];
@@ -77,10 +90,10 @@ void BM_FormatNumber(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_Save<TSeriesDataText>, CsvSave, "bench.csv")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Write<TSeriesDataText>, CsvWrite, "write.csv")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Save<TSeriesDataXLS>, XlsSave, "bench.xls")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Write<TSeriesDataXLS>, XlsWrite, "write.xls")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CsvSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CsvWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XlsSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XlsWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormatNumber);
 
 BENCHMARK_MAIN();

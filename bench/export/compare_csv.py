@@ -46,8 +46,8 @@ for b in json.loads(out)['benchmarks']:
         scale = {'ns': 1e-9, 'us': 1e-6, 'ms': 1e-3, 's': 1.0}[b['time_unit']]
         results[b['run_name'].split('/')[0]] = (b['real_time'] * scale, b['cpu_time'] * scale)
 
-write_wall, write_cpu = results['BM_Write<TSeriesDataText>']
-save_wall, save_cpu = results['BM_Save<TSeriesDataText>']
+write_wall, write_cpu = results['BM_CsvWrite']
+save_wall, save_cpu = results['BM_CsvSave']
 print('CSV export of %d rows, median of %d runs:' % (ROWS, repetitions))
 print('  Python csv module          %8.1f ms wall %8.1f ms CPU' % (python_wall * 1e3, python_cpu * 1e3))
 print('  exporter, write alone      %8.1f ms wall %8.1f ms CPU' % (write_wall * 1e3, write_cpu * 1e3))
