@@ -33,7 +33,10 @@ protected:
         Port.SetIncomingDataEvent(&Incoming);
     }
     TPtyPair Pty;
+    // Events outlive the port, which signals them until it is closed.
     TEvent Incoming{TEvent::ermAuto};
+    TEvent Manual{TEvent::ermManual};
+    TEvent Second{TEvent::ermManual};
     TComPort Port;
 };
 
@@ -417,7 +420,7 @@ TEST_F(ComPortOnPty, ClosePortReturnsWithinTwoSecondsWhenTheLineNeverFrees) {
 }
 
 TEST_F(ComPortOnPty, IncomingDataEventIsSetAfterADrain) {
-    TEvent manual(TEvent::ermManual);
+    TEvent& manual = Manual;
     Port.SetIncomingDataEvent(&manual);
     ASSERT_EQ(Port.OpenPort(), 0u);
     EXPECT_FALSE(manual.Wait(100)) << "no input, no signal";
@@ -430,7 +433,7 @@ TEST_F(ComPortOnPty, IncomingDataEventIsSetAfterADrain) {
 
 TEST_F(ComPortOnPty, ReplacedIncomingDataEventTakesOverAtOnce) {
     ASSERT_EQ(Port.OpenPort(), 0u);
-    TEvent second(TEvent::ermManual);
+    TEvent& second = Second;
     Port.SetIncomingDataEvent(&second);
     Incoming.Reset();
     ASSERT_TRUE(Pty.WriteMaster("y"));
@@ -506,7 +509,7 @@ TEST_F(ComPortOnPty, WritesOnAClosedPortAreNeverSent) {
 
 TEST_F(ComPortOnPty, InputOverflowKeepsTheNewestBytesAndCountsTheLoss) {
     Port.InputBufferSize = 64;
-    TEvent manual(TEvent::ermManual);
+    TEvent& manual = Manual;
     Port.SetIncomingDataEvent(&manual);
     ASSERT_EQ(Port.OpenPort(), 0u);
     const std::string in = Pattern(1000);
