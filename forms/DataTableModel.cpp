@@ -3,6 +3,7 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <algorithm>
+#include <limits>
 
 namespace {
 const QString TimeHeading = QStringLiteral("Time (s)");
@@ -24,6 +25,14 @@ void TDataTableModel::ShowNoData() {
     Test = TTarvixData();
     HasTest = false;
     endResetModel();
+}
+
+int TDataTableModel::GridRowCount() const {
+    if (!HasTest)
+        return 1;
+    // Views count rows in int; a test beyond that (years of samples) shows its first rows.
+    constexpr uint32_t MaxRows = static_cast<uint32_t>(std::numeric_limits<int>::max());
+    return static_cast<int>(std::min(Test.SampleCount(), MaxRows - 1) + 1);
 }
 
 QString TDataTableModel::GridCell(int col, int row) const {

@@ -23,7 +23,7 @@ public:
 
     // The grid as the rest of the program reads it (row 0 the headings in the data shape).
     int GridColCount() const { return HasTest ? 2 : 1; }
-    int GridRowCount() const { return HasTest ? static_cast<int>(Test.SampleCount()) + 1 : 1; }
+    int GridRowCount() const;
     int FixedRows() const { return HasTest ? 1 : 0; }
     QString GridCell(int col, int row) const;
 

@@ -9,8 +9,10 @@
 #include "Tarvixdata.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFrame>
 #include <QHeaderView>
@@ -471,6 +473,34 @@ TEST_F(MainWindow, TableShortcutsReachTheirMenuItems) {
         QSignalSpy triggered(action, &QAction::triggered);
         QTest::keyClick(table, row.Key, Qt::ControlModifier);
         EXPECT_EQ(triggered.count(), 1) << row.Case;
+    }
+}
+
+struct TContextMenuRow {
+    const char* Case;
+    const char* Control;
+    const char* Menu;
+};
+
+TEST_F(MainWindow, RightClickOpensTheControlsPopupMenu) {
+    Show(MakeTest(1, 10, {1, 2, 3}));
+    const TContextMenuRow rows[] = {
+        {"the table opens pmDataTable", "sgDataTable", "pmDataTable"},
+        {"the graph opens pmGraph", "cGraph", "pmGraph"},
+    };
+    for (const TContextMenuRow& row : rows) {
+        QWidget* control = W(row.Control);
+        auto* menu = Find<QMenu>(row.Menu);
+        ASSERT_NE(menu, nullptr);
+        QSignalSpy aboutToShow(menu, &QMenu::aboutToShow);
+        // Deliver the event where the mouse is: to the innermost widget under the point.
+        const QPoint at(control->width() / 2, control->height() / 2);
+        QWidget* target = control->childAt(at) ? control->childAt(at) : control;
+        const QPoint local = target->mapFrom(control, at);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
+        QApplication::sendEvent(target, &event);
+        EXPECT_EQ(aboutToShow.count(), 1) << row.Case;
+        menu->hide();
     }
 }
 
