@@ -25,8 +25,9 @@ if [ $quick -eq 0 ]; then
     stage "ThreadSanitizer: serial component"
     if configure build-tsan -DTARVIX_SANITIZE=thread -DTARVIX_BUILD_GUI=OFF -DTARVIX_BUILD_BENCH=OFF &&
         cmake --build build-tsan --target tarvix_serial_tests; then
+        # One CTest per test program (label tsan): see tests/sanitizers/CMakeLists.txt.
         TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-            ctest --test-dir build-tsan -L serial --output-on-failure -j2 || status=1
+            ctest --test-dir build-tsan -L tsan --output-on-failure -j2 || status=1
     else
         status=1
     fi

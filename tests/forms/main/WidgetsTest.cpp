@@ -2,6 +2,7 @@
 // and the application object's exception display.
 #include "DataTableModel.h"
 #include "LabeledEdit.h"
+#include "LeakCheck.h"
 #include "Resources.h"
 #include "ScriptedDialogs.h"
 #include "TarvixApplication.h"
@@ -155,7 +156,10 @@ TEST(ApplicationObject, AnExceptionFromAnEventHandlerIsShownAndGoesNoFurther) {
     widget.resize(50, 50);
     widget.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    QTest::mouseClick(&widget, Qt::LeftButton);
+    {
+        TLibraryLeakScope eventCopiesLostByQtWhileUnwinding;
+        QTest::mouseClick(&widget, Qt::LeftButton);
+    }
     ASSERT_EQ(dialogs->Messages().size(), 1u);
     EXPECT_EQ(dialogs->Messages()[0].Caption, QStringLiteral("Varento Pedal Effort Sensor Data Logger"));
     EXPECT_EQ(dialogs->Messages()[0].Flags, mb::OK | mb::IconError);
