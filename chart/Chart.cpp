@@ -31,10 +31,11 @@ constexpr double ForceAxisMax = 262.5;
 constexpr double ForceMinLabelStep = 10.0;
 constexpr double TimeMinLabelStep = 0.1;
 constexpr int MinorTicks = 4;
-constexpr int TitleTop = 4;        // room above the first title line
-constexpr int TitleGap = 4;        // room between the title and the plot
-constexpr int DragThreshold = 4;   // a press that moves less than this is a click, not a rectangle
-constexpr double ScreenDpi = 96.0; // logical pixels per inch of the chart's own layout
+constexpr int TitleTop = 4;          // room above the first title line
+constexpr int TitleGap = 4;          // room between the title and the plot
+constexpr int DragThreshold = 4;     // a press that moves less than this is a click, not a rectangle
+constexpr double ScreenDpi = 96.0;   // logical pixels per inch of the chart's own layout
+constexpr double LabelPadding = 4.0; // what the axes keep around each label
 
 const QMargins BaseMargins(6, 8, 14, 4);
 
@@ -159,7 +160,9 @@ double StepFor(QValueAxis& axis, double lo, double hi, double minStep, double le
         const double first = std::ceil(lo / step) * step, last = std::floor(hi / step) * step;
         const QSizeF a = LabelSize(font, chart::FormatLabel(first, step));
         const QSizeF b = LabelSize(font, chart::FormatLabel(last, step));
-        return horizontal ? std::max(a.width(), b.width()) : std::max(a.height(), b.height());
+        // The axes keep a padding on both sides of each label and shorten labels that lack it.
+        return (horizontal ? std::max(a.width(), b.width()) : std::max(a.height(), b.height())) +
+               2 * LabelPadding;
     });
 }
 
@@ -395,6 +398,7 @@ TChart::TImpl::TImpl(TChart& owner) : Owner(owner) {
     auto* layout = new QVBoxLayout(&owner);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(View);
+    owner.setFocusProxy(View); // the form's tab order reaches the view
 
     RefreshTimer.setSingleShot(true);
     RefreshTimer.setInterval(0);
@@ -456,6 +460,13 @@ QRectF TChart::TImpl::PlotInView() const {
 void TChart::TImpl::Refresh() {
     RefreshTimer.stop();
     InRefresh = true;
+    if (!Owner.isVisible()) {
+        // A hidden widget gets its resize events only when shown, but the picture of a chart
+        // never shown must still have the widget's size and layout.
+        View->setGeometry(Owner.rect());   // what the layout, without margins, gives it
+        Parts.Chart->resize(View->size()); // what the view does for its chart once shown
+        View->setSceneRect(Parts.Chart->geometry());
+    }
     if (DataDirty) {
         FullX = chart::FiniteXRange(Series.XValues(), Series.YValues());
         DataDirty = false;

@@ -57,8 +57,8 @@ public:
     // Changes are applied once per pass of the event loop; this applies pending ones now.
     void RefreshNow();
 
-    // How long an animated zoom takes; 0 zooms at once.
-    int ZoomAnimationMs = 300;
+    // How long an animated zoom takes (24 frames at 60 per second); 0 zooms at once.
+    int ZoomAnimationMs = 400;
 
 private:
     struct TImpl;

@@ -164,7 +164,7 @@ struct TForceCase {
 class ForceAxis : public testing::TestWithParam<TForceCase> {};
 
 TEST_P(ForceAxis, StaysFixedWhateverTheForces) {
-    auto chart = ShownChart({449, 700});
+    auto chart = ShownChart({449, 1000});
     Fill(*chart, 500, GetParam().Force);
     chart->UndoZoom();
     chart->RefreshNow();
@@ -397,6 +397,33 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Pictures, testing::Values(QSize(449, 369), QSize
                              return std::to_string(info.param.width()) + "x" +
                                     std::to_string(info.param.height());
                          });
+
+TEST(Pictures, AChartNeverShownPicturesLikeAShownOne) {
+    TChart hidden;
+    hidden.resize(449, 369);
+    auto shown = ShownChart({449, 369});
+    for (TChart* chart : {&hidden, shown.get()}) {
+        Fill(*chart, 1000, [](size_t i) { return static_cast<double>(i % 250); });
+        chart->SetTitleText({"Varento Pedal Effort Sensor S/N: 00042"});
+    }
+    const QImage picture = hidden.ToImage();
+    shown->RefreshNow();
+    EXPECT_EQ(picture.size(), QSize(449, 369));
+    EXPECT_EQ(hidden.DrawnPointCount(), shown->DrawnPointCount());
+    EXPECT_EQ(hidden.XLabelStep(), shown->XLabelStep());
+    EXPECT_EQ(DarkBands(picture, QRect(100, 2, 249, 20)).size(), 1u) << "the title line is missing";
+}
+
+TEST(Pictures, TheRightButtonReachesTheChartsContextMenu) {
+    auto chart = ShownChart();
+    chart->setContextMenuPolicy(Qt::CustomContextMenu);
+    int requests = 0;
+    QObject::connect(chart.get(), &QWidget::customContextMenuRequested, [&] { ++requests; });
+    QWidget& view = Viewport(*chart);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(200, 150), view.mapToGlobal(QPoint(200, 150)));
+    QApplication::sendEvent(&view, &event);
+    EXPECT_EQ(requests, 1);
+}
 
 TEST(Pictures, CopyToClipboardBitmapPutsThePictureOnTheClipboard) {
     auto chart = ShownChart();
