@@ -1,0 +1,184 @@
+// The about box: its texts on every showing, its layout, and opening the web site link through
+// an opener program that succeeds, is missing, may not run, or fails in the ways xdg-open does.
+#include "AboutForm.h"
+#include "FormsTestSupport.h"
+#include "ScriptedDialogs.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace exportforms;
+
+namespace {
+
+QLabel* Label(TAbout& about, const char* name) {
+    return about.findChild<QLabel*>(QString::fromLatin1(name));
+}
+
+TEST(AboutBox, SetsTitleAndVersionOnEveryShowing) {
+    TAbout about;
+    for (int showing = 0; showing < 2; ++showing) {
+        Label(about, "lAppTitle")->setText(QStringLiteral("stale"));
+        Label(about, "lAppVersion")->setText(QStringLiteral("stale"));
+        about.show();
+        EXPECT_EQ(Label(about, "lAppTitle")->text(), Title);
+        EXPECT_EQ(Label(about, "lAppVersion")->text(), QStringLiteral("Version 1.10.0000"));
+        about.hide();
+    }
+}
+
+TEST(AboutBox, HasItsCaptionSizeAndLink) {
+    TAbout about;
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About"));
+    EXPECT_EQ(about.size(), QSize(369, 153));
+    EXPECT_EQ(Label(about, "lWebSiteLink")->text(), QStringLiteral("https://www.kelmor.example"));
+    EXPECT_TRUE(Label(about, "lWebSiteLink")->font().underline());
+    EXPECT_EQ(Label(about, "lWebSiteLink")->cursor().shape(), Qt::PointingHandCursor);
+    const std::pair<const char*, QRect> bounds[] = {
+        {"Image1", {16, 24, 32, 32}},         {"lAppTitle", {64, 16, 289, 17}},
+        {"lAppVersion", {64, 32, 297, 17}},   {"lCopyright", {64, 48, 289, 17}},
+        {"lWebSiteLink", {216, 72, 137, 13}}, {"iKelmorLogo", {16, 72, 153, 57}}};
+    for (const auto& [name, rect] : bounds) {
+        ASSERT_NE(Label(about, name), nullptr) << name;
+        EXPECT_EQ(Label(about, name)->geometry(), rect) << name;
+    }
+    auto* ok = about.findChild<QPushButton*>(QStringLiteral("bbOK"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->geometry(), QRect(272, 96, 81, 41));
+    EXPECT_TRUE(ok->isDefault());
+}
+
+TEST(AboutBox, OkAndEscapeBothCloseWithTheOkResult) {
+    TAbout about;
+    for (const bool escape : {false, true}) {
+        QTimer::singleShot(0, &about, [&about, escape] {
+            if (escape)
+                QTest::keyClick(&about, Qt::Key_Escape);
+            else
+                about.findChild<QPushButton*>(QStringLiteral("bbOK"))->click();
+        });
+        EXPECT_EQ(about.exec(), QDialog::Accepted) << (escape ? "Esc" : "OK");
+    }
+}
+
+struct TReasonCase {
+    int Result;
+    const char* Reason;
+};
+
+class LinkFailureReason : public testing::TestWithParam<TReasonCase> {};
+
+TEST_P(LinkFailureReason, FollowsTheTable) {
+    EXPECT_EQ(TAbout::LinkFailureMessage(GetParam().Result),
+              QStringLiteral("Failed to open web site link: ") + QString::fromLatin1(GetParam().Reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, LinkFailureReason,
+    testing::Values(
+        TReasonCase{0, "The operating system is out of memory or resources."},
+        TReasonCase{2, "The specified file was not found."},
+        TReasonCase{3, "The specified path was not found."},
+        TReasonCase{5, "The operating system denied access to the specified file."},
+        TReasonCase{8, "There was not enough memory to complete the operation."},
+        TReasonCase{11, "The .exe file is invalid (non-Microsoft Win32 .exe or error in .exe image)."},
+        TReasonCase{26, "A sharing violation occurred."},
+        TReasonCase{27, "The file name association is incomplete or invalid."},
+        TReasonCase{28, "The DDE transaction could not be completed because the request timed out."},
+        TReasonCase{29, "The DDE transaction failed."},
+        TReasonCase{30, "The Dynamic Data Exchange (DDE) transaction could not be completed because other "
+                        "DDE transactions were being processed."},
+        TReasonCase{31, "There is no application associated with the given file name extension."},
+        TReasonCase{32, "The specified DLL was not found."}, TReasonCase{1, "Unknown error."},
+        TReasonCase{4, "Unknown error."}, TReasonCase{-1, "Unknown error."},
+        TReasonCase{-2000, "Unknown error."}),
+    [](const auto& info) {
+        const int r = info.param.Result;
+        return (r < 0 ? std::string("Minus") : std::string("Result")) + std::to_string(r < 0 ? -r : r);
+    });
+
+enum class TOpener { Missing, NotExecutable, Script };
+
+struct TOpenerCase {
+    const char* Name;
+    TOpener Kind;
+    const char* ScriptBody; // for Script: what the opener does after noting its argument
+    bool ThroughEnvironment;
+    const char* Reason; // nullptr: the link opens, no message
+};
+
+class OpenLink : public testing::TestWithParam<TOpenerCase> {};
+
+TEST_P(OpenLink, MapsTheOpenersOutcomeToTheMessage) {
+    const TOpenerCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString opener = dir.filePath(QStringLiteral("opener"));
+    const QString argumentFile = dir.filePath(QStringLiteral("argument"));
+    if (c.Kind != TOpener::Missing) {
+        QFile script(opener);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n%2\n")
+                         .arg(argumentFile, QString::fromLatin1(c.ScriptBody))
+                         .toUtf8());
+        script.close();
+        if (c.Kind == TOpener::Script)
+            ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        else
+            ASSERT_TRUE(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+    }
+    if (c.ThroughEnvironment)
+        qputenv("TARVIX_URL_OPENER", opener.toLocal8Bit());
+    TAbout about;
+    qunsetenv("TARVIX_URL_OPENER");
+    if (!c.ThroughEnvironment)
+        about.UrlOpener = opener;
+    EXPECT_EQ(about.UrlOpener, opener);
+    about.show();
+
+    TScriptedDialogsScope dialogs;
+    if (c.Reason)
+        dialogs->ExpectMessage(mb::IdOk, QStringLiteral("Failed to open web site link: ") +
+                                             QString::fromLatin1(c.Reason));
+    QSignalSpy finished(&about, &TAbout::LinkOpenFinished);
+    // A click on the link, as the user makes it.
+    QTest::mouseClick(Label(about, "lWebSiteLink"), Qt::LeftButton);
+    ASSERT_TRUE(finished.count() > 0 || finished.wait(30000)) << "the opener's outcome never came";
+    const int result = finished.at(0).at(0).toInt();
+    if (c.Reason) {
+        EXPECT_LE(result, 32);
+        ASSERT_EQ(dialogs->Messages().size(), 1u);
+        EXPECT_EQ(dialogs->Messages()[0].Flags, mb::OK | mb::IconError);
+        EXPECT_EQ(dialogs->Messages()[0].Caption, Title);
+    } else {
+        EXPECT_GT(result, 32);
+        EXPECT_TRUE(dialogs->Messages().empty());
+    }
+    if (c.Kind == TOpener::Script) {
+        QFile argument(argumentFile);
+        ASSERT_TRUE(argument.open(QIODevice::ReadOnly));
+        EXPECT_EQ(argument.readAll(), QByteArray("https://www.kelmor.example"));
+    }
+    EXPECT_TRUE(about.isVisible()) << "the about box stays open";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Openers, OpenLink,
+    testing::Values(TOpenerCase{"OpenerThatSucceedsShowsNothing", TOpener::Script, "exit 0", false, nullptr},
+                    TOpenerCase{"MissingOpenerIsFileNotFound", TOpener::Missing, "", false,
+                                "The specified file was not found."},
+                    TOpenerCase{"MissingOpenerNamedInTheEnvironment", TOpener::Missing, "", true,
+                                "The specified file was not found."},
+                    TOpenerCase{"OpenerThatMayNotRunIsAccessDenied", TOpener::NotExecutable, "", false,
+                                "The operating system denied access to the specified file."},
+                    TOpenerCase{"NoProgramForWebAddressesIsNoAssociation", TOpener::Script, "exit 3", true,
+                                "There is no application associated with the given file name extension."},
+                    TOpenerCase{"FailedActionIsUnknown", TOpener::Script, "exit 4", false, "Unknown error."},
+                    TOpenerCase{"CrashedOpenerIsUnknown", TOpener::Script, "kill -9 $$", false,
+                                "Unknown error."}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace

@@ -1,0 +1,126 @@
+// The table's popup menu (Copy, Select All), Copy Graph and the Print and About buttons on the
+// real main window.
+#include "Chart.h"
+#include "FormsTestSupport.h"
+#include "ScriptedDialogs.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+
+using namespace exportforms;
+
+namespace {
+
+class Clipboard : public FormsFixture {
+protected:
+    static QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
+};
+
+TEST_F(Clipboard, SelectAllThenCopyGivesOneLinePerSampleWithoutTheHeader) {
+    ShowExampleTest();
+    QGuiApplication::clipboard()->setText(QStringLiteral("something else"));
+    Main->pmDataTable_SelectAllClick();
+    const TGridRect selection = Main->DataGrid().Selection();
+    EXPECT_EQ(selection.Top, 1);
+    EXPECT_EQ(selection.Bottom, 3);
+    Main->pmDataTable_CopyClick();
+    EXPECT_EQ(ClipboardText(), QStringLiteral("0.0\t1.0\r\n0.1\t2.0\r\n0.2\t3.0\r\n"));
+}
+
+struct TRowsCase {
+    const char* Name;
+    TGridRect Selection;
+    const char* Copied;
+};
+
+class CopyRows : public Clipboard, public testing::WithParamInterface<TRowsCase> {};
+
+TEST_P(CopyRows, CopiesBothColumnsOfTheSelectedRows) {
+    ShowExampleTest();
+    Main->DataGrid().SetSelection(GetParam().Selection);
+    Main->pmDataTable_CopyClick();
+    EXPECT_EQ(ClipboardText(), QString::fromUtf8(GetParam().Copied));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CopyRows,
+    testing::Values(
+        TRowsCase{"OneRowGivesOneLine", {0, 2, 1, 2}, "0.1\t2.0\r\n"},
+        TRowsCase{"TheLastRowEndsWithALineBreakToo", {0, 3, 1, 3}, "0.2\t3.0\r\n"},
+        TRowsCase{"OnlyTheForceColumnSelectedStillCopiesTime", {1, 1, 1, 2}, "0.0\t1.0\r\n0.1\t2.0\r\n"},
+        TRowsCase{"OnlyTheTimeColumnSelectedStillCopiesForce", {0, 2, 0, 3}, "0.1\t2.0\r\n0.2\t3.0\r\n"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(Clipboard, PopupItemsAreDisabledOnlyWithoutATest) {
+    const auto items = [] {
+        std::vector<bool> enabled;
+        for (QAction* action : Main->pmDataTable->actions())
+            if (!action->isSeparator())
+                enabled.push_back(action->isEnabled());
+        return enabled;
+    };
+    Main->DisplayData(); // no test: the table's empty shape
+    Main->pmDataTablePopup();
+    EXPECT_EQ(items(), (std::vector<bool>{false, false}));
+    ShowExampleTest();
+    Main->pmDataTablePopup();
+    EXPECT_EQ(items(), (std::vector<bool>{true, true}));
+}
+
+TEST_F(Clipboard, CopyAndSelectAllDoNothingWithoutATest) {
+    Main->DisplayData();
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    Main->pmDataTable_SelectAllClick();
+    Main->pmDataTable_CopyClick();
+    EXPECT_EQ(ClipboardText(), QStringLiteral("kept"));
+}
+
+TEST_F(Clipboard, CopyGraphPutsTheChartAsDisplayedOnTheClipboard) {
+    ShowExampleTest();
+    Main->resize(900, 600);
+    QGuiApplication::clipboard()->clear();
+    Main->pmGraph_CopyGraphClick();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(copied.isNull());
+    const QSize chart = Main->Graph().size() * Main->Graph().devicePixelRatioF();
+    EXPECT_EQ(copied.size(), chart);
+    EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
+              Main->Graph().ToImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// Answers every message with OK: the print dialog warns when the system has no printer.
+class TAnyMessage final : public TDialogSeam {
+public:
+    int MessageBox(QWidget*, const QString&, const QString&, unsigned) override { return mb::IdOk; }
+    bool ExecuteFileDialog(QWidget*, TFileDialog&) override { return false; }
+    bool ExecutePrinterSetup(QWidget*, QPrinter&) override { return false; }
+};
+
+struct TButtonCase {
+    const char* Name;
+    void (TMain::*Click)();
+    const char* Dialog;
+};
+
+class DialogButton : public FormsFixture, public testing::WithParamInterface<TButtonCase> {};
+
+TEST_P(DialogButton, ShowsItsDialogModally) {
+    ShowExampleTest();
+    SetDialogSeam(std::make_unique<TAnyMessage>());
+    TShownDialogs shown;
+    (Main->*GetParam().Click)();
+    SetDialogSeam(nullptr);
+    ASSERT_EQ(shown.Shown().size(), 1u);
+    EXPECT_EQ(shown.Shown()[0].ClassName, GetParam().Dialog);
+    EXPECT_TRUE(shown.Shown()[0].Modal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, DialogButton,
+                         testing::Values(TButtonCase{"About", &TMain::bbAboutClick, "TAbout"},
+                                         TButtonCase{"Print", &TMain::bbPrintClick, "TPrint"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace

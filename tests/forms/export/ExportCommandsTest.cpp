@@ -1,0 +1,264 @@
+// Export on the real main window with scripted dialogs: the dialog as shown, the proposed name,
+// the type kept between exports, the files written, and failures that show the message with
+// the full path and change nothing.
+#include "Chart.h"
+#include "FormsTestSupport.h"
+#include "ScriptedDialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+
+#ifdef TARVIX_HAVE_FREEXL
+#include <freexl.h>
+#endif
+
+using namespace exportforms;
+
+namespace {
+
+const QString ExportFilterText =
+    QStringLiteral("Excel file (*.XLS)|*.XLS|Comma-Separated Values file (*.CSV)|*.CSV");
+
+QString ExportFailureText(const QString& path) {
+    return QStringLiteral("Failed to export data to file \"") + path +
+           QStringLiteral("\", check that it is not already in use and you have write permission on the "
+                          "file/folder.");
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+bool WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+class Export : public FormsFixture {
+protected:
+    QString Path(const QString& name) const { return Dir.path() + QLatin1Char('/') + name; }
+    QTemporaryDir Dir;
+};
+
+TEST_F(Export, TheDialogIsSetUpAndANeverSavedTestProposesNoName) {
+    ShowExampleTest();
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectFileDialog(TScriptedDialogs::CancelDialog());
+    Main->bbExportClick();
+    ASSERT_EQ(dialogs->FileDialogs().size(), 1u);
+    const TShownFileDialog& shown = dialogs->FileDialogs()[0];
+    EXPECT_EQ(shown.Kind, TFileDialog::TKind::Save);
+    EXPECT_EQ(shown.Title, QStringLiteral("Export As"));
+    EXPECT_EQ(shown.Filter, ExportFilterText);
+    EXPECT_EQ(shown.DefaultExt, QStringLiteral("XLS"));
+    EXPECT_EQ(shown.FilterIndex, 1);
+    EXPECT_TRUE(shown.OverwritePrompt);
+    EXPECT_EQ(shown.FileName, QString());
+    EXPECT_TRUE(dialogs->Messages().empty()) << "cancelling shows nothing";
+}
+
+struct TNameCase {
+    const char* Name;
+    const char* FileName; // the record's PED file
+    const char* Proposed;
+};
+
+class ProposedName : public Export, public testing::WithParamInterface<TNameCase> {};
+
+TEST_P(ProposedName, IsTheRecordsFileNameWithoutExtension) {
+    ShowExampleTest();
+    Main->TestData.FileName = QString::fromUtf8(GetParam().FileName);
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectFileDialog(TScriptedDialogs::CancelDialog());
+    Main->bbExportClick();
+    ASSERT_EQ(dialogs->FileDialogs().size(), 1u);
+    EXPECT_EQ(dialogs->FileDialogs()[0].FileName, QString::fromUtf8(GetParam().Proposed));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ProposedName,
+                         testing::Values(TNameCase{"NeverSavedProposesNothing", "", ""},
+                                         TNameCase{"SavedTestProposesItsName", "/Tests/Car 7.PED", "Car 7"},
+                                         TNameCase{"OnlyTheLastExtensionGoes", "/data/run.2.PED", "run.2"},
+                                         TNameCase{"ANameWithoutExtensionStaysWhole", "/data/run", "run"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(Export, CsvTypeGivesACsvFileAndIsKeptForTheNextExport) {
+    ShowExampleTest();
+    const QString caption = Main->windowTitle();
+    {
+        TScriptedDialogsScope dialogs;
+        // The user picks the CSV type and types a name without extension.
+        dialogs->ExpectFileDialog(TScriptedDialogs::Choose(Path(QStringLiteral("Car 7")), 2));
+        Main->bbExportClick();
+        EXPECT_TRUE(dialogs->Messages().empty());
+    }
+    EXPECT_EQ(FileBytes(Path(QStringLiteral("Car 7.CSV"))),
+              QByteArray("Time (s),Force (N)\r\n0,1\r\n0.1,2\r\n0.2,3\r\n"));
+    EXPECT_FALSE(Main->TestData.Saved) << "an export is no save";
+    EXPECT_EQ(Main->windowTitle(), caption);
+
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectFileDialog(TScriptedDialogs::CancelDialog());
+    Main->bbExportClick();
+    ASSERT_EQ(dialogs->FileDialogs().size(), 1u);
+    EXPECT_EQ(dialogs->FileDialogs()[0].FilterIndex, 2);
+    EXPECT_EQ(dialogs->FileDialogs()[0].DefaultExt, QStringLiteral("CSV"));
+}
+
+TEST_F(Export, TypeChangeSetsTheDefaultExtensionOfTheChosenType) {
+    ShowExampleTest();
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectFileDialog(TScriptedDialogs::CancelDialog());
+    Main->bbExportClick(); // sets the dialog up
+    const std::pair<int, const char*> rows[] = {{2, "CSV"}, {1, "XLS"}, {3, "XLS"}, {0, "XLS"}, {2, "CSV"}};
+    for (const auto& [index, extension] : rows) {
+        Main->ExportDialog.FilterIndex = index;
+        ASSERT_TRUE(Main->ExportDialog.OnTypeChange);
+        Main->ExportDialog.OnTypeChange();
+        EXPECT_EQ(Main->ExportDialog.DefaultExt, QString::fromLatin1(extension)) << "filter index " << index;
+    }
+}
+
+TEST_F(Export, XlsTypeWritesAWorkbookOfTheSeries) {
+    ShowExampleTest();
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectFileDialog(TScriptedDialogs::Choose(Path(QStringLiteral("out"))));
+    Main->bbExportClick();
+    EXPECT_TRUE(dialogs->Messages().empty());
+    const QString path = Path(QStringLiteral("out.XLS"));
+    ASSERT_TRUE(QFile::exists(path));
+#ifdef TARVIX_HAVE_FREEXL
+    const void* book = nullptr;
+    ASSERT_EQ(freexl_open(QFile::encodeName(path).constData(), &book), FREEXL_OK);
+    unsigned rows = 0;
+    unsigned short cols = 0;
+    ASSERT_EQ(freexl_select_active_worksheet(book, 0), FREEXL_OK);
+    ASSERT_EQ(freexl_worksheet_dimensions(book, &rows, &cols), FREEXL_OK);
+    EXPECT_EQ(rows, 4u);
+    EXPECT_EQ(cols, 2);
+    FreeXL_CellValue cell{};
+    freexl_get_cell_value(book, 0, 1, &cell);
+    EXPECT_STREQ(cell.value.text_value, "Force (N)");
+    const TLineSeries& series = Main->Graph().GetSeries(0);
+    for (unsigned row = 1; row < 4; ++row) {
+        freexl_get_cell_value(book, row, 0, &cell);
+        EXPECT_EQ(cell.value.double_value, series.XValue(row - 1));
+        freexl_get_cell_value(book, row, 1, &cell);
+        EXPECT_EQ(cell.value.double_value, series.YValue(row - 1));
+    }
+    freexl_close(book);
+#else
+    EXPECT_EQ(FileBytes(path).left(8), QByteArray::fromHex("d0cf11e0a1b11ae1")) << "a Compound File";
+#endif
+}
+
+// Limits the size of files this process writes, with the signal ignored.
+class TFileSizeLimit {
+public:
+    explicit TFileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &Old);
+        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = Old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~TFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &Old);
+        std::signal(SIGXFSZ, OldHandler);
+    }
+
+private:
+    rlimit Old{};
+    void (*OldHandler)(int) = SIG_DFL;
+};
+
+enum class TFault { MissingFolder, PathThroughAFile, FileSizeLimit };
+
+struct TFailureCase {
+    const char* Name;
+    TFault Fault;
+    int FilterIndex;
+    bool Saved; // the record's flag before the export
+};
+
+class ExportFailure : public Export, public testing::WithParamInterface<TFailureCase> {};
+
+TEST_P(ExportFailure, ShowsTheMessageWithTheFullPathAndChangesNothing) {
+    const TFailureCase& c = GetParam();
+    // A long test, so the file-size limit is reached.
+    TTarvixData data;
+    ASSERT_TRUE(data.DecodeSerialNo("42"));
+    for (int i = 0; i < 30000; ++i)
+        ASSERT_TRUE(data.DecodeSample(std::to_string(i % 2000)));
+    data.SetDownloadTime();
+    data.Saved = c.Saved;
+    Main->TestData = data;
+    Main->DisplayData();
+    const QString caption = Main->windowTitle();
+
+    const QByteArray older = "an older export\r\n";
+    QString target;
+    switch (c.Fault) {
+    case TFault::MissingFolder:
+        target = Path(QStringLiteral("missing/out.CSV"));
+        break;
+    case TFault::PathThroughAFile:
+        ASSERT_TRUE(WriteBytes(Path(QStringLiteral("file")), older));
+        target = Path(QStringLiteral("file/out.XLS"));
+        break;
+    case TFault::FileSizeLimit:
+        target = Path(c.FilterIndex == 1 ? QStringLiteral("out.XLS") : QStringLiteral("out.CSV"));
+        ASSERT_TRUE(WriteBytes(target, older));
+        break;
+    }
+    const QStringList before = Entries(Dir.path());
+
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectFileDialog(TScriptedDialogs::Choose(target, c.FilterIndex));
+    dialogs->ExpectMessage(mb::IdOk, ExportFailureText(target));
+    {
+        std::unique_ptr<TFileSizeLimit> limit;
+        if (c.Fault == TFault::FileSizeLimit)
+            limit = std::make_unique<TFileSizeLimit>(16 * 1024);
+        Main->bbExportClick();
+    }
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Flags, mb::OK | mb::IconError);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, Title);
+    EXPECT_EQ(Entries(Dir.path()), before);
+    if (c.Fault == TFault::FileSizeLimit) {
+        EXPECT_EQ(FileBytes(target), older);
+    }
+    EXPECT_EQ(Main->TestData.Saved, c.Saved);
+    EXPECT_EQ(Main->windowTitle(), caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ExportFailure,
+    testing::Values(TFailureCase{"CsvIntoAMissingFolderOfAnUnsavedTest", TFault::MissingFolder, 2, false},
+                    TFailureCase{"XlsThroughARegularFileOfASavedTest", TFault::PathThroughAFile, 1, true},
+                    TFailureCase{"CsvOverAFullDiskKeepsTheOlderFile", TFault::FileSizeLimit, 2, false},
+                    TFailureCase{"XlsOverAFullDiskKeepsTheOlderFile", TFault::FileSizeLimit, 1, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(Export, ARelativeChoiceIsNamedByItsFullPath) {
+    ShowExampleTest();
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Dir.path()));
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectFileDialog(TScriptedDialogs::Choose(QStringLiteral("missing/out.CSV"), 2));
+    dialogs->ExpectMessage(mb::IdOk, ExportFailureText(Path(QStringLiteral("missing/out.CSV"))));
+    Main->bbExportClick();
+    QDir::setCurrent(previous);
+}
+
+} // namespace
