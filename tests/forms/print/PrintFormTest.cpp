@@ -1,0 +1,221 @@
+// The print dialog offscreen, with no printer installed (the CUPS server is pointed at a socket
+// that does not exist): its controls, the content boxes, the no-printer warning, and reports
+// printed through the dialog's own path to PDF files.
+
+#include "PdfCheck.h"
+#include "PrintSupport.h"
+#include "ScriptedDialogs.h"
+
+#include "Chart.h"
+#include "Report.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString NoPrinter = QStringLiteral("There is no printer configured on this computer.");
+const QString NoContent = QStringLiteral("Please select at least one content type.");
+
+struct TControlCase {
+    const char* Name;
+    const char* Object;
+    QString Text;
+    QRect Bounds;
+};
+
+class PrintControls : public testing::TestWithParam<TControlCase> {};
+
+QString TextOf(QWidget* w) {
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(w))
+        return g->title();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    return {};
+}
+
+TEST_P(PrintControls, ControlHasItsCaptionAndBounds) {
+    const TControlCase& c = GetParam();
+    TPrint dialog;
+    auto* w = dialog.findChild<QWidget*>(c.Object);
+    ASSERT_NE(w, nullptr) << c.Object;
+    EXPECT_EQ(TextOf(w), c.Text);
+    EXPECT_EQ(w->geometry(), c.Bounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Print, PrintControls,
+    testing::Values(TControlCase{"PrinterGroup", "gbPrinter", " Printer ", {8, 8, 401, 65}},
+                    TControlCase{"NameLabel", "lPrinterName", "&Name:", {16, 16, 31, 13}},
+                    TControlCase{"PrinterList", "cbPrinterList", "", {16, 32, 289, 21}},
+                    TControlCase{"SetupButton", "bbPrinterSetup", "&Setup", {320, 16, 73, 41}},
+                    TControlCase{
+                        "ContentGroup", "gbContentSelection", " Content Selection ", {8, 80, 401, 57}},
+                    TControlCase{"ResultSummaryBox", "cbResultSummary", "Result Summary", {20, 24, 97, 17}},
+                    TControlCase{"DataTableBox", "cbDataTable", "Data &Table", {160, 24, 97, 17}},
+                    TControlCase{"GraphBox", "cbGraph", "&Graph", {300, 24, 97, 17}},
+                    TControlCase{"PrintButton", "bbPrint", "&Print", {208, 144, 97, 41}},
+                    TControlCase{"CancelButton", "bbCancel", "&Cancel", {312, 144, 97, 41}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(PrintDialog, FormIsAFixedPrintDialogWithPrintAsDefaultAndAHiddenLogo) {
+    TPrint dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Print");
+    EXPECT_EQ(dialog.size(), QSize(417, 193));
+    EXPECT_TRUE(dialog.findChild<QPushButton*>("bbPrint")->isDefault());
+    EXPECT_FALSE(dialog.PrinterList().isEditable());
+    EXPECT_EQ(dialog.findChild<QLabel*>("lPrinterName")->buddy(), &dialog.PrinterList());
+    auto* logo = dialog.findChild<QLabel*>("iKelmorLogo");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_TRUE(logo->isHidden());
+    EXPECT_EQ(logo->pixmap().size(), QSize(827, 312));
+}
+
+TEST(PrintDialog, TabOrderRunsFromThePrinterListToCancel) {
+    TPrint dialog;
+    const QStringList expected{"cbPrinterList", "bbPrinterSetup", "cbResultSummary", "cbDataTable",
+                               "cbGraph",       "bbPrint",        "bbCancel"};
+    QStringList order;
+    QWidget* w = &dialog.PrinterList();
+    for (int guard = 0; guard < 100 && order.size() < expected.size(); ++guard, w = w->nextInFocusChain())
+        if (expected.contains(w->objectName()) && (w->focusPolicy() & Qt::TabFocus) &&
+            !order.contains(w->objectName()))
+            order << w->objectName();
+    EXPECT_EQ(order, expected);
+}
+
+TEST(PrintDialog, WithoutPrinterTheWarningClosesTheDialogAndTheBoxesKeepTheirState) {
+    TScriptedDialogsScope dialogs;
+    TPrint dialog;
+    EXPECT_TRUE(dialog.ResultSummaryBox().isChecked());
+    EXPECT_TRUE(dialog.DataTableBox().isChecked());
+    EXPECT_TRUE(dialog.GraphBox().isChecked());
+    dialog.GraphBox().click();
+    for (int showing = 1; showing <= 2; ++showing) {
+        dialogs->ExpectMessage(mb::IdOk, NoPrinter);
+        bool guardFired = false;
+        EXPECT_EQ(ExecGuarded(dialog, 10000, guardFired), QDialog::Rejected);
+        EXPECT_FALSE(guardFired) << "the dialog did not close by itself, showing " << showing;
+        EXPECT_EQ(dialog.PrinterList().count(), 0);
+        EXPECT_TRUE(dialog.ResultSummaryBox().isChecked());
+        EXPECT_TRUE(dialog.DataTableBox().isChecked());
+        EXPECT_FALSE(dialog.GraphBox().isChecked()) << "showing " << showing;
+    }
+    ASSERT_EQ(dialogs->Messages().size(), 2u);
+    EXPECT_EQ(dialogs->Messages()[0].Flags, mb::OK | mb::IconWarning);
+    EXPECT_EQ(dialogs->Messages()[0].Caption, "Varento Pedal Effort Sensor Data Logger");
+}
+
+// The report through the dialog's own path, on the printer object pointed at a PDF file.
+class PrintToPdf : public testing::Test {
+protected:
+    void SetUp() override { CreateForms(); }
+    void TearDown() override { DestroyForms(); }
+    QString UsePdf(QPageLayout::Orientation orientation = QPageLayout::Portrait) {
+        Print->Printer().setOutputFormat(QPrinter::PdfFormat);
+        Print->Printer().setOutputFileName(Dir.filePath("report.pdf"));
+        Print->Printer().setPageSize(QPageSize(QPageSize::A4));
+        Print->Printer().setPageOrientation(orientation);
+        return Dir.filePath("report.pdf");
+    }
+    QTemporaryDir Dir;
+};
+
+TEST_F(PrintToPdf, NothingCheckedAsksForContentKeepsTheDialogOpenAndPrintsNothing) {
+    ShowTest(3);
+    const QString pdf = UsePdf();
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectMessage(mb::IdOk, NoContent);
+    Print->ResultSummaryBox().setChecked(false);
+    Print->DataTableBox().setChecked(false);
+    Print->GraphBox().setChecked(false);
+    Print->setResult(-1);
+    Print->findChild<QPushButton*>("bbPrint")->click();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_EQ(dialogs->Messages()[0].Flags, mb::OK | mb::IconInformation);
+    EXPECT_EQ(Print->focusWidget(), &Print->DataTableBox());
+    EXPECT_EQ(Print->result(), -1);
+    EXPECT_FALSE(QFile::exists(pdf));
+}
+
+struct TPdfCase {
+    const char* Name;
+    int Samples;
+    QPageLayout::Orientation Orientation;
+    TReportContent Content;
+    bool MultiPage;
+};
+
+class PrintReport : public PrintToPdf, public testing::WithParamInterface<TPdfCase> {};
+
+TEST_P(PrintReport, ReportOfTheShownTestReachesThePdfFile) {
+    if (!HavePdfTools())
+        GTEST_SKIP() << "pdfinfo or pdftotext missing (poppler-utils)";
+    const TPdfCase& c = GetParam();
+    ShowTest(c.Samples);
+    const QStringList title = Main->Graph().TitleText();
+    const QString pdf = UsePdf(c.Orientation);
+    Print->ResultSummaryBox().setChecked(c.Content.ResultSummary);
+    Print->DataTableBox().setChecked(c.Content.DataTable);
+    Print->GraphBox().setChecked(c.Content.Graph);
+    TScriptedDialogsScope dialogs; // any message would fail the test
+    Print->setResult(-1);
+    Print->findChild<QPushButton*>("bbPrint")->click();
+    EXPECT_EQ(Print->result(), QDialog::Accepted);
+    EXPECT_EQ(Main->Graph().TitleText(), title);
+    EXPECT_EQ(Main->Graph().PrintResolution, c.Content.Graph ? -100 : 0);
+
+    const TPdfInfo info = ReadPdfInfo(pdf);
+    EXPECT_EQ(info.Width > info.Height, c.Orientation == QPageLayout::Landscape);
+    EXPECT_EQ(info.Pages > 1, c.MultiPage);
+    const QStringList pages = ReadPdfPages(pdf);
+    ASSERT_EQ(pages.size(), info.Pages);
+    const QList<QStringList> numbers = PageNumbersPerPage(pages);
+    for (int k = 1; k <= info.Pages; ++k)
+        EXPECT_EQ(numbers[k - 1], info.Pages > 1 ? QStringList{QString::number(k)} : QStringList{});
+
+    const QString text = pages.join('\n');
+    EXPECT_TRUE(text.contains("Serial No.: 00042"));
+    EXPECT_TRUE(text.contains("Data Downloaded: " + toolkit::DateTimeToStr(Main->TestData.DownloadTime)));
+    EXPECT_EQ(text.contains("Average Force: " + Main->AverageTextShown() + " N"), c.Content.ResultSummary);
+    const QStringList rows = ExpectedRows(c.Samples);
+    const int inOrder = RowsInOrder(text.split('\n'), rows);
+    EXPECT_EQ(inOrder, c.Content.DataTable ? static_cast<int>(rows.size()) : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Print, PrintReport,
+    testing::Values(
+        TPdfCase{"ThreeSamplesOnOnePage", 3, QPageLayout::Portrait, {true, true, true}, false},
+        TPdfCase{
+            "FortyFiveSamplesLandscapeGraphOnPageTwo", 45, QPageLayout::Landscape, {true, true, true}, true},
+        TPdfCase{"OnlyTheGraph", 45, QPageLayout::Portrait, {false, false, true}, false},
+        TPdfCase{"OnlyTheSummary", 45, QPageLayout::Portrait, {true, false, false}, false},
+        TPdfCase{"TwoThousandSamplesOverPages", 2000, QPageLayout::Portrait, {true, true, true}, true},
+        TPdfCase{"TableOnlyLandscapeOverPages", 2000, QPageLayout::Landscape, {false, true, false}, true}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No printer: the print system's server is a socket that does not exist.
+    qputenv("CUPS_SERVER", "/nonexistent/tarvix-test/cups.sock");
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("Varento Pedal Effort Sensor Data Logger"));
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
