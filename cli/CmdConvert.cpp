@@ -4,7 +4,11 @@
 #include "Cli.h"
 
 #include "Messages.h"
+#include "SeriesDataText.h"
+#include "SeriesDataXLS.h"
 #include "Tarvixdata.h"
+
+#include <memory>
 
 namespace cli {
 
@@ -18,6 +22,46 @@ int writePed(TTarvixData& record, const QString& path) {
     return ExitWriteFailed;
 }
 
+// The series as the main window's chart holds it: time = index / rate (the index itself for a
+// rate of 0), force in newtons, at full precision.
+TLineSeries seriesOf(const TTarvixData& record) {
+    TLineSeries series;
+    const uint32_t count = record.SampleCount();
+    const uint32_t rate = record.SampleRate;
+    series.XValuesName = rate == 0 ? QStringLiteral("Sample") : QStringLiteral("Time (s)");
+    series.YValuesName = QStringLiteral("Force (N)");
+    series.Reserve(count);
+    for (uint32_t i = 0; i < count; ++i)
+        series.AddXY(rate == 0 ? double(i) : double(i) / double(rate), record.Sample(i));
+    return series;
+}
+
+// CSV and XLS go through the program's own exporters, header first.
+int writeExport(const TTarvixData& record, const QString& path, bool workbook) {
+    const TLineSeries series = seriesOf(record);
+    std::unique_ptr<TSeriesData> exporter;
+    if (workbook) {
+        exporter = std::make_unique<TSeriesDataXLS>(series);
+    } else {
+        auto text = std::make_unique<TSeriesDataText>(series);
+        text->FieldSeparator = u',';
+        exporter = std::move(text);
+    }
+    exporter->IncludeHeader = true;
+    const TExportResult result = exporter->SaveToFile(path);
+    if (result.Ok)
+        return ExitOk;
+    PrintError(ExportFailureMessage(path));
+    PrintError(QStringLiteral("(%1)").arg(result.ErrorText));
+    return ExitWriteFailed;
+}
+int writeCsv(TTarvixData& record, const QString& path) {
+    return writeExport(record, path, false);
+}
+int writeXls(TTarvixData& record, const QString& path) {
+    return writeExport(record, path, true);
+}
+
 struct Target {
     const char* extension; // lower case, with the dot
     int (*write)(TTarvixData& record, const QString& path);
@@ -26,6 +70,8 @@ struct Target {
 // ---- Output formats: one row per extension. Further formats (CSV, XLS) go here. ----
 const Target Targets[] = {
     {".ped", writePed},
+    {".csv", writeCsv},
+    {".xls", writeXls},
 };
 
 } // namespace
