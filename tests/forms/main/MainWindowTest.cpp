@@ -2,10 +2,14 @@
 // the layout of every control, logo centring, both display states, replacement of one test by
 // another, forces outside the axis, thousands separators, a rate of 0 and a test without
 // samples. Also renders the window in its data state for the README.
+#include "AboutForm.h"
 #include "Chart.h"
 #include "DataTableModel.h"
+#include "DownloadWizardForm.h"
+#include "Forms.h"
 #include "LabeledEdit.h"
 #include "MainForm.h"
+#include "PrintForm.h"
 #include "Tarvixdata.h"
 
 #include <QAction>
@@ -13,6 +17,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QFrame>
 #include <QHeaderView>
@@ -502,6 +507,28 @@ TEST_F(MainWindow, RightClickOpensTheControlsPopupMenu) {
         EXPECT_EQ(aboutToShow.count(), 1) << row.Case;
         menu->hide();
     }
+}
+
+TEST(StartUp, CreatesTheFourFormsWithTheDialogsOnTheMainWindowAndDestroysThem) {
+    CreateForms();
+    ASSERT_NE(Main, nullptr);
+    const std::pair<const char*, QWidget*> dialogs[] = {
+        {"DownloadWizard", static_cast<QWidget*>(DownloadWizard)},
+        {"About", static_cast<QWidget*>(About)},
+        {"Print", static_cast<QWidget*>(Print)},
+    };
+    for (const auto& [name, dialog] : dialogs) {
+        ASSERT_NE(dialog, nullptr) << name;
+        // Children of the main window, so they centre on it; none shows at start.
+        EXPECT_EQ(Main->findChildren<QDialog*>().contains(dialog), true) << name;
+        EXPECT_FALSE(dialog->isVisible()) << name;
+    }
+    EXPECT_FALSE(Main->isVisible());
+    DestroyForms();
+    EXPECT_EQ(Main, nullptr);
+    EXPECT_EQ(DownloadWizard, nullptr);
+    EXPECT_EQ(About, nullptr);
+    EXPECT_EQ(Print, nullptr);
 }
 
 // Renders the window in its data state: into the build folder, or into docs/images of the
