@@ -11,11 +11,13 @@
 #include "Toolkit.h"
 
 #include <QClipboard>
+#include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <optional>
 
 #if __has_include("AboutForm.h")
 #include "AboutForm.h"
@@ -31,6 +33,17 @@ namespace {
 // The export dialog's filters, by their 1-based index.
 constexpr int ExportFilterXls = 1;
 constexpr int ExportFilterCsv = 2;
+// Copies of more rows than this show the wait cursor.
+constexpr int BusyCursorRows = 20000;
+
+// The wait cursor for the lifetime of the guard.
+class TBusyCursor {
+public:
+    TBusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~TBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
 
 // The table's shape while no test is shown.
 bool IsEmptyShape(const TStringGrid& grid) {
@@ -70,6 +83,7 @@ void TMain::bbExportClick() {
     // Export never touches TestData: Saved, the caption and the display stay as they are.
     bool written = false;
     try {
+        const TBusyCursor busy;
         written = exporter->SaveToFile(path).Ok;
     } catch (const std::exception&) {
         written = false;
@@ -111,6 +125,10 @@ void TMain::pmDataTable_CopyClick() {
     const TGridRect selection = grid.Selection();
     const int top = std::max(selection.Top, 0);
     const int bottom = std::min(selection.Bottom, grid.RowCount() - 1);
+    // Formatting a million rows takes seconds: show that the program is busy.
+    std::optional<TBusyCursor> busy;
+    if (bottom - top >= BusyCursorRows)
+        busy.emplace();
     QString text;
     if (bottom >= top)
         text.reserve(qsizetype(bottom - top + 1) * 16);
