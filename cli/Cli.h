@@ -19,6 +19,7 @@ enum ExitCode : int {
     ExitPortOpenFailed = 6,
     ExitSensorInvalidData = 7,
     ExitTimeOut = 8,
+    ExitConnectionLost = 9, // the port failed (device gone) during a download
     ExitUsage = 64,
     ExitInternalError = 70,
 };

@@ -24,9 +24,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using TResult = TSensorPump::TResult;
 
-// The line failed during the download (device unplugged, simulator gone).
-constexpr int ExitConnectionLost = 9;
-
 struct TDownloadOptions {
     uint32_t PortNo = 0;
     QString Device;

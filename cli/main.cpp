@@ -43,7 +43,8 @@ QString usageText() {
     text += QStringLiteral(
         "Exit status: 0 success; 1 a file could not be read, 2 no PED signature, 3 PED file of a later\n"
         "version, 4 invalid data in the PED file; 5 a file could not be written; 6 the port could not be\n"
-        "opened; 7 invalid data from the sensor; 8 time-out; 64 wrong usage.");
+        "opened; 7 invalid data from the sensor; 8 time-out; 9 connection to the sensor lost; 64 wrong\n"
+        "usage.");
     return text;
 }
 
