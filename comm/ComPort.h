@@ -171,7 +171,9 @@ public:
     void Write(const void* buffer, uint32_t count);
     void WriteChar(char c);
     void WriteString(std::string_view s);
-    // Not owned; null switches signalling off. Applies to the running reader at once.
+    // Not owned; null switches signalling off. Applies to the running reader at once. The
+    // event must outlive the open port: close the port (or pass null) before destroying it,
+    // e.g. declare the event before the component.
     void SetIncomingDataEvent(TEvent* event);
 
     // Bytes waiting in the input FIFO, bytes not yet taken from the output FIFO, and input
