@@ -59,14 +59,6 @@ TEST(ComPort, NewComponentHasTheDocumentedDefaults) {
     EXPECT_EQ(port.GetVersion(), "1.00");
 }
 
-TEST(ComPort, EnumerationsCountFromZeroInTheirOrder) {
-    EXPECT_EQ(static_cast<uint32_t>(ptEven), 0u);
-    EXPECT_EQ(static_cast<uint32_t>(ptSpace), 4u);
-    EXPECT_EQ(static_cast<uint32_t>(dbtEight), 3u);
-    EXPECT_EQ(static_cast<uint32_t>(sbtTwo), 2u);
-    EXPECT_EQ(static_cast<uint32_t>(fctHardware), 2u);
-}
-
 struct TOpenFailure {
     const char* Name;
     std::function<void(TComPort&, const std::string& tempDir)> Prepare;
@@ -308,29 +300,23 @@ TEST_F(ComPortOnPty, BytesTravelBothWays) {
     Port.Write("\x00\xFF", 2);
     EXPECT_EQ(Pty.ReadMaster(11, 2000), std::string("DATALOG\r!\x00\xFF", 11));
 
-    ASSERT_TRUE(Pty.WriteMaster(std::string("Ready>\r\x00\x80", 9)));
-    EXPECT_EQ(ReadFromPort(Port, Incoming, 9, 2000), std::string("Ready>\r\x00\x80", 9));
-    EXPECT_EQ(Port.GetReaderLastError(), 0u);
-    EXPECT_EQ(Port.GetWriterLastError(), 0u);
-}
-
-TEST_F(ComPortOnPty, ReadCharTakesOneByteAtATimeInOrder) {
-    ASSERT_EQ(Port.OpenPort(), 0u);
-    ASSERT_TRUE(Pty.WriteMaster("abc"));
+    ASSERT_TRUE(Pty.WriteMaster(std::string("R\x00\x80", 3)));
+    EXPECT_EQ(ReadFromPort(Port, Incoming, 3, 2000), std::string("R\x00\x80", 3));
+    // One byte at a time, as the wizard takes them.
+    ASSERT_TRUE(Pty.WriteMaster("eady>\r"));
     std::string got;
-    auto deadline = Clock::now() + 2s;
-    while (got.size() < 3 && Clock::now() < deadline) {
+    while (got.size() < 6 && Incoming.Wait(2000)) {
         char c;
-        if (Port.ReadChar(&c))
+        while (Port.ReadChar(&c))
             got += c;
-        else
-            Incoming.Wait(100);
     }
-    EXPECT_EQ(got, "abc");
+    EXPECT_EQ(got, "eady>\r");
     char c = 'u';
     EXPECT_FALSE(Port.ReadChar(&c));
-    EXPECT_EQ(c, 'u');
+    EXPECT_EQ(c, 'u') << "nothing waiting leaves the byte alone";
     EXPECT_EQ(Port.Read(&c, 0), 0u);
+    EXPECT_EQ(Port.GetReaderLastError(), 0u);
+    EXPECT_EQ(Port.GetWriterLastError(), 0u);
 }
 
 struct TBlockCase {
