@@ -34,6 +34,7 @@ constexpr int MinorTicks = 4;
 constexpr int TitleTop = 4;          // room above the first title line
 constexpr int TitleGap = 4;          // room between the title and the plot
 constexpr int DragThreshold = 4;     // a press that moves less than this is a click, not a rectangle
+constexpr double MinZoomSpan = 1e-3; // seconds or newtons: the narrowest view a zoom gives
 constexpr double ScreenDpi = 96.0;   // logical pixels per inch of the chart's own layout
 constexpr double LabelPadding = 4.0; // what the axes keep around each label
 
@@ -122,9 +123,9 @@ std::unique_ptr<QChart> BuildChart(TParts& parts) {
     chart->layout()->setContentsMargins(0, 0, 0, 0);
     chart->setMargins(BaseMargins);
 
-    // Owned by the chart once added.
-    auto* axisX = new QValueAxis;
-    auto* axisY = new QValueAxis;
+    // Children of the chart from the start; adding them to it keeps that ownership.
+    auto* axisX = new QValueAxis(chart.get());
+    auto* axisY = new QValueAxis(chart.get());
     SetUpAxis(*axisX, QStringLiteral("Time (s)"));
     SetUpAxis(*axisY, QStringLiteral("Force (N)"));
     axisX->setRange(0, 1);
@@ -132,7 +133,7 @@ std::unique_ptr<QChart> BuildChart(TParts& parts) {
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
 
-    auto* line = new QLineSeries;
+    auto* line = new QLineSeries(chart.get());
     line->setPointsVisible(false);
     line->setPointLabelsVisible(false);
     chart->addSeries(line);
@@ -364,11 +365,11 @@ private:
         }
         const QRectF plot = Impl.PlotInView();
         const QRectF box = QRectF(QRect(from, to).normalized()).intersected(plot);
-        if (box.width() < 1 || box.height() < 1)
-            return;
         const TRange now = Impl.CurrentRange();
         const double perX = (now.XMax - now.XMin) / plot.width();
         const double perY = (now.YMax - now.YMin) / plot.height();
+        if (box.width() * perX < MinZoomSpan || box.height() * perY < MinZoomSpan)
+            return; // deeper than any sample or reading could need
         const TRange target{
             now.XMin + (box.left() - plot.left()) * perX, now.XMin + (box.right() - plot.left()) * perX,
             now.YMax - (box.bottom() - plot.top()) * perY, now.YMax - (box.top() - plot.top()) * perY};
@@ -536,12 +537,17 @@ void TChart::PrintPartial(QPainter& painter, const QRect& rect) {
     if (rect.isEmpty())
         return;
     // Lines and fonts keep their on-screen size relative to the page: a logical pixel of the
-    // chart covers (device dpi / 96) dots; a negative resolution scales that by its percent.
+    // chart covers (device dpi / 96) device dots, a negative resolution scales that by its
+    // percent. The painter may already scale the rectangle's units to the device's dots.
     const QPaintDevice* device = painter.device();
+    const QTransform toDevice = painter.combinedTransform();
+    const double unitX = std::max(1e-9, std::hypot(toDevice.m11(), toDevice.m12())); // dots per unit
+    const double unitY = std::max(1e-9, std::hypot(toDevice.m21(), toDevice.m22()));
     const double percent = PrintResolution < 0 ? -PrintResolution / 100.0 : 1.0;
     const double dotsX = (device ? device->logicalDpiX() : ScreenDpi) / ScreenDpi * percent;
     const double dotsY = (device ? device->logicalDpiY() : ScreenDpi) / ScreenDpi * percent;
-    const QSizeF logical(std::max(1.0, rect.width() / dotsX), std::max(1.0, rect.height() / dotsY));
+    const QSizeF logical(std::max(1.0, rect.width() * unitX / dotsX),
+                         std::max(1.0, rect.height() * unitY / dotsY));
 
     QGraphicsScene scene;
     TParts parts;
@@ -551,7 +557,7 @@ void TChart::PrintPartial(QPainter& painter, const QRect& rect) {
     const TRange range = Impl->CurrentRange();
     chart->layout()->activate();
     SetRanges(parts, range.XMin, range.XMax, range.YMin, range.YMax);
-    LayOut(parts, Impl->Title, Impl->Series, rect.width() / logical.width());
+    LayOut(parts, Impl->Title, Impl->Series, rect.width() * unitX / logical.width());
 
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);

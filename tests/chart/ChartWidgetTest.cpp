@@ -265,3 +265,24 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
+
+TEST(PrintPartialScale, APainterThatScalesItsUnitsPrintsTheSamePicture) {
+    auto chart = ShownChart(1000, Sawtooth);
+    chart->SetTitleText({"Varento Pedal Effort Sensor S/N: 00042"});
+    const auto print = [&](double scale) {
+        QImage page(1600, 1200, QImage::Format_RGB32);
+        page.setDotsPerMeterX(11811); // 300 dpi
+        page.setDotsPerMeterY(11811);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        painter.scale(scale, scale);
+        chart->PrintPartial(painter, QRect(QPoint(100, 100) / scale, QSize(1400, 1000) / scale));
+        return page;
+    };
+    const QImage direct = print(1), scaled = print(2);
+    qint64 differing = 0;
+    for (int y = 0; y < direct.height(); ++y)
+        for (int x = 0; x < direct.width(); ++x)
+            differing += direct.pixel(x, y) != scaled.pixel(x, y);
+    EXPECT_LT(differing, direct.width() * direct.height() / 100) << "fonts or lines sized by the wrong units";
+}
