@@ -122,12 +122,13 @@ int RunDownload(const QStringList& args) {
 
     TTarvixData record;
     TSensorConversation conversation(record);
+    // Declared before the port: an open port's reader signals it until the port is closed.
+    TEvent incomingData(TEvent::ermManual);
     TComPort port; // the wizard's line settings are the component's defaults
     if (options.Device.isEmpty())
         port.ComPortNo = options.PortNo;
     else
         port.DevicePath = options.Device.toStdString();
-    TEvent incomingData(TEvent::ermManual);
     port.SetIncomingDataEvent(&incomingData);
     if (port.OpenPort() != 0) {
         PrintError(OpenPortFailureMessage(portName));

@@ -37,6 +37,7 @@ TMain::TMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMa
 
     ui->setupUi(this);
     SetUpControls();
+    SetUpFileDialogs();
     ConnectEvents();
 
     setWindowTitle(ApplicationTitle);

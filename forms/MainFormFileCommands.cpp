@@ -92,8 +92,6 @@ void TMain::UpdateCaption(const QString& path) {
 }
 
 bool TMain::QuerySave() {
-    if (SaveDialog.Filter.isEmpty())
-        SetUpFileDialogs();
     const int answer = ApplicationMessageBox(this, SavePromptText, SavePromptFlags);
     if (answer == mb::IdNo)
         return true;
@@ -135,8 +133,6 @@ void TMain::bbDownloadClick() {
 }
 
 void TMain::bbOpenClick() {
-    if (OpenDialog.Filter.isEmpty())
-        SetUpFileDialogs();
     if (!MayDropTest(*this))
         return;
     OpenDialog.FileName.clear();
@@ -146,8 +142,6 @@ void TMain::bbOpenClick() {
 }
 
 void TMain::bbSaveAsClick() {
-    if (SaveDialog.Filter.isEmpty())
-        SetUpFileDialogs();
     // The button is disabled without a test; a stray call must not write an empty file.
     if (!TestData.HasTest)
         return;
