@@ -39,6 +39,7 @@ constexpr double ScreenDpi = 96.0;   // logical pixels per inch of the chart's o
 constexpr double LabelPadding = 4.0; // what the axes keep around each label
 
 const QMargins BaseMargins(6, 8, 14, 4);
+const QString TimeAxisTitle = QStringLiteral("Time (s)");
 
 // Fonts are given in pixels, so the same layout measures and draws alike on the screen,
 // on a printer and in an image, whatever the device's resolution.
@@ -126,7 +127,7 @@ std::unique_ptr<QChart> BuildChart(TParts& parts) {
     // Children of the chart from the start; adding them to it keeps that ownership.
     auto* axisX = new QValueAxis(chart.get());
     auto* axisY = new QValueAxis(chart.get());
-    SetUpAxis(*axisX, QStringLiteral("Time (s)"));
+    SetUpAxis(*axisX, TimeAxisTitle);
     SetUpAxis(*axisY, QStringLiteral("Force (N)"));
     axisX->setRange(0, 1);
     axisY->setRange(ForceAxisMin, ForceAxisMax);
@@ -210,6 +211,9 @@ TLaidOut LayOut(TParts& parts, const QStringList& title, const TLineSeries& seri
     if (titleHeight > 0)
         margins.setTop(TitleTop + qCeil(titleHeight) + TitleGap);
     chart.setMargins(margins);
+    // The time axis is named like the series' x values: "Time (s)", or what stands in for
+    // time when a test has no sample rate.
+    parts.AxisX->setTitleText(series.XValuesName.isEmpty() ? TimeAxisTitle : series.XValuesName);
 
     // Steps depend on the plot's size and the labels on the steps; a second pass settles it.
     // The axes do not tell the layout when their labels change width: invalidate it by hand.
