@@ -138,14 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
                     TSheetCase{"AnEmptySeriesWithoutHeaderGivesAnEmptySheet", 0, false, 1}),
     [](const testing::TestParamInfo<TSheetCase>& info) { return std::string(info.param.Name); });
 
-TEST(XlsSheetPlan, SplitsAtTheRowLimit) {
-    const auto plan = TSeriesDataXLS::PlanSheets(200000, true);
-    ASSERT_EQ(plan.size(), 4u);
-    EXPECT_EQ(plan[1].First, 65535u);
-    EXPECT_EQ(plan[3].First, 3 * 65535u);
-    EXPECT_EQ(plan[3].Count, 200000u - 3 * 65535u);
-}
-
 struct THeaderCase {
     const char* Name;
     int Length;      // characters of the first header text

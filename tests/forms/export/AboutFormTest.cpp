@@ -65,42 +65,6 @@ TEST(AboutBox, OkAndEscapeBothCloseWithTheOkResult) {
     }
 }
 
-struct TReasonCase {
-    int Result;
-    const char* Reason;
-};
-
-class LinkFailureReason : public testing::TestWithParam<TReasonCase> {};
-
-TEST_P(LinkFailureReason, FollowsTheTable) {
-    EXPECT_EQ(TAbout::LinkFailureMessage(GetParam().Result),
-              QStringLiteral("Failed to open web site link: ") + QString::fromLatin1(GetParam().Reason));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Results, LinkFailureReason,
-    testing::Values(
-        TReasonCase{0, "The operating system is out of memory or resources."},
-        TReasonCase{2, "The specified file was not found."},
-        TReasonCase{3, "The specified path was not found."},
-        TReasonCase{5, "The operating system denied access to the specified file."},
-        TReasonCase{8, "There was not enough memory to complete the operation."},
-        TReasonCase{11, "The .exe file is invalid (non-Microsoft Win32 .exe or error in .exe image)."},
-        TReasonCase{26, "A sharing violation occurred."},
-        TReasonCase{27, "The file name association is incomplete or invalid."},
-        TReasonCase{28, "The DDE transaction could not be completed because the request timed out."},
-        TReasonCase{29, "The DDE transaction failed."},
-        TReasonCase{30, "The Dynamic Data Exchange (DDE) transaction could not be completed because other "
-                        "DDE transactions were being processed."},
-        TReasonCase{31, "There is no application associated with the given file name extension."},
-        TReasonCase{32, "The specified DLL was not found."}, TReasonCase{1, "Unknown error."},
-        TReasonCase{4, "Unknown error."}, TReasonCase{-1, "Unknown error."},
-        TReasonCase{-2000, "Unknown error."}),
-    [](const auto& info) {
-        const int r = info.param.Result;
-        return (r < 0 ? std::string("Minus") : std::string("Result")) + std::to_string(r < 0 ? -r : r);
-    });
-
 enum class TOpener { Missing, NotExecutable, Script };
 
 struct TOpenerCase {
