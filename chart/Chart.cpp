@@ -145,23 +145,19 @@ std::unique_ptr<QChart> BuildChart(TParts& parts) {
     return chart;
 }
 
-// The room a label takes as the axis lays it out: its text in a text document with the
-// margin of a graphics text item, which is how the axes draw their labels.
-QSizeF LabelSize(const QFont& font, const QString& text) {
+// The room a label takes as the axis lays it out: the axes draw labels as graphics text
+// items, whose text document adds a margin on every side.
+QSizeF LabelSize(const QFontMetricsF& metrics, const QString& text) {
     static const double margin = QGraphicsTextItem().document()->documentMargin();
-    QTextDocument document;
-    document.setDocumentMargin(margin);
-    document.setDefaultFont(font);
-    document.setPlainText(text);
-    return document.size();
+    return {metrics.horizontalAdvance(text) + 2 * margin, std::ceil(metrics.height()) + 2 * margin};
 }
 
 double StepFor(QValueAxis& axis, double lo, double hi, double minStep, double length, bool horizontal) {
-    const QFont font = axis.labelsFont();
+    const QFontMetricsF metrics(axis.labelsFont());
     return chart::ChooseLabelStep(lo, hi, minStep, length, [&](double step) {
         const double first = std::ceil(lo / step) * step, last = std::floor(hi / step) * step;
-        const QSizeF a = LabelSize(font, chart::FormatLabel(first, step));
-        const QSizeF b = LabelSize(font, chart::FormatLabel(last, step));
+        const QSizeF a = LabelSize(metrics, chart::FormatLabel(first, step));
+        const QSizeF b = LabelSize(metrics, chart::FormatLabel(last, step));
         // The axes keep a padding on both sides of each label and shorten labels that lack it.
         return (horizontal ? std::max(a.width(), b.width()) : std::max(a.height(), b.height())) +
                2 * LabelPadding;
