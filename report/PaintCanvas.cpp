@@ -4,6 +4,22 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+TImagePicture::TImagePicture(QImage image) {
+    if (image.format() == QImage::Format_ARGB32_Premultiplied) {
+        Image = QImage(image.size(), QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            auto* to = reinterpret_cast<QRgb*>(Image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                to[x] = qUnpremultiply(from[x]);
+        }
+    } else if (image.format() == QImage::Format_ARGB32 || image.format() == QImage::Format_RGB32) {
+        Image = std::move(image);
+    } else {
+        Image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    }
+}
+
 TPaintCanvas::TPaintCanvas(QPagedPaintDevice& device) : Device(device) {
     Font.setPointSize(10);
     // Metrics in printer dots, as the printed glyphs: no screen hinting.

@@ -14,7 +14,9 @@ class QPagedPaintDevice;
 
 class TImagePicture : public TPicture {
 public:
-    explicit TImagePicture(QImage image) : Image(std::move(image)) {}
+    // Kept in the format the PDF writer embeds (ARGB32 or RGB32), converted here once and on
+    // this thread: the writer's own conversion would start pool threads for every document.
+    explicit TImagePicture(QImage image);
     int Width() const override { return Image.width(); }
     int Height() const override { return Image.height(); }
     QImage Image;
