@@ -1,6 +1,11 @@
 // The program's entry point.
 #include "TarvixApplication.h"
 
+#include <csignal>
+
 int main(int argc, char** argv) {
+    // A file-size limit must fail a save as a write error (the save then reports it and keeps
+    // the old file), not kill the program with the test still unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     return RunTarvix(argc, argv);
 }

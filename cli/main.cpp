@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -18,11 +19,13 @@ namespace {
 
 const cli::Command Commands[] = {
     {"info", "FILE.PED", "print the test held in a PED file", false, cli::RunInfo},
-    {"convert", "IN.PED OUT", "read a PED file and write it to OUT; the type follows OUT's extension (.PED)",
-     false, cli::RunConvert},
+    {"convert", "IN.PED OUT",
+     "read a PED file and write it to OUT; the type follows OUT's extension (.PED, .CSV, .XLS)", false,
+     cli::RunConvert},
     {"download", "(--port N | --device PATH) --out FILE.PED [--timeout SECONDS]",
      "download a test from the sensor and save it", false, cli::RunDownload},
-    {"report", "IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph]", "print the report of a PED file to an A4 PDF file", true, cli::RunReport},
+    {"report", "IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph]",
+     "print the report of a PED file to an A4 PDF file", true, cli::RunReport},
 };
 
 const cli::Command* findCommand(const char* name) {
@@ -87,6 +90,8 @@ int LoadPed(const QString& path, TTarvixData& record) {
 } // namespace cli
 
 int main(int argc, char** argv) {
+    // A file-size limit fails a write with an error (exit 5), it does not kill the tool.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The command decides which application object it needs, so find it before creating one.
     const cli::Command* command = argc > 1 ? findCommand(argv[1]) : nullptr;
     std::unique_ptr<QCoreApplication> app;

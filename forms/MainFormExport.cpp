@@ -53,8 +53,6 @@ bool IsEmptyShape(const TStringGrid& grid) {
 } // namespace
 
 void TMain::bbExportClick() {
-    if (ExportDialog.Filter.isEmpty())
-        SetUpFileDialogs(); // once: the dialog keeps its type and extension from then on
     // The button is disabled without a test; a stray call must not write an empty file.
     if (!TestData.HasTest)
         return;
