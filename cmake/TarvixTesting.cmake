@@ -30,6 +30,7 @@ function(tarvix_add_test name)
     list(GET T_LABELS 0 label)
     gtest_discover_tests(${name}
         DISCOVERY_MODE PRE_TEST
+        NO_PRETTY_VALUES # parameter values can be raw bytes: keep test names stable and readable
         DISCOVERY_TIMEOUT 60
         PROPERTIES LABELS "${label}" TIMEOUT ${T_TIMEOUT})
 endfunction()
