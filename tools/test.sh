@@ -41,6 +41,14 @@ if [ $quick -eq 0 ]; then
         export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
         ctest --test-dir build-asan --output-on-failure -j2 || status=1
         unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+        # How much each fuzz target ran (tests/fuzz/run-fuzzer.sh keeps the fuzzer's output).
+        for log in build-asan/tests/fuzz/*/last-run.log; do
+            [ -f "$log" ] || continue
+            target=$(basename "$(dirname "$log")")
+            runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+            rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log")
+            echo "fuzz target $target: ${runs:-?} runs (${rate:-?} per second)"
+        done
     else
         status=1
     fi
