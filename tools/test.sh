@@ -15,6 +15,10 @@ quick=0
 export FUZZ_SECONDS="${FUZZ_SECONDS:-60}"
 status=0
 stage() { echo; echo "=== $* ==="; }
+# Durations of the sanitizer stages, shown before the last stage so that ctest's summary stays last.
+timings=()
+began=$SECONDS
+stage_took() { timings+=("$1 took $((SECONDS - began)) s"); began=$SECONDS; }
 
 configure() { # dir, extra cmake arguments...
     local dir=$1; shift
@@ -31,6 +35,7 @@ if [ $quick -eq 0 ]; then
     else
         status=1
     fi
+    stage_took "ThreadSanitizer stage"
 
     stage "AddressSanitizer + UndefinedBehaviorSanitizer: whole suite and fuzz targets"
     if configure build-asan -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 \
@@ -52,9 +57,11 @@ if [ $quick -eq 0 ]; then
     else
         status=1
     fi
+    stage_took "ASan+UBSan stage"
 fi
 
 stage "Whole suite"
+for t in "${timings[@]}"; do echo "$t"; done
 if configure build && cmake --build build; then
     ctest --test-dir build --output-on-failure -j2 || status=1
 else
