@@ -103,3 +103,10 @@ write("report", "heading-only", report(False, 4960, 7016, 600, True, (1, 1, 1), 
 write("report", "no-rows", report(True, 4960, 7016, 600, False, (0, 1, 1), 0, 5, 5, 8))
 write("report", "tall-rows-from-row-50", report(False, 4960, 7016, 600, True, (1, 1, 1), 500, 5, 5, 8, 50,
                                                 bytes([40, 40, 3]) + struct.pack(">H", 99)))
+
+
+# --- input ring: capacity, then steps (0 Put n bytes, 1 PutChar, 2 Get n, 3 GetChar) ---
+write("fifo", "fill-and-drain", bytes([8, 0, 5]) + b"abcde" + bytes([2, 3, 3, 3]))
+write("fifo", "overwrite-while-wrapped", bytes([8, 0, 6]) + b"abcdef" + bytes([2, 4, 0, 9]) + b"123456789" + bytes([2, 17]))
+write("fifo", "put-chars-past-full", bytes([4]) + b"".join(bytes([1, c]) for c in b"abcdefg") + bytes([3, 3, 3, 3, 3]))
+write("fifo", "no-room-at-all", bytes([0, 0, 3]) + b"xyz" + bytes([1, 65, 3, 2, 2]))
