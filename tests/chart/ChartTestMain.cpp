@@ -1,12 +1,9 @@
-// GoogleTest entry point with an application object for the chart widget; without a screen
-// the offscreen platform is used.
+// GoogleTest entry point with an application object for the chart widget, in the system's
+// locale.
+#include "QtTestMain.h"
+
 #include <QApplication>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunQtTests<QApplication>(argc, argv, {.EnglishLocale = false});
 }

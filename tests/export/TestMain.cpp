@@ -1,8 +1,6 @@
-#include <QCoreApplication>
-#include <gtest/gtest.h>
+// GoogleTest entry point: a core application object in the system's locale.
+#include "QtTestMain.h"
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunQtTests<QCoreApplication>(argc, argv, {.EnglishLocale = false});
 }

@@ -5,6 +5,7 @@
 
 #include "PdfCheck.h"
 #include "PrintSupport.h"
+#include "QtTestMain.h"
 #include "ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,6 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileSystemWatcher>
-#include <QLocale>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSet>
@@ -246,12 +246,7 @@ TEST_F(CupsPrint, ReportPrintedToTheQueueComesOutAsAPdfFile) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Varento Pedal Effort Sensor Data Logger"));
-    testing::InitGoogleTest(&argc, argv);
-    testing::AddGlobalTestEnvironment(new TCupsServer); // owned by GoogleTest
-    return RUN_ALL_TESTS();
+    // One private print server for every case; GoogleTest owns it.
+    const auto addCupsServer = [] { testing::AddGlobalTestEnvironment(new TCupsServer); };
+    return RunQtTests<QApplication>(argc, argv, {.BeforeRun = addCupsServer});
 }

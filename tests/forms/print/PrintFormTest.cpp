@@ -4,6 +4,7 @@
 
 #include "PdfCheck.h"
 #include "PrintSupport.h"
+#include "QtTestMain.h"
 #include "ScriptedDialogs.h"
 
 #include "Chart.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -209,13 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // No printer: the print system's server is a socket that does not exist.
     qputenv("CUPS_SERVER", "/nonexistent/tarvix-test/cups.sock");
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Varento Pedal Effort Sensor Data Logger"));
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunQtTests<QApplication>(argc, argv);
 }
