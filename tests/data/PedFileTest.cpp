@@ -1,10 +1,10 @@
 #include "Tarvixdata.h"
+#include "WriteFaults.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -280,16 +280,8 @@ protected:
 TEST_F(FailedSave, FileSizeLimitKeepsTheEarlierFile) {
     const QString p = write("keep.PED", Golden);
     expectFailedSaveLeavesAllAlone(p, [&](TTarvixData& r) {
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = old;
-        small.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &small);
-        const bool ok = r.SaveToFile(p);
-        setrlimit(RLIMIT_FSIZE, &old);
-        std::signal(SIGXFSZ, oldHandler);
-        return ok;
+        const TFileSizeLimit limit(4096);
+        return r.SaveToFile(p);
     });
 }
 

@@ -5,14 +5,14 @@
 #include "ExportTestSupport.h"
 #include "SeriesDataText.h"
 #include "SeriesDataXLS.h"
+#include "WriteFaults.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <csignal>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
-#include <sys/resource.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,35 +35,10 @@ std::unique_ptr<TSeriesData> MakeExporter(TFormat format, const TLineSeries& ser
     return exporter;
 }
 
-// Limits the size of files this process writes, as a full disk or quota would, with the
-// signal ignored so that the write fails with EFBIG instead of ending the process.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &Old);
-        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = Old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &Old);
-        std::signal(SIGXFSZ, OldHandler);
-    }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
-private:
-    rlimit Old{};
-    void (*OldHandler)(int) = SIG_DFL;
-};
-
-enum class TFault { MissingFolder, PathThroughAFile, FileSizeLimit, TargetIsAFolder };
-
 struct TFailureCase {
     const char* Name;
     TFormat Format;
-    TFault Fault;
+    TWriteFault Fault;
     int Errno; // the reason expected, 0 when the library words it itself
 };
 
@@ -74,34 +49,17 @@ TEST_P(ExportFailure, ReportsTheReasonAndLeavesTheFolderAlone) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QByteArray older = "older export, must survive\r\n";
-    QString target;
-    switch (c.Fault) {
-    case TFault::MissingFolder:
-        target = dir.filePath(QStringLiteral("missing/out"));
-        break;
-    case TFault::PathThroughAFile:
-        ASSERT_TRUE(WriteAll(dir.filePath(QStringLiteral("plain.txt")), older));
-        target = dir.filePath(QStringLiteral("plain.txt/out"));
-        break;
-    case TFault::FileSizeLimit:
-        target = dir.filePath(QStringLiteral("out"));
-        ASSERT_TRUE(WriteAll(target, older));
-        break;
-    case TFault::TargetIsAFolder:
-        target = dir.filePath(QStringLiteral("out"));
-        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("out")));
-        ASSERT_TRUE(WriteAll(target + QStringLiteral("/inside.txt"), older));
-        break;
-    }
+    const QString target = FailingWriteTarget(QDir(dir.path()), c.Fault, QStringLiteral("out"), older);
+    ASSERT_FALSE(target.isEmpty());
     const QStringList before = Entries(dir.path());
 
     const TLineSeries series = MakeSeries(100000, 5);
     const std::unique_ptr<TSeriesData> exporter = MakeExporter(c.Format, series);
     TExportResult result;
     {
-        std::unique_ptr<TFileSizeLimit> limit;
-        if (c.Fault == TFault::FileSizeLimit)
-            limit = std::make_unique<TFileSizeLimit>(64 * 1024);
+        std::optional<TFileSizeLimit> limit;
+        if (c.Fault == TWriteFault::FileSizeLimit)
+            limit.emplace(64 * 1024);
         result = exporter->SaveToFile(target);
     }
     EXPECT_FALSE(result.Ok);
@@ -110,27 +68,28 @@ TEST_P(ExportFailure, ReportsTheReasonAndLeavesTheFolderAlone) {
         EXPECT_EQ(result.ErrorText.toStdString(), std::strerror(c.Errno));
     }
     EXPECT_EQ(Entries(dir.path()), before) << "the folder must hold what it held before";
-    if (c.Fault == TFault::FileSizeLimit) {
+    if (c.Fault == TWriteFault::FileSizeLimit) {
         EXPECT_EQ(ReadAll(target), older);
     }
-    if (c.Fault == TFault::PathThroughAFile) {
-        EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("plain.txt"))), older);
+    if (c.Fault == TWriteFault::PathThroughAFile) {
+        EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("plain"))), older);
     }
-    if (c.Fault == TFault::TargetIsAFolder) {
+    if (c.Fault == TWriteFault::TargetIsAFolder) {
         EXPECT_EQ(Entries(target), QStringList{QStringLiteral("inside.txt")});
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ExportFailure,
-    testing::Values(TFailureCase{"CsvIntoAMissingFolder", TFormat::Csv, TFault::MissingFolder, ENOENT},
-                    TFailureCase{"XlsIntoAMissingFolder", TFormat::Xls, TFault::MissingFolder, ENOENT},
-                    TFailureCase{"CsvThroughARegularFile", TFormat::Csv, TFault::PathThroughAFile, ENOTDIR},
-                    TFailureCase{"XlsThroughARegularFile", TFormat::Xls, TFault::PathThroughAFile, ENOTDIR},
-                    TFailureCase{"CsvOverTheFileSizeLimit", TFormat::Csv, TFault::FileSizeLimit, EFBIG},
-                    TFailureCase{"XlsOverTheFileSizeLimit", TFormat::Xls, TFault::FileSizeLimit, EFBIG},
-                    TFailureCase{"CsvOntoAFolder", TFormat::Csv, TFault::TargetIsAFolder, EISDIR},
-                    TFailureCase{"XlsOntoAFolder", TFormat::Xls, TFault::TargetIsAFolder, EISDIR}),
+    testing::Values(
+        TFailureCase{"CsvIntoAMissingFolder", TFormat::Csv, TWriteFault::MissingFolder, ENOENT},
+        TFailureCase{"XlsIntoAMissingFolder", TFormat::Xls, TWriteFault::MissingFolder, ENOENT},
+        TFailureCase{"CsvThroughARegularFile", TFormat::Csv, TWriteFault::PathThroughAFile, ENOTDIR},
+        TFailureCase{"XlsThroughARegularFile", TFormat::Xls, TWriteFault::PathThroughAFile, ENOTDIR},
+        TFailureCase{"CsvOverTheFileSizeLimit", TFormat::Csv, TWriteFault::FileSizeLimit, EFBIG},
+        TFailureCase{"XlsOverTheFileSizeLimit", TFormat::Xls, TWriteFault::FileSizeLimit, EFBIG},
+        TFailureCase{"CsvOntoAFolder", TFormat::Csv, TWriteFault::TargetIsAFolder, EISDIR},
+        TFailureCase{"XlsOntoAFolder", TFormat::Xls, TWriteFault::TargetIsAFolder, EISDIR}),
     [](const testing::TestParamInfo<TFailureCase>& info) { return std::string(info.param.Name); });
 
 class ExportSuccess : public testing::TestWithParam<TFormat> {};

@@ -4,13 +4,13 @@
 #include "Chart.h"
 #include "FormsTestSupport.h"
 #include "ScriptedDialogs.h"
+#include "WriteFaults.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
+#include <optional>
 
 #ifdef TARVIX_HAVE_FREEXL
 #include <freexl.h>
@@ -32,11 +32,6 @@ QString ExportFailureText(const QString& path) {
 QByteArray FileBytes(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-bool WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 QStringList Entries(const QString& folder) {
@@ -161,31 +156,9 @@ TEST_F(Export, XlsTypeWritesAWorkbookOfTheSeries) {
 #endif
 }
 
-// Limits the size of files this process writes, with the signal ignored.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &Old);
-        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = Old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &Old);
-        std::signal(SIGXFSZ, OldHandler);
-    }
-
-private:
-    rlimit Old{};
-    void (*OldHandler)(int) = SIG_DFL;
-};
-
-enum class TFault { MissingFolder, PathThroughAFile, FileSizeLimit };
-
 struct TFailureCase {
     const char* Name;
-    TFault Fault;
+    TWriteFault Fault;
     int FilterIndex;
     bool Saved; // the record's flag before the export
 };
@@ -206,36 +179,25 @@ TEST_P(ExportFailure, ShowsTheMessageWithTheFullPathAndChangesNothing) {
     const QString caption = Main->windowTitle();
 
     const QByteArray older = "an older export\r\n";
-    QString target;
-    switch (c.Fault) {
-    case TFault::MissingFolder:
-        target = Path(QStringLiteral("missing/out.CSV"));
-        break;
-    case TFault::PathThroughAFile:
-        ASSERT_TRUE(WriteBytes(Path(QStringLiteral("file")), older));
-        target = Path(QStringLiteral("file/out.XLS"));
-        break;
-    case TFault::FileSizeLimit:
-        target = Path(c.FilterIndex == 1 ? QStringLiteral("out.XLS") : QStringLiteral("out.CSV"));
-        ASSERT_TRUE(WriteBytes(target, older));
-        break;
-    }
+    const QString name = c.FilterIndex == 1 ? QStringLiteral("out.XLS") : QStringLiteral("out.CSV");
+    const QString target = FailingWriteTarget(QDir(Dir.path()), c.Fault, name, older);
+    ASSERT_FALSE(target.isEmpty());
     const QStringList before = Entries(Dir.path());
 
     TScriptedDialogsScope dialogs;
     dialogs->ExpectFileDialog(TScriptedDialogs::Choose(target, c.FilterIndex));
     dialogs->ExpectMessage(mb::IdOk, ExportFailureText(target));
     {
-        std::unique_ptr<TFileSizeLimit> limit;
-        if (c.Fault == TFault::FileSizeLimit)
-            limit = std::make_unique<TFileSizeLimit>(16 * 1024);
+        std::optional<TFileSizeLimit> limit;
+        if (c.Fault == TWriteFault::FileSizeLimit)
+            limit.emplace(16 * 1024);
         Main->bbExportClick();
     }
     ASSERT_EQ(dialogs->Messages().size(), 1u);
     EXPECT_EQ(dialogs->Messages()[0].Flags, mb::OK | mb::IconError);
     EXPECT_EQ(dialogs->Messages()[0].Caption, Title);
     EXPECT_EQ(Entries(Dir.path()), before);
-    if (c.Fault == TFault::FileSizeLimit) {
+    if (c.Fault == TWriteFault::FileSizeLimit) {
         EXPECT_EQ(FileBytes(target), older);
     }
     EXPECT_EQ(Main->TestData.Saved, c.Saved);
@@ -244,10 +206,11 @@ TEST_P(ExportFailure, ShowsTheMessageWithTheFullPathAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, ExportFailure,
-    testing::Values(TFailureCase{"CsvIntoAMissingFolderOfAnUnsavedTest", TFault::MissingFolder, 2, false},
-                    TFailureCase{"XlsThroughARegularFileOfASavedTest", TFault::PathThroughAFile, 1, true},
-                    TFailureCase{"CsvOverAFullDiskKeepsTheOlderFile", TFault::FileSizeLimit, 2, false},
-                    TFailureCase{"XlsOverAFullDiskKeepsTheOlderFile", TFault::FileSizeLimit, 1, true}),
+    testing::Values(
+        TFailureCase{"CsvIntoAMissingFolderOfAnUnsavedTest", TWriteFault::MissingFolder, 2, false},
+        TFailureCase{"XlsThroughARegularFileOfASavedTest", TWriteFault::PathThroughAFile, 1, true},
+        TFailureCase{"CsvOverAFullDiskKeepsTheOlderFile", TWriteFault::FileSizeLimit, 2, false},
+        TFailureCase{"XlsOverAFullDiskKeepsTheOlderFile", TWriteFault::FileSizeLimit, 1, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(Export, ARelativeChoiceIsNamedByItsFullPath) {
