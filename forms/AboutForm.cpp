@@ -6,9 +6,7 @@
 #include "Messages.h"
 #include "Resources.h"
 
-#include <QApplication>
 #include <QFileInfo>
-#include <QFontDatabase>
 #include <QMouseEvent>
 #include <QStandardPaths>
 
@@ -28,12 +26,7 @@ TAbout::TAbout(QWidget* parent)
       ui(std::make_unique<Ui::TAbout>()) {
     InitTarvixResources();
     ui->setupUi(this);
-    // Laid out for Tahoma 8 pt; the default family at 8 pt where it is missing.
-    QFont face = QFontDatabase::families().contains(QStringLiteral("Tahoma"))
-                     ? QFont(QStringLiteral("Tahoma"))
-                     : QApplication::font();
-    face.setPointSize(8);
-    setFont(face);
+    setFont(FormFont());
     setFixedSize(size());
 
     ui->Image1->setPixmap(TarvixWindowIcon().pixmap(32, 32));

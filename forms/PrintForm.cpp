@@ -11,8 +11,6 @@
 #include "Report.h"
 #include "Resources.h"
 
-#include <QApplication>
-#include <QFontDatabase>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QShowEvent>
@@ -56,11 +54,7 @@ TPrint::TPrint(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TPrint>()),
       PrinterObject(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     InitTarvixResources();
-    QFont font = QFontDatabase::families().contains(QStringLiteral("Tahoma"))
-                     ? QFont(QStringLiteral("Tahoma"))
-                     : QApplication::font();
-    font.setPointSize(8);
-    setFont(font);
+    setFont(FormFont());
     ui->setupUi(this);
     setFixedSize(417, 193);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);

@@ -1,5 +1,7 @@
 #include "Resources.h"
 
+#include <QApplication>
+#include <QFontDatabase>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -97,4 +99,12 @@ QPixmap KelmorLogoPixmap(QSize size, qreal devicePixelRatio) {
     QPixmap pixmap = QPixmap::fromImage(KelmorLogoImage(size * devicePixelRatio));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
+}
+
+QFont FormFont() {
+    QFont font = QFontDatabase::families().contains(QStringLiteral("Tahoma"))
+                     ? QFont(QStringLiteral("Tahoma"))
+                     : QApplication::font();
+    font.setPointSize(8);
+    return font;
 }

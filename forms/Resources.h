@@ -1,7 +1,9 @@
 #pragma once
 // The program's pictures, compiled in from resources/resources.qrc: the window icon, the button
-// glyphs (24 x 24, each with a greyed second image for the disabled state) and the maker's logo.
+// glyphs (24 x 24, each with a greyed second image for the disabled state) and the maker's logo;
+// and the face the forms are laid out for.
 
+#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
@@ -29,3 +31,8 @@ QIcon TarvixWindowIcon();
 inline constexpr QSize KelmorLogoSize{827, 312};
 QImage KelmorLogoImage(QSize size = KelmorLogoSize);
 QPixmap KelmorLogoPixmap(QSize size, qreal devicePixelRatio = 1.0);
+
+// Tahoma 8 pt, the face the main window, the print dialog and the about box are laid out for;
+// where it is missing the application's default family at 8 pt keeps captions inside their
+// buttons.
+QFont FormFont();
