@@ -8,6 +8,14 @@
 
 namespace chart {
 
+// The graph's axes, alike on the screen and in reports: the force axis fixed at 0 to 262.5 N,
+// the smallest label steps of both axes, and the minor ticks between two labels.
+inline constexpr double ForceAxisMin = 0.0;
+inline constexpr double ForceAxisMax = 262.5;
+inline constexpr double ForceMinLabelStep = 10.0;
+inline constexpr double TimeMinLabelStep = 0.1;
+inline constexpr int MinorTicks = 4;
+
 // Labels stand at the multiples of the step inside [lo, hi].
 int LabelCount(double lo, double hi, double step);
 

@@ -26,11 +26,11 @@
 
 namespace {
 
-constexpr double ForceAxisMin = 0.0;
-constexpr double ForceAxisMax = 262.5;
-constexpr double ForceMinLabelStep = 10.0;
-constexpr double TimeMinLabelStep = 0.1;
-constexpr int MinorTicks = 4;
+using chart::ForceAxisMax;
+using chart::ForceAxisMin;
+using chart::ForceMinLabelStep;
+using chart::MinorTicks;
+using chart::TimeMinLabelStep;
 constexpr int TitleTop = 4;          // room above the first title line
 constexpr int TitleGap = 4;          // room between the title and the plot
 constexpr int DragThreshold = 4;     // a press that moves less than this is a click, not a rectangle

@@ -13,12 +13,12 @@
 
 namespace {
 
-constexpr double ForceMin = 0.0;
-constexpr double ForceMax = 262.5;
-constexpr double ForceMinStep = 10.0;
-constexpr double TimeMinStep = 0.1;
+using chart::ForceAxisMax;
+using chart::ForceAxisMin;
+using chart::ForceMinLabelStep;
+using chart::MinorTicks;
+using chart::TimeMinLabelStep;
 constexpr double ScreenDpi = 96.0;
-constexpr int MinorTicks = 4;
 
 QFont PlotFont(bool bold, double pixels) {
     QFont font(QStringLiteral("Calibri"));
@@ -50,7 +50,7 @@ void PaintForceGraph(QPainter& painter, const QRect& rect, const TLineSeries& se
 
     // Plot area: room on the left for the force labels and title, below for the time ones.
     const double gap = 4 * px;
-    const QString widestForce = chart::FormatLabel(ForceMax, ForceMinStep);
+    const QString widestForce = chart::FormatLabel(ForceAxisMax, ForceMinLabelStep);
     const double left = rect.left() + titles.height() + gap + labels.horizontalAdvance(widestForce) + 2 * gap;
     const double bottom = rect.bottom() - titles.height() - gap - labels.height() - 2 * gap;
     const QRectF plot(
@@ -59,16 +59,16 @@ void PaintForceGraph(QPainter& painter, const QRect& rect, const TLineSeries& se
     if (plot.width() <= 0 || plot.height() <= 0)
         return;
 
-    const double yStep = chart::ChooseLabelStep(ForceMin, ForceMax, ForceMinStep, plot.height(),
+    const double yStep = chart::ChooseLabelStep(ForceAxisMin, ForceAxisMax, ForceMinLabelStep, plot.height(),
                                                 [&](double) { return labels.height(); });
-    const double xStep = chart::ChooseLabelStep(xMin, xMax, TimeMinStep, plot.width(), [&](double step) {
+    const double xStep = chart::ChooseLabelStep(xMin, xMax, TimeMinLabelStep, plot.width(), [&](double step) {
         return std::max(labels.horizontalAdvance(chart::FormatLabel(xMin, step)),
                         labels.horizontalAdvance(chart::FormatLabel(xMax, step))) +
                labels.horizontalAdvance(QStringLiteral("00"));
     });
     const auto toX = [&](double x) { return plot.left() + (x - xMin) / (xMax - xMin) * plot.width(); };
     const auto toY = [&](double y) {
-        return plot.bottom() - (y - ForceMin) / (ForceMax - ForceMin) * plot.height();
+        return plot.bottom() - (y - ForceAxisMin) / (ForceAxisMax - ForceAxisMin) * plot.height();
     };
 
     painter.save();
@@ -80,7 +80,7 @@ void PaintForceGraph(QPainter& painter, const QRect& rect, const TLineSeries& se
     const QPen axisPen(Qt::black, px);
     const double tick = 4 * px;
     painter.setFont(labelFont);
-    for (double v = std::ceil(ForceMin / yStep) * yStep; v <= ForceMax + 1e-9; v += yStep) {
+    for (double v = std::ceil(ForceAxisMin / yStep) * yStep; v <= ForceAxisMax + 1e-9; v += yStep) {
         const double y = toY(v);
         painter.setPen(gridPen);
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
@@ -90,7 +90,7 @@ void PaintForceGraph(QPainter& painter, const QRect& rect, const TLineSeries& se
                                  y + labels.ascent() / 2 - labels.descent() / 2),
                          text);
         painter.drawLine(QPointF(plot.left() - tick, y), QPointF(plot.left(), y));
-        for (int m = 1; m <= MinorTicks && v + yStep <= ForceMax + 1e-9; ++m) {
+        for (int m = 1; m <= MinorTicks && v + yStep <= ForceAxisMax + 1e-9; ++m) {
             const double ym = toY(v + yStep * m / (MinorTicks + 1));
             painter.drawLine(QPointF(plot.left() - tick / 2, ym), QPointF(plot.left(), ym));
         }
