@@ -3,6 +3,7 @@
 
 #include "Cli.h"
 
+#include "ForceSeries.h"
 #include "Messages.h"
 #include "SeriesDataText.h"
 #include "SeriesDataXLS.h"
@@ -22,23 +23,10 @@ int writePed(TTarvixData& record, const QString& path) {
     return ExitWriteFailed;
 }
 
-// The series as the main window's chart holds it: time = index / rate (the index itself for a
-// rate of 0), force in newtons, at full precision.
-TLineSeries seriesOf(const TTarvixData& record) {
-    TLineSeries series;
-    const uint32_t count = record.SampleCount();
-    const uint32_t rate = record.SampleRate;
-    series.XValuesName = rate == 0 ? QStringLiteral("Sample") : QStringLiteral("Time (s)");
-    series.YValuesName = QStringLiteral("Force (N)");
-    series.Reserve(count);
-    for (uint32_t i = 0; i < count; ++i)
-        series.AddXY(rate == 0 ? double(i) : double(i) / double(rate), record.Sample(i));
-    return series;
-}
-
 // CSV and XLS go through the program's own exporters, header first.
 int writeExport(const TTarvixData& record, const QString& path, bool workbook) {
-    const TLineSeries series = seriesOf(record);
+    TLineSeries series;
+    FillForceSeries(series, record);
     std::unique_ptr<TSeriesData> exporter;
     if (workbook) {
         exporter = std::make_unique<TSeriesDataXLS>(series);

@@ -5,43 +5,33 @@
 
 #include "Chart.h"
 #include "DataTableModel.h"
+#include "ForceSeries.h"
+#include "Messages.h"
 #include "Resources.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScreen>
 #include <QShowEvent>
 
 namespace {
-const QString ApplicationTitle = QStringLiteral("Varento Pedal Effort Sensor Data Logger");
-const QString SerialNoTitlePrefix = QStringLiteral("Varento Pedal Effort Sensor S/N: ");
-const QString DownloadedTitlePrefix = QStringLiteral("Data Downloaded on ");
-const QString TimeValuesName = QStringLiteral("Time (s)");
-const QString SampleValuesName = QStringLiteral("Sample");
-const QString ForceValuesName = QStringLiteral("Force (N)");
 constexpr int RowHeight = 16;
 } // namespace
 
 TMain::TMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMain>()) {
     InitTarvixResources();
-    // The layout is drawn for Tahoma 8 pt; where it is missing the default family at 8 pt keeps
-    // the captions inside their buttons.
-    QFont font = QFontDatabase::families().contains(QStringLiteral("Tahoma"))
-                     ? QFont(QStringLiteral("Tahoma"))
-                     : QApplication::font();
-    font.setPointSize(8);
-    setFont(font);
+    setFont(FormFont());
 
     ui->setupUi(this);
     SetUpControls();
     SetUpFileDialogs();
     ConnectEvents();
 
-    setWindowTitle(ApplicationTitle);
-    QGuiApplication::setApplicationDisplayName(ApplicationTitle);
+    const QString title = QString::fromLatin1(ApplicationTitleText);
+    setWindowTitle(title);
+    QGuiApplication::setApplicationDisplayName(title);
 }
 
 TMain::~TMain() = default;
@@ -183,22 +173,11 @@ void TMain::DisplayData() {
 
     chart.UndoZoom();
     chart.TitleClear();
-    chart.TitleAdd(SerialNoTitlePrefix + serialNo);
-    chart.TitleAdd(DownloadedTitlePrefix + toolkit::DateTimeToStr(TestData.DownloadTime));
+    for (const QString& line : GraphTitleLines(TestData))
+        chart.TitleAdd(line);
 
-    // A rate of 0 gives no times: the samples are then shown against their index.
-    const uint32_t count = TestData.SampleCount();
-    const uint32_t rate = TestData.SampleRate;
     series.BeginUpdate();
-    series.Clear();
-    series.XValuesName = rate == 0 ? SampleValuesName : TimeValuesName;
-    series.YValuesName = ForceValuesName;
-    series.Reserve(count);
-    for (uint32_t i = 0; i < count; ++i) {
-        const double x =
-            rate == 0 ? static_cast<double>(i) : static_cast<double>(i) / static_cast<double>(rate);
-        series.AddXY(x, TestData.Sample(i));
-    }
+    FillForceSeries(series, TestData);
     series.EndUpdate();
 
     for (QWidget* button : dataButtons)

@@ -1,5 +1,6 @@
 #include "RecordSource.h"
 
+#include "ForceSeries.h"
 #include "PaintCanvas.h"
 #include "PlotPainter.h"
 #include "RecordingCanvas.h"
@@ -8,17 +9,8 @@
 
 TRecordReportSource::TRecordReportSource(const TTarvixData& record, QString caption)
     : Record(record), JobTitle(std::move(caption)) {
-    // As the main window fills its chart: times from the rate, or the sample index for a rate of 0.
-    const uint32_t count = record.SampleCount();
-    const uint32_t rate = record.SampleRate;
-    Title = {QStringLiteral("Varento Pedal Effort Sensor S/N: ") + record.SerialNoText(),
-             QStringLiteral("Data Downloaded on ") + toolkit::DateTimeToStr(record.DownloadTime)};
-    Points.XValuesName = rate == 0 ? QStringLiteral("Sample") : QStringLiteral("Time (s)");
-    Points.YValuesName = QStringLiteral("Force (N)");
-    Points.Reserve(count);
-    for (uint32_t i = 0; i < count; ++i)
-        Points.AddXY(rate == 0 ? static_cast<double>(i) : static_cast<double>(i) / static_cast<double>(rate),
-                     record.Sample(i));
+    Title = GraphTitleLines(record);
+    FillForceSeries(Points, record);
 }
 
 QString TRecordReportSource::AverageText() const {
