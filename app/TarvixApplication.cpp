@@ -3,10 +3,9 @@
 #include "Dialogs.h"
 #include "Forms.h"
 #include "MainForm.h"
+#include "Messages.h"
 
 namespace {
-const QString ApplicationTitle = QStringLiteral("Varento Pedal Effort Sensor Data Logger");
-
 QString ExceptionText(std::exception_ptr error) {
     try {
         if (error)
@@ -46,7 +45,7 @@ void ShowException(std::exception_ptr error) {
 int RunTarvix(int argc, char** argv) {
     TTarvixApplication app(argc, argv);
     try {
-        QApplication::setApplicationDisplayName(ApplicationTitle);
+        QApplication::setApplicationDisplayName(QString::fromLatin1(ApplicationTitleText));
         QApplication::setQuitOnLastWindowClosed(true);
         TFormsGuard guard;
         CreateForms();

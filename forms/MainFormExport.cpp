@@ -19,14 +19,8 @@
 #include <memory>
 #include <optional>
 
-#if __has_include("AboutForm.h")
 #include "AboutForm.h"
-#define TARVIX_HAS_ABOUT_FORM 1
-#endif
-#if __has_include("PrintForm.h")
 #include "PrintForm.h"
-#define TARVIX_HAS_PRINT_FORM 1
-#endif
 
 namespace {
 
@@ -145,15 +139,11 @@ void TMain::pmGraph_CopyGraphClick() {
 }
 
 void TMain::bbPrintClick() {
-#ifdef TARVIX_HAS_PRINT_FORM
     if (Print)
         Print->exec();
-#endif
 }
 
 void TMain::bbAboutClick() {
-#ifdef TARVIX_HAS_ABOUT_FORM
     if (About)
         About->exec();
-#endif
 }

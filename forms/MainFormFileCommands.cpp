@@ -10,10 +10,7 @@
 #include <QDialog>
 #include <QFileInfo>
 
-#if __has_include("DownloadWizardForm.h")
 #include "DownloadWizardForm.h"
-#define TARVIX_HAVE_DOWNLOAD_WIZARD 1
-#endif
 
 namespace {
 
@@ -121,7 +118,6 @@ bool TMain::FormCloseQuery() {
 void TMain::bbDownloadClick() {
     if (!MayDropTest(*this))
         return;
-#ifdef TARVIX_HAVE_DOWNLOAD_WIZARD
     if (!DownloadWizard)
         return;
     // On Finish the wizard has copied its record into TestData.
@@ -129,7 +125,6 @@ void TMain::bbDownloadClick() {
         return;
     DisplayData();
     UpdateCaption(UntitledName);
-#endif
 }
 
 void TMain::bbOpenClick() {

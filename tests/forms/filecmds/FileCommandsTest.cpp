@@ -7,10 +7,7 @@
 #include "ScriptedDialogs.h"
 #include "Tarvixdata.h"
 
-#if __has_include("DownloadWizardForm.h")
 #include "DownloadWizardForm.h"
-#define TARVIX_TEST_WIZARD 1
-#endif
 
 #include <QDir>
 #include <QFile>
@@ -524,7 +521,6 @@ TEST_F(FileCommands, ABadFileGivenAtStartByARelativeNameIsReportedWithItsFullPat
 
 // ---- Download -----------------------------------------------------------------------------
 
-#ifdef TARVIX_TEST_WIZARD
 TEST_F(FileCommands, DownloadOverAnUnsavedTestCancelledInThePromptNeverShowsTheWizard) {
     ShowDownloadedTest();
     TModalDriver driver; // the wizard showing would be an unexpected dialog
@@ -570,6 +566,5 @@ TEST_F(FileCommands, FinishedDownloadShowsTheNewTestUntitledAndUnsaved) {
     dialogs->ExpectMessage(mb::IdCancel, SavePrompt);
     EXPECT_FALSE(Main->close());
 }
-#endif
 
 } // namespace
