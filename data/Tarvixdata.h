@@ -25,7 +25,7 @@ public:
     bool HasTest = false;      // the record holds a complete test
     bool Saved = false;        // written to or read from a PED file since it was taken
     uint32_t SerialNo = 0;
-    uint16_t SampleRate = 10; // samples per second
+    uint16_t SampleRate = 10;     // samples per second
     std::vector<int16_t> Samples; // tenths of a newton, in the order received
     toolkit::TDateTime DownloadTime = 0.0;
     QString FileName; // the PED file last saved to or loaded from

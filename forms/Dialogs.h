@@ -38,8 +38,8 @@ public:
     QString Title;
     // Classic filter string: "Description|pattern|Description|pattern".
     QString Filter;
-    QString DefaultExt; // without the dot; appended to a chosen name that has no extension
-    QString FileName;   // in: proposed name; out: the chosen full path
+    QString DefaultExt;  // without the dot; appended to a chosen name that has no extension
+    QString FileName;    // in: proposed name; out: the chosen full path
     int FilterIndex = 1; // 1-based, in and out
     bool OverwritePrompt = false;
     bool FileMustExist = false;

@@ -157,7 +157,7 @@ TEST(ApplicationObject, AnExceptionFromAnEventHandlerIsShownAndGoesNoFurther) {
     widget.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
     {
-        TLibraryLeakScope eventCopiesLostByQtWhileUnwinding;
+        [[maybe_unused]] TLibraryLeakScope eventCopiesLostByQtWhileUnwinding;
         QTest::mouseClick(&widget, Qt::LeftButton);
     }
     ASSERT_EQ(dialogs->Messages().size(), 1u);
