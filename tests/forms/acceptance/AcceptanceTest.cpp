@@ -9,6 +9,7 @@
 #include "MainForm.h"
 #include "PdfCheck.h"
 #include "PrintForm.h"
+#include "QtTestMain.h"
 #include "ScriptedDialogs.h"
 #include "SimulatorOptions.h"
 #include "SimulatorProcess.h"
@@ -304,18 +305,8 @@ TEST(Acceptance, AnEngineerDownloadsSavesReopensExportsAndPrintsABrakeTest) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Listing the tests happens without the tests' environment: never look for a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir settingsFolder;
-    if (settingsFolder.isValid())
-        qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(Title);
-    testing::InitGoogleTest(&argc, argv);
-    CreateForms();
-    const int result = RUN_ALL_TESTS();
-    DestroyForms();
-    return result;
+    TQtTestMain options;
+    options.BeforeRun = [] { CreateForms(); };
+    options.AfterRun = [] { DestroyForms(); };
+    return RunQtTests<QApplication>(argc, argv, options);
 }
