@@ -28,7 +28,9 @@ public:
         __lsan_enable();
     }
 #else
-    TLibraryLeakScope() = default;
+    // User-provided, so that a scope variable is not reported as unused.
+    TLibraryLeakScope() {}
+    ~TLibraryLeakScope() {}
 #endif
     TLibraryLeakScope(const TLibraryLeakScope&) = delete;
     TLibraryLeakScope& operator=(const TLibraryLeakScope&) = delete;
