@@ -25,6 +25,9 @@ TPaintCanvas::TPaintCanvas(QPagedPaintDevice& device) : Device(device) {
     // Metrics in printer dots, as the printed glyphs: no screen hinting.
     Font.setHintingPreference(QFont::PreferNoHinting);
     Font.setStyleStrategy(QFont::PreferOutline);
+    // A spacing of a fraction of a dot switches the typographic ligatures off, so the PDF's
+    // text reads back letter for letter ("Effort", not a single "ff" glyph) when searched.
+    Font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 32);
 }
 
 TPaintCanvas::~TPaintCanvas() {
