@@ -16,22 +16,6 @@ namespace {
 
 using namespace faults;
 
-const QString Title = QStringLiteral("Varento Pedal Effort Sensor Data Logger");
-
-QString Quoted(const QString& path) {
-    return QLatin1Char('"') + path + QLatin1Char('"');
-}
-QString SaveFailureText(const QString& path) {
-    return QStringLiteral("Failed to write to file ") + Quoted(path) +
-           QStringLiteral(
-               ", check that it is not already in use and you have write permission on the file/folder.");
-}
-QString ExportFailureText(const QString& path) {
-    return QStringLiteral("Failed to export data to file ") + Quoted(path) +
-           QStringLiteral(
-               ", check that it is not already in use and you have write permission on the file/folder.");
-}
-
 // What happens to the opened file, or its folder, while the test is on display.
 enum class TChange { RewrittenWithAnotherTest, CutShort, Deleted, FolderDeleted, FolderReplacedByAFile };
 enum class TCommand { SaveAs, ExportCsv };

@@ -18,6 +18,23 @@
 
 namespace faults {
 
+// The texts the user must see, written out here rather than taken from the program.
+inline const QString Title = QStringLiteral("Varento Pedal Effort Sensor Data Logger");
+
+inline QString Quoted(const QString& path) {
+    return QLatin1Char('"') + path + QLatin1Char('"');
+}
+inline QString SaveFailureText(const QString& path) {
+    return QStringLiteral("Failed to write to file ") + Quoted(path) +
+           QStringLiteral(
+               ", check that it is not already in use and you have write permission on the file/folder.");
+}
+inline QString ExportFailureText(const QString& path) {
+    return QStringLiteral("Failed to export data to file ") + Quoted(path) +
+           QStringLiteral(
+               ", check that it is not already in use and you have write permission on the file/folder.");
+}
+
 // Set by the test main: the process has its own mount table, so a file system mounted by a
 // test goes away with the process whatever happens to the test.
 extern bool PrivateMounts;

@@ -15,23 +15,8 @@ namespace {
 
 using namespace faults;
 
-const QString Title = QStringLiteral("Varento Pedal Effort Sensor Data Logger");
 constexpr int Samples = 20000;    // 40 KB as PED, more as XLS or CSV
 constexpr qint64 RoomLeft = 8192; // what the full disk still takes
-
-QString Quoted(const QString& path) {
-    return QLatin1Char('"') + path + QLatin1Char('"');
-}
-QString SaveFailureText(const QString& path) {
-    return QStringLiteral("Failed to write to file ") + Quoted(path) +
-           QStringLiteral(
-               ", check that it is not already in use and you have write permission on the file/folder.");
-}
-QString ExportFailureText(const QString& path) {
-    return QStringLiteral("Failed to export data to file ") + Quoted(path) +
-           QStringLiteral(
-               ", check that it is not already in use and you have write permission on the file/folder.");
-}
 
 enum class TCommand { SaveAs, ExportXls, ExportCsv };
 enum class TFault { FileSizeLimit, SmallFileSystemFull };
