@@ -1,9 +1,9 @@
-#include "TarvixApplication.h"
+#include "app/TarvixApplication.h"
 
-#include "Dialogs.h"
-#include "Forms.h"
-#include "MainForm.h"
-#include "Messages.h"
+#include "forms/Dialogs.h"
+#include "forms/Forms.h"
+#include "forms/MainForm.h"
+#include "data/Messages.h"
 
 namespace {
 QString ExceptionText(std::exception_ptr error) {

@@ -1,5 +1,5 @@
 // The program's entry point.
-#include "TarvixApplication.h"
+#include "app/TarvixApplication.h"
 
 #include <csignal>
 

@@ -1,15 +1,13 @@
 // tarvix-cli convert IN.PED OUT: reads a PED file and writes its test to OUT, in the format that
 // OUT's extension names (compared without regard to case).
 
-#include "Cli.h"
+#include "cli/Cli.h"
 
-#include "ForceSeries.h"
-#include "Messages.h"
-#include "SeriesDataText.h"
-#include "SeriesDataXLS.h"
-#include "Tarvixdata.h"
+#include "data/ForceSeries.h"
+#include "data/Messages.h"
+#include "files/Export.h"
+#include "data/Tarvixdata.h"
 
-#include <memory>
 
 namespace cli {
 
@@ -24,19 +22,8 @@ int writePed(TTarvixData& record, const QString& path) {
 }
 
 // CSV and XLS go through the program's own exporters, header first.
-int writeExport(const TTarvixData& record, const QString& path, bool workbook) {
-    TLineSeries series;
-    FillForceSeries(series, record);
-    std::unique_ptr<TSeriesData> exporter;
-    if (workbook) {
-        exporter = std::make_unique<TSeriesDataXLS>(series);
-    } else {
-        auto text = std::make_unique<TSeriesDataText>(series);
-        text->FieldSeparator = u',';
-        exporter = std::move(text);
-    }
-    exporter->IncludeHeader = true;
-    const TExportResult result = exporter->SaveToFile(path);
+int writeExport(const TTarvixData& record, const QString& path, TExportFormat format) {
+    const TExportResult result = ExportForceSeries(ForceSeriesOf(record), path, format);
     if (result.Ok)
         return ExitOk;
     PrintError(ExportFailureMessage(path));
@@ -44,10 +31,10 @@ int writeExport(const TTarvixData& record, const QString& path, bool workbook) {
     return ExitWriteFailed;
 }
 int writeCsv(TTarvixData& record, const QString& path) {
-    return writeExport(record, path, false);
+    return writeExport(record, path, TExportFormat::Csv);
 }
 int writeXls(TTarvixData& record, const QString& path) {
-    return writeExport(record, path, true);
+    return writeExport(record, path, TExportFormat::Xls);
 }
 
 struct Target {

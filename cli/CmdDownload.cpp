@@ -2,15 +2,16 @@
 // wizard's conversation without a screen. Waits for the sensor's prompt, downloads, stamps
 // the time, saves, and prints the saved file's info lines.
 
-#include "Cli.h"
+#include "cli/Cli.h"
 
-#include "ComPort.h"
-#include "DownloadMessages.h"
-#include "Event.h"
-#include "Messages.h"
-#include "SensorConversation.h"
-#include "SensorPump.h"
-#include "Tarvixdata.h"
+#include "comm/ComPort.h"
+#include "sensor/ComPortTable.h"
+#include "sensor/DownloadMessages.h"
+#include "comm/Event.h"
+#include "data/Messages.h"
+#include "sensor/SensorConversation.h"
+#include "sensor/SensorPump.h"
+#include "data/Tarvixdata.h"
 
 #include <chrono>
 #include <cmath>
@@ -125,10 +126,9 @@ int RunDownload(const QStringList& args) {
     // Declared before the port: an open port's reader signals it until the port is closed.
     TEvent incomingData(TEvent::ermManual);
     TComPort port; // the wizard's line settings are the component's defaults
-    if (options.Device.isEmpty())
-        port.ComPortNo = options.PortNo;
-    else
-        port.DevicePath = options.Device.toStdString();
+    port.DevicePath = (options.Device.isEmpty() ? ComPortDevicePath(options.PortNo) : options.Device)
+                          .toLocal8Bit()
+                          .toStdString();
     port.SetIncomingDataEvent(&incomingData);
     if (port.OpenPort() != 0) {
         PrintError(OpenPortFailureMessage(portName));

@@ -1,8 +1,8 @@
 // tarvix-cli info FILE.PED: the test in a PED file, one labelled line per item.
 
-#include "Cli.h"
+#include "cli/Cli.h"
 
-#include "Tarvixdata.h"
+#include "data/Tarvixdata.h"
 
 namespace cli {
 

@@ -1,11 +1,11 @@
 // tarvix-cli report IN.PED OUT.PDF: the printed report of a PED file as an A4 PDF file,
 // laid out exactly as the print dialog prints it.
 
-#include "Cli.h"
+#include "cli/Cli.h"
 
-#include "Messages.h"
-#include "PdfReport.h"
-#include "Tarvixdata.h"
+#include "data/Messages.h"
+#include "report/PdfReport.h"
+#include "data/Tarvixdata.h"
 
 namespace cli {
 
@@ -38,8 +38,7 @@ int RunReport(const QStringList& args) {
     if (const int result = LoadPed(in, record); result != PedOk)
         return result;
     // The job title the main window would give: the file's name, then the program's title.
-    options.Caption =
-        toolkit::FileNameWithoutExt(in) + QStringLiteral(" - ") + QLatin1String(ApplicationTitleText);
+    options.Caption = CaptionFor(in);
     if (!PrintReportToPdf(record, out, options).Ok) {
         PrintError(WriteFailureMessage(out));
         return ExitWriteFailed;

@@ -1,10 +1,10 @@
 // tarvix-cli: scripting and batch work on the program's own code. One row per command below;
 // each command lives in its own Cmd*.cpp file.
 
-#include "Cli.h"
+#include "cli/Cli.h"
 
-#include "Messages.h"
-#include "Tarvixdata.h"
+#include "data/Messages.h"
+#include "data/Tarvixdata.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -1,7 +1,6 @@
-#include "ComPort.h"
+#include "comm/ComPort.h"
 
-#include "Registrysettings.h"
-#include "SerialPlatform.h"
+#include "comm/SerialPlatform.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -385,16 +384,11 @@ TComPort::~TComPort() {
     ClosePort();
 }
 
-std::string TComPort::PortDevicePath() const {
-    if (!DevicePath.empty())
-        return DevicePath;
-    return ComPortDevicePath(ComPortNo).toLocal8Bit().toStdString();
-}
 
 uint32_t TComPort::OpenPort() {
     ClosePort();
     int fd = -1;
-    if (int error = SerialOpen(PortDevicePath(), fd))
+    if (int error = SerialOpen(DevicePath, fd))
         return static_cast<uint32_t>(error);
     FHandle = fd;
     if (uint32_t error = ConfigureComPort()) {

@@ -6,7 +6,7 @@
 // Calls are meant for one thread (the GUI thread); the worker threads meet it only in the two
 // ring buffers, the recorded errors and the incoming-data event, each under its own lock.
 
-#include "Event.h"
+#include "comm/Event.h"
 
 #include <atomic>
 #include <cstdint>
@@ -140,7 +140,6 @@ public:
     TComPort& operator=(const TComPort&) = delete;
 
     // Properties: a change takes effect at the next OpenPort.
-    uint32_t ComPortNo = 1;
     uint32_t BaudRate = 9600;
     TComPort_ParityType Parity = ptNone;
     TComPort_DataBitsType DataBits = dbtEight;
@@ -150,16 +149,12 @@ public:
     uint32_t DeviceDriverOutputBufferSize = 2048;
     uint32_t InputBufferSize = 16384;
     uint32_t OutputBufferSize = 16384;
-    // When not empty, the device to open instead of the one that ComPortNo names.
+    // The device OpenPort opens ("/dev/ttyUSB0"); empty names none.
     std::string DevicePath;
 
     uint32_t GetReaderLastError() const;
     uint32_t GetWriterLastError() const;
     std::string GetVersion() const { return "1.00"; }
-
-    // The device OpenPort would open: DevicePath, or the settings' table entry for ComPortNo
-    // (empty for a number outside 1..20).
-    std::string PortDevicePath() const;
 
     uint32_t OpenPort();
     void ClosePort();

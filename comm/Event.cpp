@@ -1,4 +1,4 @@
-#include "Event.h"
+#include "comm/Event.h"
 
 #include <cerrno>
 #include <chrono>

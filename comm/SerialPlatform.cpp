@@ -1,4 +1,4 @@
-#include "SerialPlatform.h"
+#include "comm/SerialPlatform.h"
 
 // termios2 (any baud rate through BOTHER) lives in the kernel headers, which clash with
 // <termios.h>; this file therefore talks to the driver through ioctl only.

@@ -1,6 +1,7 @@
-#include "Messages.h"
+#include "data/Messages.h"
 
-#include "Tarvixdata.h"
+#include "data/Tarvixdata.h"
+#include "toolkit/Toolkit.h"
 
 namespace {
 
@@ -44,4 +45,8 @@ QString ExportFailureMessage(const QString& path) {
     return QStringLiteral("Failed to export data to file ") + quoted(path) +
            QStringLiteral(", check that it is not already in use and you have write permission on the "
                           "file/folder.");
+}
+
+QString CaptionFor(const QString& path) {
+    return toolkit::FileNameWithoutExt(path) + QStringLiteral(" - ") + QLatin1String(ApplicationTitleText);
 }

@@ -7,6 +7,9 @@
 inline constexpr char KelmorWebSite[] = "https://www.kelmor.example";
 inline constexpr char ApplicationTitleText[] = "Varento Pedal Effort Sensor Data Logger";
 
+// A window's caption and a report's title for a test from path: "<name without extension> - <title>".
+QString CaptionFor(const QString& path);
+
 // "Failed to write to file "<path>", check that ..."
 QString WriteFailureMessage(const QString& path);
 // The message for a LoadFromFile result 1..4 naming the path; empty for PedOk or unknown codes.

@@ -1,6 +1,6 @@
-#include "Registrysettings.h"
+#include "data/Registrysettings.h"
 
-#include "Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 #include <QSettings>
 
@@ -36,17 +36,8 @@ void SaveSerialPort(int32_t index) {
     settings.sync(); // a failure to write is left silent: the next load gives the older value or 0
 }
 
-QString ComPortDevicePath(uint32_t portNo) {
-    if (portNo < 1 || portNo > 20)
-        return QString();
+QString LoadSettingText(const QString& key) {
     const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QLatin1String(Organisation),
                              QLatin1String(Application));
-    const QString configured = settings.value(QStringLiteral("Ports/COM%1").arg(portNo)).toString().trimmed();
-    if (!configured.isEmpty())
-        return configured;
-    if (portNo <= 4)
-        return QStringLiteral("/dev/ttyS%1").arg(portNo - 1);
-    if (portNo <= 12)
-        return QStringLiteral("/dev/ttyUSB%1").arg(portNo - 5);
-    return QStringLiteral("/dev/ttyACM%1").arg(portNo - 13);
+    return settings.value(key).toString().trimmed();
 }

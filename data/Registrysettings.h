@@ -1,6 +1,6 @@
 #pragma once
 // The program's one remembered setting (the serial port last chosen in the download wizard)
-// and the table that maps COM port numbers to device paths. Stored with QSettings in INI
+// and the text values other parts keep there (the COM table of sensor/). Stored with QSettings in INI
 // format, organisation "Kelmor", application "Varento Pedal Effort Sensor": the user's file
 // for writing, falling back to the system-wide file for reading. Failures are silent.
 
@@ -11,7 +11,5 @@
 int32_t LoadSerialPort();
 void SaveSerialPort(int32_t index);
 
-// Device path for COM port n (1..20): the "Ports/COMn" entry when set, else the built-in
-// default (COM1-4 /dev/ttyS0-3, COM5-12 /dev/ttyUSB0-7, COM13-20 /dev/ttyACM0-7).
-// Empty for a number outside 1..20.
-QString ComPortDevicePath(uint32_t portNo);
+// A text value of the store ("Ports/COM3"), trimmed; empty when nothing can be read.
+QString LoadSettingText(const QString& key);

@@ -3,7 +3,7 @@
 // time and the force samples (tenths of a newton), with the decoders for the sensor's text,
 // the figures shown to the user and the PED file reader and writer.
 
-#include "Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 #include <QString>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // The about box: texts set on every showing, the link opened through the opener program.
-#include "AboutForm.h"
+#include "forms/AboutForm.h"
 #include "ui_AboutForm.h"
 
-#include "Dialogs.h"
-#include "Messages.h"
-#include "Resources.h"
+#include "forms/Dialogs.h"
+#include "data/Messages.h"
+#include "forms/Resources.h"
 
 #include <QFileInfo>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 // The dialog seam: the real Qt message box, file dialogs and printer set-up, and the switch
 // that lets tests answer them instead.
-#include "Dialogs.h"
+#include "forms/Dialogs.h"
 
-#include "Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,13 +1,14 @@
-#include "DownloadWizardForm.h"
+#include "forms/DownloadWizardForm.h"
 #include "ui_DownloadWizardForm.h"
 
-#include "Dialogs.h"
-#include "DownloadMessages.h"
-#include "Forms.h"
-#include "MainForm.h"
-#include "Registrysettings.h"
-#include "Resources.h"
-#include "Toolkit.h"
+#include "forms/Dialogs.h"
+#include "sensor/DownloadMessages.h"
+#include "forms/Forms.h"
+#include "forms/MainForm.h"
+#include "data/Registrysettings.h"
+#include "sensor/ComPortTable.h"
+#include "forms/Resources.h"
+#include "toolkit/Toolkit.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -67,17 +68,7 @@ TDownloadWizard::TDownloadWizard(QWidget* parent)
     ui->bbFinish->setLayoutDirection(Qt::RightToLeft);
     ui->bbFinish->setVisible(false);
 
-    // The port component's settings for the sensor's line.
-    ComPort.ComPortNo = 1;
-    ComPort.BaudRate = 9600;
-    ComPort.Parity = ptNone;
-    ComPort.DataBits = dbtEight;
-    ComPort.StopBits = sbtOne;
-    ComPort.FlowControl = fctNone;
-    ComPort.DeviceDriverInputBufferSize = 2048;
-    ComPort.DeviceDriverOutputBufferSize = 2048;
-    ComPort.InputBufferSize = 16384;
-    ComPort.OutputBufferSize = 16384;
+    // The sensor's line (9600 baud, 8N1, no flow control) is the port component's default.
     ComPort.SetIncomingDataEvent(&IncomingData);
 
     if (IncomingData.IsValid()) {
@@ -213,7 +204,7 @@ void TDownloadWizard::bbNextClick() {
         ui->cbSerialPort->setFocus();
         return;
     }
-    ComPort.ComPortNo = static_cast<uint32_t>(index + 1);
+    ComPort.DevicePath = ComPortDevicePath(static_cast<uint32_t>(index + 1)).toLocal8Bit().toStdString();
     if (ComPort.OpenPort() != 0) {
         WizardMessageBox(OpenPortFailureMessage(ui->cbSerialPort->itemText(index)), mb::OK | mb::IconError);
         ui->cbSerialPort->setFocus();

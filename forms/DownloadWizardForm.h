@@ -8,11 +8,11 @@
 // loop until the port's reader signals input (a QSocketNotifier on the event's descriptor)
 // or the user clicks, so Cancel and Back stay responsive and an idle wizard costs nothing.
 
-#include "ComPort.h"
-#include "Event.h"
-#include "SensorConversation.h"
-#include "SensorPump.h"
-#include "Tarvixdata.h"
+#include "comm/ComPort.h"
+#include "comm/Event.h"
+#include "sensor/SensorConversation.h"
+#include "sensor/SensorPump.h"
+#include "data/Tarvixdata.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,10 +1,10 @@
 // The four forms' global pointers, and their creation in start-up order.
-#include "Forms.h"
-#include "MainForm.h"
+#include "forms/Forms.h"
+#include "forms/MainForm.h"
 
-#include "AboutForm.h"
-#include "DownloadWizardForm.h"
-#include "PrintForm.h"
+#include "forms/AboutForm.h"
+#include "forms/DownloadWizardForm.h"
+#include "forms/PrintForm.h"
 
 #include <memory>
 

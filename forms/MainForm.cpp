@@ -1,13 +1,13 @@
 // The main window as a display of one test: construction from the form layout, the two display
 // states, the logo centring and the wiring of every control to its handler.
-#include "MainForm.h"
+#include "forms/MainForm.h"
 #include "ui_MainForm.h"
 
-#include "Chart.h"
-#include "DataTableModel.h"
-#include "ForceSeries.h"
-#include "Messages.h"
-#include "Resources.h"
+#include "widgets/Chart.h"
+#include "widgets/DataTableModel.h"
+#include "data/ForceSeries.h"
+#include "data/Messages.h"
+#include "forms/Resources.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -176,9 +176,7 @@ void TMain::DisplayData() {
     for (const QString& line : GraphTitleLines(TestData))
         chart.TitleAdd(line);
 
-    series.BeginUpdate();
-    FillForceSeries(series, TestData);
-    series.EndUpdate();
+    series.Assign(ForceSeriesOf(TestData));
 
     for (QWidget* button : dataButtons)
         button->setEnabled(true);

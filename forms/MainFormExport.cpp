@@ -1,14 +1,14 @@
 // The main window's commands that hand the test on: Export to an Excel or CSV file, the
 // table's Copy and Select All, Copy Graph, and the Print and About buttons.
-#include "MainForm.h"
+#include "forms/MainForm.h"
 #include "ui_MainForm.h"
 
-#include "Chart.h"
-#include "Forms.h"
-#include "Messages.h"
-#include "SeriesDataText.h"
-#include "SeriesDataXLS.h"
-#include "Toolkit.h"
+#include "widgets/Chart.h"
+#include "forms/Forms.h"
+#include "data/Messages.h"
+#include "data/ForceSeries.h"
+#include "files/Export.h"
+#include "toolkit/Toolkit.h"
 
 #include <QClipboard>
 #include <QCursor>
@@ -19,8 +19,8 @@
 #include <memory>
 #include <optional>
 
-#include "AboutForm.h"
-#include "PrintForm.h"
+#include "forms/AboutForm.h"
+#include "forms/PrintForm.h"
 
 namespace {
 
@@ -55,28 +55,23 @@ void TMain::bbExportClick() {
         return;
     const QString path = QFileInfo(ExportDialog.FileName).absoluteFilePath();
 
-    const TLineSeries& series = Graph().GetSeries(0);
-    std::unique_ptr<TSeriesData> exporter;
+    TExportFormat format;
     switch (ExportDialog.FilterIndex) {
     case ExportFilterXls:
-        exporter = std::make_unique<TSeriesDataXLS>(series);
+        format = TExportFormat::Xls;
         break;
-    case ExportFilterCsv: {
-        auto text = std::make_unique<TSeriesDataText>(series);
-        text->FieldSeparator = u',';
-        exporter = std::move(text);
+    case ExportFilterCsv:
+        format = TExportFormat::Csv;
         break;
-    }
     default:
         return; // the dialog offers no other type
     }
-    exporter->IncludeHeader = true;
 
     // Export never touches TestData: Saved, the caption and the display stay as they are.
     bool written = false;
     try {
         const TBusyCursor busy;
-        written = exporter->SaveToFile(path).Ok;
+        written = ExportForceSeries(ForceSeriesOf(TestData), path, format).Ok;
     } catch (const std::exception&) {
         written = false;
     }

@@ -1,16 +1,16 @@
 // The main window's file commands: Download, Open, Save As, closing, the save prompt and the
 // caption. They replace or store TestData; every failure is reported and leaves the test,
 // the display and the caption as they were.
-#include "MainForm.h"
+#include "forms/MainForm.h"
 
-#include "Forms.h"
-#include "Messages.h"
-#include "Toolkit.h"
+#include "forms/Forms.h"
+#include "data/Messages.h"
+#include "toolkit/Toolkit.h"
 
 #include <QDialog>
 #include <QFileInfo>
 
-#include "DownloadWizardForm.h"
+#include "forms/DownloadWizardForm.h"
 
 namespace {
 
@@ -84,8 +84,7 @@ void TMain::SetUpFileDialogs() {
 }
 
 void TMain::UpdateCaption(const QString& path) {
-    setWindowTitle(toolkit::FileNameWithoutExt(path) + QStringLiteral(" - ") +
-                   QString::fromLatin1(ApplicationTitleText));
+    setWindowTitle(CaptionFor(path));
 }
 
 bool TMain::QuerySave() {

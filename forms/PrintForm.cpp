@@ -1,15 +1,14 @@
 // The print dialog and the report source over the main window as displayed.
-#include "PrintForm.h"
+#include "forms/PrintForm.h"
 #include "ui_PrintForm.h"
 
-#include "Chart.h"
-#include "Dialogs.h"
-#include "Forms.h"
-#include "MainForm.h"
-#include "PaintCanvas.h"
-#include "RecordingCanvas.h"
-#include "Report.h"
-#include "Resources.h"
+#include "widgets/Chart.h"
+#include "forms/Dialogs.h"
+#include "forms/Forms.h"
+#include "forms/MainForm.h"
+#include "report/PaintCanvas.h"
+#include "report/Report.h"
+#include "forms/Resources.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -33,16 +32,7 @@ public:
     toolkit::TDateTime DownloadTime() const override { return Window.TestData.DownloadTime; }
     int RowCount() const override { return Window.DataGrid().RowCount(); }
     QString CellText(int col, int row) const override { return Window.DataGrid().Cells(col, row); }
-    QStringList GraphTitle() const override { return Window.Graph().TitleText(); }
-    void SetGraphTitle(const QStringList& lines) override { Window.Graph().SetTitleText(lines); }
-    void SetGraphPrintResolution(int resolution) override { Window.Graph().PrintResolution = resolution; }
-    void PrintGraph(TCanvas& canvas, const TRect& rect) override {
-        if (auto* paint = dynamic_cast<TPaintCanvas*>(&canvas))
-            Window.Graph().PrintPartial(paint->Painter(),
-                                        QRect(rect.Left, rect.Top, rect.Width(), rect.Height()));
-        else if (auto* recording = dynamic_cast<TRecordingCanvas*>(&canvas))
-            recording->RecordGraph(rect);
-    }
+    TGraph Graph() const override { return Window.Graph().CurrentGraph(); }
 
 private:
     TMain& Window;

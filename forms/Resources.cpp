@@ -1,4 +1,4 @@
-#include "Resources.h"
+#include "forms/Resources.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -89,10 +89,6 @@ QIcon TarvixWindowIcon() {
     for (int side : {16, 24, 32, 48})
         icon.addPixmap(QPixmap::fromImage(RenderSvg(":/icon.svg", QSize(side, side))));
     return icon;
-}
-
-QImage KelmorLogoImage(QSize size) {
-    return RenderSvg(":/images/kelmor-logo.svg", size);
 }
 
 QPixmap KelmorLogoPixmap(QSize size, qreal devicePixelRatio) {

@@ -3,6 +3,8 @@
 // glyphs (24 x 24, each with a greyed second image for the disabled state) and the maker's logo;
 // and the face the forms are laid out for.
 
+#include "report/ReportLogo.h"
+
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -26,10 +28,7 @@ QImage DisabledGlyphImage(const QImage& normal);
 // The window icon (16, 24, 32 and 48 pixels).
 QIcon TarvixWindowIcon();
 
-// The maker's logo at its bitmap size of 827 x 312 on a transparent background, or drawn
-// straight at another size (no blur from scaling a bitmap).
-inline constexpr QSize KelmorLogoSize{827, 312};
-QImage KelmorLogoImage(QSize size = KelmorLogoSize);
+// The maker's logo (report/ReportLogo.h) drawn straight at a widget's size.
 QPixmap KelmorLogoPixmap(QSize size, qreal devicePixelRatio = 1.0);
 
 // Tahoma 8 pt, the face the main window, the print dialog and the about box are laid out for;

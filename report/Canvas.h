@@ -3,6 +3,8 @@
 // classic text calls. The layout talks only to this interface, so it runs as well on a
 // recording canvas (tests) as on a painter over a printer or a PDF file.
 
+#include "plot/Graph.h"
+
 #include <QString>
 
 enum class TPrinterOrientation { poPortrait, poLandscape };
@@ -46,6 +48,9 @@ public:
     virtual int TextWidth(const QString& text) = 0;
     virtual int TextHeight(const QString& text) = 0;
     virtual void Draw(int x, int y, const TPicture& picture) = 0;
+    // The force graph into rect; printResolution as the chart's setting (negative: lines and
+    // fonts scaled by that percent of their on-screen size relative to the page).
+    virtual void DrawGraph(const TRect& rect, const TGraph& graph, int printResolution) = 0;
 
     // The font; the size is in points.
     virtual QString FontName() const = 0;

@@ -1,4 +1,6 @@
-#include "PaintCanvas.h"
+#include "report/PaintCanvas.h"
+
+#include "plot/GraphPainter.h"
 
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
@@ -101,6 +103,11 @@ int TPaintCanvas::TextHeight(const QString&) {
 void TPaintCanvas::Draw(int x, int y, const TPicture& picture) {
     if (const auto* image = dynamic_cast<const TImagePicture*>(&picture))
         Paint.drawImage(QPoint(x, y), image->Image);
+}
+
+void TPaintCanvas::DrawGraph(const TRect& rect, const TGraph& graph, int printResolution) {
+    PaintGraph(Paint, QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), graph, printResolution);
+    Paint.setFont(Font);
 }
 
 void TPaintCanvas::SetFontName(const QString& name) {

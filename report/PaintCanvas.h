@@ -2,7 +2,7 @@
 // The report's canvas on a QPainter over a paged device: a QPrinter (a real printer through
 // the system's queue, or a PDF file) or a QPdfWriter. Units are device dots.
 
-#include "Canvas.h"
+#include "report/Canvas.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -43,6 +43,7 @@ public:
     int TextWidth(const QString& text) override;
     int TextHeight(const QString& text) override;
     void Draw(int x, int y, const TPicture& picture) override;
+    void DrawGraph(const TRect& rect, const TGraph& graph, int printResolution) override;
 
     QString FontName() const override { return Font.family(); }
     void SetFontName(const QString& name) override;

@@ -1,8 +1,10 @@
-#include "PdfReport.h"
+#include "report/PdfReport.h"
 
-#include "PaintCanvas.h"
-#include "RecordSource.h"
-#include "ReportLogo.h"
+#include "data/Messages.h"
+
+#include "report/PaintCanvas.h"
+#include "report/RecordSource.h"
+#include "report/ReportLogo.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -19,7 +21,7 @@ TPdfReportResult PrintReportToPdf(const TTarvixData& record, const QString& path
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
-        writer.setCreator(QString::fromLatin1(ReportTitleText));
+        writer.setCreator(QString::fromLatin1(ApplicationTitleText));
         writer.setResolution(options.Resolution);
         // The whole sheet is the printable page; the report keeps its own margins.
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
@@ -29,7 +31,7 @@ TPdfReportResult PrintReportToPdf(const TTarvixData& record, const QString& path
                                          QMarginsF(0, 0, 0, 0)));
         TPaintCanvas canvas(writer);
         TRecordReportSource source(record, options.Caption);
-        const TImagePicture logo(ReportLogoImage());
+        const TImagePicture logo(KelmorLogoImage());
         TReport report(canvas, source, &logo, options.Content);
         if (!report.Print())
             return result;

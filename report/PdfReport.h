@@ -3,8 +3,8 @@
 // print dialog uses. The file is written whole or not at all: an existing file at the path
 // is replaced only when the new one is complete.
 
-#include "Canvas.h"
-#include "Report.h"
+#include "report/Canvas.h"
+#include "report/Report.h"
 
 #include <QString>
 

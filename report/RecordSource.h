@@ -1,11 +1,11 @@
 #pragma once
 // A report source over a test record alone, for reports made without the main window (the
 // command line, tests, benchmarks): the texts the main window would show for the record,
-// and the graph drawn by PaintForceGraph.
+// and the graph over the whole test.
 
-#include "LineSeries.h"
-#include "ReportSource.h"
-#include "Tarvixdata.h"
+#include "data/ForceSeries.h"
+#include "report/ReportSource.h"
+#include "data/Tarvixdata.h"
 
 class TRecordReportSource : public TReportSource {
 public:
@@ -18,18 +18,10 @@ public:
     toolkit::TDateTime DownloadTime() const override { return Record.DownloadTime; }
     int RowCount() const override;
     QString CellText(int col, int row) const override;
-    QStringList GraphTitle() const override { return Title; }
-    void SetGraphTitle(const QStringList& lines) override { Title = lines; }
-    void SetGraphPrintResolution(int resolution) override { PrintResolution = resolution; }
-    // Draws on a painter canvas; a recording canvas records the rectangle.
-    void PrintGraph(TCanvas& canvas, const TRect& rect) override;
-
-    const TLineSeries& Series() const { return Points; }
+    TGraph Graph() const override;
 
 private:
     const TTarvixData& Record;
     QString JobTitle;
-    QStringList Title;
-    int PrintResolution = 0;
-    TLineSeries Points;
+    TForceSeries Points;
 };

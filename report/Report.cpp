@@ -1,4 +1,6 @@
-#include "Report.h"
+#include "report/Report.h"
+
+#include "data/Messages.h"
 
 #include <algorithm>
 #include <utility>
@@ -21,21 +23,6 @@ private:
     TCanvas& Canvas;
     int Size;
     TFontStyle Style;
-};
-
-// The chart's title is not printed: it is taken off for the drawing and always put back.
-class TGraphTitleScope {
-public:
-    explicit TGraphTitleScope(TReportSource& source) : Source(source), Saved(source.GraphTitle()) {
-        Source.SetGraphTitle({});
-    }
-    ~TGraphTitleScope() { Source.SetGraphTitle(Saved); }
-    TGraphTitleScope(const TGraphTitleScope&) = delete;
-    TGraphTitleScope& operator=(const TGraphTitleScope&) = delete;
-
-private:
-    TReportSource& Source;
-    QStringList Saved;
 };
 
 constexpr int PortraitRowsPerGroup = 20;
@@ -92,7 +79,7 @@ int TReport::PrintPageHeader() {
     TFontScope keep(Canvas);
     Canvas.SetFontStyle(TFontStyle::fsBold);
     Canvas.SetFontSize(16);
-    const QString title = ReportTitleText;
+    const QString title = QString::fromLatin1(ApplicationTitleText);
     Canvas.TextOut(PrintLeft, PrintTop, title);
     if (Logo)
         Canvas.Draw(PrintRight - Logo->Width(), PrintTop, *Logo);
@@ -342,10 +329,8 @@ void TReport::PrintGraph(int y) {
     }
     if (Portrait() && rect.Height() > h / 2)
         rect.Bottom = rect.Top + h / 2;
-    {
-        TGraphTitleScope title(Source);
-        Source.SetGraphPrintResolution(-100);
-        Source.PrintGraph(Canvas, rect);
-    }
+    TGraph graph = Source.Graph();
+    graph.Title.clear(); // the page heading names the test; the graph's own title is not printed
+    Canvas.DrawGraph(rect, graph, -100);
     Canvas.SetFontName(ReportFontName);
 }

@@ -3,14 +3,13 @@
 // pairs over as many pages as needed, the graph, and the page numbers. Pure layout over
 // TCanvas and TReportSource; no widgets, no painter.
 
-#include "Canvas.h"
-#include "ReportSource.h"
+#include "report/Canvas.h"
+#include "report/ReportSource.h"
 
 #include <QString>
 #include <vector>
 
 inline constexpr char ReportFontName[] = "Calibri";
-inline constexpr char ReportTitleText[] = "Varento Pedal Effort Sensor Data Logger";
 
 // What the report holds besides the heading, serial number and download time.
 struct TReportContent {

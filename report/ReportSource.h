@@ -1,9 +1,9 @@
 #pragma once
-// Where the report takes its texts and its chart from: the main window as displayed, or a
+// Where the report takes its texts and its graph from: the main window as displayed, or a
 // test record read from a file by the command line. Every text arrives ready to print.
 
-#include "Canvas.h"
-#include "Toolkit.h"
+#include "report/Canvas.h"
+#include "toolkit/Toolkit.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,10 +22,6 @@ public:
     virtual int RowCount() const = 0;
     virtual QString CellText(int col, int row) const = 0;
 
-    // The chart: its title lines (saved, cleared and put back around printing), its print
-    // resolution and the drawing into a rectangle of the canvas's current page.
-    virtual QStringList GraphTitle() const = 0;
-    virtual void SetGraphTitle(const QStringList& lines) = 0;
-    virtual void SetGraphPrintResolution(int resolution) = 0;
-    virtual void PrintGraph(TCanvas& canvas, const TRect& rect) = 0;
+    // The graph as it is shown (points, view, titles, colour).
+    virtual TGraph Graph() const = 0;
 };

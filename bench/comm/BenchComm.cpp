@@ -2,8 +2,8 @@
 // component at one end, checking every byte for loss and order; and the CPU time an idle open
 // port costs over two seconds (the waiting threads must sleep, not poll).
 
-#include "ComPort.h"
-#include "Event.h"
+#include "comm/ComPort.h"
+#include "comm/Event.h"
 
 #include <benchmark/benchmark.h>
 

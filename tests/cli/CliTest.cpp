@@ -1,7 +1,7 @@
 // Runs the built tarvix-cli as a user would and checks its output, files and exit status.
 
-#include "Messages.h"
-#include "Tarvixdata.h"
+#include "data/Messages.h"
+#include "data/Tarvixdata.h"
 
 #include <QCoreApplication>
 #include <QDir>

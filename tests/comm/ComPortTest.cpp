@@ -1,6 +1,6 @@
-#include "ComPort.h"
+#include "comm/ComPort.h"
 #include "PtyPair.h"
-#include "SerialPlatform.h"
+#include "comm/SerialPlatform.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -42,7 +42,7 @@ protected:
 
 TEST(ComPort, NewComponentHasTheDocumentedDefaults) {
     TComPort port;
-    EXPECT_EQ(port.ComPortNo, 1u);
+    EXPECT_TRUE(port.DevicePath.empty());
     EXPECT_EQ(port.BaudRate, 9600u);
     EXPECT_EQ(port.Parity, ptNone);
     EXPECT_EQ(port.DataBits, dbtEight);
@@ -66,8 +66,7 @@ struct TOpenFailure {
 };
 
 const TOpenFailure OpenFailures[] = {
-    {"port_number_0_names_no_device", [](TComPort& p, const std::string&) { p.ComPortNo = 0; }, ENOENT},
-    {"port_number_21_names_no_device", [](TComPort& p, const std::string&) { p.ComPortNo = 21; }, ENOENT},
+    {"no_device_path_names_no_device", [](TComPort& p, const std::string&) { p.DevicePath.clear(); }, ENOENT},
     {"a_missing_device_fails_with_ENOENT",
      [](TComPort& p, const std::string& dir) { p.DevicePath = dir + "/no-such-tty"; }, ENOENT},
     {"a_path_through_a_regular_file_fails_with_ENOTDIR",
@@ -510,44 +509,6 @@ TEST_F(ComPortOnPty, InputOverflowKeepsTheNewestBytesAndCountsTheLoss) {
     char buffer[128];
     ASSERT_EQ(Port.Read(buffer, sizeof buffer), 64u);
     EXPECT_EQ(std::string(buffer, 64), in.substr(in.size() - 64));
-}
-
-TEST(ComPortNumbers, NameDevicesThroughTheSettingsTable) {
-    TPtyPair pty;
-    ASSERT_TRUE(pty.Ok());
-    {
-        QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Kelmor",
-                           "Varento Pedal Effort Sensor");
-        settings.setValue("Ports/COM7", QString::fromStdString(pty.SlavePath()));
-        settings.sync();
-        ASSERT_EQ(settings.status(), QSettings::NoError);
-    }
-    TComPort port;
-    port.ComPortNo = 7;
-    EXPECT_EQ(port.PortDevicePath(), pty.SlavePath());
-    ASSERT_EQ(port.OpenPort(), 0u);
-    port.WriteString("COM7");
-    EXPECT_EQ(pty.ReadMaster(4, 2000), "COM7");
-    port.ClosePort();
-
-    struct {
-        uint32_t No;
-        const char* Path;
-    } defaults[] = {{1, "/dev/ttyS0"},
-                    {4, "/dev/ttyS3"},
-                    {5, "/dev/ttyUSB0"},
-                    {12, "/dev/ttyUSB7"},
-                    {13, "/dev/ttyACM0"},
-                    {20, "/dev/ttyACM7"},
-                    {0, ""},
-                    {21, ""}};
-    for (const auto& row : defaults) {
-        port.ComPortNo = row.No;
-        EXPECT_EQ(port.PortDevicePath(), row.Path) << "COM" << row.No;
-    }
-    port.ComPortNo = 7;
-    port.DevicePath = "/dev/null-override";
-    EXPECT_EQ(port.PortDevicePath(), "/dev/null-override") << "the device path overrides the number";
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "ComPort.h"
+#include "comm/ComPort.h"
 
 #include <deque>
 #include <gtest/gtest.h>

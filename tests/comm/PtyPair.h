@@ -2,8 +2,8 @@
 // A pseudo-terminal pair for serial tests: the component opens the slave by its path, the
 // test plays the far end on the master.
 
-#include "ComPort.h"
-#include "Event.h"
+#include "comm/ComPort.h"
+#include "comm/Event.h"
 
 #include <chrono>
 #include <poll.h>

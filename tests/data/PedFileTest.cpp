@@ -1,5 +1,5 @@
-#include "Tarvixdata.h"
-#include "WriteFaults.h"
+#include "data/Tarvixdata.h"
+#include "support/WriteFaults.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "Tarvixdata.h"
+#include "data/Tarvixdata.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // Test helpers for the report layout: a report source with generated rows and a recorded
 // chart, and a reading of the recorded canvas back into the table's groups.
 
-#include "RecordingCanvas.h"
-#include "Report.h"
+#include "support/RecordingCanvas.h"
+#include "report/Report.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,23 +42,17 @@ public:
             throw std::out_of_range("cell outside the grid");
         return Rows[row][col];
     }
-    QStringList GraphTitle() const override { return Title; }
-    void SetGraphTitle(const QStringList& lines) override { Title = lines; }
-    void SetGraphPrintResolution(int resolution) override { Resolution = resolution; }
-    void PrintGraph(TCanvas& canvas, const TRect& rect) override {
-        TitleWhilePrinting = Title;
-        ResolutionWhilePrinting = Resolution;
-        dynamic_cast<TRecordingCanvas&>(canvas).RecordGraph(rect);
+    TGraph Graph() const override {
         if (ThrowInGraph)
             throw std::runtime_error("printer gone");
+        TGraph graph;
+        graph.Title = Title;
+        return graph;
     }
 
     std::vector<std::array<QString, 2>> Rows;
     QStringList Title{QStringLiteral("Varento Pedal Effort Sensor S/N: 00042"),
                       QStringLiteral("Data Downloaded on 15/03/2023 12:00:00")};
-    int Resolution = 0;
-    QStringList TitleWhilePrinting{QStringLiteral("not printed")};
-    int ResolutionWhilePrinting = 0;
     bool ThrowInGraph = false;
 };
 

@@ -3,6 +3,7 @@
 // 8000 dots (portrait) and 8000 x 6000 (landscape); the logo is 827 x 312.
 
 #include "LayoutSupport.h"
+#include "data/Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -112,7 +113,7 @@ TEST(ReportTable, PageBreakCarriesTheTableOnBelowThePageHeading) {
     ASSERT_TRUE(run.Print());
     const auto page2 = run.Canvas.TextsOn(2);
     ASSERT_GE(page2.size(), 3u);
-    EXPECT_EQ(page2[0]->Text, ReportTitleText);
+    EXPECT_EQ(page2[0]->Text, ApplicationTitleText);
     EXPECT_EQ(std::make_pair(page2[0]->X, page2[0]->Y), std::make_pair(300, 200));
     // Later pages begin below the logo plus one 12-point line.
     const TCanvasOp* first = run.Canvas.FindText(Col0Text(201, 3));
@@ -251,21 +252,19 @@ INSTANTIATE_TEST_SUITE_P(
         TGraphCase{"LandscapeMovesWhenLessThanHalfIsLeft", Landscape, 3001, 2, {200, 756, 7800, 5700}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(ReportGraph, ChartTitleIsTakenOffForPrintingAndPutBack) {
+TEST(ReportGraph, GraphIsDrawnWithoutItsTitleAtTheScreensLineAndFontScale) {
     TRun run(Portrait, 3);
-    const QStringList before = run.Source.Title;
+    ASSERT_FALSE(run.Source.Title.isEmpty());
     ASSERT_TRUE(run.Print());
-    EXPECT_TRUE(run.Source.TitleWhilePrinting.isEmpty());
-    EXPECT_EQ(run.Source.ResolutionWhilePrinting, -100);
-    EXPECT_EQ(run.Source.Title, before);
+    ASSERT_NE(run.Graph(), nullptr);
+    EXPECT_TRUE(run.Graph()->GraphTitle.isEmpty());
+    EXPECT_EQ(run.Graph()->Resolution, -100);
 }
 
-TEST(ReportGraph, ChartTitleIsPutBackWhenPrintingTheChartFails) {
+TEST(ReportGraph, AFailingGraphSourceReachesTheCaller) {
     TRun run(Portrait, 3);
-    const QStringList before = run.Source.Title;
     run.Source.ThrowInGraph = true;
     EXPECT_THROW(run.Print(), std::runtime_error);
-    EXPECT_EQ(run.Source.Title, before);
 }
 
 TEST(ReportPage, OnlyGraphShowsHeadingSerialNumberDownloadTimeThenTheGraph) {
@@ -275,7 +274,7 @@ TEST(ReportPage, OnlyGraphShowsHeadingSerialNumberDownloadTimeThenTheGraph) {
     for (const TCanvasOp* op : run.Canvas.TextsOn(1))
         texts.emplace_back(op->Text, op->X, op->Y);
     // Values at the left margin + "Data Downloaded:" and four spaces, 20 characters at 60.
-    const std::vector<std::tuple<QString, int, int>> expected{{ReportTitleText, 300, 200},
+    const std::vector<std::tuple<QString, int, int>> expected{{ApplicationTitleText, 300, 200},
                                                               {"Serial No.:", 300, 536},
                                                               {"00042", 1500, 536},
                                                               {"Data Downloaded:", 300, 680},
@@ -385,21 +384,21 @@ struct TFontCase {
 
 class Fonts : public testing::TestWithParam<TFontCase> {};
 
-// The chart may change the canvas font; what follows it is in the report's font again.
-class FontChangingSource : public TTestSource {
+// Drawing the graph may change the canvas font; what follows it is in the report's font again.
+class FontChangingCanvas : public TBoundedCanvas {
 public:
-    using TTestSource::TTestSource;
-    void PrintGraph(TCanvas& canvas, const TRect& rect) override {
-        TTestSource::PrintGraph(canvas, rect);
-        canvas.SetFontName("Chart Sans");
-        canvas.SetFontSize(30);
+    using TBoundedCanvas::TBoundedCanvas;
+    void DrawGraph(const TRect& rect, const TGraph& graph, int printResolution) override {
+        TBoundedCanvas::DrawGraph(rect, graph, printResolution);
+        SetFontName("Chart Sans");
+        SetFontSize(30);
     }
 };
 
 TEST_P(Fonts, EachTextHasItsFont) {
     const TFontCase& c = GetParam();
-    TBoundedCanvas canvas(6000, 8000, Portrait, 720);
-    FontChangingSource source(400);
+    FontChangingCanvas canvas(6000, 8000, Portrait, 720);
+    TTestSource source(400);
     TSizedPicture logo(827, 312);
     TReport report(canvas, source, &logo, {});
     ASSERT_TRUE(report.Print());
@@ -412,7 +411,7 @@ TEST_P(Fonts, EachTextHasItsFont) {
 
 INSTANTIATE_TEST_SUITE_P(
     Report, Fonts,
-    testing::Values(TFontCase{"TitleIsBold16", ReportTitleText, 16, TFontStyle::fsBold},
+    testing::Values(TFontCase{"TitleIsBold16", ApplicationTitleText, 16, TFontStyle::fsBold},
                     TFontCase{"SummaryIsRegular12", "Peak Force:", 12, TFontStyle::fsRegular},
                     TFontCase{"TableHeadingIsBold10", "F", 10, TFontStyle::fsBold},
                     TFontCase{"TableRowIsRegular10", "f399", 10, TFontStyle::fsRegular},

@@ -12,7 +12,7 @@
 //
 // Link tarvix_forms (for Dialogs.h) and GoogleTest.
 
-#include "Dialogs.h"
+#include "forms/Dialogs.h"
 
 #include <gtest/gtest.h>
 

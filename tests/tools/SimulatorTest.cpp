@@ -1,9 +1,9 @@
 // The simulator program as a user of the serial port component meets it: prompt, command,
 // answer, pace, and the ways it can misbehave on purpose.
 
-#include "ComPort.h"
+#include "comm/ComPort.h"
 #include "PtyPair.h"
-#include "SimulatorOptions.h"
+#include "tools/simulator/SimulatorOptions.h"
 #include "SimulatorProcess.h"
 
 #include <QFile>

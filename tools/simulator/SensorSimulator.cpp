@@ -1,7 +1,7 @@
 // tarvix-sensor-sim: plays the pedal effort sensor on a pseudo-terminal, for development,
 // tests and users without a sensor. See UsageText() for the options.
 
-#include "SimulatorOptions.h"
+#include "tools/simulator/SimulatorOptions.h"
 
 #include <cerrno>
 #include <chrono>

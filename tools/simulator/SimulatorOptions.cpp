@@ -1,4 +1,4 @@
-#include "SimulatorOptions.h"
+#include "tools/simulator/SimulatorOptions.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // The about box: its texts on every showing, its layout, and opening the web site link through
 // an opener program that succeeds, is missing, may not run, or fails in the ways xdg-open does.
-#include "AboutForm.h"
+#include "forms/AboutForm.h"
 #include "FormsTestSupport.h"
-#include "ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QFile>
 #include <QLabel>

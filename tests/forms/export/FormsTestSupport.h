@@ -2,9 +2,9 @@
 // Pieces shared by the export form tests: the forms made and destroyed per test, a test of
 // known samples on display, and a recorder of the modal dialogs a command shows.
 
-#include "Forms.h"
-#include "MainForm.h"
-#include "Tarvixdata.h"
+#include "forms/Forms.h"
+#include "forms/MainForm.h"
+#include "data/Tarvixdata.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,13 +1,13 @@
 // The main window's file commands on the real TMain, offscreen, with scripted dialogs: the
 // save prompt wherever a test would be dropped, Open of good and bad files, Save As that
 // fails, the caption, and opening a file given at start.
-#include "Forms.h"
-#include "MainForm.h"
+#include "forms/Forms.h"
+#include "forms/MainForm.h"
 #include "ModalDriver.h"
-#include "ScriptedDialogs.h"
-#include "Tarvixdata.h"
+#include "support/ScriptedDialogs.h"
+#include "data/Tarvixdata.h"
 
-#include "DownloadWizardForm.h"
+#include "forms/DownloadWizardForm.h"
 
 #include <QDir>
 #include <QFile>

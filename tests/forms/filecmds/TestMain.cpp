@@ -1,5 +1,5 @@
 // GoogleTest entry point with the application object the widgets need.
-#include "QtTestMain.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 

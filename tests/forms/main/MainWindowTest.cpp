@@ -2,15 +2,15 @@
 // the layout of every control, logo centring, both display states, replacement of one test by
 // another, forces outside the axis, thousands separators, a rate of 0 and a test without
 // samples. Also renders the window in its data state for the README.
-#include "AboutForm.h"
-#include "Chart.h"
-#include "DataTableModel.h"
-#include "DownloadWizardForm.h"
-#include "Forms.h"
-#include "LabeledEdit.h"
-#include "MainForm.h"
-#include "PrintForm.h"
-#include "Tarvixdata.h"
+#include "forms/AboutForm.h"
+#include "widgets/Chart.h"
+#include "widgets/DataTableModel.h"
+#include "forms/DownloadWizardForm.h"
+#include "forms/Forms.h"
+#include "widgets/LabeledEdit.h"
+#include "forms/MainForm.h"
+#include "forms/PrintForm.h"
+#include "data/Tarvixdata.h"
 
 #include <QAction>
 #include <QApplication>

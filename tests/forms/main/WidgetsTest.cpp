@@ -1,11 +1,11 @@
 // The pieces the forms are built from: the labelled edit, the pictures, the data table model
 // and the application object's exception display.
-#include "DataTableModel.h"
-#include "LabeledEdit.h"
-#include "LeakCheck.h"
-#include "Resources.h"
-#include "ScriptedDialogs.h"
-#include "TarvixApplication.h"
+#include "widgets/DataTableModel.h"
+#include "widgets/LabeledEdit.h"
+#include "support/LeakCheck.h"
+#include "forms/Resources.h"
+#include "support/ScriptedDialogs.h"
+#include "app/TarvixApplication.h"
 
 #include <QLabel>
 #include <QTest>

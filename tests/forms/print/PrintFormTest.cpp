@@ -2,13 +2,13 @@
 // that does not exist): its controls, the content boxes, the no-printer warning, and reports
 // printed through the dialog's own path to PDF files.
 
-#include "PdfCheck.h"
+#include "support/PdfCheck.h"
 #include "PrintSupport.h"
-#include "QtTestMain.h"
-#include "ScriptedDialogs.h"
+#include "support/QtTestMain.h"
+#include "support/ScriptedDialogs.h"
 
-#include "Chart.h"
-#include "Report.h"
+#include "widgets/Chart.h"
+#include "report/Report.h"
 
 #include <gtest/gtest.h>
 

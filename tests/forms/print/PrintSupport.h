@@ -2,10 +2,10 @@
 // Shared by the print dialog tests: a test shown in the main window, the expected table rows,
 // and a modal dialog run that cannot hang a test.
 
-#include "Forms.h"
-#include "MainForm.h"
-#include "PrintForm.h"
-#include "Toolkit.h"
+#include "forms/Forms.h"
+#include "forms/MainForm.h"
+#include "forms/PrintForm.h"
+#include "toolkit/Toolkit.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -2,10 +2,11 @@
 // Download, talking to the sensor simulator on a pseudo-terminal mapped to COM5.
 #include "WizardTestSupport.h"
 
-#include "ComPort.h"
-#include "DownloadMessages.h"
-#include "Registrysettings.h"
-#include "ScriptedDialogs.h"
+#include "comm/ComPort.h"
+#include "sensor/DownloadMessages.h"
+#include "data/Registrysettings.h"
+#include "sensor/ComPortTable.h"
+#include "support/ScriptedDialogs.h"
 #include "SimulatorProcess.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // the last byte of a 600-sample answer at 9600 baud to the finished page.
 #include "WizardTestSupport.h"
 
-#include "ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QElapsedTimer>
 

@@ -1,7 +1,7 @@
 // GoogleTest entry point with the application object the widgets need; the forms the cases
 // created go before the application object does.
-#include "Forms.h"
-#include "QtTestMain.h"
+#include "forms/Forms.h"
+#include "support/QtTestMain.h"
 
 #include <QApplication>
 

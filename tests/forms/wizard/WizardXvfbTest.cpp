@@ -3,7 +3,7 @@
 // TARVIX_UPDATE_SCREENSHOTS=1 also writes the picture to docs/images/wizard-finished.png.
 #include "WizardTestSupport.h"
 
-#include "ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 #include "SimulatorProcess.h"
 
 #include <QApplication>

@@ -1,0 +1,43 @@
+#include "data/ForceSeries.h"
+
+#include "toolkit/Toolkit.h"
+
+#include <QLocale>
+
+TForceSeries ForceSeriesOf(const TTarvixData& record) {
+    const uint32_t count = record.SampleCount();
+    const uint32_t rate = record.SampleRate;
+    TForceSeries series;
+    series.TimeName = TimeHeadingOf(record);
+    series.Time.reserve(count);
+    series.Force.reserve(count);
+    for (uint32_t i = 0; i < count; ++i) {
+        series.Time.push_back(rate == 0 ? static_cast<double>(i)
+                                        : static_cast<double>(i) / static_cast<double>(rate));
+        series.Force.push_back(record.Sample(i));
+    }
+    return series;
+}
+
+QString TimeHeadingOf(const TTarvixData& record) {
+    return record.SampleRate == 0 ? forceseries::SampleHeading : forceseries::TimeHeading;
+}
+
+QStringList GraphTitleLines(const TTarvixData& record) {
+    return {QStringLiteral("Varento Pedal Effort Sensor S/N: ") + record.SerialNoText(),
+            QStringLiteral("Data Downloaded on ") + toolkit::DateTimeToStr(record.DownloadTime)};
+}
+
+QString TableCellText(const TTarvixData& record, int col, qint64 row) {
+    if (col < 0 || col > 1 || row < 0 || row > static_cast<qint64>(record.SampleCount()))
+        return QString();
+    if (row == 0)
+        return col == 0 ? TimeHeadingOf(record) : forceseries::ForceHeading;
+    const uint32_t i = static_cast<uint32_t>(row - 1);
+    if (col == 1)
+        return toolkit::FigureText(record.Sample(i));
+    // Both taken as unsigned integers, divided as doubles: rate 10 gives 0.0, 0.1, 0.2, ...
+    if (record.SampleRate == 0)
+        return QLocale().toString(static_cast<qulonglong>(i));
+    return toolkit::FigureText(static_cast<double>(i) / static_cast<double>(record.SampleRate));
+}

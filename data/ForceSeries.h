@@ -1,0 +1,39 @@
+#pragma once
+// A test as the program shows and exports it, as plain data: one point per sample, the names
+// of the two value lists, the graph's title lines and every table cell's text. This is the one
+// place that knows the column headings and how a cell reads; the table, the report, the
+// exports and the graph all take them from here.
+
+#include "data/Tarvixdata.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace forceseries {
+inline const QString TimeHeading = QStringLiteral("Time (s)");
+inline const QString SampleHeading = QStringLiteral("Sample"); // stands for time at a rate of 0
+inline const QString ForceHeading = QStringLiteral("Force (N)");
+} // namespace forceseries
+
+struct TForceSeries {
+    QString TimeName = forceseries::TimeHeading;   // first column's heading, the time axis' title
+    QString ForceName = forceseries::ForceHeading; // second column's heading, the force axis' title
+    std::vector<double> Time;  // seconds (index / rate), or the index itself for a rate of 0
+    std::vector<double> Force; // newtons at full precision
+
+    size_t Count() const { return std::min(Time.size(), Force.size()); }
+};
+
+// One point per sample of the record, named as above.
+TForceSeries ForceSeriesOf(const TTarvixData& record);
+
+// The time column's heading for a record: "Time (s)", or "Sample" for a rate of 0.
+QString TimeHeadingOf(const TTarvixData& record);
+
+// The graph's two title lines: the sensor's serial number and the download time.
+QStringList GraphTitleLines(const TTarvixData& record);
+
+// The data table as text: row 0 holds the headings, row i + 1 sample i; column 0 the time (or
+// the sample's index for a rate of 0), column 1 the force, both as figure texts. Empty outside.
+QString TableCellText(const TTarvixData& record, int col, qint64 row);

@@ -1,0 +1,15 @@
+#include "files/Export.h"
+
+#include "files/SeriesDataText.h"
+#include "files/SeriesDataXLS.h"
+
+TExportResult ExportForceSeries(const TForceSeries& series, const QString& path, TExportFormat format) {
+    if (format == TExportFormat::Xls) {
+        TSeriesDataXLS exporter(series);
+        exporter.IncludeHeader = true;
+        return exporter.SaveToFile(path);
+    }
+    TSeriesDataText exporter(series);
+    exporter.IncludeHeader = true;
+    return exporter.SaveToFile(path);
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The export that the main window and the command line write: a force series to an Excel 97-2003
+// workbook or a comma-separated text file, the header row first.
+
+#include "data/ForceSeries.h"
+#include "files/SeriesData.h"
+
+#include <QString>
+
+enum class TExportFormat { Xls, Csv };
+
+TExportResult ExportForceSeries(const TForceSeries& series, const QString& path, TExportFormat format);

@@ -1,0 +1,38 @@
+#pragma once
+// The series exporters' common base: an exporter reads one force series (time, force) and
+// writes it to a file, header first (when IncludeHeader is set), then one record per point
+// in point order, time before force, at the series' full precision.
+//
+// Failures are results: SaveToFile never throws. It writes a temporary file beside the
+// target and renames it over the target only when everything was written, so a failed
+// export leaves an older file of that name untouched.
+
+#include "data/ForceSeries.h"
+
+#include <QString>
+#include <cstdio>
+
+struct TExportResult {
+    bool Ok = false;
+    QString ErrorText; // the system's reason when !Ok ("No such file or directory")
+    explicit operator bool() const { return Ok; }
+};
+
+class TSeriesData {
+public:
+    explicit TSeriesData(const TForceSeries& series) : Series(series) {}
+    virtual ~TSeriesData() = default;
+    TSeriesData(const TSeriesData&) = delete;
+    TSeriesData& operator=(const TSeriesData&) = delete;
+
+    // A first line (text) or row (workbook) naming the value lists.
+    bool IncludeHeader = false;
+
+    TExportResult SaveToFile(const QString& path) const;
+
+    // Writes the whole export to an open stream (no renaming); false with error set.
+    virtual bool WriteTo(std::FILE* stream, QString& error) const = 0;
+
+protected:
+    const TForceSeries& Series;
+};

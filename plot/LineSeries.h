@@ -1,0 +1,49 @@
+#pragma once
+// The chart's line series as data: every point at full precision, in the order added, with
+// the names of its x and y value lists. No widgets here, so the exporters and the report can
+// use it without a screen; the chart widget (Chart.h) draws it and is told of changes.
+
+#include "data/ForceSeries.h"
+
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <vector>
+
+class TLineSeries {
+public:
+    QString Title; // "Force (N)"
+    QColor Color{0, 64, 128};
+    int Transparency = 25; // percent
+
+    void BeginUpdate();
+    void EndUpdate();               // one change notification at the outermost EndUpdate
+    void Clear();                   // removes all points
+    void AddXY(double x, double y); // empty label, the series' own colour
+    void Reserve(size_t count);
+    // Replaces every point with the series' points and takes its value lists' names.
+    void Assign(const TForceSeries& series);
+
+    size_t Count() const { return X.size(); }
+    double XValue(size_t i) const { return X[i]; }
+    double YValue(size_t i) const { return Y[i]; }
+    const std::vector<double>& XValues() const { return X; }
+    const std::vector<double>& YValues() const { return Y; }
+    // True while every x is finite and none is below the one before: the drawing can then
+    // find the visible range by binary search instead of scanning every point.
+    bool XAscending() const { return Ascending; }
+
+    QString XValuesName; // "Time (s)": the exporters' first column header
+    QString YValuesName; // "Force (N)": the exporters' second column header
+
+    // Set by the chart: called when the points changed (outside an update).
+    std::function<void()> OnChanged;
+
+private:
+    void Changed();
+    std::vector<double> X;
+    std::vector<double> Y;
+    int UpdateDepth = 0;
+    bool Dirty = false;
+    bool Ascending = true;
+};

@@ -1,0 +1,93 @@
+#include "sensor/SensorConversation.h"
+
+#include <algorithm>
+
+void TSensorConversation::Reset() {
+    FPhase = TPhase::WaitingForPrompt;
+    FLength = 0;
+    FSamples = 0;
+    FAnswerBytes = 0;
+}
+
+TSensorConversation::TStep TSensorConversation::Feed(char byte) {
+    switch (FPhase) {
+    case TPhase::WaitingForPrompt:
+        return FeedPrompt(byte);
+    case TPhase::ReadingSerialNo:
+        ++FAnswerBytes;
+        return FeedSerialNo(byte);
+    case TPhase::ReadingSamples:
+        ++FAnswerBytes;
+        return FeedSample(byte);
+    case TPhase::Finished:
+        return TStep::Finished;
+    case TPhase::Failed:
+        break;
+    }
+    return TStep::InvalidData;
+}
+
+// A window of the last seven bytes; the prompt has no zero byte, so a zero byte in the
+// window keeps it from matching until the byte has been shifted out.
+TSensorConversation::TStep TSensorConversation::FeedPrompt(char byte) {
+    FBuffer[FLength++] = byte;
+    if (FLength < Prompt.size())
+        return TStep::NeedMore;
+    if (std::string_view(FBuffer.data(), FLength) == Prompt) {
+        FPhase = TPhase::ReadingSerialNo;
+        FLength = 0;
+        return TStep::SendCommand;
+    }
+    std::copy(FBuffer.begin() + 1, FBuffer.begin() + FLength, FBuffer.begin());
+    --FLength;
+    return TStep::NeedMore;
+}
+
+TSensorConversation::TStep TSensorConversation::FeedSerialNo(char byte) {
+    if (byte == ':') {
+        // The whole text goes to the decoder, a zero byte included, so a damaged text is
+        // refused rather than cut short at the zero and taken as a different number.
+        if (!FRecord.DecodeSerialNo(std::string_view(FBuffer.data(), FLength)))
+            return Fail();
+        FPhase = TPhase::ReadingSamples;
+        FLength = 0;
+        return TStep::NeedMore;
+    }
+    FBuffer[FLength++] = byte;
+    if (FLength >= BufferSize)
+        return Fail();
+    return TStep::NeedMore;
+}
+
+TSensorConversation::TStep TSensorConversation::FeedSample(char byte) {
+    if (byte == ',' || byte == '\r') {
+        if (EndField() == TStep::InvalidData)
+            return TStep::InvalidData;
+        if (byte == '\r') {
+            FPhase = TPhase::Finished;
+            return TStep::Finished;
+        }
+        return TStep::NeedMore;
+    }
+    // A line feed or a blank is not a separator: it stays part of the text.
+    FBuffer[FLength++] = byte;
+    if (FLength >= BufferSize)
+        return Fail();
+    return TStep::NeedMore;
+}
+
+TSensorConversation::TStep TSensorConversation::EndField() {
+    if (FLength == 0)
+        return TStep::NeedMore; // empty fields are skipped
+    if (!FRecord.DecodeSample(std::string_view(FBuffer.data(), FLength)))
+        return Fail();
+    ++FSamples;
+    FLength = 0;
+    return TStep::NeedMore;
+}
+
+TSensorConversation::TStep TSensorConversation::Fail() {
+    FPhase = TPhase::Failed;
+    FLength = 0;
+    return TStep::InvalidData;
+}

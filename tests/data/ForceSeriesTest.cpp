@@ -1,0 +1,61 @@
+// The record as the graph shows it: one point per sample, times from the rate (or the index
+// for a rate of 0), the value lists' names that head the exports, and the two title lines.
+#include "data/ForceSeries.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TSeriesCase {
+    const char* Name;
+    uint32_t Rate;
+    std::vector<int16_t> Samples;
+    std::vector<double> Times;
+    const char* TimeName;
+};
+
+class ForceSeries : public testing::TestWithParam<TSeriesCase> {};
+
+TEST_P(ForceSeries, HoldsOnePointPerSampleAtItsTime) {
+    const TSeriesCase& c = GetParam();
+    TTarvixData record;
+    record.SampleRate = c.Rate;
+    record.Samples = c.Samples;
+    const TForceSeries series = ForceSeriesOf(record);
+    ASSERT_EQ(series.Count(), c.Samples.size());
+    for (size_t i = 0; i < c.Samples.size(); ++i) {
+        EXPECT_DOUBLE_EQ(series.Time[i], c.Times[i]) << "point " << i;
+        EXPECT_DOUBLE_EQ(series.Force[i], c.Samples[i] / 10.0) << "point " << i;
+        // The table shows the same point: column 0 the time (or index), column 1 the force.
+        EXPECT_EQ(TableCellText(record, 1, qint64(i) + 1), toolkit::FigureText(series.Force[i]));
+    }
+    EXPECT_EQ(series.TimeName, QString::fromLatin1(c.TimeName));
+    EXPECT_EQ(series.ForceName, QStringLiteral("Force (N)"));
+    EXPECT_EQ(TableCellText(record, 0, 0), series.TimeName);
+    EXPECT_EQ(TableCellText(record, 1, 0), series.ForceName);
+    EXPECT_EQ(TableCellText(record, 2, 1), QString()) << "no third column";
+    EXPECT_EQ(TableCellText(record, 0, qint64(c.Samples.size()) + 1), QString()) << "no row past the last";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, ForceSeries,
+    testing::Values(
+        TSeriesCase{"TenPerSecondGivesTenthsOfSeconds", 10, {10, 20, -30}, {0.0, 0.1, 0.2}, "Time (s)"},
+        TSeriesCase{"ThreePerSecondDividesInFloatingPoint", 3, {1, 2}, {0.0, 1.0 / 3.0}, "Time (s)"},
+        TSeriesCase{"RateZeroGivesTheSampleIndex", 0, {5, 6, 7}, {0.0, 1.0, 2.0}, "Sample"},
+        TSeriesCase{"NoSamplesGivesAnEmptySeries", 10, {}, {}, "Time (s)"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(GraphTitleLines, NameTheZeroPaddedSerialNumberAndTheDownloadTime) {
+    TTarvixData record;
+    record.SerialNo = 42;
+    toolkit::TDateTime date = 0;
+    ASSERT_TRUE(toolkit::TryEncodeDate(2024, 6, 3, date));
+    record.DownloadTime = date;
+    const QStringList lines = GraphTitleLines(record);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("Varento Pedal Effort Sensor S/N: 00042"));
+    EXPECT_EQ(lines[1], QStringLiteral("Data Downloaded on ") + toolkit::DateTimeToStr(date));
+}
+
+} // namespace

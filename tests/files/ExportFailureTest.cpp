@@ -1,0 +1,158 @@
+// Exports that cannot be written fail with the system's reason and leave the folder as it
+// was (an older file of that name unchanged, no temporary file left); exports that succeed
+// replace an older file in one step.
+#include "files/AtomicFile.h"
+#include "ExportTestSupport.h"
+#include "files/SeriesDataText.h"
+#include "files/SeriesDataXLS.h"
+#include "support/WriteFaults.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstring>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace exporttest;
+
+namespace {
+
+enum class TFormat { Csv, Xls };
+
+std::unique_ptr<TSeriesData> MakeExporter(TFormat format, const TForceSeries& series) {
+    std::unique_ptr<TSeriesData> exporter;
+    if (format == TFormat::Csv) {
+        auto text = std::make_unique<TSeriesDataText>(series);
+        text->FieldSeparator = u',';
+        exporter = std::move(text);
+    } else {
+        exporter = std::make_unique<TSeriesDataXLS>(series);
+    }
+    exporter->IncludeHeader = true;
+    return exporter;
+}
+
+struct TFailureCase {
+    const char* Name;
+    TFormat Format;
+    TWriteFault Fault;
+    int Errno; // the reason expected, 0 when the library words it itself
+};
+
+class ExportFailure : public testing::TestWithParam<TFailureCase> {};
+
+TEST_P(ExportFailure, ReportsTheReasonAndLeavesTheFolderAlone) {
+    const TFailureCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray older = "older export, must survive\r\n";
+    const QString target = FailingWriteTarget(QDir(dir.path()), c.Fault, QStringLiteral("out"), older);
+    ASSERT_FALSE(target.isEmpty());
+    const QStringList before = Entries(dir.path());
+
+    const TForceSeries series = MakeSeries(100000, 5);
+    const std::unique_ptr<TSeriesData> exporter = MakeExporter(c.Format, series);
+    TExportResult result;
+    {
+        std::optional<TFileSizeLimit> limit;
+        if (c.Fault == TWriteFault::FileSizeLimit)
+            limit.emplace(64 * 1024);
+        result = exporter->SaveToFile(target);
+    }
+    EXPECT_FALSE(result.Ok);
+    EXPECT_FALSE(result.ErrorText.isEmpty());
+    if (c.Errno) {
+        EXPECT_EQ(result.ErrorText.toStdString(), std::strerror(c.Errno));
+    }
+    EXPECT_EQ(Entries(dir.path()), before) << "the folder must hold what it held before";
+    if (c.Fault == TWriteFault::FileSizeLimit) {
+        EXPECT_EQ(ReadAll(target), older);
+    }
+    if (c.Fault == TWriteFault::PathThroughAFile) {
+        EXPECT_EQ(ReadAll(dir.filePath(QStringLiteral("plain"))), older);
+    }
+    if (c.Fault == TWriteFault::TargetIsAFolder) {
+        EXPECT_EQ(Entries(target), QStringList{QStringLiteral("inside.txt")});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ExportFailure,
+    testing::Values(
+        TFailureCase{"CsvIntoAMissingFolder", TFormat::Csv, TWriteFault::MissingFolder, ENOENT},
+        TFailureCase{"XlsIntoAMissingFolder", TFormat::Xls, TWriteFault::MissingFolder, ENOENT},
+        TFailureCase{"CsvThroughARegularFile", TFormat::Csv, TWriteFault::PathThroughAFile, ENOTDIR},
+        TFailureCase{"XlsThroughARegularFile", TFormat::Xls, TWriteFault::PathThroughAFile, ENOTDIR},
+        TFailureCase{"CsvOverTheFileSizeLimit", TFormat::Csv, TWriteFault::FileSizeLimit, EFBIG},
+        TFailureCase{"XlsOverTheFileSizeLimit", TFormat::Xls, TWriteFault::FileSizeLimit, EFBIG},
+        TFailureCase{"CsvOntoAFolder", TFormat::Csv, TWriteFault::TargetIsAFolder, EISDIR},
+        TFailureCase{"XlsOntoAFolder", TFormat::Xls, TWriteFault::TargetIsAFolder, EISDIR}),
+    [](const testing::TestParamInfo<TFailureCase>& info) { return std::string(info.param.Name); });
+
+class ExportSuccess : public testing::TestWithParam<TFormat> {};
+
+TEST_P(ExportSuccess, ReplacesAnOlderFileKeepingItsPermissions) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("Car 7.out"));
+    ASSERT_TRUE(WriteAll(target, "older"));
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    const TForceSeries series = MakeSeries(1000, 9);
+    const TExportResult result = MakeExporter(GetParam(), series)->SaveToFile(target);
+    ASSERT_TRUE(result.Ok) << result.ErrorText.toStdString();
+    EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("Car 7.out")});
+    const QByteArray written = ReadAll(target);
+    EXPECT_GT(written.size(), 1000);
+    EXPECT_NE(written, QByteArray("older"));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+TEST_P(ExportSuccess, ANewFileGetsTheUsualPermissions) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("new.out"));
+    const mode_t mask = ::umask(022);
+    const TExportResult result = MakeExporter(GetParam(), MakeSeries(10, 1))->SaveToFile(target);
+    ::umask(mask);
+    ASSERT_TRUE(result.Ok) << result.ErrorText.toStdString();
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0644u);
+}
+
+TEST_P(ExportSuccess, ALinkedTargetIsReplacedAndTheLinkStays) {
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("real.out"));
+    const QString link = dir.filePath(QStringLiteral("link.out"));
+    ASSERT_TRUE(WriteAll(real, "older"));
+    ASSERT_TRUE(QFile::link(real, link));
+    const TExportResult result = MakeExporter(GetParam(), MakeSeries(10, 1))->SaveToFile(link);
+    ASSERT_TRUE(result.Ok) << result.ErrorText.toStdString();
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_NE(ReadAll(real), QByteArray("older"));
+    EXPECT_EQ(Entries(dir.path()), (QStringList{QStringLiteral("link.out"), QStringLiteral("real.out")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ExportSuccess, testing::Values(TFormat::Csv, TFormat::Xls),
+                         [](const testing::TestParamInfo<TFormat>& info) {
+                             return std::string(info.param == TFormat::Csv ? "Csv" : "Xls");
+                         });
+
+TEST(AtomicFile, DiscardedWithoutCommitLeavesNothing) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("out.txt"));
+    ASSERT_TRUE(WriteAll(target, "older"));
+    {
+        TAtomicFile file(target);
+        ASSERT_TRUE(file.Open());
+        EXPECT_TRUE(QFileInfo::exists(file.TemporaryPath()));
+        std::fputs("newer", file.Stream());
+    }
+    EXPECT_EQ(ReadAll(target), QByteArray("older"));
+    EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("out.txt")});
+}
+
+} // namespace

@@ -1,0 +1,263 @@
+// tarvix-cli download run as a user runs it, against the sensor simulator; the saved PED file
+// is read back with the record's own reader.
+#include "comm/ComPort.h"
+#include "SimulatorProcess.h"
+#include "data/Tarvixdata.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcessEnvironment>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+QString Cli() {
+    return QStringLiteral(TARVIX_BINARY_DIR "/cli/tarvix-cli");
+}
+
+struct TRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+    qint64 ms = 0;
+};
+
+TRun RunCli(const QStringList& args) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(env);
+    QElapsedTimer timer;
+    timer.start();
+    process.start(Cli(), args);
+    TRun run;
+    if (!process.waitForStarted(5000) || !process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished(3000);
+        run.err = QStringLiteral("did not finish");
+        return run;
+    }
+    run.ms = timer.elapsed();
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+struct TContext {
+    QString link; // the simulator's device, or empty
+    QString out;  // FILE.PED in a fresh folder
+    QString folder;
+};
+
+struct TCliRow {
+    std::string name;
+    QStringList simArgs; // empty: no simulator
+    std::function<QStringList(const TContext&)> args;
+    int exitCode;
+    QString errorStart;    // standard error starts with this (empty: standard error is empty)
+    bool holdPort = false; // another program holds the simulator's device
+};
+void PrintTo(const TCliRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+QStringList Device(const TContext& c, QStringList more) {
+    return QStringList{QStringLiteral("download"), QStringLiteral("--device"), c.link,
+                       QStringLiteral("--out"), c.out} +
+           more;
+}
+
+const QString InvalidData = QStringLiteral("Invalid data received from Pedal Effort Sensor.  This is "
+                                           "possibly the result of serial communication transfer "
+                                           "error, please retry download again.");
+
+class CliDownload : public testing::TestWithParam<TCliRow> {};
+
+TEST_P(CliDownload, ExitsWithItsCodeAndMessage) {
+    const TCliRow& row = GetParam();
+    std::optional<TSimulatorProcess> sim;
+    TContext context;
+    QTemporaryDir folder;
+    context.folder = folder.path();
+    context.out = folder.path() + QStringLiteral("/test.PED");
+    if (!row.simArgs.isEmpty()) {
+        sim.emplace(row.simArgs);
+        ASSERT_TRUE(sim->Started());
+        context.link = sim->Link();
+    }
+    TComPort holder;
+    if (row.holdPort) {
+        holder.DevicePath = context.link.toStdString();
+        ASSERT_EQ(holder.OpenPort(), 0u);
+    }
+    // A file that stood there before must survive every failure.
+    {
+        QFile old(context.out);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+
+    const TRun run = RunCli(row.args(context));
+    EXPECT_EQ(run.exitCode, row.exitCode) << run.err.toStdString();
+    if (row.errorStart.isEmpty())
+        EXPECT_EQ(run.err, QString()) << "nothing on standard error (no progress when it is no terminal)";
+    else
+        EXPECT_TRUE(run.err.startsWith(row.errorStart)) << run.err.toStdString();
+
+    QFile saved(context.out);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    if (row.exitCode != 0) {
+        EXPECT_EQ(saved.readAll(), QByteArray("old"));
+        EXPECT_EQ(run.out, QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliDownload,
+    testing::Values(
+        TCliRow{"PortThatDoesNotExist",
+                {},
+                [](const TContext& c) {
+                    return QStringList{"download", "--device", c.folder + "/no-such-device", "--out", c.out};
+                },
+                6,
+                QStringLiteral("Failed to open serial port \"")},
+        TCliRow{"PortHeldByAnotherProgram",
+                {"--no-prompt"},
+                [](const TContext& c) { return Device(c, {}); },
+                6,
+                QStringLiteral("Failed to open serial port \""),
+                true},
+        TCliRow{"SerialTextWithALetter",
+                {"--serial", "12a", "--pace", "full"},
+                [](const TContext& c) {
+                    return Device(c, {"--timeout", "10"});
+                },
+                7,
+                InvalidData},
+        TCliRow{"SampleOutOfRange",
+                {"--samples", "1,65536", "--pace", "full"},
+                [](const TContext& c) { return Device(c, {}); },
+                7,
+                InvalidData},
+        TCliRow{"NoPromptWithinTheTimeOut",
+                {"--no-prompt"},
+                [](const TContext& c) {
+                    return Device(c, {"--timeout", "0.5"});
+                },
+                8,
+                QStringLiteral("No Pedal Effort Sensor answered on serial port \"")},
+        TCliRow{"SensorSilentInTheMiddleOfItsAnswer",
+                {"--count", "50", "--stop-after", "20"},
+                [](const TContext& c) {
+                    return Device(c, {"--timeout", "0.5"});
+                },
+                8,
+                QStringLiteral("The Pedal Effort Sensor on serial port \"")},
+        TCliRow{"SensorGoneInTheMiddleOfItsAnswer",
+                {"--count", "50", "--vanish-after", "20"},
+                [](const TContext& c) {
+                    return Device(c, {"--timeout", "10"});
+                },
+                9,
+                QStringLiteral("The connection to the Pedal Effort Sensor on serial port \"")},
+        TCliRow{"FolderOfTheOutputMissing",
+                {"--samples", "1,2", "--pace", "full"},
+                [](const TContext& c) {
+                    return QStringList{"download", "--device", c.link, "--out", c.folder + "/missing/x.PED"};
+                },
+                5,
+                QStringLiteral("Failed to write to file \"")},
+        TCliRow{"BothPortAndDevice",
+                {},
+                [](const TContext& c) {
+                    return QStringList{"download", "--port", "5", "--device", "/dev/null", "--out", c.out};
+                },
+                64,
+                QStringLiteral("tarvix-cli: download: ")},
+        TCliRow{"NoOutputFile",
+                {},
+                [](const TContext&) {
+                    return QStringList{"download", "--port", "5"};
+                },
+                64,
+                QStringLiteral("tarvix-cli: download: ")},
+        TCliRow{"TimeOutOfZero",
+                {},
+                [](const TContext& c) {
+                    return QStringList{"download", "--port", "5", "--out", c.out, "--timeout", "0"};
+                },
+                64,
+                QStringLiteral("tarvix-cli: download: ")},
+        TCliRow{"PortOutsideTheList",
+                {},
+                [](const TContext& c) {
+                    return QStringList{"download", "--port", "21", "--out", c.out};
+                },
+                64,
+                QStringLiteral("tarvix-cli: download: ")}),
+    [](const testing::TestParamInfo<TCliRow>& info) { return info.param.name; });
+
+TEST(CliDownloadSaves, DownloadedTestIsSavedStampedAndDescribed) {
+    TSimulatorProcess sim({"--serial", "4711", "--samples", "10,,20,30", "--pace", "full"});
+    ASSERT_TRUE(sim.Started());
+    QTemporaryDir folder;
+    const QString out = folder.path() + QStringLiteral("/run.2.PED");
+    const double before = toolkit::Now();
+    const TRun run = RunCli({"download", "--device", sim.Link(), "--out", out, "--timeout", "10"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, QString());
+
+    TTarvixData saved;
+    ASSERT_EQ(saved.LoadFromFile(out), PedOk);
+    EXPECT_EQ(saved.SerialNo, 4711u);
+    EXPECT_EQ(saved.SampleRate, 10);
+    EXPECT_EQ(saved.Samples, (std::vector<int16_t>{10, 20, 30}));
+    EXPECT_GE(saved.DownloadTime, before - 1.0 / 86400);
+    EXPECT_LE(saved.DownloadTime, toolkit::Now() + 1.0 / 86400);
+
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.value(0), QStringLiteral("File: ") + out);
+    EXPECT_TRUE(lines.contains(QStringLiteral("Serial No.: 04711")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Samples: 3")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Duration (s): 0.2")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Average (N): 2.0")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Peak (N): 3.0")));
+}
+
+TEST(CliDownloadSaves, PortNumberIsLookedUpInThePortTable) {
+    TSimulatorProcess sim({"--samples", "7", "--pace", "full"});
+    ASSERT_TRUE(sim.Started());
+    {
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Kelmor"),
+                           QStringLiteral("Varento Pedal Effort Sensor"));
+        settings.setValue(QStringLiteral("Ports/COM7"), sim.Link());
+        settings.sync();
+    }
+    QTemporaryDir folder;
+    const QString out = folder.path() + QStringLiteral("/seven.PED");
+    const TRun run = RunCli({"download", "--port", "7", "--out", out, "--timeout", "10"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    TTarvixData saved;
+    ASSERT_EQ(saved.LoadFromFile(out), PedOk);
+    EXPECT_EQ(saved.Samples, (std::vector<int16_t>{7}));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Each case runs in its own process with its own settings folder.
+    QTemporaryDir settingsFolder;
+    if (settingsFolder.isValid())
+        qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

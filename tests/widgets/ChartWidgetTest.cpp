@@ -1,0 +1,288 @@
+// The chart widget offscreen: title lines, the fixed force axis, zoom and scroll with the
+// mouse and back, its picture, and printing into a rectangle of any painter with every peak
+// of a long test still drawn.
+#include "widgets/Chart.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QClipboard>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+constexpr double ForceTop = 262.5;
+
+std::unique_ptr<TChart> ShownChart(size_t samples, const std::function<double(size_t)>& force,
+                                   QSize size = {449, 369}) {
+    auto chart = std::make_unique<TChart>();
+    chart->resize(size);
+    chart->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(chart.get()));
+    TLineSeries& series = chart->GetSeries(0);
+    series.BeginUpdate();
+    for (size_t i = 0; i < samples; ++i)
+        series.AddXY(static_cast<double>(i) / 10, force(i));
+    series.EndUpdate();
+    chart->RefreshNow();
+    return chart;
+}
+
+double Sawtooth(size_t i) {
+    return static_cast<double>(i % 250);
+}
+
+void Mouse(TChart& chart, QEvent::Type type, Qt::MouseButton button, QPoint at, Qt::MouseButtons held) {
+    QWidget* view = chart.findChild<QChartView*>()->viewport();
+    QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(view, &event);
+}
+
+void Drag(TChart& chart, Qt::MouseButton button, QPoint from, QPoint to) {
+    Mouse(chart, QEvent::MouseButtonPress, button, from, button);
+    Mouse(chart, QEvent::MouseMove, Qt::NoButton, to, button);
+    Mouse(chart, QEvent::MouseButtonRelease, button, to, Qt::NoButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !chart.IsAnimating(); }, 5000));
+    chart.RefreshNow();
+}
+
+// Rows of the area holding dark pixels, grouped into bands of touching rows, each with its
+// horizontal extent: the lines of a title.
+struct TBand {
+    int Left, Right;
+};
+std::vector<TBand> DarkBands(const QImage& image, QRect area) {
+    std::vector<TBand> bands;
+    bool inBand = false;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        int left = -1, right = -1;
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 100) {
+                left = left < 0 ? x : left;
+                right = x;
+            }
+        if (left >= 0 && !inBand)
+            bands.push_back({left, right});
+        if (left >= 0)
+            bands.back() = {std::min(bands.back().Left, left), std::max(bands.back().Right, right)};
+        inBand = left >= 0;
+    }
+    return bands;
+}
+
+// The highest row in the area holding a pixel of the series' blue, or -1.
+int TopmostSeriesRow(const QImage& image, QRect area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qBlue(p) > qRed(p) + 40 && qBlue(p) > qGreen(p) + 20)
+                return y;
+        }
+    return -1;
+}
+
+TEST(ChartTitle, ShowsTheLinesInTheOrderAddedAndNothingWhenEmpty) {
+    auto chart = ShownChart(100, Sawtooth);
+    const QImage untitled = chart->ToImage();
+    chart->SetTitleText({"", ""}); // the form's design-time title
+    EXPECT_EQ(chart->ToImage(), untitled) << "empty lines must neither show nor take room";
+
+    for (const QStringList& lines :
+         {QStringList{"I", "WWWWWWWWWWWWWWW"}, QStringList{"WWWWWWWWWWWWWWW", "I"}}) {
+        chart->TitleClear();
+        for (const QString& line : lines)
+            chart->TitleAdd(line);
+        EXPECT_EQ(chart->TitleText(), lines);
+        const std::vector<TBand> bands = DarkBands(chart->ToImage(), QRect(56, 2, 336, 40));
+        ASSERT_EQ(bands.size(), 2u) << "two title lines expected";
+        const bool firstShort = bands[0].Right - bands[0].Left < bands[1].Right - bands[1].Left;
+        EXPECT_EQ(firstShort, lines[0] == "I") << "the lines are not in the order added";
+    }
+    chart->TitleClear();
+    EXPECT_EQ(chart->ToImage(), untitled) << "a cleared title must leave nothing behind";
+}
+
+struct TForceCase {
+    const char* Name;
+    double Force;
+    friend void PrintTo(const TForceCase& c, std::ostream* os) { *os << c.Name; }
+};
+class ForceAxis : public testing::TestWithParam<TForceCase> {};
+
+TEST_P(ForceAxis, StaysFixedWhateverTheForces) {
+    auto chart = ShownChart(500, [](size_t) { return GetParam().Force; }, {449, 1000});
+    const TChart::TRange range = chart->ViewRange();
+    EXPECT_EQ(range.YMin, 0.0);
+    EXPECT_EQ(range.YMax, ForceTop);
+    EXPECT_DOUBLE_EQ(range.XMax, 49.9) << "the time axis follows the test";
+    EXPECT_EQ(chart->YLabelStep(), 10.0) << "a tall chart labels every 10 N";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ForceAxis,
+                         testing::Values(TForceCase{"NegativeForces", -50},
+                                         TForceCase{"ForcesAboveTheTop", 3276.7},
+                                         TForceCase{"ForcesInside", 100}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(TimeAxis, AHundredThousandSecondsStillGetReadableLabels) {
+    auto chart = ShownChart(1'000'001, Sawtooth);
+    const double step = chart->XLabelStep();
+    EXPECT_GE(step, 10000.0) << "at most ten labels of six digits fit in 449 pixels";
+    EXPECT_GE(chart->DrawnPointCount(), 449) << "every pixel column draws";
+    EXPECT_LE(chart->DrawnPointCount(), 4 * 449) << "the drawing is reduced to pixel columns";
+    auto wide = ShownChart(11, Sawtooth, {1200, 369});
+    EXPECT_DOUBLE_EQ(wide->XLabelStep(), 0.1) << "one second on a wide chart labels every tenth";
+}
+
+struct TBackCase {
+    const char* Name;
+    std::function<void(TChart&)> GoBack;
+    friend void PrintTo(const TBackCase& c, std::ostream* os) { *os << c.Name; }
+};
+class ZoomBack : public testing::TestWithParam<TBackCase> {};
+
+TEST_P(ZoomBack, ReturnsToTheFullView) {
+    auto chart = ShownChart(1000, Sawtooth);
+    const qsizetype fullDrawn = chart->DrawnPointCount();
+    Drag(*chart, Qt::LeftButton, {150, 100}, {300, 250});
+    const TChart::TRange zoomed = chart->ViewRange();
+    ASSERT_TRUE(chart->IsZoomed());
+    EXPECT_TRUE(zoomed.XMin > 0 && zoomed.XMax < 99.9 && zoomed.YMin > 0 && zoomed.YMax < ForceTop);
+    EXPECT_LT(chart->DrawnPointCount(), fullDrawn) << "only the visible part and its neighbours are drawn";
+
+    GetParam().GoBack(*chart);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !chart->IsAnimating(); }, 5000));
+    chart->RefreshNow();
+    const TChart::TRange back = chart->ViewRange();
+    EXPECT_FALSE(chart->IsZoomed());
+    EXPECT_TRUE(back.XMin == 0 && back.XMax == 99.9 && back.YMin == 0 && back.YMax == ForceTop);
+    EXPECT_EQ(chart->DrawnPointCount(), fullDrawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ZoomBack,
+    testing::Values(TBackCase{"UndoZoom", [](TChart& c) { c.UndoZoom(); }},
+                    TBackCase{"DraggingTowardsTheUpperLeft",
+                              [](TChart& c) {
+                                  Drag(c, Qt::LeftButton, {300, 250}, {150, 100});
+                              }},
+                    TBackCase{
+                        "DoubleClicking",
+                        [](TChart& c) {
+                            Mouse(c, QEvent::MouseButtonDblClick, Qt::LeftButton, {200, 200}, Qt::LeftButton);
+                        }}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ZoomAndScroll, TheMiddleButtonScrollsTheRightButtonDoesNot) {
+    auto chart = ShownChart(1000, Sawtooth);
+    chart->setContextMenuPolicy(Qt::CustomContextMenu); // as the form's popup menu does
+    int menus = 0;
+    QObject::connect(chart.get(), &QWidget::customContextMenuRequested, [&] { ++menus; });
+    QWidget* view = chart->findChild<QChartView*>()->viewport();
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(200, 150), view->mapToGlobal(QPoint(200, 150)));
+    Drag(*chart, Qt::RightButton, {100, 100}, {300, 300});
+    QApplication::sendEvent(view, &menu);
+    EXPECT_EQ(menus, 1) << "the right button belongs to the popup menu";
+    EXPECT_FALSE(chart->IsZoomed());
+
+    const TChart::TRange before = chart->ViewRange();
+    Drag(*chart, Qt::MiddleButton, {300, 200}, {200, 200}); // drag left: look further right
+    const TChart::TRange after = chart->ViewRange();
+    EXPECT_GT(after.XMin, before.XMin + 5);
+    EXPECT_NEAR(after.XMax - after.XMin, before.XMax - before.XMin, 1e-9);
+    EXPECT_TRUE(after.YMin == 0 && after.YMax == ForceTop) << "a level drag does not move the force axis";
+}
+
+TEST(Pictures, HaveTheWidgetsSizeShownOrNotAndGoToTheClipboard) {
+    for (const QSize size : {QSize(449, 369), QSize(633, 433), QSize(200, 150)}) {
+        auto chart = ShownChart(100, Sawtooth, size);
+        const QImage image = chart->ToImage();
+        EXPECT_EQ(image.size(), size);
+        EXPECT_GE(TopmostSeriesRow(image, image.rect()), 0) << "the line is missing";
+        chart->CopyToClipboardBitmap();
+        EXPECT_EQ(QGuiApplication::clipboard()->image(), image);
+    }
+    TChart hidden; // the picture of a chart never shown has its size and layout too
+    hidden.resize(449, 369);
+    hidden.SetTitleText({"Varento Pedal Effort Sensor S/N: 00042"});
+    hidden.GetSeries(0).AddXY(0, 1);
+    hidden.GetSeries(0).AddXY(99.9, 200);
+    const QImage picture = hidden.ToImage();
+    EXPECT_EQ(picture.size(), QSize(449, 369));
+    EXPECT_EQ(DarkBands(picture, QRect(100, 2, 249, 20)).size(), 1u) << "the title line is missing";
+    EXPECT_GE(hidden.XLabelStep(), 10.0);
+}
+
+struct TPrintCase {
+    const char* Name;
+    int DotsPerInch;
+    QSize Page;
+    QRect Rect;
+    friend void PrintTo(const TPrintCase& c, std::ostream* os) { *os << c.Name; }
+};
+class PrintPartial : public testing::TestWithParam<TPrintCase> {};
+
+TEST_P(PrintPartial, DrawsInsideTheRectangleOnlyWithEveryPeak) {
+    const TPrintCase& c = GetParam();
+    constexpr size_t spike = 123'457;
+    auto chart = ShownChart(1'000'000, [](size_t i) { return i == spike ? 250.0 : 20.0; });
+    const TChart::TRange viewBefore = chart->ViewRange();
+    const qsizetype drawnBefore = chart->DrawnPointCount();
+
+    QImage page(c.Page, QImage::Format_RGB32);
+    page.setDotsPerMeterX(qRound(c.DotsPerInch / 0.0254));
+    page.setDotsPerMeterY(qRound(c.DotsPerInch / 0.0254));
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    chart->PrintResolution = -100;
+    chart->PrintPartial(painter, c.Rect);
+    EXPECT_TRUE(painter.transform().isIdentity() && !painter.hasClipping())
+        << "the painter's state must be restored";
+    painter.end();
+
+    int outside = 0, inside = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            (c.Rect.contains(x, y) ? inside : outside) += page.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_EQ(outside, 0) << "drawn outside the rectangle";
+    EXPECT_GT(inside, c.Rect.width()) << "little or nothing drawn inside the rectangle";
+    const int top = TopmostSeriesRow(page, c.Rect);
+    ASSERT_GE(top, 0) << "no line printed";
+    EXPECT_LT(top - c.Rect.top(), c.Rect.height() * 2 / 5) << "the spike to 250 N was lost in print";
+    EXPECT_EQ(chart->ViewRange().XMax, viewBefore.XMax) << "printing must not change the screen";
+    EXPECT_EQ(chart->DrawnPointCount(), drawnBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, PrintPartial,
+    testing::Values(TPrintCase{"ScreenResolution", 96, {900, 700}, {100, 150, 640, 420}},
+                    TPrintCase{"Printer300Dpi", 300, {2480, 3508}, {150, 1600, 2100, 1500}},
+                    TPrintCase{"Printer600DpiSmallRect", 600, {1500, 1500}, {700, 200, 700, 600}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+
+TEST(PrintPartialScale, APainterThatScalesItsUnitsPrintsTheSamePicture) {
+    auto chart = ShownChart(1000, Sawtooth);
+    chart->SetTitleText({"Varento Pedal Effort Sensor S/N: 00042"});
+    const auto print = [&](double scale) {
+        QImage page(1600, 1200, QImage::Format_RGB32);
+        page.setDotsPerMeterX(11811); // 300 dpi
+        page.setDotsPerMeterY(11811);
+        page.fill(Qt::white);
+        QPainter painter(&page);
+        painter.scale(scale, scale);
+        chart->PrintPartial(painter, QRect(QPoint(100, 100) / scale, QSize(1400, 1000) / scale));
+        return page;
+    };
+    const QImage direct = print(1), scaled = print(2);
+    qint64 differing = 0;
+    for (int y = 0; y < direct.height(); ++y)
+        for (int x = 0; x < direct.width(); ++x)
+            differing += direct.pixel(x, y) != scaled.pixel(x, y);
+    EXPECT_LT(differing, direct.width() * direct.height() / 100) << "fonts or lines sized by the wrong units";
+}

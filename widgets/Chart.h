@@ -1,0 +1,71 @@
+#pragma once
+// The force-over-time chart: a Qt Charts view with one line series (series 0), the title
+// lines, zoom and scroll, copy to the clipboard and printing into a rectangle of any painter.
+// Drawing reduces the visible range to a min/max pair per pixel column, so a test of a
+// million samples stays smooth; the series itself keeps every point for export and printing.
+
+#include "plot/Graph.h"
+#include "plot/LineSeries.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+class QPainter;
+class QRect;
+
+class TChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit TChart(QWidget* parent = nullptr);
+    ~TChart() override;
+
+    // Title lines, shown above the plot in order; an empty title shows nothing.
+    QStringList TitleText() const;
+    void SetTitleText(const QStringList& lines);
+    void TitleClear();
+    void TitleAdd(const QString& line);
+
+    // The chart's only series; index must be 0.
+    TLineSeries& GetSeries(int index);
+    const TLineSeries& GetSeries(int index) const;
+
+    // The graph as on view now: points, view range, titles and colour (points valid until the
+    // series changes).
+    TGraph CurrentGraph() const;
+
+    // The parameterless operation the display invokes: back to the full, unzoomed view.
+    void UndoZoom();
+
+    // The chart as displayed (title, axes, current zoom, on-screen size).
+    QImage ToImage() const;
+    void CopyToClipboardBitmap() const;
+
+    // Printing. PrintResolution follows the classic meaning (negative: percent of the
+    // screen's line and font scale); PrintPartial draws the chart into rect of painter and
+    // neither starts nor ends a page.
+    int PrintResolution = 0;
+    void PrintPartial(QPainter& painter, const QRect& rect);
+
+    // What is on view: the ranges of the time (x) and force (y) axes.
+    struct TRange {
+        double XMin = 0, XMax = 1, YMin = 0, YMax = 262.5;
+    };
+    TRange ViewRange() const;
+    bool IsZoomed() const;    // zoomed or scrolled by the user since the last reset
+    bool IsAnimating() const; // an animated zoom is still under way
+    double XLabelStep() const;
+    double YLabelStep() const;
+    qsizetype DrawnPointCount() const; // points handed to the drawing after the reduction
+
+    // Changes are applied once per pass of the event loop; this applies pending ones now.
+    void RefreshNow();
+
+    // How long an animated zoom takes (24 frames at 60 per second); 0 zooms at once.
+    int ZoomAnimationMs = 400;
+
+private:
+    struct TImpl;
+    std::unique_ptr<TImpl> Impl;
+};
