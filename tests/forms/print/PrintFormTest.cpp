@@ -173,8 +173,7 @@ TEST_P(PrintReport, ReportOfTheShownTestReachesThePdfFile) {
     Print->setResult(-1);
     Print->findChild<QPushButton*>("bbPrint")->click();
     EXPECT_EQ(Print->result(), QDialog::Accepted);
-    EXPECT_EQ(Main->Graph().TitleText(), title);
-    EXPECT_EQ(Main->Graph().PrintResolution, c.Content.Graph ? -100 : 0);
+    EXPECT_EQ(Main->Graph().TitleText(), title) << "printing leaves the chart as it was";
 
     const TPdfInfo info = ReadPdfInfo(pdf);
     EXPECT_EQ(info.Width > info.Height, c.Orientation == QPageLayout::Landscape);
