@@ -4,11 +4,13 @@
 #include <QString>
 #include <QStringList>
 
-class TTarvixData;
+#include "data/Tarvixdata.h"
+#include "files/AtomicFile.h"
 
 namespace cli {
 
-// Exit codes. 1 to 4 are the PED reader's own results (PedReadFailed .. PedInvalidData).
+// Exit codes, as documented in the usage text and the README. Results reach them only through
+// ExitCodeOf below, so renumbering a result can never change what scripts see.
 enum ExitCode : int {
     ExitOk = 0,
     ExitReadFailed = 1,
@@ -43,8 +45,12 @@ int UsageError(const QString& command, const QString& problem);
 // The absolute form of a path given on the command line; messages name files by it.
 QString FullPath(const QString& path);
 
-// Loads a PED file; on failure prints the program's message for the result and returns it
-// (1..4), else ExitOk.
+// The one table from results to exit codes.
+int ExitCodeOf(TPedCode code);
+int ExitCodeOf(TWriteCode code);
+
+// Loads a PED file; on failure prints the program's message for the result and returns its
+// exit code, else ExitOk.
 int LoadPed(const QString& path, TTarvixData& record);
 
 // Commands, one file each.

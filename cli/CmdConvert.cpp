@@ -6,6 +6,7 @@
 #include "data/ForceSeries.h"
 #include "data/Messages.h"
 #include "files/Export.h"
+#include "files/PedFile.h"
 #include "data/Tarvixdata.h"
 
 
@@ -15,20 +16,20 @@ namespace {
 
 // Each writer returns ExitOk or prints its own message and returns the exit code.
 int writePed(TTarvixData& record, const QString& path) {
-    if (record.SaveToFile(path))
-        return ExitOk;
-    PrintError(WriteFailureMessage(path));
-    return ExitWriteFailed;
+    const TWriteResult result = SavePedFile(record, path);
+    if (!result)
+        PrintError(WriteFailureMessage(path));
+    return ExitCodeOf(result.Code);
 }
 
 // CSV and XLS go through the program's own exporters, header first.
 int writeExport(const TTarvixData& record, const QString& path, TExportFormat format) {
-    const TExportResult result = ExportForceSeries(ForceSeriesOf(record), path, format);
-    if (result.Ok)
-        return ExitOk;
-    PrintError(ExportFailureMessage(path));
-    PrintError(QStringLiteral("(%1)").arg(result.ErrorText));
-    return ExitWriteFailed;
+    const TWriteResult result = ExportForceSeries(ForceSeriesOf(record), path, format);
+    if (!result) {
+        PrintError(ExportFailureMessage(path));
+        PrintError(QStringLiteral("(%1)").arg(result.Reason()));
+    }
+    return ExitCodeOf(result.Code);
 }
 int writeCsv(TTarvixData& record, const QString& path) {
     return writeExport(record, path, TExportFormat::Csv);
@@ -42,7 +43,7 @@ struct Target {
     int (*write)(TTarvixData& record, const QString& path);
 };
 
-// ---- Output formats: one row per extension. Further formats (CSV, XLS) go here. ----
+// Output formats: one row per extension.
 const Target Targets[] = {
     {".ped", writePed},
     {".csv", writeCsv},
@@ -69,7 +70,7 @@ int RunConvert(const QStringList& args) {
             QStringLiteral("cannot write files of type \"%1\"").arg(toolkit::ExtractFileExt(out)));
 
     TTarvixData record;
-    if (const int result = LoadPed(in, record); result != PedOk)
+    if (const int result = LoadPed(in, record); result != ExitOk)
         return result;
     return target->write(record, out);
 }

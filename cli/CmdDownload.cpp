@@ -3,6 +3,7 @@
 // the time, saves, and prints the saved file's info lines.
 
 #include "cli/Cli.h"
+#include "files/PedFile.h"
 
 #include "comm/ComPort.h"
 #include "sensor/ComPortTable.h"
@@ -197,9 +198,9 @@ int RunDownload(const QStringList& args) {
     // Bytes the sensor sends after the closing CR are not read.
     port.ClosePort();
     record.SetDownloadTime();
-    if (!record.SaveToFile(out)) {
+    if (const TWriteResult saved = SavePedFile(record, out); !saved) {
         PrintError(WriteFailureMessage(out));
-        return ExitWriteFailed;
+        return ExitCodeOf(saved.Code);
     }
     return RunInfo(QStringList{out});
 }

@@ -11,7 +11,7 @@ int RunInfo(const QStringList& args) {
         return UsageError(QStringLiteral("info"), QStringLiteral("expects exactly one PED file"));
     const QString path = FullPath(args.first());
     TTarvixData record;
-    if (const int result = LoadPed(path, record); result != PedOk)
+    if (const int result = LoadPed(path, record); result != ExitOk)
         return result;
 
     const uint32_t count = record.SampleCount();

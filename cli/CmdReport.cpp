@@ -35,15 +35,14 @@ int RunReport(const QStringList& args) {
     const QString in = FullPath(files[0]);
     const QString out = FullPath(files[1]);
     TTarvixData record;
-    if (const int result = LoadPed(in, record); result != PedOk)
+    if (const int result = LoadPed(in, record); result != ExitOk)
         return result;
     // The job title the main window would give: the file's name, then the program's title.
     options.Caption = CaptionFor(in);
-    if (!PrintReportToPdf(record, out, options).Ok) {
+    const TWriteResult result = PrintReportToPdf(record, out, options);
+    if (!result)
         PrintError(WriteFailureMessage(out));
-        return ExitWriteFailed;
-    }
-    return ExitOk;
+    return ExitCodeOf(result.Code);
 }
 
 } // namespace cli

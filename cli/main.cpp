@@ -80,11 +80,39 @@ QString FullPath(const QString& path) {
     return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
 }
 
+int ExitCodeOf(TPedCode code) {
+    switch (code) {
+    case TPedCode::PedOk:
+        return ExitOk;
+    case TPedCode::PedReadFailed:
+        return ExitReadFailed;
+    case TPedCode::PedBadSignature:
+        return ExitBadSignature;
+    case TPedCode::PedLaterVersion:
+        return ExitLaterVersion;
+    case TPedCode::PedInvalidData:
+        return ExitInvalidData;
+    }
+    return ExitInternalError;
+}
+
+int ExitCodeOf(TWriteCode code) {
+    switch (code) {
+    case TWriteCode::Ok:
+        return ExitOk;
+    case TWriteCode::WriteFailed:
+    case TWriteCode::NotWritable:
+    case TWriteCode::OutOfMemory:
+        return ExitWriteFailed;
+    }
+    return ExitInternalError;
+}
+
 int LoadPed(const QString& path, TTarvixData& record) {
-    const int result = record.LoadFromFile(path);
-    if (result != PedOk)
-        PrintError(PedResultMessage(result, path));
-    return result;
+    const TPedResult result = record.LoadFromFile(path);
+    if (!result)
+        PrintError(PedResultMessage(result.Code, path));
+    return ExitCodeOf(result.Code);
 }
 
 } // namespace cli

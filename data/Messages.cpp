@@ -17,28 +17,29 @@ QString WriteFailureMessage(const QString& path) {
                           "file/folder.");
 }
 
-QString PedResultMessage(int result, const QString& path) {
-    switch (result) {
-    case PedReadFailed:
+QString PedResultMessage(TPedCode code, const QString& path) {
+    switch (code) {
+    case TPedCode::PedReadFailed:
         return QStringLiteral("Failed to read from file ") + quoted(path) +
                QStringLiteral(", check that it is not already in use and you have read permission on the "
                               "file/folder.");
-    case PedBadSignature:
+    case TPedCode::PedBadSignature:
         return QStringLiteral("The file ") + quoted(path) +
                QStringLiteral(" does not contain a valid PED file signature, it is either corrupted or not a "
                               "valid PED file.");
-    case PedLaterVersion:
+    case TPedCode::PedLaterVersion:
         return QStringLiteral("The PED file ") + quoted(path) +
                QStringLiteral(" is generated with a later version of this software, please download the "
                               "latest version from ") +
                QLatin1String(KelmorWebSite) +
                QStringLiteral(" or contact Kelmor to obtain the latest version.");
-    case PedInvalidData:
+    case TPedCode::PedInvalidData:
         return QStringLiteral("The file ") + quoted(path) +
                QStringLiteral(" contains invalid data, it is either corrupted or not a valid PED file.");
-    default:
-        return QString();
+    case TPedCode::PedOk:
+        break;
     }
+    return QString();
 }
 
 QString ExportFailureMessage(const QString& path) {

@@ -1,6 +1,8 @@
 #pragma once
 // The user-facing texts shared by the program and the command-line tool.
 
+#include "data/Tarvixdata.h"
+
 #include <QString>
 
 // The maker's web site, named in messages and opened from the about box.
@@ -13,6 +15,6 @@ QString CaptionFor(const QString& path);
 // "Failed to write to file "<path>", check that ..."
 QString WriteFailureMessage(const QString& path);
 // The message for a LoadFromFile result 1..4 naming the path; empty for PedOk or unknown codes.
-QString PedResultMessage(int result, const QString& path);
+QString PedResultMessage(TPedCode code, const QString& path);
 // "Failed to export data to file "<path>", check that ..."
 QString ExportFailureMessage(const QString& path);

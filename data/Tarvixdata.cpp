@@ -1,7 +1,6 @@
 #include "data/Tarvixdata.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 #include <algorithm>
 #include <limits>
@@ -133,14 +132,14 @@ double TTarvixData::Peak() const {
     return peak;
 }
 
-bool TTarvixData::SaveToFile(const QString& path) {
-    if (path.isEmpty() || Samples.size() > std::numeric_limits<uint32_t>::max())
-        return false;
+std::optional<QByteArray> TTarvixData::PedBytes() const {
+    if (Samples.size() > std::numeric_limits<uint32_t>::max())
+        return std::nullopt;
     unsigned year, month, day, hour, minute, second, msec;
     DecodeDate(DownloadTime, year, month, day);
     DecodeTime(DownloadTime, hour, minute, second, msec);
     if (year == 0) // no date of the years 1..9999: the file could never be read back
-        return false;
+        return std::nullopt;
 
     // The whole file is assembled in memory and handed over in one write.
     QByteArray bytes(PedHeaderSize + 2 * static_cast<qint64>(Samples.size()), Qt::Uninitialized);
@@ -161,36 +160,20 @@ bool TTarvixData::SaveToFile(const QString& path) {
     if (!Samples.empty())
         qToLittleEndian<qint16>(Samples.data(), static_cast<qsizetype>(Samples.size()), p);
 
-    // A temporary file in the same folder, flushed and renamed over the target: a failure at any
-    // point leaves the earlier file as it was and no temporary file behind.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    // Unbuffered: a buffered QSaveFile drops the rest of a short write (file size limit, full
-    // disk) and still commits; written directly, every short write is seen here.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            file.cancelWriting();
-            return false;
-        }
-        done += n;
-    }
-    if (!file.commit())
-        return false;
-    Saved = true;
-    FileName = path;
-    return true;
+    return bytes;
 }
 
-int TTarvixData::LoadFromFile(const QString& path) {
+void TTarvixData::MarkSaved(const QString& path) {
+    Saved = true;
+    FileName = path;
+}
+
+TPedResult TTarvixData::LoadFromFile(const QString& path) {
     if (path.isEmpty())
-        return PedReadFailed;
+        return TPedCode::PedReadFailed;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return PedReadFailed;
+        return TPedResult::Failure(TPedCode::PedReadFailed, 0, file.errorString());
 
     char header[PedHeaderSize];
     const qint64 headerSize = readFully(file, header, PedHeaderSize);
@@ -199,49 +182,49 @@ int TTarvixData::LoadFromFile(const QString& path) {
     // Each field is checked as soon as it is taken: the first defect met decides the result.
     char signature[4];
     if (!in.takeBytes(signature, 4))
-        return PedReadFailed;
+        return TPedCode::PedReadFailed;
     if (!std::equal(signature, signature + 4, PedSignature))
-        return PedBadSignature;
+        return TPedCode::PedBadSignature;
     quint8 versionMajor, versionMinor;
     if (!in.take(versionMajor) || !in.take(versionMinor))
-        return PedReadFailed;
+        return TPedCode::PedReadFailed;
     if (versionMajor != 1 || versionMinor != 0)
-        return PedLaterVersion;
+        return TPedCode::PedLaterVersion;
 
     TTarvixData loaded;
     if (!in.take(loaded.SerialNo))
-        return PedReadFailed;
+        return TPedCode::PedReadFailed;
     quint8 day, month, hour, minute, second;
     quint16 year, msec;
     if (!in.take(day))
-        return PedReadFailed;
+        return TPedCode::PedReadFailed;
     if (day == 0 || day > 31)
-        return PedInvalidData;
+        return TPedCode::PedInvalidData;
     if (!in.take(month))
-        return PedReadFailed;
+        return TPedCode::PedReadFailed;
     if (month == 0 || month > 12)
-        return PedInvalidData;
+        return TPedCode::PedInvalidData;
     if (!in.take(year))
-        return PedReadFailed;
+        return TPedCode::PedReadFailed;
     TDateTime date = 0;
     if (!TryEncodeDate(year, month, day, date)) // 31 April, 29 February of a common year, year 0
-        return PedInvalidData;
+        return TPedCode::PedInvalidData;
     if (!in.take(hour))
-        return PedReadFailed;
+        return TPedCode::PedReadFailed;
     if (hour > 23)
-        return PedInvalidData;
+        return TPedCode::PedInvalidData;
     if (!in.take(minute))
-        return PedReadFailed;
+        return TPedCode::PedReadFailed;
     if (minute > 59)
-        return PedInvalidData;
+        return TPedCode::PedInvalidData;
     if (!in.take(second))
-        return PedReadFailed;
+        return TPedCode::PedReadFailed;
     if (second > 59)
-        return PedInvalidData;
+        return TPedCode::PedInvalidData;
     if (!in.take(msec))
-        return PedReadFailed;
+        return TPedCode::PedReadFailed;
     if (msec > 999)
-        return PedInvalidData;
+        return TPedCode::PedInvalidData;
     TDateTime time = 0;
     TryEncodeTime(hour, minute, second, msec, time);
     // Before 30 December 1899 the day count is negative and the time its fraction's magnitude.
@@ -249,7 +232,7 @@ int TTarvixData::LoadFromFile(const QString& path) {
 
     quint32 count;
     if (!in.take(count) || !in.take(loaded.SampleRate))
-        return PedReadFailed;
+        return TPedCode::PedReadFailed;
 
     // Never trust the announced count for allocation: reserve at most what the file can hold.
     const qint64 wanted = 2 * static_cast<qint64>(count);
@@ -263,7 +246,7 @@ int TTarvixData::LoadFromFile(const QString& path) {
         loaded.Samples.resize(old + static_cast<size_t>(block / 2));
         char* dest = reinterpret_cast<char*>(loaded.Samples.data() + old);
         if (readFully(file, dest, block) != block)
-            return PedReadFailed; // ended inside the sample list
+            return TPedCode::PedReadFailed; // ended inside the sample list
         qFromLittleEndian<qint16>(dest, block / 2, dest);
         remaining -= block;
     }
@@ -273,5 +256,5 @@ int TTarvixData::LoadFromFile(const QString& path) {
     loaded.Saved = true;
     loaded.FileName = path;
     *this = std::move(loaded);
-    return PedOk;
+    return TPedCode::PedOk;
 }

@@ -3,21 +3,25 @@
 // time and the force samples (tenths of a newton), with the decoders for the sensor's text,
 // the figures shown to the user and the PED file reader and writer.
 
+#include "toolkit/Result.h"
 #include "toolkit/Toolkit.h"
 
 #include <QString>
+#include <QByteArray>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
-// Results of TTarvixData::LoadFromFile.
-enum TPedResult : int {
-    PedOk = 0,           // the file was read; the record now holds its test
-    PedReadFailed = 1,   // could not open, or the file ended before a field or sample was complete
-    PedBadSignature = 2, // the first four bytes are not "PED" and 0x1A
-    PedLaterVersion = 3, // the version bytes are not exactly 1 then 0
-    PedInvalidData = 4,  // a date or time field is out of range, or no calendar date
+// How TTarvixData::LoadFromFile went.
+enum class TPedCode {
+    PedOk,           // the file was read; the record now holds its test
+    PedReadFailed,   // could not open, or the file ended before a field or sample was complete
+    PedBadSignature, // the first four bytes are not "PED" and 0x1A
+    PedLaterVersion, // the version bytes are not exactly 1 then 0
+    PedInvalidData,  // a date or time field is out of range, or no calendar date
 };
+using TPedResult = toolkit::TResult<TPedCode>;
 
 class TTarvixData {
 public:
@@ -52,8 +56,10 @@ public:
     double Average() const;              // 0.0 without samples
     double Peak() const;                 // 0.0 without samples
 
-    // PED file. SaveToFile replaces the target atomically; a failed save leaves any earlier
-    // file, Saved and FileName untouched. LoadFromFile changes the record only on PedOk.
-    bool SaveToFile(const QString& path);
-    int LoadFromFile(const QString& path);
+    // PED file. PedBytes is the whole file as written (files/PedFile.h saves it); nothing for
+    // a record no file can hold (a date outside the years 1..9999, more than 2^32-1 samples).
+    // MarkSaved notes a successful save. LoadFromFile changes the record only on PedOk.
+    std::optional<QByteArray> PedBytes() const;
+    void MarkSaved(const QString& path);
+    TPedResult LoadFromFile(const QString& path);
 };

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <new>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,15 +33,13 @@ QString TAtomicFile::TemporaryPath() const {
     return QFile::decodeName(Temporary);
 }
 
-bool TAtomicFile::Fail(int error) {
-    Error = QString::fromLocal8Bit(std::strerror(error));
+TWriteResult TAtomicFile::Fail(int error) {
     Discard();
-    return false;
+    return TWriteResult::Failure(TWriteCode::WriteFailed, error);
 }
 
-bool TAtomicFile::Open() {
+TWriteResult TAtomicFile::Open() {
     Discard();
-    Error.clear();
     if (TargetPath.isEmpty())
         return Fail(ENOENT);
     // Replace what a link points to, not the link itself.
@@ -84,10 +83,10 @@ bool TAtomicFile::Open() {
         ::close(fd);
         return Fail(error);
     }
-    return true;
+    return TWriteResult::Success();
 }
 
-bool TAtomicFile::Commit() {
+TWriteResult TAtomicFile::Commit() {
     if (!File)
         return Fail(EBADF);
     errno = 0;
@@ -108,7 +107,7 @@ bool TAtomicFile::Commit() {
         (void)::fsync(folder);
         ::close(folder);
     }
-    return true;
+    return TWriteResult::Success();
 }
 
 void TAtomicFile::Discard() {
@@ -120,4 +119,28 @@ void TAtomicFile::Discard() {
         ::unlink(Temporary.constData());
         Temporary.clear();
     }
+}
+
+TWriteResult SaveAtomically(const QString& path, const std::function<TWriteResult(std::FILE*)>& write) {
+    try {
+        TAtomicFile file(path);
+        if (TWriteResult opened = file.Open(); !opened)
+            return opened;
+        if (TWriteResult written = write(file.Stream()); !written)
+            return written; // the temporary file goes with `file`
+        return file.Commit();
+    } catch (const std::bad_alloc&) {
+        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
+    } catch (const std::exception& e) {
+        return TWriteResult::Failure(TWriteCode::WriteFailed, 0, QString::fromLocal8Bit(e.what()));
+    }
+}
+
+TWriteResult SaveAtomically(const QString& path, const QByteArray& bytes) {
+    return SaveAtomically(path, [&bytes](std::FILE* stream) {
+        errno = 0;
+        if (!bytes.isEmpty() && std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) != size_t(bytes.size()))
+            return TWriteResult::Failure(TWriteCode::WriteFailed, errno ? errno : EIO);
+        return TWriteResult::Success();
+    });
 }

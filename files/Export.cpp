@@ -3,7 +3,7 @@
 #include "files/SeriesDataText.h"
 #include "files/SeriesDataXLS.h"
 
-TExportResult ExportForceSeries(const TForceSeries& series, const QString& path, TExportFormat format) {
+TWriteResult ExportForceSeries(const TForceSeries& series, const QString& path, TExportFormat format) {
     if (format == TExportFormat::Xls) {
         TSeriesDataXLS exporter(series);
         exporter.IncludeHeader = true;

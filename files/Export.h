@@ -9,4 +9,4 @@
 
 enum class TExportFormat { Xls, Csv };
 
-TExportResult ExportForceSeries(const TForceSeries& series, const QString& path, TExportFormat format);
+TWriteResult ExportForceSeries(const TForceSeries& series, const QString& path, TExportFormat format);

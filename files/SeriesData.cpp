@@ -1,28 +1,10 @@
 #include "files/SeriesData.h"
 
-#include "files/AtomicFile.h"
-
-#include <new>
-
-TExportResult TSeriesData::SaveToFile(const QString& path) const {
-    TExportResult result;
-    try {
-        TAtomicFile file(path);
-        if (!file.Open()) {
-            result.ErrorText = file.ErrorText();
-            return result;
-        }
-        if (!WriteTo(file.Stream(), result.ErrorText))
-            return result; // the temporary file goes with `file`
-        if (!file.Commit()) {
-            result.ErrorText = file.ErrorText();
-            return result;
-        }
-        result.Ok = true;
-    } catch (const std::bad_alloc&) {
-        result.ErrorText = QStringLiteral("Not enough memory.");
-    } catch (const std::exception& e) {
-        result.ErrorText = QString::fromLocal8Bit(e.what());
-    }
-    return result;
+TWriteResult TSeriesData::SaveToFile(const QString& path) const {
+    return SaveAtomically(path, [this](std::FILE* stream) {
+        QString reason;
+        if (WriteTo(stream, reason))
+            return TWriteResult::Success();
+        return TWriteResult::Failure(TWriteCode::WriteFailed, 0, reason);
+    });
 }

@@ -8,15 +8,11 @@
 // export leaves an older file of that name untouched.
 
 #include "data/ForceSeries.h"
+#include "files/AtomicFile.h"
 
 #include <QString>
 #include <cstdio>
 
-struct TExportResult {
-    bool Ok = false;
-    QString ErrorText; // the system's reason when !Ok ("No such file or directory")
-    explicit operator bool() const { return Ok; }
-};
 
 class TSeriesData {
 public:
@@ -28,7 +24,7 @@ public:
     // A first line (text) or row (workbook) naming the value lists.
     bool IncludeHeader = false;
 
-    TExportResult SaveToFile(const QString& path) const;
+    TWriteResult SaveToFile(const QString& path) const;
 
     // Writes the whole export to an open stream (no renaming); false with error set.
     virtual bool WriteTo(std::FILE* stream, QString& error) const = 0;

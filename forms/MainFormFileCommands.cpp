@@ -3,6 +3,7 @@
 // the display and the caption as they were.
 #include "forms/MainForm.h"
 
+#include "files/PedFile.h"
 #include "forms/Forms.h"
 #include "data/Messages.h"
 #include "toolkit/Toolkit.h"
@@ -33,7 +34,7 @@ bool MayDropTest(TMain& main) {
 
 // Writes the test; on failure says so and leaves caption, Saved and FileName alone.
 bool SaveTestTo(TMain& main, const QString& path) {
-    if (main.TestData.SaveToFile(path)) {
+    if (SavePedFile(main.TestData, path)) {
         main.UpdateCaption(path);
         return true;
     }
@@ -43,13 +44,13 @@ bool SaveTestTo(TMain& main, const QString& path) {
 
 // Reads a PED file into the display; any result but PedOk leaves everything as it was.
 void OpenTestFrom(TMain& main, const QString& path) {
-    const int result = main.TestData.LoadFromFile(path);
-    if (result == PedOk) {
+    const TPedResult result = main.TestData.LoadFromFile(path);
+    if (result) {
         main.UpdateCaption(path);
         main.DisplayData();
         return;
     }
-    const QString message = PedResultMessage(result, path);
+    const QString message = PedResultMessage(result.Code, path);
     if (!message.isEmpty())
         ApplicationMessageBox(&main, message, mb::OK | mb::IconError);
 }

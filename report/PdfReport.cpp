@@ -9,11 +9,9 @@
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 
-TPdfReportResult PrintReportToPdf(const TTarvixData& record, const QString& path,
-                                  const TPdfReportOptions& options) {
-    TPdfReportResult result;
+TWriteResult PrintReportToPdf(const TTarvixData& record, const QString& path, const TPdfReportOptions& options,
+                              int* pages) {
     // The document is made in memory first: the PDF writer does not report short writes, so
     // the file is written in one checked step and replaces the target only when complete.
     QByteArray pdf;
@@ -34,18 +32,9 @@ TPdfReportResult PrintReportToPdf(const TTarvixData& record, const QString& path
         const TImagePicture logo(KelmorLogoImage());
         TReport report(canvas, source, &logo, options.Content);
         if (!report.Print())
-            return result;
-        result.Pages = canvas.PageNumber();
+            return TWriteResult::Failure(TWriteCode::WriteFailed, 0, QStringLiteral("The report could not be laid out."));
+        if (pages)
+            *pages = canvas.PageNumber();
     }
-    // Unbuffered, so that a short write shows in write()'s result rather than in a flush at
-    // commit, which the save file would not notice.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return result;
-    if (file.write(pdf) != pdf.size()) {
-        file.cancelWriting();
-        return result;
-    }
-    result.Ok = file.commit();
-    return result;
+    return SaveAtomically(path, pdf);
 }

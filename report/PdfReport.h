@@ -4,6 +4,7 @@
 // is replaced only when the new one is complete.
 
 #include "report/Canvas.h"
+#include "files/AtomicFile.h"
 #include "report/Report.h"
 
 #include <QString>
@@ -17,10 +18,6 @@ struct TPdfReportOptions {
     QString Caption;      // the document's title
 };
 
-struct TPdfReportResult {
-    bool Ok = false;
-    int Pages = 0;
-};
-
-TPdfReportResult PrintReportToPdf(const TTarvixData& record, const QString& path,
-                                  const TPdfReportOptions& options);
+// pages, when given, receives the number of pages written.
+TWriteResult PrintReportToPdf(const TTarvixData& record, const QString& path, const TPdfReportOptions& options,
+                              int* pages = nullptr);

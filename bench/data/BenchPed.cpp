@@ -2,6 +2,7 @@
 // Exits with 1 when loading takes more than 5 times the baseline.
 
 #include "data/Tarvixdata.h"
+#include "files/PedFile.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -36,7 +37,7 @@ const QString& pedPath() {
     static const QString path = [] {
         const QString p = benchFolder() + QStringLiteral("/bench.PED");
         TTarvixData r = makeRecord();
-        if (!r.SaveToFile(p))
+        if (!SavePedFile(r, p))
             std::fprintf(stderr, "cannot write %s\n", qPrintable(p));
         return p;
     }();
@@ -62,7 +63,7 @@ void BM_LoadFromFile(benchmark::State& state) {
     const QString& path = pedPath();
     for (auto _ : state) {
         TTarvixData r;
-        if (r.LoadFromFile(path) != PedOk || r.SampleCount() != SampleCount)
+        if (r.LoadFromFile(path) != TPedCode::PedOk || r.SampleCount() != SampleCount)
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(r.Samples.data());
     }
@@ -73,7 +74,7 @@ void BM_SaveToFile(benchmark::State& state) {
     TTarvixData r = makeRecord();
     const QString path = benchFolder() + QStringLiteral("/saved.PED");
     for (auto _ : state) {
-        if (!r.SaveToFile(path))
+        if (!SavePedFile(r, path))
             state.SkipWithError("save failed");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * (25 + 2 * SampleCount));

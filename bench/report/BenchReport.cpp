@@ -59,15 +59,14 @@ void BM_PrintToPdf(benchmark::State& state) {
     TPdfReportOptions options;
     options.Orientation = state.range(0) ? TPrinterOrientation::poLandscape : TPrinterOrientation::poPortrait;
     options.Caption = QStringLiteral("bench");
-    TPdfReportResult result;
+    int pages = 0;
     for (auto _ : state) {
-        result = PrintReportToPdf(Record(), path, options);
-        if (!result.Ok) {
+        if (!PrintReportToPdf(Record(), path, options, &pages)) {
             state.SkipWithError("the PDF file could not be written");
             break;
         }
     }
-    state.counters["pages"] = result.Pages;
+    state.counters["pages"] = pages;
     state.counters["pdf_kib"] = static_cast<double>(QFileInfo(path).size()) / 1024.0;
     state.counters["rows_per_s"] =
         benchmark::Counter(SampleCount, benchmark::Counter::kIsIterationInvariantRate);

@@ -103,15 +103,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, Info, testing::ValuesIn(InfoCases),
 struct ReadFailureCase {
     const char* name;
     QByteArray bytes; // empty: no file at all
-    int code;
+    TPedCode code;
+    int exitCode; // as documented in the usage text
 };
 
 const ReadFailureCase ReadFailureCases[] = {
-    {"MissingFileIsAReadFailure", QByteArray(), PedReadFailed},
-    {"TruncatedFileIsAReadFailure", Golden.left(27), PedReadFailed},
-    {"WrongSignature", "PEDX", PedBadSignature},
-    {"LaterVersion", Golden.left(4) + QByteArray::fromHex("0200") + Golden.mid(6), PedLaterVersion},
-    {"ThirtyFirstOfApril", Golden.left(10) + QByteArray::fromHex("1F04") + Golden.mid(12), PedInvalidData},
+    {"MissingFileIsAReadFailure", QByteArray(), TPedCode::PedReadFailed, 1},
+    {"TruncatedFileIsAReadFailure", Golden.left(27), TPedCode::PedReadFailed, 1},
+    {"WrongSignature", "PEDX", TPedCode::PedBadSignature, 2},
+    {"LaterVersion", Golden.left(4) + QByteArray::fromHex("0200") + Golden.mid(6), TPedCode::PedLaterVersion, 3},
+    {"ThirtyFirstOfApril", Golden.left(10) + QByteArray::fromHex("1F04") + Golden.mid(12), TPedCode::PedInvalidData,
+     4},
 };
 
 class ReadFailure : public Cli, public testing::WithParamInterface<ReadFailureCase> {};
@@ -124,7 +126,7 @@ TEST_P(ReadFailure, ExitsWithTheReaderResultAndItsMessage) {
     for (const QStringList& args :
          {QStringList{QStringLiteral("info"), path}, QStringList{QStringLiteral("convert"), path, out}}) {
         const CliRun r = runCli(args);
-        EXPECT_EQ(r.exitCode, c.code) << args.first().toStdString();
+        EXPECT_EQ(r.exitCode, c.exitCode) << args.first().toStdString();
         EXPECT_EQ(r.err.toStdString(), (PedResultMessage(c.code, path) + QLatin1Char('\n')).toStdString());
         EXPECT_TRUE(r.out.isEmpty());
     }

@@ -1,4 +1,5 @@
 #include "data/Tarvixdata.h"
+#include "files/PedFile.h"
 #include "support/WriteFaults.h"
 
 #include <QDir>
@@ -69,19 +70,19 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
     }
     // Loads into a record holding another test; on failure that test must be untouched.
-    int loadExpectingHeldOnFailure(const QString& p) {
+    TPedCode loadExpectingHeldOnFailure(const QString& p) {
         TTarvixData target = heldRecord();
-        const int result = target.LoadFromFile(p);
-        if (result != PedOk)
+        const TPedResult result = target.LoadFromFile(p);
+        if (result != TPedCode::PedOk)
             expectSameRecord(target, heldRecord());
-        return result;
+        return result.Code;
     }
 };
 
 TEST_F(PedFile, SaveWritesTheGoldenBytes) {
     TTarvixData r = goldenRecord();
     const QString p = path("golden.PED");
-    ASSERT_TRUE(r.SaveToFile(p));
+    ASSERT_TRUE(SavePedFile(r, p));
     EXPECT_EQ(read(p).toHex().toStdString(), Golden.toHex().toStdString());
     EXPECT_TRUE(r.Saved);
     EXPECT_EQ(r.FileName, p);
@@ -90,7 +91,7 @@ TEST_F(PedFile, SaveWritesTheGoldenBytes) {
 TEST_F(PedFile, LoadOfTheGoldenBytesGivesTheRecordToTheMillisecond) {
     const QString p = write("golden.PED", Golden);
     TTarvixData r = heldRecord();
-    ASSERT_EQ(r.LoadFromFile(p), PedOk);
+    ASSERT_EQ(r.LoadFromFile(p), TPedCode::PedOk);
     TTarvixData expected = goldenRecord();
     expected.DataReceived = expected.HasTest = expected.Saved = true;
     expected.FileName = p;
@@ -105,9 +106,9 @@ TEST_F(PedFile, RoundTripKeepsEverySampleAndTheRate) {
         r.Samples.push_back(static_cast<int16_t>(v));
     r.DownloadTime = toolkit::Now();
     const QString p = path("round.PED");
-    ASSERT_TRUE(r.SaveToFile(p));
+    ASSERT_TRUE(SavePedFile(r, p));
     TTarvixData back;
-    ASSERT_EQ(back.LoadFromFile(p), PedOk);
+    ASSERT_EQ(back.LoadFromFile(p), TPedCode::PedOk);
     EXPECT_EQ(back.Samples, r.Samples);
     EXPECT_EQ(back.SampleRate, 0);
     EXPECT_EQ(back.SerialNo, r.SerialNo);
@@ -118,9 +119,9 @@ TEST_F(PedFile, DateBefore1900SurvivesTheRoundTrip) {
     TTarvixData r;
     r.DownloadTime = -1.25; // 29 December 1899, 06:00
     const QString p = path("old.PED");
-    ASSERT_TRUE(r.SaveToFile(p));
+    ASSERT_TRUE(SavePedFile(r, p));
     TTarvixData back;
-    ASSERT_EQ(back.LoadFromFile(p), PedOk);
+    ASSERT_EQ(back.LoadFromFile(p), TPedCode::PedOk);
     EXPECT_EQ(back.DownloadTime, -1.25);
 }
 
@@ -128,12 +129,12 @@ TEST_F(PedFile, EmptyTestIsAHeaderOnlyFile) {
     TTarvixData r = goldenRecord();
     r.Samples.clear();
     const QString p = path("empty.PED");
-    ASSERT_TRUE(r.SaveToFile(p));
+    ASSERT_TRUE(SavePedFile(r, p));
     const QByteArray bytes = read(p);
     ASSERT_EQ(bytes.size(), 25);
     EXPECT_EQ(bytes.mid(19, 4), QByteArray(4, '\0'));
     TTarvixData back;
-    ASSERT_EQ(back.LoadFromFile(p), PedOk);
+    ASSERT_EQ(back.LoadFromFile(p), TPedCode::PedOk);
     EXPECT_EQ(back.SampleCount(), 0u);
     EXPECT_TRUE(back.HasTest);
 }
@@ -142,14 +143,14 @@ TEST_F(PedFile, EveryCutOfTheGoldenFileFailsToRead) {
     // 0-3 bytes: no signature yet, so no signature failure; any cut later is still a read failure.
     for (qsizetype n = 0; n < Golden.size(); ++n) {
         const QString p = write(QStringLiteral("cut%1.PED").arg(n), Golden.left(n));
-        EXPECT_EQ(loadExpectingHeldOnFailure(p), PedReadFailed) << "cut after " << n << " bytes";
+        EXPECT_EQ(loadExpectingHeldOnFailure(p), TPedCode::PedReadFailed) << "cut after " << n << " bytes";
     }
 }
 
 TEST_F(PedFile, ExtraBytesAfterTheLastSampleAreIgnored) {
     const QString p = write("extra.PED", Golden + QByteArray("trailing junk"));
     TTarvixData r;
-    ASSERT_EQ(r.LoadFromFile(p), PedOk);
+    ASSERT_EQ(r.LoadFromFile(p), TPedCode::PedOk);
     EXPECT_EQ(r.Samples, (std::vector<int16_t>{123, -4}));
 }
 
@@ -158,30 +159,30 @@ struct DefectCase {
     int offset;       // byte of the golden file to change
     QByteArray bytes; // its new value(s)
     int cutAt;        // keep only this many bytes afterwards; -1 keeps all
-    int expected;
+    TPedCode expected;
 };
 
 const DefectCase DefectCases[] = {
-    {"FourWrongBytesAreABadSignature", 0, "PEDX", 4, PedBadSignature},
-    {"LowerCaseSignature", 0, "ped\x1A", -1, PedBadSignature},
-    {"VersionOneOne", 4, QByteArray::fromHex("0101"), -1, PedLaterVersion},
-    {"VersionTwoZero", 4, QByteArray::fromHex("0200"), -1, PedLaterVersion},
-    {"VersionZeroNine", 4, QByteArray::fromHex("0009"), -1, PedLaterVersion},
-    {"DayZero", 10, QByteArray::fromHex("00"), -1, PedInvalidData},
-    {"DayThirtyTwo", 10, QByteArray::fromHex("20"), -1, PedInvalidData},
-    {"MonthThirteen", 11, QByteArray::fromHex("0D"), -1, PedInvalidData},
-    {"HourTwentyFour", 14, QByteArray::fromHex("18"), -1, PedInvalidData},
-    {"MinuteSixty", 15, QByteArray::fromHex("3C"), -1, PedInvalidData},
-    {"SecondSixty", 16, QByteArray::fromHex("3C"), -1, PedInvalidData},
-    {"MillisecondThousand", 17, QByteArray::fromHex("E803"), -1, PedInvalidData},
-    {"ThirtyFirstOfApril", 10, QByteArray::fromHex("1F04"), -1, PedInvalidData},
-    {"LeapDayOfCommonYear", 10, QByteArray::fromHex("1D02DB07"), -1, PedInvalidData},
-    {"YearZero", 12, QByteArray::fromHex("0000"), -1, PedInvalidData},
-    {"Year10000", 12, QByteArray::fromHex("1027"), -1, PedInvalidData},
-    {"BadDayDecidesBeforeMissingFields", 10, QByteArray::fromHex("00"), 11, PedInvalidData},
-    {"NoCalendarDateDecidesBeforeMissingTime", 10, QByteArray::fromHex("1F04"), 14, PedInvalidData},
-    {"CountOfFiveWithTwoSamples", 19, QByteArray::fromHex("05000000"), -1, PedReadFailed},
-    {"CutInsideASample", 27, QByteArray(), 28, PedReadFailed},
+    {"FourWrongBytesAreABadSignature", 0, "PEDX", 4, TPedCode::PedBadSignature},
+    {"LowerCaseSignature", 0, "ped\x1A", -1, TPedCode::PedBadSignature},
+    {"VersionOneOne", 4, QByteArray::fromHex("0101"), -1, TPedCode::PedLaterVersion},
+    {"VersionTwoZero", 4, QByteArray::fromHex("0200"), -1, TPedCode::PedLaterVersion},
+    {"VersionZeroNine", 4, QByteArray::fromHex("0009"), -1, TPedCode::PedLaterVersion},
+    {"DayZero", 10, QByteArray::fromHex("00"), -1, TPedCode::PedInvalidData},
+    {"DayThirtyTwo", 10, QByteArray::fromHex("20"), -1, TPedCode::PedInvalidData},
+    {"MonthThirteen", 11, QByteArray::fromHex("0D"), -1, TPedCode::PedInvalidData},
+    {"HourTwentyFour", 14, QByteArray::fromHex("18"), -1, TPedCode::PedInvalidData},
+    {"MinuteSixty", 15, QByteArray::fromHex("3C"), -1, TPedCode::PedInvalidData},
+    {"SecondSixty", 16, QByteArray::fromHex("3C"), -1, TPedCode::PedInvalidData},
+    {"MillisecondThousand", 17, QByteArray::fromHex("E803"), -1, TPedCode::PedInvalidData},
+    {"ThirtyFirstOfApril", 10, QByteArray::fromHex("1F04"), -1, TPedCode::PedInvalidData},
+    {"LeapDayOfCommonYear", 10, QByteArray::fromHex("1D02DB07"), -1, TPedCode::PedInvalidData},
+    {"YearZero", 12, QByteArray::fromHex("0000"), -1, TPedCode::PedInvalidData},
+    {"Year10000", 12, QByteArray::fromHex("1027"), -1, TPedCode::PedInvalidData},
+    {"BadDayDecidesBeforeMissingFields", 10, QByteArray::fromHex("00"), 11, TPedCode::PedInvalidData},
+    {"NoCalendarDateDecidesBeforeMissingTime", 10, QByteArray::fromHex("1F04"), 14, TPedCode::PedInvalidData},
+    {"CountOfFiveWithTwoSamples", 19, QByteArray::fromHex("05000000"), -1, TPedCode::PedReadFailed},
+    {"CutInsideASample", 27, QByteArray(), 28, TPedCode::PedReadFailed},
 };
 
 class PedDefect : public PedFile, public testing::WithParamInterface<DefectCase> {};
@@ -199,9 +200,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PedDefect, testing::ValuesIn(DefectCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PedFile, MissingFileFolderOrEmptyPathFailsToRead) {
-    EXPECT_EQ(loadExpectingHeldOnFailure(path("absent.PED")), PedReadFailed);
-    EXPECT_EQ(loadExpectingHeldOnFailure(dir.path()), PedReadFailed);
-    EXPECT_EQ(loadExpectingHeldOnFailure(QString()), PedReadFailed);
+    EXPECT_EQ(loadExpectingHeldOnFailure(path("absent.PED")), TPedCode::PedReadFailed);
+    EXPECT_EQ(loadExpectingHeldOnFailure(dir.path()), TPedCode::PedReadFailed);
+    EXPECT_EQ(loadExpectingHeldOnFailure(QString()), TPedCode::PedReadFailed);
 }
 
 TEST_F(PedFile, HugeAnnouncedCountFailsFastWithoutAllocatingIt) {
@@ -228,14 +229,14 @@ TEST_F(PedFile, HugeAnnouncedCountFailsFastWithoutAllocatingIt) {
         setrlimit(RLIMIT_AS, &limit);
 #endif
         TTarvixData r;
-        _exit(r.LoadFromFile(p));
+        _exit(static_cast<int>(r.LoadFromFile(p).Code));
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "the loader died, status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), PedReadFailed);
+    EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(TPedCode::PedReadFailed));
     EXPECT_LT(timer.elapsed(), 2000);
-    EXPECT_EQ(loadExpectingHeldOnFailure(p), PedReadFailed);
+    EXPECT_EQ(loadExpectingHeldOnFailure(p), TPedCode::PedReadFailed);
 }
 
 TEST_F(PedFile, NonAsciiPathsSaveAndOpen) {
@@ -243,10 +244,10 @@ TEST_F(PedFile, NonAsciiPathsSaveAndOpen) {
         const QString p = path(name);
         ASSERT_TRUE(QDir().mkpath(QFileInfo(p).path()));
         TTarvixData r = goldenRecord();
-        ASSERT_TRUE(r.SaveToFile(p)) << p.toStdString();
+        ASSERT_TRUE(SavePedFile(r, p)) << p.toStdString();
         EXPECT_EQ(read(p), Golden);
         TTarvixData back;
-        EXPECT_EQ(back.LoadFromFile(p), PedOk) << p.toStdString();
+        EXPECT_EQ(back.LoadFromFile(p), TPedCode::PedOk) << p.toStdString();
         EXPECT_EQ(back.FileName, p);
     }
 }
@@ -254,7 +255,7 @@ TEST_F(PedFile, NonAsciiPathsSaveAndOpen) {
 TEST_F(PedFile, SaveReplacesAnEarlierFileCompletely) {
     const QString p = write("replace.PED", QByteArray(1000, 'x'));
     TTarvixData r = goldenRecord();
-    ASSERT_TRUE(r.SaveToFile(p));
+    ASSERT_TRUE(SavePedFile(r, p));
     EXPECT_EQ(read(p), Golden);
 }
 
@@ -263,7 +264,7 @@ TEST_F(PedFile, SaveReplacesAnEarlierFileCompletely) {
 class FailedSave : public PedFile {
 protected:
     void expectFailedSaveLeavesAllAlone(const QString& target,
-                                        const std::function<bool(TTarvixData&)>& save) {
+                                        const std::function<TWriteResult(TTarvixData&)>& save) {
         TTarvixData r = goldenRecord();
         r.Samples.assign(5000, 1234);
         r.FileName = QStringLiteral("/before.PED");
@@ -281,24 +282,24 @@ TEST_F(FailedSave, FileSizeLimitKeepsTheEarlierFile) {
     const QString p = write("keep.PED", Golden);
     expectFailedSaveLeavesAllAlone(p, [&](TTarvixData& r) {
         const TFileSizeLimit limit(4096);
-        return r.SaveToFile(p);
+        return SavePedFile(r, p);
     });
 }
 
 TEST_F(FailedSave, MissingFolder) {
     const QString p = path("no such folder/x.PED");
-    expectFailedSaveLeavesAllAlone(p, [&](TTarvixData& r) { return r.SaveToFile(p); });
+    expectFailedSaveLeavesAllAlone(p, [&](TTarvixData& r) { return SavePedFile(r, p); });
     EXPECT_FALSE(QFileInfo::exists(path("no such folder")));
 }
 
 TEST_F(FailedSave, PathThroughARegularFile) {
     write("plain", "not a folder");
     const QString p = path("plain/x.PED");
-    expectFailedSaveLeavesAllAlone(p, [&](TTarvixData& r) { return r.SaveToFile(p); });
+    expectFailedSaveLeavesAllAlone(p, [&](TTarvixData& r) { return SavePedFile(r, p); });
 }
 
 TEST_F(FailedSave, EmptyPath) {
-    expectFailedSaveLeavesAllAlone(QString(), [&](TTarvixData& r) { return r.SaveToFile(QString()); });
+    expectFailedSaveLeavesAllAlone(QString(), [&](TTarvixData& r) { return SavePedFile(r, QString()); });
 }
 
 } // namespace

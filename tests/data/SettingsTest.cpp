@@ -84,24 +84,24 @@ TEST_F(Settings, UnwritableStoreIsSilentAndKeepsTheOlderValue) {
 
 struct MessageCase {
     const char* name;
-    int result;
+    TPedCode result;
     const char* text;
 };
 
 const MessageCase MessageCases[] = {
-    {"ReadFailed", PedReadFailed,
+    {"ReadFailed", TPedCode::PedReadFailed,
      "Failed to read from file \"/t/a b.PED\", check that it is not already in use and you have read "
      "permission on the file/folder."},
-    {"BadSignature", PedBadSignature,
+    {"BadSignature", TPedCode::PedBadSignature,
      "The file \"/t/a b.PED\" does not contain a valid PED file signature, it is either corrupted or not a "
      "valid PED file."},
-    {"LaterVersion", PedLaterVersion,
+    {"LaterVersion", TPedCode::PedLaterVersion,
      "The PED file \"/t/a b.PED\" is generated with a later version of this software, please download the "
      "latest version from https://www.kelmor.example or contact Kelmor to obtain the latest version."},
-    {"InvalidData", PedInvalidData,
+    {"InvalidData", TPedCode::PedInvalidData,
      "The file \"/t/a b.PED\" contains invalid data, it is either corrupted or not a valid PED file."},
-    {"OkHasNoMessage", PedOk, ""},
-    {"UnknownCodeHasNoMessage", 5, ""},
+    {"OkHasNoMessage", TPedCode::PedOk, ""},
+    {"UnknownCodeHasNoMessage", static_cast<TPedCode>(5), ""},
 };
 
 class ResultMessage : public testing::TestWithParam<MessageCase> {};

@@ -1,6 +1,7 @@
 // tarvix-cli convert to CSV and XLS: the extension (any case) picks the exporter, the files
 // hold the test's series, and a file that cannot be written gives exit 5 with the message.
 #include "ExportTestSupport.h"
+#include "files/PedFile.h"
 #include "data/Tarvixdata.h"
 
 #include <QProcess>
@@ -30,7 +31,7 @@ TEST_P(CliConvert, WritesTheFormatTheExtensionNames) {
         ASSERT_TRUE(record.DecodeSample(s));
     record.SetDownloadTime();
     const QString ped = dir.filePath(QStringLiteral("in.PED"));
-    ASSERT_TRUE(record.SaveToFile(ped));
+    ASSERT_TRUE(SavePedFile(record, ped));
 
     const QString out = dir.filePath(QString::fromUtf8(c.Output));
     QProcess cli;

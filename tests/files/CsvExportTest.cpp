@@ -42,8 +42,8 @@ QByteArray Export(const TForceSeries& series, char16_t separator, bool header) {
     TSeriesDataText exporter(series);
     exporter.FieldSeparator = separator;
     exporter.IncludeHeader = header;
-    const TExportResult result = exporter.SaveToFile(path);
-    EXPECT_TRUE(result.Ok) << result.ErrorText.toStdString();
+    const TWriteResult result = exporter.SaveToFile(path);
+    EXPECT_TRUE(result.Ok()) << result.Reason().toStdString();
     return ReadAll(path);
 }
 
@@ -191,8 +191,8 @@ TEST(CsvExport, HundredThousandRandomSamplesReadBackEqualByPythonCsv) {
     TSeriesDataText exporter(series);
     exporter.FieldSeparator = u',';
     exporter.IncludeHeader = true;
-    const TExportResult result = exporter.SaveToFile(csvPath);
-    ASSERT_TRUE(result.Ok) << result.ErrorText.toStdString();
+    const TWriteResult result = exporter.SaveToFile(csvPath);
+    ASSERT_TRUE(result.Ok()) << result.Reason().toStdString();
 
     // The expected values, as raw little-endian doubles, x then y per point.
     QByteArray expected;

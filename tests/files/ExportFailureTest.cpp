@@ -55,17 +55,17 @@ TEST_P(ExportFailure, ReportsTheReasonAndLeavesTheFolderAlone) {
 
     const TForceSeries series = MakeSeries(100000, 5);
     const std::unique_ptr<TSeriesData> exporter = MakeExporter(c.Format, series);
-    TExportResult result;
+    TWriteResult result;
     {
         std::optional<TFileSizeLimit> limit;
         if (c.Fault == TWriteFault::FileSizeLimit)
             limit.emplace(64 * 1024);
         result = exporter->SaveToFile(target);
     }
-    EXPECT_FALSE(result.Ok);
-    EXPECT_FALSE(result.ErrorText.isEmpty());
+    EXPECT_FALSE(result.Ok());
+    EXPECT_FALSE(result.Reason().isEmpty());
     if (c.Errno) {
-        EXPECT_EQ(result.ErrorText.toStdString(), std::strerror(c.Errno));
+        EXPECT_EQ(result.Reason().toStdString(), std::strerror(c.Errno));
     }
     EXPECT_EQ(Entries(dir.path()), before) << "the folder must hold what it held before";
     if (c.Fault == TWriteFault::FileSizeLimit) {
@@ -100,8 +100,8 @@ TEST_P(ExportSuccess, ReplacesAnOlderFileKeepingItsPermissions) {
     ASSERT_TRUE(WriteAll(target, "older"));
     ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
     const TForceSeries series = MakeSeries(1000, 9);
-    const TExportResult result = MakeExporter(GetParam(), series)->SaveToFile(target);
-    ASSERT_TRUE(result.Ok) << result.ErrorText.toStdString();
+    const TWriteResult result = MakeExporter(GetParam(), series)->SaveToFile(target);
+    ASSERT_TRUE(result.Ok()) << result.Reason().toStdString();
     EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("Car 7.out")});
     const QByteArray written = ReadAll(target);
     EXPECT_GT(written.size(), 1000);
@@ -115,9 +115,9 @@ TEST_P(ExportSuccess, ANewFileGetsTheUsualPermissions) {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("new.out"));
     const mode_t mask = ::umask(022);
-    const TExportResult result = MakeExporter(GetParam(), MakeSeries(10, 1))->SaveToFile(target);
+    const TWriteResult result = MakeExporter(GetParam(), MakeSeries(10, 1))->SaveToFile(target);
     ::umask(mask);
-    ASSERT_TRUE(result.Ok) << result.ErrorText.toStdString();
+    ASSERT_TRUE(result.Ok()) << result.Reason().toStdString();
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0644u);
@@ -129,8 +129,8 @@ TEST_P(ExportSuccess, ALinkedTargetIsReplacedAndTheLinkStays) {
     const QString link = dir.filePath(QStringLiteral("link.out"));
     ASSERT_TRUE(WriteAll(real, "older"));
     ASSERT_TRUE(QFile::link(real, link));
-    const TExportResult result = MakeExporter(GetParam(), MakeSeries(10, 1))->SaveToFile(link);
-    ASSERT_TRUE(result.Ok) << result.ErrorText.toStdString();
+    const TWriteResult result = MakeExporter(GetParam(), MakeSeries(10, 1))->SaveToFile(link);
+    ASSERT_TRUE(result.Ok()) << result.Reason().toStdString();
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_NE(ReadAll(real), QByteArray("older"));
     EXPECT_EQ(Entries(dir.path()), (QStringList{QStringLiteral("link.out"), QStringLiteral("real.out")}));

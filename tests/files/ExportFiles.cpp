@@ -33,9 +33,9 @@ int main(int argc, char** argv) {
         exporter = std::make_unique<TSeriesDataXLS>(series);
     }
     exporter->IncludeHeader = true;
-    const TExportResult result = exporter->SaveToFile(out);
-    if (!result.Ok) {
-        std::fprintf(stderr, "export failed: %s\n", qPrintable(result.ErrorText));
+    const TWriteResult result = exporter->SaveToFile(out);
+    if (!result.Ok()) {
+        std::fprintf(stderr, "export failed: %s\n", qPrintable(result.Reason()));
         return 1;
     }
     QByteArray values;

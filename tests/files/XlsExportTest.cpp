@@ -62,8 +62,8 @@ QString Save(const TForceSeries& series, bool header, const QTemporaryDir& dir) 
     const QString path = dir.filePath(QStringLiteral("out.xls"));
     TSeriesDataXLS exporter(series);
     exporter.IncludeHeader = header;
-    const TExportResult result = exporter.SaveToFile(path);
-    EXPECT_TRUE(result.Ok) << result.ErrorText.toStdString();
+    const TWriteResult result = exporter.SaveToFile(path);
+    EXPECT_TRUE(result.Ok()) << result.Reason().toStdString();
     return path;
 }
 

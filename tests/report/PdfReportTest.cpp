@@ -1,6 +1,7 @@
 // End to end: tarvix-cli report writes PDF files that independent readers (pdfinfo, pdftotext)
 // read back: page count and size, every data row once and in order, the page numbers.
 
+#include "files/PedFile.h"
 #include "support/PdfCheck.h"
 #include "data/Tarvixdata.h"
 #include "toolkit/Toolkit.h"
@@ -32,7 +33,7 @@ QString WritePed(const QString& path, int samples) {
     toolkit::TryEncodeTime(12, 30, 5, 0, time);
     record.DownloadTime = date + time;
     record.HasTest = true;
-    EXPECT_TRUE(record.SaveToFile(path));
+    EXPECT_TRUE(SavePedFile(record, path));
     return path;
 }
 

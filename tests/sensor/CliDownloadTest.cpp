@@ -216,7 +216,7 @@ TEST(CliDownloadSaves, DownloadedTestIsSavedStampedAndDescribed) {
     EXPECT_EQ(run.err, QString());
 
     TTarvixData saved;
-    ASSERT_EQ(saved.LoadFromFile(out), PedOk);
+    ASSERT_EQ(saved.LoadFromFile(out), TPedCode::PedOk);
     EXPECT_EQ(saved.SerialNo, 4711u);
     EXPECT_EQ(saved.SampleRate, 10);
     EXPECT_EQ(saved.Samples, (std::vector<int16_t>{10, 20, 30}));
@@ -246,7 +246,7 @@ TEST(CliDownloadSaves, PortNumberIsLookedUpInThePortTable) {
     const TRun run = RunCli({"download", "--port", "7", "--out", out, "--timeout", "10"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     TTarvixData saved;
-    ASSERT_EQ(saved.LoadFromFile(out), PedOk);
+    ASSERT_EQ(saved.LoadFromFile(out), TPedCode::PedOk);
     EXPECT_EQ(saved.Samples, (std::vector<int16_t>{7}));
 }
 

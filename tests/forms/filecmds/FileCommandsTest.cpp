@@ -2,6 +2,7 @@
 // save prompt wherever a test would be dropped, Open of good and bad files, Save As that
 // fails, the caption, and opening a file given at start.
 #include "forms/Forms.h"
+#include "files/PedFile.h"
 #include "forms/MainForm.h"
 #include "ModalDriver.h"
 #include "support/ScriptedDialogs.h"
@@ -115,7 +116,7 @@ protected:
     // A saved test opened from a file of this folder.
     void ShowOpenedTest(const QString& name) {
         TTarvixData source = DownloadedTest("777", {"5", "-4"});
-        ASSERT_TRUE(source.SaveToFile(Path(name)));
+        ASSERT_TRUE(SavePedFile(source, Path(name)));
         TScriptedDialogsScope dialogs;
         dialogs->ExpectFileDialog(TScriptedDialogs::Choose(Path(name)));
         Main->bbOpenClick();
@@ -201,7 +202,7 @@ TEST_P(CloseWithUnsavedTest, PromptsAndTheAnswerDecides) {
     if (c.SavedAs) {
         const QString path = Path(QString::fromUtf8(c.SavedAs));
         TTarvixData back;
-        ASSERT_EQ(back.LoadFromFile(path), PedOk) << "the file written must open again";
+        ASSERT_EQ(back.LoadFromFile(path), TPedCode::PedOk) << "the file written must open again";
         EXPECT_EQ(back.SerialNo, 42u);
         EXPECT_EQ(back.Samples, (std::vector<int16_t>{10, 20, 30}));
         EXPECT_TRUE(Main->TestData.Saved);
@@ -470,7 +471,7 @@ TEST_F(FileCommands, SaveAsWritesTheTestAndTakesItsNameWithTheDefaultExtension) 
     Main->bbSaveAsClick();
     const QString written = Path(QStringLiteral("brake test.PED"));
     TTarvixData back;
-    ASSERT_EQ(back.LoadFromFile(written), PedOk);
+    ASSERT_EQ(back.LoadFromFile(written), TPedCode::PedOk);
     EXPECT_EQ(back.Samples, (std::vector<int16_t>{10, 20, 30}));
     EXPECT_EQ(Main->windowTitle(), CaptionFor(QStringLiteral("brake test")));
     EXPECT_TRUE(Main->TestData.Saved);

@@ -3,6 +3,7 @@
 // never what is now on disk; where the file cannot be written the user is told and the test
 // stays held, and it can still be saved elsewhere.
 #include "FaultSupport.h"
+#include "files/PedFile.h"
 #include "forms/Forms.h"
 #include "forms/MainForm.h"
 #include "support/ScriptedDialogs.h"
@@ -35,7 +36,7 @@ void Apply(TChange change, const QString& folder, const QString& file) {
     switch (change) {
     case TChange::RewrittenWithAnotherTest: {
         TTarvixData other = DownloadedTest(1, 5);
-        ASSERT_TRUE(other.SaveToFile(file));
+        ASSERT_TRUE(SavePedFile(other, file));
         break;
     }
     case TChange::CutShort:
@@ -70,7 +71,7 @@ TEST_P(ChangedOnDisk, SaveAsWritesTheTestOnDisplayOrSaysWhyItCannot) {
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString opened = folder + QStringLiteral("/run 7.PED");
     TTarvixData original = DownloadedTest(4242, 600);
-    ASSERT_TRUE(original.SaveToFile(opened));
+    ASSERT_TRUE(SavePedFile(original, opened));
 
     {
         TScriptedDialogsScope dialogs;
@@ -121,14 +122,14 @@ TEST_P(ChangedOnDisk, SaveAsWritesTheTestOnDisplayOrSaysWhyItCannot) {
         again->ExpectFileDialog(TScriptedDialogs::Choose(elsewhere));
         Main->bbSaveAsClick();
         TTarvixData back;
-        ASSERT_EQ(back.LoadFromFile(elsewhere), PedOk);
+        ASSERT_EQ(back.LoadFromFile(elsewhere), TPedCode::PedOk);
         EXPECT_EQ(back.Samples, original.Samples);
         return;
     }
     EXPECT_TRUE(shown.empty());
     if (row.Command == TCommand::SaveAs) {
         TTarvixData back;
-        ASSERT_EQ(back.LoadFromFile(target), PedOk);
+        ASSERT_EQ(back.LoadFromFile(target), TPedCode::PedOk);
         EXPECT_EQ(back.SerialNo, original.SerialNo);
         EXPECT_EQ(back.Samples, original.Samples);
         EXPECT_EQ(back.DownloadTime, original.DownloadTime);
@@ -166,7 +167,7 @@ TEST(ChangedOnDiskOpen, ReopeningAFileCutShortKeepsTheTestOnDisplay) {
     QTemporaryDir root;
     const QString path = root.filePath(QStringLiteral("run 8.PED"));
     TTarvixData original = DownloadedTest(88, 300);
-    ASSERT_TRUE(original.SaveToFile(path));
+    ASSERT_TRUE(SavePedFile(original, path));
     {
         TScriptedDialogsScope dialogs;
         dialogs->ExpectFileDialog(TScriptedDialogs::Choose(path));

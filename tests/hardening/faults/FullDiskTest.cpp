@@ -115,7 +115,7 @@ TEST_P(FullDisk, TellsTheUserKeepsTheEarlierFileLeavesNothingAndKeepsTheTestUnsa
     if (row.Command == TCommand::SaveAs) {
         EXPECT_TRUE(Main->TestData.Saved);
         TTarvixData back;
-        ASSERT_EQ(back.LoadFromFile(path), PedOk);
+        ASSERT_EQ(back.LoadFromFile(path), TPedCode::PedOk);
         EXPECT_EQ(back.Samples, Main->TestData.Samples);
     }
 }

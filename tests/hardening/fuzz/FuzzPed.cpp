@@ -6,6 +6,7 @@
 //   that were read (the header and the announced samples; trailing bytes are not kept).
 
 #include "FuzzSupport.h"
+#include "files/PedFile.h"
 #include "data/Tarvixdata.h"
 
 #include <QByteArray>
@@ -19,7 +20,7 @@ namespace {
 using toolkit::TDateTime;
 
 struct TReference {
-    int Result = PedReadFailed;
+    TPedCode Result = TPedCode::PedReadFailed;
     uint32_t SerialNo = 0;
     unsigned Day = 0, Month = 0, Year = 0, Hour = 0, Minute = 0, Second = 0, Msec = 0;
     uint32_t Count = 0;
@@ -45,11 +46,11 @@ TReference Reference(const uint8_t* b, size_t n) {
     if (n < 4)
         return r;
     if (b[0] != 'P' || b[1] != 'E' || b[2] != 'D' || b[3] != 0x1A)
-        return r.Result = PedBadSignature, r;
+        return r.Result = TPedCode::PedBadSignature, r;
     if (n < 6)
         return r;
     if (b[4] != 1 || b[5] != 0)
-        return r.Result = PedLaterVersion, r;
+        return r.Result = TPedCode::PedLaterVersion, r;
     if (n < 10)
         return r;
     r.SerialNo = Le(b + 6, 4);
@@ -57,17 +58,17 @@ TReference Reference(const uint8_t* b, size_t n) {
         return r;
     r.Day = b[10];
     if (r.Day < 1 || r.Day > 31)
-        return r.Result = PedInvalidData, r;
+        return r.Result = TPedCode::PedInvalidData, r;
     if (n < 12)
         return r;
     r.Month = b[11];
     if (r.Month < 1 || r.Month > 12)
-        return r.Result = PedInvalidData, r;
+        return r.Result = TPedCode::PedInvalidData, r;
     if (n < 14)
         return r;
     r.Year = Le(b + 12, 2);
     if (!IsCalendarDate(r.Year, r.Month, r.Day))
-        return r.Result = PedInvalidData, r;
+        return r.Result = TPedCode::PedInvalidData, r;
     const struct {
         size_t At;
         int Bytes;
@@ -79,7 +80,7 @@ TReference Reference(const uint8_t* b, size_t n) {
             return r;
         *t.Into = Le(b + t.At, t.Bytes);
         if (*t.Into > t.Max)
-            return r.Result = PedInvalidData, r;
+            return r.Result = TPedCode::PedInvalidData, r;
     }
     if (n < 25)
         return r;
@@ -87,7 +88,7 @@ TReference Reference(const uint8_t* b, size_t n) {
     r.Rate = static_cast<uint16_t>(Le(b + 23, 2));
     if (n - 25 < 2 * static_cast<uint64_t>(r.Count))
         return r;
-    r.Result = PedOk;
+    r.Result = TPedCode::PedOk;
     return r;
 }
 
@@ -137,10 +138,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const TTarvixData earlier = Earlier();
     TTarvixData record = earlier;
-    const int result = record.LoadFromFile(in);
+    const TPedResult result = record.LoadFromFile(in);
     const TReference expected = Reference(data, size);
     FUZZ_CHECK(result == expected.Result);
-    if (result != PedOk) {
+    if (result != TPedCode::PedOk) {
         FUZZ_CHECK(Same(record, earlier));
         return 0;
     }
@@ -158,7 +159,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(y == expected.Year && mo == expected.Month && d == expected.Day);
     FUZZ_CHECK(h == expected.Hour && mi == expected.Minute && s == expected.Second && ms == expected.Msec);
 
-    FUZZ_CHECK(record.SaveToFile(out));
+    FUZZ_CHECK(SavePedFile(record, out));
     QFile written(out);
     FUZZ_CHECK(written.open(QIODevice::ReadOnly));
     const QByteArray bytes = written.readAll();
