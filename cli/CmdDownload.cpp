@@ -131,7 +131,7 @@ int RunDownload(const QStringList& args) {
                           .toLocal8Bit()
                           .toStdString();
     port.SetIncomingDataEvent(&incomingData);
-    if (port.OpenPort() != 0) {
+    if (!port.OpenPort()) {
         PrintError(OpenPortFailureMessage(portName));
         return ExitPortOpenFailed;
     }

@@ -385,28 +385,28 @@ TComPort::~TComPort() {
 }
 
 
-uint32_t TComPort::OpenPort() {
+TPortResult TComPort::OpenPort() {
     ClosePort();
     int fd = -1;
     if (int error = SerialOpen(DevicePath, fd))
-        return static_cast<uint32_t>(error);
+        return TPortResult::Failure(TPortCode::OpenFailed, error);
     FHandle = fd;
-    if (uint32_t error = ConfigureComPort()) {
+    if (TPortResult configured = ConfigureComPort(); !configured) {
         SerialClose(FHandle);
         FHandle = -1;
-        return error;
+        return configured;
     }
     try {
         FReadThread = std::make_unique<TComPortReadThread>(this, FIncomingDataEvent);
         FWriteThread = std::make_unique<TComPortWriteThread>(this);
     } catch (const std::system_error& e) {
         ClosePort();
-        return e.code().value() != 0 ? static_cast<uint32_t>(e.code().value()) : EAGAIN;
+        return TPortResult::Failure(TPortCode::StartFailed, e.code().value() != 0 ? e.code().value() : EAGAIN);
     } catch (const std::bad_alloc&) {
         ClosePort();
-        return ENOMEM;
+        return TPortResult::Failure(TPortCode::StartFailed, ENOMEM);
     }
-    return 0;
+    return TPortResult::Success();
 }
 
 void TComPort::ClosePort() {
@@ -425,14 +425,14 @@ void TComPort::ClosePort() {
     }
 }
 
-uint32_t TComPort::ConfigureComPort() {
+TPortResult TComPort::ConfigureComPort() {
     if (FHandle < 0)
-        return EBADF;
+        return TPortResult::Failure(TPortCode::ConfigureFailed, EBADF);
     if (int error = SerialSetQueueSizes(FHandle, DeviceDriverInputBufferSize, DeviceDriverOutputBufferSize))
-        return static_cast<uint32_t>(error);
+        return TPortResult::Failure(TPortCode::ConfigureFailed, error);
     TSerialState dcb;
     if (int error = SerialGetState(FHandle, dcb))
-        return static_cast<uint32_t>(error);
+        return TPortResult::Failure(TPortCode::ConfigureFailed, error);
 
     dcb.BaudRate = BaudRate;
     switch (Parity) {
@@ -498,10 +498,10 @@ uint32_t TComPort::ConfigureComPort() {
     }
 
     if (int error = SerialSetState(FHandle, dcb))
-        return static_cast<uint32_t>(error);
+        return TPortResult::Failure(TPortCode::ConfigureFailed, error);
     if (int error = SerialSetNonBlockingTimeouts(FHandle))
-        return static_cast<uint32_t>(error);
-    return 0;
+        return TPortResult::Failure(TPortCode::ConfigureFailed, error);
+    return TPortResult::Success();
 }
 
 uint32_t TComPort::Read(void* buffer, uint32_t count) {

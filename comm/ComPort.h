@@ -1,12 +1,13 @@
 #pragma once
 // Serial port component: opens one port, configures it from its properties and moves bytes
 // through a reader and a writer thread with a ring buffer each, so that no call ever waits
-// for the line. Error codes are errno values (0 for success).
+// for the line. The worker threads record errno values (0 while well).
 //
 // Calls are meant for one thread (the GUI thread); the worker threads meet it only in the two
 // ring buffers, the recorded errors and the incoming-data event, each under its own lock.
 
 #include "comm/Event.h"
+#include "toolkit/Result.h" // header only: comm links nothing of ours
 
 #include <atomic>
 #include <cstdint>
@@ -15,6 +16,10 @@
 #include <string>
 #include <string_view>
 #include <thread>
+
+// How opening or configuring a port went; Error holds the errno of the failing call.
+enum class TPortCode { Ok, OpenFailed, ConfigureFailed, StartFailed };
+using TPortResult = toolkit::TResult<TPortCode>;
 
 enum TComPort_ParityType : uint32_t { ptEven, ptMark, ptNone, ptOdd, ptSpace };
 enum TComPort_DataBitsType : uint32_t { dbtFive, dbtSix, dbtSeven, dbtEight };
@@ -156,10 +161,10 @@ public:
     uint32_t GetWriterLastError() const;
     std::string GetVersion() const { return "1.00"; }
 
-    uint32_t OpenPort();
+    TPortResult OpenPort();
     void ClosePort();
     bool IsPortOpen() const { return FHandle >= 0; }
-    uint32_t ConfigureComPort();
+    TPortResult ConfigureComPort();
 
     uint32_t Read(void* buffer, uint32_t count);
     bool ReadChar(char* c);

@@ -205,7 +205,7 @@ void TDownloadWizard::bbNextClick() {
         return;
     }
     ComPort.DevicePath = ComPortDevicePath(static_cast<uint32_t>(index + 1)).toLocal8Bit().toStdString();
-    if (ComPort.OpenPort() != 0) {
+    if (!ComPort.OpenPort()) {
         WizardMessageBox(OpenPortFailureMessage(ui->cbSerialPort->itemText(index)), mb::OK | mb::IconError);
         ui->cbSerialPort->setFocus();
         return;

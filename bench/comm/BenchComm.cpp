@@ -104,7 +104,7 @@ void BM_ComPortSends(benchmark::State& state) {
         TComPort port;
         port.DevicePath = pty.Path;
         port.OutputBufferSize = static_cast<uint32_t>(state.range(0));
-        if (pty.Path.empty() || port.OpenPort() != 0) {
+        if (pty.Path.empty() || !port.OpenPort()) {
             state.SkipWithError("cannot open the pseudo-terminal");
             return;
         }
@@ -153,7 +153,7 @@ void BM_ComPortReceives(benchmark::State& state) {
         port.DevicePath = pty.Path;
         port.InputBufferSize = static_cast<uint32_t>(state.range(0));
         port.SetIncomingDataEvent(&incoming);
-        if (pty.Path.empty() || port.OpenPort() != 0) {
+        if (pty.Path.empty() || !port.OpenPort()) {
             state.SkipWithError("cannot open the pseudo-terminal");
             return;
         }
@@ -245,7 +245,7 @@ void BM_IdleOpenPort(benchmark::State& state) {
         TEvent incoming(TEvent::ermAuto);
         port.DevicePath = pty.Path;
         port.SetIncomingDataEvent(&incoming);
-        if (pty.Path.empty() || port.OpenPort() != 0) {
+        if (pty.Path.empty() || !port.OpenPort()) {
             state.SkipWithError("cannot open the pseudo-terminal");
             return;
         }

@@ -91,7 +91,7 @@ TEST_P(OpenFails, WithItsErrnoAndLeavesThePortClosed) {
 
     TComPort port;
     GetParam().Prepare(port, path);
-    EXPECT_EQ(port.OpenPort(), GetParam().Error);
+    EXPECT_EQ(port.OpenPort().Error, int(GetParam().Error));
     EXPECT_FALSE(port.IsPortOpen());
     EXPECT_EQ(port.GetReaderLastError(), 0u);
     char c = 'q';
@@ -104,12 +104,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, OpenFails, testing::ValuesIn(OpenFailures),
 
 TEST_F(ComPortOnPty, ZeroBaudRateIsRefusedAndClosesThePort) {
     Port.BaudRate = 0;
-    EXPECT_EQ(Port.OpenPort(), static_cast<uint32_t>(EINVAL));
+    EXPECT_EQ(Port.OpenPort().Error, EINVAL);
     EXPECT_FALSE(Port.IsPortOpen());
     // The refused open must not hold the device.
     TComPort other;
     other.DevicePath = Pty.SlavePath();
-    EXPECT_EQ(other.OpenPort(), 0u);
+    EXPECT_TRUE(other.OpenPort());
 }
 
 // Line settings as the component hands them to the driver (a pseudo-terminal forces eight
@@ -160,7 +160,7 @@ TEST_P(LineSettings, AreHandedToTheDriverInRawMode) {
     Port.DataBits = c.DataBits;
     Port.StopBits = c.StopBits;
     Port.FlowControl = c.Flow;
-    ASSERT_EQ(Port.OpenPort(), 0u);
+    ASSERT_TRUE(Port.OpenPort());
 
     termios tio{};
     ASSERT_EQ(tcgetattr(Pty.Slave(), &tio), 0);
@@ -262,14 +262,14 @@ TEST_P(OutOfRange, KeepsTheDriversSetting) {
     tio.c_cflag |= GetParam().Preset;
     ASSERT_EQ(tcsetattr(Pty.Slave(), TCSANOW, &tio), 0);
     GetParam().Set(Port);
-    ASSERT_EQ(Port.OpenPort(), 0u);
+    ASSERT_TRUE(Port.OpenPort());
     ASSERT_EQ(tcgetattr(Pty.Slave(), &tio), 0);
     EXPECT_EQ(tio.c_cflag & GetParam().Preset, GetParam().Preset);
 
     // and the same property in range does change it
     Port.StopBits = sbtOne;
     Port.FlowControl = fctNone;
-    ASSERT_EQ(Port.OpenPort(), 0u);
+    ASSERT_TRUE(Port.OpenPort());
     ASSERT_EQ(tcgetattr(Pty.Slave(), &tio), 0);
     EXPECT_EQ(tio.c_cflag & GetParam().Preset, 0u);
 }
@@ -278,12 +278,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, OutOfRange, testing::ValuesIn(OutOfRangeCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ComPortOnPty, ChangedPropertiesApplyAtTheNextOpenOnly) {
-    ASSERT_EQ(Port.OpenPort(), 0u);
+    ASSERT_TRUE(Port.OpenPort());
     Port.BaudRate = 19200;
     termios tio{};
     ASSERT_EQ(tcgetattr(Pty.Slave(), &tio), 0);
     EXPECT_EQ(cfgetospeed(&tio), static_cast<speed_t>(B9600));
-    ASSERT_EQ(Port.OpenPort(), 0u) << "reopening an open port closes it first";
+    ASSERT_TRUE(Port.OpenPort()) << "reopening an open port closes it first";
     ASSERT_EQ(tcgetattr(Pty.Slave(), &tio), 0);
     EXPECT_EQ(cfgetospeed(&tio), static_cast<speed_t>(B19200));
     // Still a working port after the reopen.
@@ -292,7 +292,7 @@ TEST_F(ComPortOnPty, ChangedPropertiesApplyAtTheNextOpenOnly) {
 }
 
 TEST_F(ComPortOnPty, BytesTravelBothWays) {
-    ASSERT_EQ(Port.OpenPort(), 0u);
+    ASSERT_TRUE(Port.OpenPort());
     EXPECT_TRUE(Port.IsPortOpen());
     Port.WriteString("DATALOG\r");
     Port.WriteChar('!');
@@ -340,7 +340,7 @@ class BlockSizes : public ComPortOnPty, public testing::WithParamInterface<TBloc
 TEST_P(BlockSizes, MoveEveryByteInOrder) {
     Port.DeviceDriverInputBufferSize = GetParam().DriverInput;
     Port.OutputBufferSize = GetParam().Output;
-    ASSERT_EQ(Port.OpenPort(), 0u);
+    ASSERT_TRUE(Port.OpenPort());
     const std::string in = Pattern(3000);
     std::thread feeder([&] { Pty.WriteMaster(in); });
     EXPECT_EQ(ReadFromPort(Port, Incoming, in.size(), 5000), in);
@@ -355,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BlockSizes, testing::ValuesIn(BlockCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(ComPortOnPty, BytesQueuedJustBeforeClosePortAreStillSent) {
-    ASSERT_EQ(Port.OpenPort(), 0u);
+    ASSERT_TRUE(Port.OpenPort());
     const std::string bulk = Pattern(12000) + "DATALOG\r";
     std::string received;
     std::thread drain([&] { received = Pty.ReadMaster(bulk.size(), 5000); });
@@ -367,14 +367,14 @@ TEST_F(ComPortOnPty, BytesQueuedJustBeforeClosePortAreStillSent) {
 }
 
 TEST_F(ComPortOnPty, CommandQueuedJustBeforeClosePortIsStillSent) {
-    ASSERT_EQ(Port.OpenPort(), 0u);
+    ASSERT_TRUE(Port.OpenPort());
     Port.WriteString("DATALOG\r");
     Port.ClosePort();
     EXPECT_EQ(Pty.ReadMaster(8, 2000), "DATALOG\r");
 }
 
 TEST_F(ComPortOnPty, OutputHeldByTheLineIsSentWhenItFreesBeforeClosePortReturns) {
-    ASSERT_EQ(Port.OpenPort(), 0u);
+    ASSERT_TRUE(Port.OpenPort());
     ASSERT_EQ(tcflow(Pty.Slave(), TCOOFF), 0);
     const std::string bulk = Pattern(9000);
     Port.Write(bulk.data(), static_cast<uint32_t>(bulk.size()));
@@ -390,7 +390,7 @@ TEST_F(ComPortOnPty, OutputHeldByTheLineIsSentWhenItFreesBeforeClosePortReturns)
 }
 
 TEST_F(ComPortOnPty, ClosePortReturnsWithinTwoSecondsWhenTheLineNeverFrees) {
-    ASSERT_EQ(Port.OpenPort(), 0u);
+    ASSERT_TRUE(Port.OpenPort());
     ASSERT_EQ(tcflow(Pty.Slave(), TCOOFF), 0);
     const std::string bulk = Pattern(4000);
     Port.Write(bulk.data(), static_cast<uint32_t>(bulk.size()));
@@ -407,7 +407,7 @@ TEST_F(ComPortOnPty, ClosePortReturnsWithinTwoSecondsWhenTheLineNeverFrees) {
 TEST_F(ComPortOnPty, IncomingDataEventIsSetAfterADrain) {
     TEvent& manual = Manual;
     Port.SetIncomingDataEvent(&manual);
-    ASSERT_EQ(Port.OpenPort(), 0u);
+    ASSERT_TRUE(Port.OpenPort());
     EXPECT_FALSE(manual.Wait(100)) << "no input, no signal";
     ASSERT_TRUE(Pty.WriteMaster("x"));
     ASSERT_TRUE(manual.Wait(2000));
@@ -417,7 +417,7 @@ TEST_F(ComPortOnPty, IncomingDataEventIsSetAfterADrain) {
 }
 
 TEST_F(ComPortOnPty, ReplacedIncomingDataEventTakesOverAtOnce) {
-    ASSERT_EQ(Port.OpenPort(), 0u);
+    ASSERT_TRUE(Port.OpenPort());
     TEvent& second = Second;
     Port.SetIncomingDataEvent(&second);
     Incoming.Reset();
@@ -434,7 +434,7 @@ TEST_F(ComPortOnPty, ReplacedIncomingDataEventTakesOverAtOnce) {
 }
 
 TEST_F(ComPortOnPty, AVanishedPeerEndsTheReaderWithItsErrorWhileThePortStaysOpen) {
-    ASSERT_EQ(Port.OpenPort(), 0u);
+    ASSERT_TRUE(Port.OpenPort());
     ASSERT_TRUE(Pty.WriteMaster("last"));
     EXPECT_EQ(ReadFromPort(Port, Incoming, 4, 2000), "last");
     Pty.CloseMaster();
@@ -454,10 +454,10 @@ TEST_F(ComPortOnPty, AVanishedPeerEndsTheReaderWithItsErrorWhileThePortStaysOpen
 }
 
 TEST_F(ComPortOnPty, ASecondOpenOfTheSameDeviceFails) {
-    ASSERT_EQ(Port.OpenPort(), 0u);
+    ASSERT_TRUE(Port.OpenPort());
     TComPort second;
     second.DevicePath = Pty.SlavePath();
-    uint32_t error = second.OpenPort();
+    const int error = second.OpenPort().Error;
     EXPECT_TRUE(error == EBUSY || error == EWOULDBLOCK) << "errno " << error;
     EXPECT_FALSE(second.IsPortOpen());
     // The first keeps working.
@@ -469,25 +469,25 @@ TEST_F(ComPortOnPty, ADeviceLockedByAnotherProgramCannotBeOpened) {
     int other = ::open(Pty.SlavePath().c_str(), O_RDWR | O_NOCTTY);
     ASSERT_GE(other, 0);
     ASSERT_EQ(flock(other, LOCK_EX | LOCK_NB), 0);
-    EXPECT_EQ(Port.OpenPort(), static_cast<uint32_t>(EWOULDBLOCK));
+    EXPECT_EQ(Port.OpenPort().Error, EWOULDBLOCK);
     EXPECT_FALSE(Port.IsPortOpen());
     ::close(other);
-    EXPECT_EQ(Port.OpenPort(), 0u) << "free again once the other program lets go";
+    EXPECT_TRUE(Port.OpenPort()) << "free again once the other program lets go";
 }
 
 TEST_F(ComPortOnPty, ClosePortTwiceIsHarmless) {
     Port.ClosePort(); // never opened
-    ASSERT_EQ(Port.OpenPort(), 0u);
+    ASSERT_TRUE(Port.OpenPort());
     Port.ClosePort();
     Port.ClosePort();
     EXPECT_FALSE(Port.IsPortOpen());
-    EXPECT_EQ(Port.OpenPort(), 0u) << "the device was released by the first close";
+    EXPECT_TRUE(Port.OpenPort()) << "the device was released by the first close";
 }
 
 TEST_F(ComPortOnPty, WritesOnAClosedPortAreNeverSent) {
     Port.WriteString("lost");
     Port.WriteChar('!');
-    ASSERT_EQ(Port.OpenPort(), 0u);
+    ASSERT_TRUE(Port.OpenPort());
     Port.WriteChar('x');
     EXPECT_EQ(Pty.ReadMaster(5, 300), "x");
 }
@@ -496,7 +496,7 @@ TEST_F(ComPortOnPty, InputOverflowKeepsTheNewestBytesAndCountsTheLoss) {
     Port.InputBufferSize = 64;
     TEvent& manual = Manual;
     Port.SetIncomingDataEvent(&manual);
-    ASSERT_EQ(Port.OpenPort(), 0u);
+    ASSERT_TRUE(Port.OpenPort());
     const std::string in = Pattern(1000);
     ASSERT_TRUE(Pty.WriteMaster(in));
     auto deadline = Clock::now() + 3s;

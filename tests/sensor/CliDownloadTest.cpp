@@ -95,7 +95,7 @@ TEST_P(CliDownload, ExitsWithItsCodeAndMessage) {
     TComPort holder;
     if (row.holdPort) {
         holder.DevicePath = context.link.toStdString();
-        ASSERT_EQ(holder.OpenPort(), 0u);
+        ASSERT_TRUE(holder.OpenPort());
     }
     // A file that stood there before must survive every failure.
     {

@@ -28,7 +28,7 @@ protected:
         Port.DevicePath = name;
         Port.InputBufferSize = inputBufferSize;
         Port.SetIncomingDataEvent(&Incoming);
-        ASSERT_EQ(Port.OpenPort(), 0u);
+        ASSERT_TRUE(Port.OpenPort());
         Pump.Start();
     }
     void TearDown() override {

@@ -28,7 +28,7 @@ protected:
         ASSERT_TRUE(Sim.Start(arguments));
         Port.DevicePath = Sim.DevicePath().toStdString();
         Port.SetIncomingDataEvent(&Incoming);
-        ASSERT_EQ(Port.OpenPort(), 0u);
+        ASSERT_TRUE(Port.OpenPort());
     }
     std::string Receive(size_t count, int timeoutMs = 3000) {
         return ReadFromPort(Port, Incoming, count, timeoutMs);
@@ -137,7 +137,7 @@ TEST_F(Simulator, PromptsAgainOnEveryOpeningAndWhenAskedToRepeat) {
     Open({"--repeat-prompt", "0.2", "--pace", "full"});
     EXPECT_EQ(Receive(3 * Prompt.size(), 2000), Prompt + Prompt + Prompt);
     Port.ClosePort();
-    ASSERT_EQ(Port.OpenPort(), 0u);
+    ASSERT_TRUE(Port.OpenPort());
     EXPECT_EQ(Receive(Prompt.size()), Prompt);
     Port.WriteString("DATALOG\r");
     const std::string answer =
@@ -161,7 +161,7 @@ TEST_F(Simulator, LinksItsDeviceAndRemovesTheLinkWhenEnded) {
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), Sim.DevicePath());
     Port.DevicePath = link.toStdString();
     Port.SetIncomingDataEvent(&Incoming);
-    ASSERT_EQ(Port.OpenPort(), 0u);
+    ASSERT_TRUE(Port.OpenPort());
     EXPECT_EQ(Receive(Prompt.size()), Prompt);
     Port.ClosePort();
     EXPECT_TRUE(Sim.Stop());

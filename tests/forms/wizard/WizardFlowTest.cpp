@@ -257,7 +257,7 @@ TEST_F(WizardFlow, BackWhileWaitingClosesThePortAndNextWaitsAnew) {
         // The port is free again: anyone may open it now.
         TComPort other;
         other.DevicePath = sim.Link().toStdString();
-        reopenedByOthers = other.OpenPort() == 0;
+        reopenedByOthers = other.OpenPort().Ok();
         other.ClosePort();
         // Next opens it again and waits; Cancel then ends the wizard.
         OnPage(QStringLiteral("tsWaitingForConnection"), [&] {
@@ -379,7 +379,7 @@ TEST_P(WizardOpenFailure, PortThatCannotBeOpenedIsNamedAndNotRemembered) {
     TComPort holder;
     if (GetParam().heldByAnother) {
         holder.DevicePath = sim.Link().toStdString();
-        ASSERT_EQ(holder.OpenPort(), 0u);
+        ASSERT_TRUE(holder.OpenPort());
     } else {
         WriteSetting(QStringLiteral("Ports/COM5"), sim.Folder() + QStringLiteral("/no-such-device"));
     }
