@@ -142,7 +142,7 @@ uint64_t TComPort::TFIFOBuffer::GetOverwritten() const {
 // TComPortReadThread
 
 TComPort::TComPortReadThread::TComPortReadThread(TComPort* comPort, TEvent* incomingDataEvent)
-    : FComPort(comPort), FHandle(comPort->FHandle),
+    : FHandle(comPort->FHandle),
       FBlockSize(std::max<uint32_t>(1, comPort->DeviceDriverInputBufferSize / 2)),
       FIncomingDataEvent(incomingDataEvent), FFifo(std::make_unique<TFIFOBuffer>(comPort->InputBufferSize)) {
     FThread = std::thread(&TComPortReadThread::Execute, this);
@@ -251,7 +251,7 @@ bool TComPort::TComPortReadThread::Drain(uint8_t* block, bool hungUp) {
 // TComPortWriteThread
 
 TComPort::TComPortWriteThread::TComPortWriteThread(TComPort* comPort)
-    : FComPort(comPort), FHandle(comPort->FHandle),
+    : FHandle(comPort->FHandle),
       FBlockSize(std::max<uint32_t>(1, comPort->OutputBufferSize / 2)),
       FFifo(std::make_unique<TFIFOBuffer>(comPort->OutputBufferSize)) {
     FThread = std::thread(&TComPortWriteThread::Execute, this);

@@ -86,7 +86,6 @@ public:
         void Execute();
         bool Drain(uint8_t* block, bool hungUp);
 
-        TComPort* FComPort;
         int FHandle;
         uint32_t FBlockSize;
         TEvent FStopEvent{TEvent::ermManual};
@@ -126,7 +125,6 @@ public:
         bool SendBlock(uint8_t* block, uint32_t count);
         int WaitWritable();
 
-        TComPort* FComPort;
         int FHandle;
         uint32_t FBlockSize;
         TEvent FWakeEvent{TEvent::ermAuto};
