@@ -42,12 +42,12 @@ if [ $quick -eq 0 ]; then
         -DTARVIX_SANITIZE=address,undefined -DTARVIX_FUZZ=ON -DTARVIX_BUILD_BENCH=OFF &&
         cmake --build build-asan; then
         export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
-        export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0"
+        export LSAN_OPTIONS="suppressions=$PWD/tests/hardening/sanitizers/lsan.supp:print_suppressions=0"
         export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
         ctest --test-dir build-asan --output-on-failure -j2 || status=1
         unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
-        # How much each fuzz target ran (tests/fuzz/run-fuzzer.sh keeps the fuzzer's output).
-        for log in build-asan/tests/fuzz/*/last-run.log; do
+        # How much each fuzz target ran (tests/hardening/fuzz/run-fuzzer.sh keeps the fuzzer's output).
+        for log in build-asan/tests/hardening/fuzz/*/last-run.log; do
             [ -f "$log" ] || continue
             target=$(basename "$(dirname "$log")")
             runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
