@@ -4,9 +4,11 @@
 #include "plot/SeriesReduction.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -15,15 +17,78 @@ namespace {
 using chart::ForceMinLabelStep;
 using chart::MinorTicks;
 using chart::TimeMinLabelStep;
-constexpr double ScreenDpi = 96.0;
 
-QFont PlotFont(bool bold, double pixels) {
-    QFont font(QStringLiteral("Calibri"));
-    font.setPixelSize(std::max(1, qRound(pixels)));
+// Logical pixels of the layout.
+constexpr double ScreenDpi = 96.0; // a logical pixel is 1/96 inch on paper
+constexpr double Margin = 4;       // between the rectangle's edges and what is drawn
+constexpr double TitleTop = 4;     // above the first title line
+constexpr double TitleGap = 4;     // between the title and the plot
+constexpr double Gap = 4;          // between labels, ticks and axis titles
+constexpr double Tick = 4;         // a labelled tick; minor ticks are half as long
+constexpr double LabelSpacing = 2; // between two force labels, above their own height
+const QColor GridColor(225, 225, 225);
+const QColor ShadowColor(160, 160, 160);
+
+// The application font in pixels: its pixel size, or its point size at the screen's dpi.
+double BaseFontPixels(const QFont& font) {
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : ScreenDpi;
+    return font.pointSizeF() * dpi / 72.0;
+}
+
+QFont GraphFont(bool bold) {
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(std::max(1, qRound(BaseFontPixels(font))));
     font.setBold(bold);
+    // Unhinted glyphs keep their proportions when the layout is scaled onto a page.
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
 }
+
+// The fonts and what the layout measures with them, in logical pixels.
+struct TMetrics {
+    TMetrics()
+        : LabelFont(GraphFont(false)), TitleFont(GraphFont(true)), Labels(LabelFont), Titles(TitleFont) {}
+    QFont LabelFont;
+    QFont TitleFont;
+    QFontMetricsF Labels;
+    QFontMetricsF Titles;
+
+    double Width(const QString& text) const { return Labels.horizontalAdvance(text); }
+};
+
+// A title whose lines are all empty shows nothing and takes no room.
+bool TitleShown(const QStringList& lines) {
+    return std::any_of(lines.begin(), lines.end(), [](const QString& l) { return !l.isEmpty(); });
+}
+
+// Labels stand at k * step for k from First to Last.
+struct TLabelRun {
+    double First = 0;
+    double Last = -1;
+};
+TLabelRun LabelsOf(double lo, double hi, double step) {
+    if (!(step > 0) || chart::LabelCount(lo, hi, step) == 0)
+        return {};
+    return {std::ceil(lo / step - 1e-9), std::floor(hi / step + 1e-9)};
+}
+
+double WidestLabel(const TMetrics& m, double lo, double hi, double step) {
+    const TLabelRun run = LabelsOf(lo, hi, step);
+    if (run.Last < run.First)
+        return 0;
+    return std::max(m.Width(chart::FormatLabel(run.First * step, step)),
+                    m.Width(chart::FormatLabel(run.Last * step, step)));
+}
+
+// Positions of one-pixel lines on whole device dots, so grid and frame stay sharp.
+struct TSnap {
+    double Dots;
+    double Width; // the pen's width in dots
+    double operator()(double v) const { return (std::round(v * Dots - Width / 2) + Width / 2) / Dots; }
+};
 
 } // namespace
 
@@ -41,104 +106,190 @@ TGraphRange FullView(const std::vector<double>& x, const std::vector<double>& y)
     return range;
 }
 
-void PaintGraph(QPainter& painter, const QRect& rect, const TGraph& graph, int printResolution) {
-    if (rect.isEmpty())
-        return;
+TGraphScale GraphScaleFor(const QPainter& painter, int printResolution) {
     const QPaintDevice* device = painter.device();
     const double percent = printResolution < 0 ? -printResolution / 100.0 : 1.0;
-    const double px = (device ? device->logicalDpiY() : ScreenDpi) / ScreenDpi * percent; // dots per pixel
+    const double dotsPerPixel = (device ? device->logicalDpiY() : ScreenDpi) / ScreenDpi * percent;
+    const QTransform toDevice = painter.combinedTransform();
+    const double dotsPerUnit = std::max(1e-9, std::hypot(toDevice.m21(), toDevice.m22()));
+    return {dotsPerPixel / dotsPerUnit, dotsPerUnit};
+}
 
-    const QFont labelFont = PlotFont(false, 11 * px);
-    const QFont titleFont = PlotFont(true, 11 * px);
-    const QFontMetricsF labels(labelFont, device);
-    const QFontMetricsF titles(titleFont, device);
+TGraphLayout LayOutGraph(const QRect& rect, const TGraph& graph, const TGraphScale& scale) {
+    TGraphLayout layout;
+    layout.Area = QRectF(rect);
+    layout.Scale = scale;
+    TGraphRange& view = layout.View;
+    view = graph.View;
+    if (!(view.XMax > view.XMin))
+        view.XMax = view.XMin + 1.0;
+    if (!(view.YMax > view.YMin))
+        view.YMax = view.YMin + 1.0;
+    if (rect.isEmpty() || !(scale.Pixel > 0))
+        return layout;
 
-    const double xMin = graph.View.XMin;
-    const double xMax = graph.View.XMax > xMin ? graph.View.XMax : xMin + 1.0;
-    const double ForceAxisMin = graph.View.YMin;
-    const double ForceAxisMax = graph.View.YMax > ForceAxisMin ? graph.View.YMax : ForceAxisMin + 1.0;
+    // In logical pixels from here on.
+    const TMetrics m;
+    const double p = scale.Pixel;
+    const QRectF area(layout.Area.topLeft() / p, layout.Area.size() / p);
 
-    // Plot area: room on the left for the force labels and title, below for the time ones.
-    const double gap = 4 * px;
-    const QString widestForce = chart::FormatLabel(ForceAxisMax, ForceMinLabelStep);
-    const double left = rect.left() + titles.height() + gap + labels.horizontalAdvance(widestForce) + 2 * gap;
-    const double bottom = rect.bottom() - titles.height() - gap - labels.height() - 2 * gap;
-    const QRectF plot(
-        QPointF(left, rect.top() + labels.height() / 2 + gap),
-        QPointF(rect.right() - labels.horizontalAdvance(QStringLiteral("0000")) / 2 - gap, bottom));
-    if (plot.width() <= 0 || plot.height() <= 0)
+    // Top to bottom: the title, half a force label over the plot's top edge, the plot, ticks,
+    // the time labels and the time axis' title.
+    const double titleRoom = TitleShown(graph.Title)
+                                 ? TitleTop + graph.Title.size() * m.Titles.lineSpacing() + 1 + TitleGap
+                                 : Margin;
+    const double top = area.top() + titleRoom + m.Labels.height() / 2;
+    const double bottom = area.bottom() - Margin - m.Titles.height() - Gap - m.Labels.height() - Gap - Tick;
+    layout.YStep = chart::ChooseLabelStep(view.YMin, view.YMax, ForceMinLabelStep, bottom - top,
+                                          [&](double) { return m.Labels.height() + LabelSpacing; });
+
+    // Left to right: the force axis' title, its labels for the chosen step, ticks, the plot,
+    // and room for half the widest time label at the right edge (no step has wider ones than
+    // the smallest, which has the most decimals).
+    const double halfTime = std::max(m.Width(chart::FormatLabel(view.XMin, TimeMinLabelStep)),
+                                     m.Width(chart::FormatLabel(view.XMax, TimeMinLabelStep))) /
+                            2;
+    const double left = std::max(area.left() + Margin + m.Titles.height() + Gap +
+                                     WidestLabel(m, view.YMin, view.YMax, layout.YStep) + Gap + Tick,
+                                 area.left() + Margin + halfTime);
+    const double right = area.right() - Margin - halfTime;
+    if (!(right - left >= 1) || !(bottom - top >= 1))
+        return layout; // no room for a plot
+
+    // Edges on whole device dots keep the frame sharp.
+    const double dots = p * scale.DotsPerUnit;
+    const QRectF plot(QPointF(std::round(left * dots) / dots, std::round(top * dots) / dots),
+                      QPointF(std::round(right * dots) / dots, std::round(bottom * dots) / dots));
+    const double spacing = m.Width(QStringLiteral("00"));
+    layout.XStep =
+        chart::ChooseLabelStep(view.XMin, view.XMax, TimeMinLabelStep, plot.width(), [&](double step) {
+            return WidestLabel(m, view.XMin, view.XMax, step) + spacing;
+        });
+    layout.Columns = std::max(1, qRound(plot.width() * dots));
+    layout.Plot = QRectF(plot.topLeft() * p, plot.size() * p);
+    return layout;
+}
+
+void ReduceGraph(const TGraph& graph, const TGraphLayout& layout, QList<QPointF>& points) {
+    points.clear();
+    if (graph.X && graph.Y && !layout.Plot.isEmpty())
+        chart::ReduceForDrawing(*graph.X, *graph.Y, graph.XAscending, layout.View.XMin, layout.View.XMax,
+                                layout.Columns, points);
+}
+
+void DrawGraph(QPainter& painter, const TGraph& graph, const TGraphLayout& layout,
+               const QList<QPointF>& points) {
+    const double p = layout.Scale.Pixel;
+    if (layout.Area.isEmpty() || !(p > 0))
         return;
-
-    const double yStep = chart::ChooseLabelStep(ForceAxisMin, ForceAxisMax, ForceMinLabelStep, plot.height(),
-                                                [&](double) { return labels.height(); });
-    const double xStep = chart::ChooseLabelStep(xMin, xMax, TimeMinLabelStep, plot.width(), [&](double step) {
-        return std::max(labels.horizontalAdvance(chart::FormatLabel(xMin, step)),
-                        labels.horizontalAdvance(chart::FormatLabel(xMax, step))) +
-               labels.horizontalAdvance(QStringLiteral("00"));
-    });
-    const auto toX = [&](double x) { return plot.left() + (x - xMin) / (xMax - xMin) * plot.width(); };
-    const auto toY = [&](double y) {
-        return plot.bottom() - (y - ForceAxisMin) / (ForceAxisMax - ForceAxisMin) * plot.height();
-    };
-
     painter.save();
+    painter.setClipRect(layout.Area, Qt::IntersectClip);
+    painter.fillRect(layout.Area, Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipRect(rect, Qt::IntersectClip);
-    painter.fillRect(rect, Qt::white);
+    painter.setRenderHint(QPainter::TextAntialiasing);
 
-    const QPen gridPen(QColor(220, 220, 220), px);
-    const QPen axisPen(Qt::black, px);
-    const double tick = 4 * px;
-    painter.setFont(labelFont);
-    for (double v = std::ceil(ForceAxisMin / yStep) * yStep; v <= ForceAxisMax + 1e-9; v += yStep) {
-        const double y = toY(v);
+    // In logical pixels from here on.
+    painter.scale(p, p);
+    const TMetrics m;
+    const QRectF area(layout.Area.topLeft() / p, layout.Area.size() / p);
+    const QRectF plot(layout.Plot.topLeft() / p, layout.Plot.size() / p);
+    const TGraphRange& view = layout.View;
+    const double dots = p * layout.Scale.DotsPerUnit;
+    const TSnap snap{dots, std::max(1.0, std::round(dots))};
+
+    // The title lines, each with its shadow one pixel right and down.
+    if (TitleShown(graph.Title)) {
+        painter.setFont(m.TitleFont);
+        const double lineHeight = m.Titles.lineSpacing();
+        for (qsizetype i = 0; i < graph.Title.size(); ++i) {
+            const QRectF box(area.left(), area.top() + TitleTop + i * lineHeight, area.width(), lineHeight);
+            painter.setPen(ShadowColor);
+            painter.drawText(box.translated(1, 1), Qt::AlignHCenter | Qt::AlignTop, graph.Title[i]);
+            painter.setPen(Qt::black);
+            painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop, graph.Title[i]);
+        }
+    }
+    if (plot.isEmpty()) {
+        painter.restore();
+        return;
+    }
+
+    const auto toX = [&](double x) {
+        return plot.left() + (x - view.XMin) / (view.XMax - view.XMin) * plot.width();
+    };
+    const auto toY = [&](double y) {
+        return plot.bottom() - (y - view.YMin) / (view.YMax - view.YMin) * plot.height();
+    };
+    const QPen gridPen(GridColor, 1);
+    const QPen axisPen(Qt::black, 1);
+    constexpr double minorTick = Tick / 2;
+
+    // Force axis: grid lines and labels at the step; the time axis alike, labels centred
+    // under their ticks.
+    painter.setFont(m.LabelFont);
+    const TLabelRun yRun = LabelsOf(view.YMin, view.YMax, layout.YStep);
+    for (double k = yRun.First; k <= yRun.Last; ++k) {
+        const double value = k * layout.YStep;
+        const double y = snap(toY(value));
         painter.setPen(gridPen);
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         painter.setPen(axisPen);
-        const QString text = chart::FormatLabel(v, yStep);
-        painter.drawText(QPointF(plot.left() - tick - gap - labels.horizontalAdvance(text),
-                                 y + labels.ascent() / 2 - labels.descent() / 2),
+        painter.drawLine(QPointF(plot.left() - Tick, y), QPointF(plot.left(), y));
+        const QString text = chart::FormatLabel(value, layout.YStep);
+        painter.drawText(QPointF(plot.left() - Tick - Gap - m.Width(text),
+                                 toY(value) + (m.Labels.ascent() - m.Labels.descent()) / 2),
                          text);
-        painter.drawLine(QPointF(plot.left() - tick, y), QPointF(plot.left(), y));
-        for (int m = 1; m <= MinorTicks && v + yStep <= ForceAxisMax + 1e-9; ++m) {
-            const double ym = toY(v + yStep * m / (MinorTicks + 1));
-            painter.drawLine(QPointF(plot.left() - tick / 2, ym), QPointF(plot.left(), ym));
-        }
     }
-    for (double v = std::ceil(xMin / xStep) * xStep; v <= xMax + xStep * 1e-9; v += xStep) {
-        const double x = toX(v);
+    const TLabelRun xRun = LabelsOf(view.XMin, view.XMax, layout.XStep);
+    for (double k = xRun.First; k <= xRun.Last; ++k) {
+        const double value = k * layout.XStep;
+        const double x = snap(toX(value));
         painter.setPen(gridPen);
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         painter.setPen(axisPen);
-        const QString text = chart::FormatLabel(v, xStep);
+        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + Tick));
+        const QString text = chart::FormatLabel(value, layout.XStep);
         painter.drawText(
-            QPointF(x - labels.horizontalAdvance(text) / 2, plot.bottom() + tick + gap + labels.ascent()),
-            text);
-        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + tick));
+            QPointF(toX(value) - m.Width(text) / 2, plot.bottom() + Tick + Gap + m.Labels.ascent()), text);
     }
+    // Minor ticks between the labels, and beyond the outer ones as far as the axis goes.
     painter.setPen(axisPen);
+    const auto minorTicks = [](double lo, double hi, double step, const auto& draw) {
+        const TLabelRun run = LabelsOf(lo, hi, step);
+        const double first = run.Last < run.First ? std::floor(lo / step) : run.First - 1;
+        const double last = run.Last < run.First ? first : run.Last;
+        for (double k = first; k <= last; ++k)
+            for (int i = 1; i <= MinorTicks; ++i) {
+                const double v = (k + static_cast<double>(i) / (MinorTicks + 1)) * step;
+                if (v >= lo && v <= hi)
+                    draw(v);
+            }
+    };
+    minorTicks(view.YMin, view.YMax, layout.YStep, [&](double v) {
+        const double y = snap(toY(v));
+        painter.drawLine(QPointF(plot.left() - minorTick, y), QPointF(plot.left(), y));
+    });
+    minorTicks(view.XMin, view.XMax, layout.XStep, [&](double v) {
+        const double x = snap(toX(v));
+        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + minorTick));
+    });
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(plot);
+    painter.drawRect(QRectF(QPointF(snap(plot.left()), snap(plot.top())),
+                            QPointF(snap(plot.right()), snap(plot.bottom()))));
 
     // Axis titles, the force title turned to read upwards.
-    painter.setFont(titleFont);
-    const QString& timeTitle = graph.XTitle;
-    const QString& forceTitle = graph.YTitle;
-    painter.drawText(QPointF(plot.center().x() - titles.horizontalAdvance(timeTitle) / 2,
-                             rect.bottom() - titles.descent()),
-                     timeTitle);
+    painter.setFont(m.TitleFont);
+    painter.drawText(QPointF(plot.center().x() - m.Titles.horizontalAdvance(graph.XTitle) / 2,
+                             area.bottom() - Margin - m.Titles.descent()),
+                     graph.XTitle);
     painter.save();
-    painter.translate(rect.left() + titles.ascent(),
-                      plot.center().y() + titles.horizontalAdvance(forceTitle) / 2);
+    painter.translate(area.left() + Margin + m.Titles.ascent(),
+                      plot.center().y() + m.Titles.horizontalAdvance(graph.YTitle) / 2);
     painter.rotate(-90);
-    painter.drawText(QPointF(0, 0), forceTitle);
+    painter.drawText(QPointF(0, 0), graph.YTitle);
     painter.restore();
 
-    // The line, at most a few points per dot column, clipped to the plot.
-    QList<QPointF> points;
-    if (graph.X && graph.Y)
-        chart::ReduceForDrawing(*graph.X, *graph.Y, graph.XAscending, xMin, xMax, std::max(1, qRound(plot.width())),
-                                points);
+    // The line, clipped to the plot.
     if (!points.isEmpty()) {
         QPainterPath path;
         path.moveTo(toX(points.front().x()), toY(points.front().y()));
@@ -147,8 +298,16 @@ void PaintGraph(QPainter& painter, const QRect& rect, const TGraph& graph, int p
         QColor color = graph.Color;
         color.setAlphaF(std::clamp(1.0 - graph.Transparency / 100.0, 0.0, 1.0));
         painter.setClipRect(plot, Qt::IntersectClip);
-        painter.setPen(QPen(color, px));
+        painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(path);
     }
     painter.restore();
+}
+
+TGraphLayout PaintGraph(QPainter& painter, const QRect& rect, const TGraph& graph, int printResolution) {
+    const TGraphLayout layout = LayOutGraph(rect, graph, GraphScaleFor(painter, printResolution));
+    QList<QPointF> points;
+    ReduceGraph(graph, layout, points);
+    DrawGraph(painter, graph, layout, points);
+    return layout;
 }

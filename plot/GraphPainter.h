@@ -2,9 +2,16 @@
 // The one painter of the force graph: title lines, axes with labels at steps that fit, the
 // axis titles and the line reduced to what each dot column shows, on any QPainter (the chart
 // widget, a printer, a PDF file, an image).
+//
+// Drawing comes in three steps so that a widget can lay out and reduce once and paint many
+// times, and map mouse positions onto the plot: LayOutGraph, ReduceGraph, DrawGraph.
+// PaintGraph does all three.
 
 #include "plot/Graph.h"
 
+#include <QList>
+#include <QPointF>
+#include <QRectF>
 #include <vector>
 
 class QPainter;
@@ -14,6 +21,38 @@ class QRect;
 // single x; 0 to 1 without points), y the fixed force axis.
 TGraphRange FullView(const std::vector<double>& x, const std::vector<double>& y);
 
+// How the graph's logical pixels map onto a painter. The layout is made in logical pixels
+// with fonts of whole pixels (the application font's size on screen) and then scaled, so it
+// measures and draws alike on the screen, on a printer and in an image.
+struct TGraphScale {
+    double Pixel = 1;       // painter units per logical pixel
+    double DotsPerUnit = 1; // device dots per painter unit: how finely the line is reduced
+};
+
 // printResolution as the chart's setting: 0 draws lines and fonts at their on-screen size in
-// the device's dots, a negative value scales that by its percent.
-void PaintGraph(QPainter& painter, const QRect& rect, const TGraph& graph, int printResolution);
+// the device's dots (device dpi / 96), a negative value scales that by its percent. A painter
+// that already scales its units to the device's dots is taken into account.
+TGraphScale GraphScaleFor(const QPainter& painter, int printResolution);
+
+// Where the parts go, in the painter's units.
+struct TGraphLayout {
+    QRectF Area; // the rectangle the graph fills
+    QRectF Plot; // inside the axes' frame; empty when the area is too small to draw
+    double XStep = chart::TimeMinLabelStep;
+    double YStep = chart::ForceMinLabelStep;
+    int Columns = 1;  // device dot columns across the plot
+    TGraphRange View; // the ranges drawn (a span that is not positive is widened to 1)
+    TGraphScale Scale;
+};
+
+TGraphLayout LayOutGraph(const QRect& rect, const TGraph& graph, const TGraphScale& scale);
+
+// The points to draw for the layout's view and columns, in the graph's values.
+void ReduceGraph(const TGraph& graph, const TGraphLayout& layout, QList<QPointF>& points);
+
+// Draws the laid-out graph with the reduced points; the painter's state is restored after.
+void DrawGraph(QPainter& painter, const TGraph& graph, const TGraphLayout& layout,
+               const QList<QPointF>& points);
+
+// All of the above on one painter; returns the layout used.
+TGraphLayout PaintGraph(QPainter& painter, const QRect& rect, const TGraph& graph, int printResolution);

@@ -1,21 +1,22 @@
 #pragma once
-// The force-over-time chart: a Qt Charts view with one line series (series 0), the title
-// lines, zoom and scroll, copy to the clipboard and printing into a rectangle of any painter.
-// Drawing reduces the visible range to a min/max pair per pixel column, so a test of a
-// million samples stays smooth; the series itself keeps every point for export and printing.
+// The force-over-time chart: a panel with one line series (series 0), the title lines, zoom
+// and scroll, copy to the clipboard and printing into a rectangle of any painter. The graph
+// painter (plot/GraphPainter.h) draws it, as it draws the report's graph. Drawing reduces the
+// visible range to a min/max pair per pixel column, so a test of a million samples stays
+// smooth; the series itself keeps every point for export and printing.
 
 #include "plot/Graph.h"
-#include "plot/LineSeries.h"
+#include "widgets/LineSeries.h"
 
+#include <QFrame>
 #include <QImage>
 #include <QStringList>
-#include <QWidget>
 #include <memory>
 
 class QPainter;
 class QRect;
 
-class TChart : public QWidget {
+class TChart : public QFrame {
     Q_OBJECT
 public:
     explicit TChart(QWidget* parent = nullptr);
@@ -38,7 +39,8 @@ public:
     // The parameterless operation the display invokes: back to the full, unzoomed view.
     void UndoZoom();
 
-    // The chart as displayed (title, axes, current zoom, on-screen size).
+    // The graph as displayed (title, axes, current zoom) at the widget's size, without the
+    // panel's border.
     QImage ToImage() const;
     void CopyToClipboardBitmap() const;
 
@@ -64,6 +66,14 @@ public:
 
     // How long an animated zoom takes (24 frames at 60 per second); 0 zooms at once.
     int ZoomAnimationMs = 400;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     struct TImpl;

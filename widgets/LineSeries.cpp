@@ -1,4 +1,4 @@
-#include "plot/LineSeries.h"
+#include "widgets/LineSeries.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The chart's line series as data: every point at full precision, in the order added, with
-// the names of its x and y value lists. No widgets here, so the exporters and the report can
-// use it without a screen; the chart widget (Chart.h) draws it and is told of changes.
+// the names of its x and y value lists. The chart widget (Chart.h) draws it and is told of
+// changes; the exporters and the report take the test as plain data (TForceSeries) instead.
 
 #include "data/ForceSeries.h"
 

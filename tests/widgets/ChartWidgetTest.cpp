@@ -4,7 +4,6 @@
 #include "widgets/Chart.h"
 
 #include <QApplication>
-#include <QChartView>
 #include <QClipboard>
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,9 +36,8 @@ double Sawtooth(size_t i) {
 }
 
 void Mouse(TChart& chart, QEvent::Type type, Qt::MouseButton button, QPoint at, Qt::MouseButtons held) {
-    QWidget* view = chart.findChild<QChartView*>()->viewport();
-    QMouseEvent event(type, QPointF(at), view->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
-    QApplication::sendEvent(view, &event);
+    QMouseEvent event(type, QPointF(at), chart.mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&chart, &event);
 }
 
 void Drag(TChart& chart, Qt::MouseButton button, QPoint from, QPoint to) {
@@ -182,10 +180,9 @@ TEST(ZoomAndScroll, TheMiddleButtonScrollsTheRightButtonDoesNot) {
     chart->setContextMenuPolicy(Qt::CustomContextMenu); // as the form's popup menu does
     int menus = 0;
     QObject::connect(chart.get(), &QWidget::customContextMenuRequested, [&] { ++menus; });
-    QWidget* view = chart->findChild<QChartView*>()->viewport();
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(200, 150), view->mapToGlobal(QPoint(200, 150)));
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(200, 150), chart->mapToGlobal(QPoint(200, 150)));
     Drag(*chart, Qt::RightButton, {100, 100}, {300, 300});
-    QApplication::sendEvent(view, &menu);
+    QApplication::sendEvent(chart.get(), &menu);
     EXPECT_EQ(menus, 1) << "the right button belongs to the popup menu";
     EXPECT_FALSE(chart->IsZoomed());
 

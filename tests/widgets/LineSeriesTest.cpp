@@ -1,6 +1,6 @@
 // The series as data: every point kept exactly and in order, and change notifications
 // batched by BeginUpdate/EndUpdate.
-#include "plot/LineSeries.h"
+#include "widgets/LineSeries.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

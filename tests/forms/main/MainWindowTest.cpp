@@ -2,20 +2,18 @@
 // the layout of every control, logo centring, both display states, replacement of one test by
 // another, forces outside the axis, thousands separators, a rate of 0 and a test without
 // samples. Also renders the window in its data state for the README.
+#include "data/Tarvixdata.h"
 #include "forms/AboutForm.h"
-#include "widgets/Chart.h"
-#include "widgets/DataTableModel.h"
 #include "forms/DownloadWizardForm.h"
 #include "forms/Forms.h"
-#include "widgets/LabeledEdit.h"
 #include "forms/MainForm.h"
 #include "forms/PrintForm.h"
-#include "data/Tarvixdata.h"
+#include "widgets/Chart.h"
+#include "widgets/DataTableModel.h"
+#include "widgets/LabeledEdit.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
@@ -27,7 +25,6 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
-#include <QValueAxis>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -92,14 +89,6 @@ protected:
         for (size_t i = 0; i < series.Count(); ++i)
             points.emplace_back(series.XValue(i), series.YValue(i));
         return points;
-    }
-
-    QValueAxis* ForceAxis() const {
-        auto* view = Window->findChild<QChartView*>();
-        if (!view)
-            return nullptr;
-        const auto axes = view->chart()->axes(Qt::Vertical);
-        return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.first());
     }
 
     void ExpectNoDataState() const {
@@ -316,10 +305,9 @@ TEST_F(MainWindow, ForcesOutsideTheAxisShowInTheTableAndLeaveTheAxisFixed) {
     ASSERT_EQ(points.size(), 5u);
     EXPECT_DOUBLE_EQ(points[2].second, 3276.7);
     EXPECT_DOUBLE_EQ(points[3].second, -3276.8);
-    QValueAxis* force = ForceAxis();
-    ASSERT_NE(force, nullptr);
-    EXPECT_DOUBLE_EQ(force->min(), 0.0);
-    EXPECT_DOUBLE_EQ(force->max(), 262.5);
+    const TChart::TRange view = Window->Graph().ViewRange();
+    EXPECT_DOUBLE_EQ(view.YMin, 0.0);
+    EXPECT_DOUBLE_EQ(view.YMax, 262.5);
 }
 
 struct TTimeRow {

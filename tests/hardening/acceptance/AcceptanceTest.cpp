@@ -3,10 +3,11 @@
 // read its figures, save it, open it again, export it to Excel and CSV, print the report to a
 // PDF file and close the program. Every file is read back by a reader of its own (Python's csv
 // module, xlrd, poppler's pdfinfo and pdftotext, and the PED layout read byte by byte here).
+#include "data/Messages.h"
 #include "widgets/Chart.h"
 #include "forms/DownloadWizardForm.h"
 #include "forms/Forms.h"
-#include "plot/LineSeries.h"
+#include "widgets/LineSeries.h"
 #include "forms/MainForm.h"
 #include "support/PdfCheck.h"
 #include "forms/PrintForm.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Varento Pedal Effort Sensor Data Logger");
+const QString Title = QString::fromLatin1(ApplicationTitleText);
 constexpr int Samples = 600;
 
 // ---- What the engineer does ----------------------------------------------------------------
