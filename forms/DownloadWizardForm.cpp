@@ -1,17 +1,13 @@
 #include "forms/DownloadWizardForm.h"
 #include "ui_DownloadWizardForm.h"
 
-#include "forms/Dialogs.h"
-#include "sensor/DownloadMessages.h"
-#include "forms/Forms.h"
-#include "forms/MainForm.h"
 #include "data/Registrysettings.h"
-#include "sensor/ComPortTable.h"
+#include "forms/Dialogs.h"
 #include "forms/Resources.h"
+#include "sensor/ComPortTable.h"
+#include "sensor/DownloadMessages.h"
 #include "toolkit/Toolkit.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QShowEvent>
@@ -73,15 +69,18 @@ TDownloadWizard::TDownloadWizard(QWidget* parent)
 
     if (IncomingData.IsValid()) {
         IncomingDataNotifier = new QSocketNotifier(IncomingData.Fd(), QSocketNotifier::Read, this);
-        // Resetting here keeps a set event from waking every event loop over and over; the
-        // waiting loop reads the port after each turn of the loop anyway.
-        connect(IncomingDataNotifier, &QSocketNotifier::activated, this, [this] { IncomingData.Reset(); });
+        // Off while no port is open: a set event must not wake the event loop for nothing.
+        IncomingDataNotifier->setEnabled(false);
+        connect(IncomingDataNotifier, &QSocketNotifier::activated, this, &TDownloadWizard::Pump);
     }
+    PumpAgain.setSingleShot(true);
+    PumpAgain.setInterval(0);
+    connect(&PumpAgain, &QTimer::timeout, this, &TDownloadWizard::Pump);
     ConnectEvents();
 }
 
 TDownloadWizard::~TDownloadWizard() {
-    ComPort.ClosePort();
+    StopLine();
     ComPort.SetIncomingDataEvent(nullptr);
 }
 
@@ -111,11 +110,6 @@ void TDownloadWizard::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    if (!parentWidget() && Main) {
-        // Centred on the main window, as a child dialog would be.
-        const QRect owner = Main->frameGeometry();
-        move(owner.center() - QPoint(width() / 2, height() / 2));
-    }
     FormShow();
 }
 
@@ -133,13 +127,8 @@ void TDownloadWizard::ResetWizard() {
     const int index = std::clamp<int>(LoadSerialPort(), 0, count - 1);
     ui->cbSerialPort->setCurrentIndex(index);
     ui->cbSerialPort->setToolTip(ui->cbSerialPort->itemData(index, Qt::ToolTipRole).toString());
-    SetActivePage(ui->tsSelectSerialPort);
-    UpdateButtons();
+    EnterState(TState::SelectPort);
     ui->cbSerialPort->setFocus();
-}
-
-void TDownloadWizard::SetActivePage(QWidget* page) {
-    ui->pcWizard->setCurrentWidget(page);
 }
 
 void TDownloadWizard::UpdateButtons() {
@@ -175,28 +164,75 @@ void TDownloadWizard::ShowResults() {
     ui->lNoData->setVisible(Data.SampleCount() == 0);
 }
 
-std::optional<TSensorPump::TResult>
-TDownloadWizard::WaitForSensor(const std::function<bool()>& stopRequested) {
-    for (;;) {
-        // Reset before reading: input that lands after the reads sets it again and wakes the
-        // wait below, so no byte is left waiting while we sleep.
-        IncomingData.Reset();
-        const TSensorPump::TOutcome outcome = Pump.Pump(BytesBetweenEventTurns);
-        if (outcome.Result != TSensorPump::TResult::NeedMore)
-            return outcome.Result;
+void TDownloadWizard::EnterState(TState state) {
+    FState = state;
+    QWidget* page = ui->tsSelectSerialPort;
+    switch (state) {
+    case TState::SelectPort:
+        break;
+    case TState::WaitingForPrompt:
+        page = ui->tsWaitingForConnection;
+        break;
+    case TState::Downloading:
+        page = ui->tsDownloading;
+        break;
+    case TState::Finished:
+        page = ui->tsFinished;
+        break;
+    }
+    ui->pcWizard->setCurrentWidget(page);
+    UpdateButtons();
+}
+
+void TDownloadWizard::StopLine() {
+    PumpAgain.stop();
+    if (IncomingDataNotifier)
+        IncomingDataNotifier->setEnabled(false);
+    ComPort.ClosePort();
+}
+
+void TDownloadWizard::Pump() {
+    if (FState != TState::WaitingForPrompt && FState != TState::Downloading)
+        return; // a late notification after the line was stopped
+    // Reset before reading: input that lands after the reads sets it again and wakes the
+    // notifier, so no byte is left waiting while the wizard sleeps.
+    IncomingData.Reset();
+    const TSensorPump::TOutcome outcome = SensorPump.Pump(BytesBetweenEventTurns);
+    switch (outcome.Result) {
+    case TResult::NeedMore:
         ShowSamplesReceived();
-        if (stopRequested())
-            return std::nullopt;
-        // During a burst the user interface gets a turn without sleeping.
-        QCoreApplication::processEvents(outcome.Drained ? QEventLoop::WaitForMoreEvents
-                                                        : QEventLoop::AllEvents);
-        if (stopRequested())
-            return std::nullopt;
+        // During a burst the user interface gets a turn between slices without sleeping.
+        if (!outcome.Drained)
+            PumpAgain.start();
+        return;
+    case TResult::SendCommand:
+        ComPort.WriteString(TSensorConversation::Command);
+        SamplesShown = UINT32_MAX;
+        ShowSamplesReceived();
+        EnterState(TState::Downloading);
+        // The answer may already be waiting behind the prompt.
+        PumpAgain.start();
+        return;
+    case TResult::Finished:
+        // Bytes the sensor sends after the closing CR are not read.
+        StopLine();
+        ShowSamplesReceived();
+        Data.SetDownloadTime();
+        EnterState(TState::Finished);
+        ShowResults();
+        return;
+    case TResult::InvalidData:
+    case TResult::InputLost:
+        InvalidDataReceived();
+        return;
+    case TResult::ConnectionLost:
+        ConnectionLost();
+        return;
     }
 }
 
 void TDownloadWizard::bbNextClick() {
-    if (Running || ui->pcWizard->currentWidget() != ui->tsSelectSerialPort)
+    if (FState != TState::SelectPort)
         return;
     const int index = ui->cbSerialPort->currentIndex();
     if (index < 0) {
@@ -212,90 +248,37 @@ void TDownloadWizard::bbNextClick() {
     }
     SaveSerialPort(index);
 
-    CancelFlag = false;
-    BackFlag = false;
-    Running = true;
-    Pump.Start();
-    SetActivePage(ui->tsWaitingForConnection);
-    UpdateButtons();
-    QCoreApplication::processEvents();
-
-    // Wait for the prompt; Cancel and Back only raise their flags meanwhile.
-    const std::optional<TResult> prompt = WaitForSensor([this] { return CancelFlag || BackFlag; });
-    if (prompt == TResult::ConnectionLost) {
-        ConnectionLost();
-        return;
-    }
-    if (!prompt || CancelFlag || BackFlag) {
-        ComPort.ClosePort();
-        Running = false;
-        if (CancelFlag) {
-            done(QDialog::Rejected);
-        } else {
-            SetActivePage(ui->tsSelectSerialPort);
-            UpdateButtons();
-            ui->cbSerialPort->setFocus();
-        }
-        return;
-    }
-
-    ComPort.WriteString(TSensorConversation::Command);
-    AbortFlag = false;
-    SamplesShown = UINT32_MAX;
-    ShowSamplesReceived();
-    SetActivePage(ui->tsDownloading);
-    UpdateButtons();
-    QCoreApplication::processEvents();
-
-    const std::optional<TResult> answer = WaitForSensor([this] { return AbortFlag; });
-    if (!answer) {
-        ComPort.ClosePort();
-        Running = false;
-        done(QDialog::Rejected);
-        return;
-    }
-    if (answer == TResult::ConnectionLost) {
-        ConnectionLost();
-        return;
-    }
-    if (answer != TResult::Finished) {
-        InvalidDataReceived();
-        return;
-    }
-
-    // Bytes the sensor sends after the closing CR are not read.
-    ComPort.ClosePort();
-    Running = false;
-    ShowSamplesReceived();
-    Data.SetDownloadTime();
-    SetActivePage(ui->tsFinished);
-    UpdateButtons();
-    ShowResults();
+    SensorPump.Start();
+    EnterState(TState::WaitingForPrompt);
+    if (IncomingDataNotifier)
+        IncomingDataNotifier->setEnabled(true);
+    // A first look at once: the prompt may have come while the port was being opened.
+    PumpAgain.start();
 }
 
 void TDownloadWizard::bbBackClick() {
-    if (ui->pcWizard->currentWidget() == ui->tsWaitingForConnection)
-        BackFlag = true;
+    if (FState != TState::WaitingForPrompt)
+        return;
+    StopLine();
+    EnterState(TState::SelectPort);
+    ui->cbSerialPort->setFocus();
 }
 
 void TDownloadWizard::bbCancelClick() {
-    QWidget* page = ui->pcWizard->currentWidget();
-    if (Running && page == ui->tsWaitingForConnection) {
-        CancelFlag = true;
-    } else if (Running && page == ui->tsDownloading) {
-        AbortFlag = true;
-    } else if (!Running) {
-        done(QDialog::Rejected);
-    }
+    // From any page, also in the middle of an answer: nothing of it is kept.
+    done(QDialog::Rejected);
 }
 
 void TDownloadWizard::bbFinishClick() {
-    if (Running || ui->pcWizard->currentWidget() != ui->tsFinished)
+    if (FState != TState::Finished)
         return;
-    // The copy comes first: closing clears the wizard's record.
-    if (Main)
-        Main->TestData = Data;
     done(QDialog::Accepted);
+}
+
+TTarvixData TDownloadWizard::TakeDownloadedData() {
+    TTarvixData taken = std::move(Data);
+    Data.Clear();
+    return taken;
 }
 
 void TDownloadWizard::reject() {
@@ -303,32 +286,30 @@ void TDownloadWizard::reject() {
 }
 
 void TDownloadWizard::done(int result) {
-    if (Running) {
-        // Closed from outside while the loops run: they end at their next turn and close.
-        CancelFlag = true;
-        AbortFlag = true;
-        return;
-    }
+    // Whoever ends the wizard (a button, Esc, the window manager, the program), the line
+    // stops first, so no notification reaches a closed wizard.
+    StopLine();
+    FState = TState::SelectPort;
     QDialog::done(result);
-    FormClose();
+    FormClose(result == QDialog::Accepted);
 }
 
-void TDownloadWizard::FormClose() {
+void TDownloadWizard::FormClose(bool accepted) {
     ComPort.ClosePort();
-    Data.Clear();
+    // An accepted test waits for the caller to take it.
+    if (!accepted)
+        Data.Clear();
 }
 
 void TDownloadWizard::InvalidDataReceived() {
-    ComPort.ClosePort();
-    Running = false;
+    StopLine();
     WizardMessageBox(InvalidDataMessage(), mb::OK | mb::IconError);
     done(QDialog::Rejected);
 }
 
 void TDownloadWizard::ConnectionLost() {
-    const uint32_t code = Pump.LineError();
-    ComPort.ClosePort();
-    Running = false;
+    const uint32_t code = SensorPump.LineError();
+    StopLine();
     WizardMessageBox(ConnectionLostMessage(ui->cbSerialPort->currentText(), code), mb::OK | mb::IconError);
     done(QDialog::Rejected);
 }

@@ -1,24 +1,26 @@
 #pragma once
 // The download wizard: four pages (choose the port, wait for the sensor, downloading,
 // finished) that open the serial port, hold the conversation with the sensor and, on
-// Finish, hand the downloaded test to the main window. The conversation itself lives in
-// TSensorConversation; this form only moves bytes to it and shows where it stands.
+// Finish, accept with the downloaded test, which the caller then takes with
+// TakeDownloadedData(). The conversation itself lives in TSensorConversation; this form only
+// moves bytes to it and shows where it stands.
 //
-// It never blocks on the port and never spins: between read attempts it sleeps in the event
-// loop until the port's reader signals input (a QSocketNotifier on the event's descriptor)
-// or the user clicks, so Cancel and Back stay responsive and an idle wizard costs nothing.
+// It never blocks on the port, never spins and never runs an event loop of its own: one small
+// state machine is driven by the port's reader (a QSocketNotifier on the incoming-data
+// event's descriptor), by a zero-interval timer that keeps a long burst going in slices, and
+// by the buttons. So Cancel and Back act at once and an idle wizard costs nothing.
 
 #include "comm/ComPort.h"
 #include "comm/Event.h"
+#include "data/Tarvixdata.h"
 #include "sensor/SensorConversation.h"
 #include "sensor/SensorPump.h"
-#include "data/Tarvixdata.h"
 
 #include <QDialog>
 #include <QString>
-#include <functional>
+#include <QTimer>
+#include <cstdint>
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class TDownloadWizard;
@@ -33,12 +35,19 @@ public:
 
     TComPort ComPort;
 
-    // The test being received; cleared when the wizard is shown and when it closes.
+    // Where the wizard stands; each state has its own page.
+    enum class TState { SelectPort, WaitingForPrompt, Downloading, Finished };
+    TState State() const { return FState; }
+
+    // The test being received; cleared when the wizard is shown and when it is rejected.
     const TTarvixData& DownloadedData() const { return Data; }
+    // After an accepted run: hands over the downloaded test and leaves the wizard's record
+    // cleared.
+    TTarvixData TakeDownloadedData();
 
     // Event handlers, named after the control and the event.
     void FormShow();
-    void FormClose();
+    void FormClose(bool accepted);
     void bbNextClick();
     void bbBackClick();
     void bbCancelClick();
@@ -48,8 +57,8 @@ public:
     static QString TestDurationText(const TTarvixData& data);
 
 public slots:
-    void reject() override; // Esc and the window manager's close: as Cancel
-    void done(int result) override;
+    void reject() override;         // Esc and the window manager's close: as Cancel
+    void done(int result) override; // also from outside: the port is closed first
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -60,25 +69,23 @@ private:
     void ResetWizard();
     void InvalidDataReceived();
     void ConnectionLost();
-    void SetActivePage(QWidget* page);
+    void EnterState(TState state);
     void ShowResults();
     void ShowSamplesReceived();
     int WizardMessageBox(const QString& text, unsigned flags);
-    // Feeds received bytes to the conversation until something decisive happens, sleeping in
-    // the event loop while nothing arrives; nothing when stopRequested() became true.
-    std::optional<TSensorPump::TResult> WaitForSensor(const std::function<bool()>& stopRequested);
+    // One step of the conversation: feeds at most BytesBetweenEventTurns received bytes to
+    // it and acts on the outcome; re-arms the timer while input is left over.
+    void Pump();
+    // Stops listening to the port and closes it.
+    void StopLine();
 
     std::unique_ptr<Ui::TDownloadWizard> ui;
     TTarvixData Data;
     TSensorConversation Conversation{Data};
-    TSensorPump Pump{ComPort, Conversation};
+    TSensorPump SensorPump{ComPort, Conversation};
     TEvent IncomingData{TEvent::ermManual};
     QSocketNotifier* IncomingDataNotifier = nullptr; // child of the form
-
-    // Set by Cancel and Back while Next's loops run; touched on the GUI thread only.
-    bool CancelFlag = false;
-    bool BackFlag = false;
-    bool AbortFlag = false;
-    bool Running = false; // Next's loops are running
+    QTimer PumpAgain;                                // single-shot, zero interval
+    TState FState = TState::SelectPort;
     uint32_t SamplesShown = UINT32_MAX;
 };

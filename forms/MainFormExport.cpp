@@ -3,12 +3,12 @@
 #include "forms/MainForm.h"
 #include "ui_MainForm.h"
 
-#include "widgets/Chart.h"
-#include "forms/Forms.h"
-#include "data/Messages.h"
 #include "data/ForceSeries.h"
+#include "data/Messages.h"
 #include "files/Export.h"
+#include "forms/Forms.h"
 #include "toolkit/Toolkit.h"
+#include "widgets/Chart.h"
 
 #include <QClipboard>
 #include <QCursor>
@@ -71,7 +71,7 @@ void TMain::bbExportClick() {
     bool written = false;
     try {
         const TBusyCursor busy;
-        written = ExportForceSeries(ForceSeriesOf(TestData), path, format).Ok;
+        written = ExportForceSeries(ForceSeriesOf(TestData), path, format).Ok();
     } catch (const std::exception&) {
         written = false;
     }

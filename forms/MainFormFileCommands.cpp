@@ -3,9 +3,9 @@
 // the display and the caption as they were.
 #include "forms/MainForm.h"
 
+#include "data/Messages.h"
 #include "files/PedFile.h"
 #include "forms/Forms.h"
-#include "data/Messages.h"
 #include "toolkit/Toolkit.h"
 
 #include <QDialog>
@@ -120,9 +120,10 @@ void TMain::bbDownloadClick() {
         return;
     if (!DownloadWizard)
         return;
-    // On Finish the wizard has copied its record into TestData.
     if (DownloadWizard->exec() != QDialog::Accepted)
         return;
+    // Finish accepts with the downloaded test; taking it leaves the wizard's record cleared.
+    TestData = DownloadWizard->TakeDownloadedData();
     DisplayData();
     UpdateCaption(UntitledName);
 }
