@@ -42,9 +42,9 @@ template <typename TExporter> void Save(benchmark::State& state, const char* nam
     Configure(exporter);
     const QString path = BenchFolder() + QLatin1Char('/') + QLatin1String(name);
     for (auto _ : state) {
-        const TExportResult result = exporter.SaveToFile(path);
-        if (!result.Ok)
-            state.SkipWithError(qPrintable(result.ErrorText));
+        const TWriteResult result = exporter.SaveToFile(path);
+        if (!result)
+            state.SkipWithError(qPrintable(result.Reason()));
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * int64_t(PointCount));
 }

@@ -2,6 +2,7 @@
 // Test helpers for the report layout: a report source with generated rows and a recorded
 // chart, and a reading of the recorded canvas back into the table's groups.
 
+#include "data/Messages.h"
 #include "support/RecordingCanvas.h"
 #include "report/Report.h"
 
@@ -30,7 +31,7 @@ public:
     }
 
     QString Caption() const override {
-        return QStringLiteral("run7 - Varento Pedal Effort Sensor Data Logger");
+        return CaptionFor(QStringLiteral("/t/run7.PED"));
     }
     QString SerialNoText() const override { return QStringLiteral("00042"); }
     QString AverageText() const override { return QStringLiteral("2.0"); }

@@ -2,6 +2,7 @@
 // Pieces shared by the export form tests: the forms made and destroyed per test, a test of
 // known samples on display, and a recorder of the modal dialogs a command shows.
 
+#include "data/Messages.h"
 #include "forms/Forms.h"
 #include "forms/MainForm.h"
 #include "data/Tarvixdata.h"
@@ -17,7 +18,7 @@
 
 namespace exportforms {
 
-const QString Title = QStringLiteral("Varento Pedal Effort Sensor Data Logger");
+const QString Title = QString::fromLatin1(ApplicationTitleText);
 
 inline TTarvixData DownloadedTest(std::initializer_list<const char*> samples) {
     TTarvixData data;

@@ -1,5 +1,6 @@
 // The real dialogs behind the seam (message box, file dialogs) driven offscreen, and the
 // scripted seam that the other GUI tests rely on.
+#include "data/Messages.h"
 #include "forms/Dialogs.h"
 #include "ModalDriver.h"
 #include "support/ScriptedDialogs.h"
@@ -159,7 +160,7 @@ TEST(ApplicationMessageBox, IsCaptionedWithTheApplicationTitle) {
     dialogs->ExpectMessage(mb::IdOk);
     ApplicationMessageBox(nullptr, QStringLiteral("text"), mb::OK | mb::IconError);
     ASSERT_EQ(dialogs->Messages().size(), 1u);
-    EXPECT_EQ(dialogs->Messages()[0].Caption.toStdString(), "Varento Pedal Effort Sensor Data Logger");
+    EXPECT_EQ(dialogs->Messages()[0].Caption.toStdString(), ApplicationTitleText);
     EXPECT_EQ(dialogs->Messages()[0].Flags, 0x10u);
 }
 

@@ -1,6 +1,7 @@
 // The main window's file commands on the real TMain, offscreen, with scripted dialogs: the
 // save prompt wherever a test would be dropped, Open of good and bad files, Save As that
 // fails, the caption, and opening a file given at start.
+#include "data/Messages.h"
 #include "forms/Forms.h"
 #include "files/PedFile.h"
 #include "forms/MainForm.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-const QString Title = QStringLiteral("Varento Pedal Effort Sensor Data Logger");
+const QString Title = QString::fromLatin1(ApplicationTitleText);
 const QString SavePrompt = QStringLiteral("Do you want to save the data?");
 
 QString Quoted(const QString& path) {
@@ -58,7 +59,7 @@ QString OpenFailureText(int result, const QString& path) {
     }
 }
 
-QString CaptionFor(const QString& name) {
+QString ShownCaption(const QString& name) {
     return name + QStringLiteral(" - ") + Title;
 }
 
@@ -152,7 +153,7 @@ class Caption : public FileCommands, public testing::WithParamInterface<TCaption
 
 TEST_P(Caption, NamesTheFileWithoutItsExtension) {
     Main->UpdateCaption(QString::fromUtf8(GetParam().Path));
-    EXPECT_EQ(Main->windowTitle(), CaptionFor(QString::fromUtf8(GetParam().Shown)));
+    EXPECT_EQ(Main->windowTitle(), ShownCaption(QString::fromUtf8(GetParam().Shown)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Caption,
@@ -206,10 +207,10 @@ TEST_P(CloseWithUnsavedTest, PromptsAndTheAnswerDecides) {
         EXPECT_EQ(back.SerialNo, 42u);
         EXPECT_EQ(back.Samples, (std::vector<int16_t>{10, 20, 30}));
         EXPECT_TRUE(Main->TestData.Saved);
-        EXPECT_EQ(Main->windowTitle(), CaptionFor(QFileInfo(path).completeBaseName()));
+        EXPECT_EQ(Main->windowTitle(), ShownCaption(QFileInfo(path).completeBaseName()));
     } else {
         EXPECT_FALSE(Main->TestData.Saved);
-        EXPECT_EQ(Main->windowTitle(), CaptionFor(QStringLiteral("Untitled")));
+        EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("Untitled")));
     }
     if (c.WriteFailure) {
         ASSERT_EQ(dialogs->Messages().size(), 2u);
@@ -302,7 +303,7 @@ TEST_P(OpenBadFile, NamesTheFullPathAndKeepsTheDisplayAndCaption) {
     ASSERT_EQ(dialogs->Messages().size(), 1u);
     EXPECT_EQ(dialogs->Messages()[0].Flags, 0x10u);
     EXPECT_EQ(dialogs->Messages()[0].Caption, Title);
-    EXPECT_EQ(Main->windowTitle(), CaptionFor(QStringLiteral("good")));
+    EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("good")));
     EXPECT_EQ(Main->TestData.SerialNo, 777u);
     EXPECT_EQ(Main->TestData.FileName, Path(QStringLiteral("good.PED")));
     EXPECT_EQ(Main->SerialNoTextShown(), serialShown);
@@ -328,7 +329,7 @@ TEST_F(FileCommands, OpenOfAFileThatVanishedIsAReadFailure) {
     dialogs->ExpectFileDialog(TScriptedDialogs::Choose(gone));
     dialogs->ExpectMessage(mb::IdOk, OpenFailureText(1, gone));
     Main->bbOpenClick();
-    EXPECT_EQ(Main->windowTitle(), CaptionFor(QStringLiteral("Untitled")));
+    EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("Untitled")));
     EXPECT_EQ(Main->TestData.SerialNo, 42u);
 }
 
@@ -340,7 +341,7 @@ TEST_F(FileCommands, OpenShowsTheFileAndNamesItWithoutTheLastExtension) {
     dialogs->ExpectFileDialog(TScriptedDialogs::Choose(path));
     Main->bbOpenClick();
 
-    EXPECT_EQ(Main->windowTitle(), CaptionFor(QStringLiteral("run.2")));
+    EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("run.2")));
     EXPECT_EQ(Main->SerialNoTextShown().toStdString(), "00042");
     EXPECT_EQ(Main->PeakTextShown().toStdString(), "12.3");
     EXPECT_TRUE(Main->TestData.Saved);
@@ -366,14 +367,14 @@ TEST_F(FileCommands, OpenOverAnUnsavedTestPromptsFirstAndSavesBeforeTheOpenDialo
         return true;
     });
     dialogs->ExpectFileDialog([this, other](TFileDialog& d) {
-        EXPECT_EQ(Main->windowTitle(), CaptionFor(QStringLiteral("first")));
+        EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("first")));
         EXPECT_TRUE(QFileInfo::exists(Path(QStringLiteral("first.PED"))));
         d.FileName = other;
         return true;
     });
     Main->bbOpenClick();
     EXPECT_EQ(dialogs->Sequence(), (std::vector<std::string>{"message", "file", "file"}));
-    EXPECT_EQ(Main->windowTitle(), CaptionFor(QStringLiteral("other")));
+    EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("other")));
 }
 
 struct TAbandonCase {
@@ -398,7 +399,7 @@ TEST_P(OpenAbandoned, ByThePromptShowsNoOpenDialogAndChangesNothing) {
         EXPECT_NE(shown.Kind, TFileDialog::TKind::Open);
     EXPECT_FALSE(Main->TestData.Saved);
     EXPECT_EQ(Main->TestData.SerialNo, 42u);
-    EXPECT_EQ(Main->windowTitle(), CaptionFor(QStringLiteral("Untitled")));
+    EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("Untitled")));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -436,7 +437,7 @@ TEST_P(SaveAsFailure, ReportsAndLeavesTheTestUnsavedSoClosingStillPrompts) {
         EXPECT_EQ(dialogs->FileDialogs()[0].Title.toStdString(), "Save As");
         EXPECT_TRUE(dialogs->FileDialogs()[0].OverwritePrompt);
     }
-    EXPECT_EQ(Main->windowTitle(), CaptionFor(QStringLiteral("Untitled")));
+    EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("Untitled")));
     EXPECT_FALSE(Main->TestData.Saved);
     EXPECT_TRUE(Main->TestData.FileName.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(target));
@@ -459,7 +460,7 @@ TEST_F(FileCommands, SaveAsFailureOfASavedTestKeepsItsFileAndCaption) {
     dialogs->ExpectFileDialog(TScriptedDialogs::Choose(target));
     dialogs->ExpectMessage(mb::IdOk, WriteFailureText(target));
     Main->bbSaveAsClick();
-    EXPECT_EQ(Main->windowTitle(), CaptionFor(QStringLiteral("kept")));
+    EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("kept")));
     EXPECT_TRUE(Main->TestData.Saved);
     EXPECT_EQ(Main->TestData.FileName, Path(QStringLiteral("kept.PED")));
 }
@@ -473,7 +474,7 @@ TEST_F(FileCommands, SaveAsWritesTheTestAndTakesItsNameWithTheDefaultExtension) 
     TTarvixData back;
     ASSERT_EQ(back.LoadFromFile(written), TPedCode::PedOk);
     EXPECT_EQ(back.Samples, (std::vector<int16_t>{10, 20, 30}));
-    EXPECT_EQ(Main->windowTitle(), CaptionFor(QStringLiteral("brake test")));
+    EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("brake test")));
     EXPECT_TRUE(Main->TestData.Saved);
     EXPECT_EQ(Main->TestData.FileName, written);
 }
@@ -486,7 +487,7 @@ TEST_F(FileCommands, SaveAsOfAnAlreadySavedTestAsksNothingFirst) {
     EXPECT_EQ(dialogs->Sequence(), (std::vector<std::string>{"file"}));
     EXPECT_EQ(FileBytes(Path(QStringLiteral("a.PED"))).mid(6),
               FileBytes(Path(QStringLiteral("b.PED"))).mid(6));
-    EXPECT_EQ(Main->windowTitle(), CaptionFor(QStringLiteral("b")));
+    EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("b")));
 }
 
 TEST_F(FileCommands, SaveAsWithoutATestWritesNothing) {
@@ -502,7 +503,7 @@ TEST_F(FileCommands, AFileGivenAtStartIsOpenedAsOpenWould) {
     WriteBytes(path, GoodPed());
     TScriptedDialogsScope dialogs;
     Main->OpenFileAtStart(path);
-    EXPECT_EQ(Main->windowTitle(), CaptionFor(QStringLiteral("start")));
+    EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("start")));
     EXPECT_EQ(Main->SerialNoTextShown().toStdString(), "00042");
     EXPECT_EQ(Main->TestData.FileName, path);
 }
@@ -543,7 +544,7 @@ TEST_F(FileCommands, DownloadOverASavedTestAsksNothingAndACancelledWizardChanges
     TScriptedDialogsScope dialogs;
     Main->bbDownloadClick();
     EXPECT_TRUE(shown);
-    EXPECT_EQ(Main->windowTitle(), CaptionFor(QStringLiteral("kept")));
+    EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("kept")));
     EXPECT_EQ(Main->TestData.SerialNo, 777u);
     EXPECT_TRUE(Main->TestData.Saved);
 }
@@ -558,7 +559,7 @@ TEST_F(FileCommands, FinishedDownloadShowsTheNewTestUntitledAndUnsaved) {
     });
     TScriptedDialogsScope dialogs;
     Main->bbDownloadClick();
-    EXPECT_EQ(Main->windowTitle(), CaptionFor(QStringLiteral("Untitled")));
+    EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("Untitled")));
     EXPECT_EQ(Main->SerialNoTextShown().toStdString(), "31337");
     EXPECT_EQ(Main->PeakTextShown().toStdString(), "25.0");
     EXPECT_FALSE(Main->TestData.Saved);

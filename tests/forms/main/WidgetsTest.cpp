@@ -1,5 +1,6 @@
 // The pieces the forms are built from: the labelled edit, the pictures, the data table model
 // and the application object's exception display.
+#include "data/Messages.h"
 #include "widgets/DataTableModel.h"
 #include "widgets/LabeledEdit.h"
 #include "support/LeakCheck.h"
@@ -161,7 +162,7 @@ TEST(ApplicationObject, AnExceptionFromAnEventHandlerIsShownAndGoesNoFurther) {
         QTest::mouseClick(&widget, Qt::LeftButton);
     }
     ASSERT_EQ(dialogs->Messages().size(), 1u);
-    EXPECT_EQ(dialogs->Messages()[0].Caption, QStringLiteral("Varento Pedal Effort Sensor Data Logger"));
+    EXPECT_EQ(dialogs->Messages()[0].Caption, QString::fromLatin1(ApplicationTitleText));
     EXPECT_EQ(dialogs->Messages()[0].Flags, mb::OK | mb::IconError);
 }
 

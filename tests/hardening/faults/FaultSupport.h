@@ -2,6 +2,7 @@
 // Shared by the fault-injection tests: ways to make writes fail part way (a file-size limit,
 // a small file system that fills up), a look at a folder and a file, and a downloaded test.
 
+#include "data/Messages.h"
 #include "data/Tarvixdata.h"
 
 #include <QByteArray>
@@ -19,7 +20,7 @@
 namespace faults {
 
 // The texts the user must see, written out here rather than taken from the program.
-inline const QString Title = QStringLiteral("Varento Pedal Effort Sensor Data Logger");
+inline const QString Title = QString::fromLatin1(ApplicationTitleText);
 
 inline QString Quoted(const QString& path) {
     return QLatin1Char('"') + path + QLatin1Char('"');
