@@ -19,6 +19,7 @@ std::unique_ptr<TMain> MainOwner;
 std::unique_ptr<TDownloadWizard> WizardOwner;
 std::unique_ptr<TAbout> AboutOwner;
 std::unique_ptr<TPrint> PrintOwner;
+std::unique_ptr<TMainReportSource> MainReportOwner;
 } // namespace
 
 void CreateForms() {
@@ -31,12 +32,17 @@ void CreateForms() {
     About = AboutOwner.get();
     PrintOwner = std::make_unique<TPrint>(Main);
     Print = PrintOwner.get();
+    // The print dialog's standing source: what the main window shows, also when the dialog
+    // is driven on its own rather than through the main window's Print.
+    MainReportOwner = std::make_unique<TMainReportSource>(*Main);
+    Print->SetReportSource(MainReportOwner.get());
 }
 
 void DestroyForms() {
     // Dialogs first: they are children of the main window and may still point at it.
     Print = nullptr;
     PrintOwner.reset();
+    MainReportOwner.reset();
     About = nullptr;
     AboutOwner.reset();
     DownloadWizard = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // The program's four forms, created once at start-up in this order and valid for the whole
-// run. The download wizard reaches the main window's record through Main, the print report
-// reads the main window's display through it.
+// run. This is the application's registry of forms; the forms themselves pass data as values
+// (the wizard hands its test to the caller, the print dialog reads a report source) and never
+// reach another form's data through these pointers.
 
 class TMain;
 class TDownloadWizard;

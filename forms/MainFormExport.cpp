@@ -134,8 +134,11 @@ void TMain::pmGraph_CopyGraphClick() {
 }
 
 void TMain::bbPrintClick() {
-    if (Print)
-        Print->exec();
+    if (!Print)
+        return;
+    // The report shows this window's test as it is displayed now.
+    TMainReportSource source(*this);
+    Print->Execute(source);
 }
 
 void TMain::bbAboutClick() {

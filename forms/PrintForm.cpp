@@ -1,44 +1,51 @@
-// The print dialog and the report source over the main window as displayed.
+// The print dialog and the report source over a main window as displayed.
 #include "forms/PrintForm.h"
 #include "ui_PrintForm.h"
 
-#include "widgets/Chart.h"
 #include "forms/Dialogs.h"
-#include "forms/Forms.h"
 #include "forms/MainForm.h"
+#include "forms/Resources.h"
 #include "report/PaintCanvas.h"
 #include "report/Report.h"
-#include "forms/Resources.h"
+#include "widgets/Chart.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QShowEvent>
 #include <exception>
+#include <utility>
 
 namespace {
 
 const QString NoPrinterText = QStringLiteral("There is no printer configured on this computer.");
 const QString NoContentText = QStringLiteral("Please select at least one content type.");
 
-// The report's texts and chart, read from the main window's controls as they are shown.
-class TMainReportSource : public TReportSource {
-public:
-    explicit TMainReportSource(TMain& main) : Window(main) {}
-
-    QString Caption() const override { return Window.windowTitle(); }
-    QString SerialNoText() const override { return Window.SerialNoTextShown(); }
-    QString AverageText() const override { return Window.AverageTextShown(); }
-    QString PeakText() const override { return Window.PeakTextShown(); }
-    toolkit::TDateTime DownloadTime() const override { return Window.TestData.DownloadTime; }
-    int RowCount() const override { return Window.DataGrid().RowCount(); }
-    QString CellText(int col, int row) const override { return Window.DataGrid().Cells(col, row); }
-    TGraph Graph() const override { return Window.Graph().CurrentGraph(); }
-
-private:
-    TMain& Window;
-};
-
 } // namespace
+
+QString TMainReportSource::Caption() const {
+    return Window.windowTitle();
+}
+QString TMainReportSource::SerialNoText() const {
+    return Window.SerialNoTextShown();
+}
+QString TMainReportSource::AverageText() const {
+    return Window.AverageTextShown();
+}
+QString TMainReportSource::PeakText() const {
+    return Window.PeakTextShown();
+}
+toolkit::TDateTime TMainReportSource::DownloadTime() const {
+    return Window.TestData.DownloadTime;
+}
+int TMainReportSource::RowCount() const {
+    return Window.DataGrid().RowCount();
+}
+QString TMainReportSource::CellText(int col, int row) const {
+    return Window.DataGrid().Cells(col, row);
+}
+TGraph TMainReportSource::Graph() const {
+    return Window.Graph().CurrentGraph();
+}
 
 TPrint::TPrint(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TPrint>()),
@@ -59,6 +66,14 @@ TPrint::TPrint(QWidget* parent)
 }
 
 TPrint::~TPrint() = default;
+
+int TPrint::Execute(TReportSource& source) {
+    // The standing source comes back afterwards: `source` may not outlive this call.
+    TReportSource* const standing = std::exchange(Source, &source);
+    const int result = exec();
+    Source = standing;
+    return result;
+}
 
 void TPrint::ConnectEvents() {
     // activated: a choice of the user's, not the list being filled.
@@ -130,19 +145,14 @@ void TPrint::bbPrintClick() {
         ui->cbDataTable->setFocus();
         return;
     }
-    if (!Main)
+    if (!Source)
         return;
     bool printed = false;
     try {
-        TMainReportSource source(*Main);
         TPaintCanvas canvas(Printer());
         const TImagePicture logo(ui->iKelmorLogo->pixmap().toImage());
-        TReport report(canvas, source, &logo, content);
+        TReport report(canvas, *Source, &logo, content);
         printed = report.Print();
-        PrintLeft = report.PrintLeft;
-        PrintTop = report.PrintTop;
-        PrintRight = report.PrintRight;
-        PrintBottom = report.PrintBottom;
     } catch (const std::exception&) {
         printed = false;
     }

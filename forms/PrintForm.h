@@ -1,8 +1,11 @@
 #pragma once
 // The print dialog: the printer list (the system's printers, read again on every showing),
 // the system's printer set-up, the three content boxes (they keep the user's choice between
-// showings) and Print, which prints the report of the test shown in the main window on the
-// chosen printer and closes the dialog.
+// showings) and Print, which prints the report of the source it was given on the chosen
+// printer and closes the dialog. The dialog knows no other form: what it prints comes from
+// its report source.
+
+#include "report/ReportSource.h"
 
 #include <QDialog>
 #include <QImage>
@@ -14,6 +17,25 @@ class TPrint;
 class QPrinter;
 class QCheckBox;
 class QComboBox;
+class TMain;
+
+// The report's texts and chart, read from a main window's controls as they are shown.
+class TMainReportSource : public TReportSource {
+public:
+    explicit TMainReportSource(TMain& window) : Window(window) {}
+
+    QString Caption() const override;
+    QString SerialNoText() const override;
+    QString AverageText() const override;
+    QString PeakText() const override;
+    toolkit::TDateTime DownloadTime() const override;
+    int RowCount() const override;
+    QString CellText(int col, int row) const override;
+    TGraph Graph() const override;
+
+private:
+    TMain& Window;
+};
 
 class TPrint : public QDialog {
     Q_OBJECT
@@ -25,11 +47,12 @@ public:
     // here or in the set-up, then that one for the rest of the run.
     QPrinter& Printer() { return *PrinterObject; }
 
-    // Page coordinates of the last report, in printer dots.
-    int PrintLeft = 0;
-    int PrintTop = 0;
-    int PrintRight = 0;
-    int PrintBottom = 0;
+    // The source Print reports on while no showing of Execute supplies one; not owned, it
+    // must outlive the dialog's use of it (nullptr: Print prints nothing).
+    void SetReportSource(TReportSource* source) { Source = source; }
+    TReportSource* ReportSource() const { return Source; }
+    // Shows the dialog modally; its Print reports on `source` during this showing.
+    int Execute(TReportSource& source);
 
     // Fills the printer list from the system; false (after the warning, with the dialog
     // closing itself) when there is no printer.
@@ -54,4 +77,5 @@ private:
     void ConnectEvents(); // every signal-to-handler connection, in one place
     std::unique_ptr<Ui::TPrint> ui;
     std::unique_ptr<QPrinter> PrinterObject;
+    TReportSource* Source = nullptr;
 };
