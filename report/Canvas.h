@@ -21,12 +21,15 @@ struct TRect {
     bool operator==(const TRect&) const = default;
 };
 
-// A picture drawn at its own pixel size. The concrete canvas knows its concrete kind.
+class QPainter;
+
+// A picture drawn at its own pixel size; a painter canvas asks it to paint itself.
 class TPicture {
 public:
     virtual ~TPicture() = default;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+    virtual void Paint(QPainter& painter, int x, int y) const = 0;
 };
 
 class TCanvas {

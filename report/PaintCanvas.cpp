@@ -100,9 +100,12 @@ int TPaintCanvas::TextHeight(const QString&) {
     return Metrics().height();
 }
 
+void TImagePicture::Paint(QPainter& painter, int x, int y) const {
+    painter.drawImage(QPoint(x, y), Image);
+}
+
 void TPaintCanvas::Draw(int x, int y, const TPicture& picture) {
-    if (const auto* image = dynamic_cast<const TImagePicture*>(&picture))
-        Paint.drawImage(QPoint(x, y), image->Image);
+    picture.Paint(Paint, x, y);
 }
 
 void TPaintCanvas::DrawGraph(const TRect& rect, const TGraph& graph, int printResolution) {

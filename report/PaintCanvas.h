@@ -19,6 +19,7 @@ public:
     explicit TImagePicture(QImage image);
     int Width() const override { return Image.width(); }
     int Height() const override { return Image.height(); }
+    void Paint(QPainter& painter, int x, int y) const override;
     QImage Image;
 };
 

@@ -15,6 +15,7 @@ public:
     TSizedPicture(int width, int height) : W(width), H(height) {}
     int Width() const override { return W; }
     int Height() const override { return H; }
+    void Paint(QPainter&, int, int) const override {} // only its size matters to the layout
 
 private:
     int W;
