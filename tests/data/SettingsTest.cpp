@@ -1,6 +1,7 @@
 #include "data/Messages.h"
 #include "data/Registrysettings.h"
 #include "data/Tarvixdata.h"
+#include "support/SettingsFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,23 +11,7 @@
 
 namespace {
 
-const QString IniName = QStringLiteral("Kelmor/Varento Pedal Effort Sensor.ini");
-
-// Points the user's and the system-wide INI stores at fresh temporary folders.
-class Settings : public testing::Test {
-protected:
-    QTemporaryDir user, system;
-    void SetUp() override {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, user.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, system.path());
-    }
-    static void writeIni(const QTemporaryDir& where, const QByteArray& text) {
-        ASSERT_TRUE(QDir(where.path()).mkpath(QStringLiteral("Kelmor")));
-        QFile f(where.filePath(IniName));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-};
+using Settings = TSettingsFolders;
 
 TEST_F(Settings, NothingStoredGivesComOne) {
     EXPECT_EQ(LoadSerialPort(), 0);

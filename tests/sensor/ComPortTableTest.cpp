@@ -1,29 +1,11 @@
 // The COM table: built-in defaults, and the settings store's "Ports/COMn" entries over them.
 #include "sensor/ComPortTable.h"
 
-#include <QDir>
-#include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "support/SettingsFolders.h"
 
 namespace {
 
-// Points the user's and the system-wide INI stores at fresh temporary folders.
-class Settings : public testing::Test {
-protected:
-    QTemporaryDir user, system;
-    void SetUp() override {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, user.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, system.path());
-    }
-    static void writeIni(const QTemporaryDir& where, const QByteArray& text) {
-        ASSERT_TRUE(QDir(where.path()).mkpath(QStringLiteral("Kelmor")));
-        QFile f(where.filePath(QStringLiteral("Kelmor/Varento Pedal Effort Sensor.ini")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-};
+using Settings = TSettingsFolders;
 
 struct PortCase {
     const char* name;
