@@ -2,12 +2,12 @@
 // Download, talking to the sensor simulator on a pseudo-terminal mapped to COM5.
 #include "WizardTestSupport.h"
 
+#include "SimulatorProcess.h"
 #include "comm/ComPort.h"
-#include "sensor/DownloadMessages.h"
 #include "data/Registrysettings.h"
 #include "sensor/ComPortTable.h"
+#include "sensor/DownloadMessages.h"
 #include "support/ScriptedDialogs.h"
-#include "SimulatorProcess.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -360,6 +360,108 @@ TEST_F(WizardFlow, CancelWhileASensorHasStoppedMidAnswerClosesAtTheNextPoll) {
     EXPECT_GE(progress.mid(18).toInt(), 4) << progress.toStdString();
     ExpectKeptTest();
 }
+
+// A backlog that piled up while the window was busy is worked off in slices: the window gets
+// turns between them (a zero-interval timer keeps ticking), and Cancel taken in such a turn
+// ends the download there, with the rest of the backlog unread.
+struct TBacklogRow {
+    std::string name;
+    bool cancel;
+};
+void PrintTo(const TBacklogRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class WizardBacklog : public WizardFlow, public testing::WithParamInterface<TBacklogRow> {};
+
+TEST_P(WizardBacklog, WindowGetsTurnsWhileABacklogIsRead) {
+    constexpr int Samples = 20000; // about 100 kB, some 200 slices
+    TSimulatorProcess sim({"--count", QString::number(Samples), "--pace", "full"});
+    Connect(sim);
+    DownloadWizard->ComPort.InputBufferSize = 1 << 20; // room for the whole answer
+    TScriptedDialogsScope dialogs;
+    int ticks = 0;
+    int samplesAtCancel = -1;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        ++ticks;
+        if (GetParam().cancel && ticks == 3 && ActivePage() == QStringLiteral("tsDownloading")) {
+            samplesAtCancel = Control<QLabel>("lSamplesReceived")->text().mid(18).toInt();
+            Click("bbCancel");
+        }
+    });
+    OnPage(QStringLiteral("tsDownloading"), [&] {
+        QThread::msleep(300); // the answer piles up meanwhile
+        ticker.start(0);
+    });
+    if (!GetParam().cancel) {
+        OnPage(QStringLiteral("tsFinished"), [&] {
+            ticker.stop();
+            Click("bbFinish");
+        });
+    }
+    const int result = RunDownload(ChooseCom5AndNext);
+    ticker.stop();
+    DownloadWizard->ComPort.InputBufferSize = 16384;
+    if (GetParam().cancel) {
+        EXPECT_EQ(result, QDialog::Rejected);
+        EXPECT_GT(samplesAtCancel, 0);
+        EXPECT_LT(samplesAtCancel, Samples) << "Cancel waited for the whole backlog";
+        ExpectKeptTest();
+    } else {
+        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_EQ(Main->TestData.SampleCount(), static_cast<uint32_t>(Samples));
+        EXPECT_GE(ticks, 20) << "the backlog was read in one go";
+        Main->TestData = KeptTest(); // what the fixture checks at the end
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wizard, WizardBacklog,
+                         testing::Values(TBacklogRow{"EveryByteIsRead", false},
+                                         TBacklogRow{"CancelBetweenSlices", true}),
+                         [](const testing::TestParamInfo<TBacklogRow>& info) { return info.param.name; });
+
+// Ended from outside (the program closing its windows) on a page where the port is open: the
+// line stops with the wizard, nothing received is kept and no message is shown.
+struct TEndedRow {
+    std::string name;
+    QStringList simArgs;
+    QString page;
+};
+void PrintTo(const TEndedRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class WizardEndedFromOutside : public WizardFlow, public testing::WithParamInterface<TEndedRow> {};
+
+TEST_P(WizardEndedFromOutside, PortClosesAndNothingIsKept) {
+    const TEndedRow& row = GetParam();
+    TSimulatorProcess sim(row.simArgs);
+    Connect(sim);
+    TScriptedDialogsScope dialogs; // any message fails the test
+    bool portOpenBefore = false;
+    OnPage(row.page, [&] {
+        Later(300, [&] {
+            portOpenBefore = DownloadWizard->ComPort.IsPortOpen();
+            DownloadWizard->done(QDialog::Rejected);
+        });
+    });
+    EXPECT_EQ(RunDownload(ChooseCom5AndNext), QDialog::Rejected);
+    EXPECT_TRUE(portOpenBefore);
+    EXPECT_FALSE(DownloadWizard->ComPort.IsPortOpen());
+    EXPECT_EQ(DownloadWizard->DownloadedData().SampleCount(), 0u);
+    EXPECT_FALSE(DownloadWizard->DownloadedData().HasTest);
+    ExpectKeptTest();
+}
+
+INSTANTIATE_TEST_SUITE_P(Wizard, WizardEndedFromOutside,
+                         testing::Values(TEndedRow{"WhileWaitingForThePrompt",
+                                                   {"--no-prompt"},
+                                                   QStringLiteral("tsWaitingForConnection")},
+                                         TEndedRow{"InTheMiddleOfTheAnswer",
+                                                   {"--count", "50", "--stop-after", "30"},
+                                                   QStringLiteral("tsDownloading")}),
+                         [](const testing::TestParamInfo<TEndedRow>& info) { return info.param.name; });
 
 // ---- The port -----------------------------------------------------------------------------
 
