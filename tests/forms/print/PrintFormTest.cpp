@@ -2,13 +2,13 @@
 // that does not exist): its controls, the content boxes, the no-printer warning, and reports
 // printed through the dialog's own path to PDF files.
 
-#include "support/PdfCheck.h"
 #include "PrintSupport.h"
+#include "support/PdfCheck.h"
 #include "support/QtTestMain.h"
 #include "support/ScriptedDialogs.h"
 
-#include "widgets/Chart.h"
 #include "report/Report.h"
+#include "widgets/Chart.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +204,86 @@ INSTANTIATE_TEST_SUITE_P(
         TPdfCase{"TwoThousandSamplesOverPages", 2000, QPageLayout::Portrait, {true, true, true}, true},
         TPdfCase{"TableOnlyLandscapeOverPages", 2000, QPageLayout::Landscape, {false, true, false}, true}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A source that is not the main window: the report must come from it alone.
+class TFixedSource final : public TReportSource {
+public:
+    QString Caption() const override { return QStringLiteral("fixed"); }
+    QString SerialNoText() const override { return QStringLiteral("77777"); }
+    QString AverageText() const override { return QStringLiteral("12.5"); }
+    QString PeakText() const override { return QStringLiteral("99.9"); }
+    toolkit::TDateTime DownloadTime() const override { return 0; }
+    int RowCount() const override { return 2; }
+    QString CellText(int col, int row) const override {
+        return row == 0 ? QString(col == 0 ? "Time (s)" : "Force (N)") : QString(col == 0 ? "0.0" : "4.2");
+    }
+    TGraph Graph() const override { return {}; }
+};
+
+// Answers the no-printer warning with OK and has the user click Print right after it.
+class TPrintOnWarning final : public TDialogSeam {
+public:
+    int MessageBox(QWidget*, const QString& text, const QString&, unsigned) override {
+        EXPECT_EQ(text, NoPrinter);
+        QMetaObject::invokeMethod(
+            Print, [] { Print->findChild<QPushButton*>("bbPrint")->click(); }, Qt::QueuedConnection);
+        return mb::IdOk;
+    }
+    bool ExecuteFileDialog(QWidget*, TFileDialog&) override { return false; }
+    bool ExecutePrinterSetup(QWidget*, QPrinter&) override { return false; }
+};
+
+struct TSourceCase {
+    const char* Name;
+    bool ThroughExecute; // else the standing source is replaced
+    QString Serial;      // expected in the report; empty: nothing is printed
+};
+
+class PrintSource : public PrintToPdf, public testing::WithParamInterface<TSourceCase> {};
+
+TEST_P(PrintSource, ReportComesFromTheSourceTheDialogWasGiven) {
+    if (!HavePdfTools())
+        GTEST_SKIP() << "pdfinfo or pdftotext missing (poppler-utils)";
+    const TSourceCase& c = GetParam();
+    ShowTest(3); // the main window shows serial number 00042
+    const QString pdf = UsePdf();
+    TFixedSource fixed;
+    TReportSource* const standing = Print->ReportSource();
+    // Counted from the signal: with no printer the showing's own close follows Print's accept
+    // in the same turn and overwrites the dialog's result.
+    int accepted = 0;
+    const QMetaObject::Connection counter = QObject::connect(Print, &QDialog::accepted, [&] { ++accepted; });
+    if (c.ThroughExecute) {
+        // Without a printer the showing warns, then closes the dialog from a queued call; the
+        // user's Print is queued ahead of it, from the warning.
+        SetDialogSeam(std::make_unique<TPrintOnWarning>());
+        Print->Execute(fixed);
+        SetDialogSeam(nullptr);
+        EXPECT_EQ(Print->ReportSource(), standing) << "the showing's source outlived it";
+    } else {
+        TScriptedDialogsScope dialogs; // any message would fail the test
+        Print->SetReportSource(c.Serial.isEmpty() ? nullptr : &fixed);
+        Print->findChild<QPushButton*>("bbPrint")->click();
+        Print->SetReportSource(standing);
+    }
+    QObject::disconnect(counter);
+    if (c.Serial.isEmpty()) {
+        EXPECT_EQ(accepted, 0);
+        EXPECT_FALSE(QFile::exists(pdf));
+        return;
+    }
+    EXPECT_EQ(accepted, 1);
+    const QString text = ReadPdfPages(pdf).join('\n');
+    EXPECT_TRUE(text.contains("Serial No.: " + c.Serial)) << text.toStdString();
+    EXPECT_TRUE(text.contains("Peak Force: 99.9 N"));
+    EXPECT_FALSE(text.contains("00042")) << "the main window's test was printed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Print, PrintSource,
+                         testing::Values(TSourceCase{"GivenForOneShowing", true, "77777"},
+                                         TSourceCase{"SetAsTheStandingSource", false, "77777"},
+                                         TSourceCase{"NoSourcePrintsNothing", false, ""}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 
