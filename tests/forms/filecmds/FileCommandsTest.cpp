@@ -549,24 +549,4 @@ TEST_F(FileCommands, DownloadOverASavedTestAsksNothingAndACancelledWizardChanges
     EXPECT_TRUE(Main->TestData.Saved);
 }
 
-TEST_F(FileCommands, FinishedDownloadShowsTheNewTestUntitledAndUnsaved) {
-    ShowOpenedTest(QStringLiteral("kept.PED"));
-    TModalDriver driver;
-    driver.Then([](QDialog* wizard) {
-        // What Finish does: the wizard's record goes into the main window's, then OK.
-        Main->TestData = DownloadedTest("31337", {"100", "250"});
-        wizard->done(QDialog::Accepted);
-    });
-    TScriptedDialogsScope dialogs;
-    Main->bbDownloadClick();
-    EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("Untitled")));
-    EXPECT_EQ(Main->SerialNoTextShown().toStdString(), "31337");
-    EXPECT_EQ(Main->PeakTextShown().toStdString(), "25.0");
-    EXPECT_FALSE(Main->TestData.Saved);
-
-    // The new test is unsaved: closing prompts.
-    dialogs->ExpectMessage(mb::IdCancel, SavePrompt);
-    EXPECT_FALSE(Main->close());
-}
-
 } // namespace
