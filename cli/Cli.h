@@ -22,6 +22,7 @@ enum ExitCode : int {
     ExitSensorInvalidData = 7,
     ExitTimeOut = 8,
     ExitConnectionLost = 9, // the port failed (device gone) during a download
+    ExitNoMemory = 10,      // not enough memory for the test
     ExitUsage = 64,
     ExitInternalError = 70,
 };
@@ -35,12 +36,18 @@ struct Command {
     int (*run)(const QStringList& args); // the arguments after the command name
 };
 
-// Writes a line (a newline is added) to standard output / standard error.
+// Writes a line (a newline is added) to standard output / standard error. A failure to write
+// standard output is remembered and makes the tool exit with an error at the end.
+extern int StandardOutputError;
 void PrintOut(const QString& line);
 void PrintError(const QString& line);
 
 // Reports wrong usage of `command` on standard error and returns ExitUsage.
 int UsageError(const QString& command, const QString& problem);
+
+// Refuses (usage error, 64) an output that is the same file as the input, links included;
+// ExitOk when they differ.
+int RefuseOutputOverInput(const QString& command, const QString& in, const QString& out);
 
 // The absolute form of a path given on the command line; messages name files by it.
 QString FullPath(const QString& path);

@@ -9,6 +9,9 @@
 #include "files/PedFile.h"
 #include "data/Tarvixdata.h"
 
+#include <QFile>
+#include <sys/stat.h>
+
 
 namespace cli {
 
@@ -18,17 +21,15 @@ namespace {
 int writePed(TTarvixData& record, const QString& path) {
     const TWriteResult result = SavePedFile(record, path);
     if (!result)
-        PrintError(WriteFailureMessage(path));
+        PrintError(WithReason(WriteFailureMessage(path), result.Reason()));
     return ExitCodeOf(result.Code);
 }
 
 // CSV and XLS go through the program's own exporters, header first.
 int writeExport(const TTarvixData& record, const QString& path, TExportFormat format) {
     const TWriteResult result = ExportForceSeries(ForceSeriesOf(record), path, format);
-    if (!result) {
-        PrintError(ExportFailureMessage(path));
-        PrintError(QStringLiteral("(%1)").arg(result.Reason()));
-    }
+    if (!result)
+        PrintError(WithReason(ExportFailureMessage(path), result.Reason()));
     return ExitCodeOf(result.Code);
 }
 int writeCsv(TTarvixData& record, const QString& path) {
@@ -44,6 +45,12 @@ struct Target {
 };
 
 // Output formats: one row per extension.
+bool IsStream(const QString& path) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode) &&
+           !S_ISDIR(info.st_mode);
+}
+
 const Target Targets[] = {
     {".ped", writePed},
     {".csv", writeCsv},
@@ -64,11 +71,17 @@ int RunConvert(const QStringList& args) {
         if (extension == QLatin1String(t.extension))
             target = &t;
     }
+    // A device or a FIFO ("/dev/null", a pipe to another program) has no extension to go by:
+    // it gets the text export, which streams.
+    if (!target && IsStream(out))
+        target = &Targets[1];
     if (!target)
         return UsageError(
             QStringLiteral("convert"),
             QStringLiteral("cannot write files of type \"%1\"").arg(toolkit::ExtractFileExt(out)));
 
+    if (const int refused = RefuseOutputOverInput(QStringLiteral("convert"), in, out); refused != ExitOk)
+        return refused;
     TTarvixData record;
     if (const int result = LoadPed(in, record); result != ExitOk)
         return result;

@@ -34,6 +34,8 @@ int RunReport(const QStringList& args) {
 
     const QString in = FullPath(files[0]);
     const QString out = FullPath(files[1]);
+    if (const int refused = RefuseOutputOverInput(command, in, out); refused != ExitOk)
+        return refused;
     TTarvixData record;
     if (const int result = LoadPed(in, record); result != ExitOk)
         return result;
@@ -41,7 +43,9 @@ int RunReport(const QStringList& args) {
     options.Caption = CaptionFor(in);
     const TWriteResult result = PrintReportToPdf(record, out, options);
     if (!result)
-        PrintError(WriteFailureMessage(out));
+        PrintError(WithReason(result.Code == TWriteCode::OutOfMemory ? NoMemoryMessage(QStringLiteral("print the report to"), out)
+                                                                     : WriteFailureMessage(out),
+                              result.Reason()));
     return ExitCodeOf(result.Code);
 }
 

@@ -5,9 +5,13 @@
 
 #include "data/Messages.h"
 #include "data/Tarvixdata.h"
+#include "files/AtomicFile.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <sys/stat.h>
+#include <cerrno>
 #include <QGuiApplication>
 #include <algorithm>
 #include <csignal>
@@ -46,8 +50,8 @@ QString usageText() {
     text += QStringLiteral(
         "Exit status: 0 success; 1 a file could not be read, 2 no PED signature, 3 PED file of a later\n"
         "version, 4 invalid data in the PED file; 5 a file could not be written; 6 the port could not be\n"
-        "opened; 7 invalid data from the sensor; 8 time-out; 9 connection to the sensor lost; 64 wrong\n"
-        "usage.");
+        "opened; 7 invalid data from the sensor; 8 time-out; 9 connection to the sensor lost; 10 not enough\n"
+        "memory; 64 wrong usage (also an output that is the input file, a name that is not valid UTF-8).");
     return text;
 }
 
@@ -59,9 +63,14 @@ bool isHelp(const QString& arg) {
 
 namespace cli {
 
+// The first errno writing standard output gave; 0 while all went out.
+int StandardOutputError = 0;
+
 void PrintOut(const QString& line) {
-    std::fputs(line.toLocal8Bit().append('\n').constData(), stdout);
-    std::fflush(stdout);
+    errno = 0;
+    if ((std::fputs(line.toLocal8Bit().append('\n').constData(), stdout) < 0 || std::fflush(stdout) != 0) &&
+        StandardOutputError == 0)
+        StandardOutputError = errno ? errno : EIO;
 }
 
 void PrintError(const QString& line) {
@@ -92,6 +101,8 @@ int ExitCodeOf(TPedCode code) {
         return ExitLaterVersion;
     case TPedCode::PedInvalidData:
         return ExitInvalidData;
+    case TPedCode::PedNoMemory:
+        return ExitNoMemory;
     }
     return ExitInternalError;
 }
@@ -102,8 +113,10 @@ int ExitCodeOf(TWriteCode code) {
         return ExitOk;
     case TWriteCode::WriteFailed:
     case TWriteCode::NotWritable:
-    case TWriteCode::OutOfMemory:
+    case TWriteCode::Cancelled:
         return ExitWriteFailed;
+    case TWriteCode::OutOfMemory:
+        return ExitNoMemory;
     }
     return ExitInternalError;
 }
@@ -111,15 +124,73 @@ int ExitCodeOf(TWriteCode code) {
 int LoadPed(const QString& path, TTarvixData& record) {
     const TPedResult result = record.LoadFromFile(path);
     if (!result)
-        PrintError(PedResultMessage(result.Code, path));
+        PrintError(WithReason(PedResultMessage(result.Code, path), result.Reason()));
     return ExitCodeOf(result.Code);
+}
+
+bool IsSameFile(const QString& a, const QString& b) {
+    struct stat first {}, second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+int RefuseOutputOverInput(const QString& command, const QString& in, const QString& out) {
+    if (!IsSameFile(in, out))
+        return ExitOk;
+    PrintError(QStringLiteral("tarvix-cli: %1: the output \"%2\" is the input file; nothing was written")
+                   .arg(command, out));
+    return ExitUsage;
 }
 
 } // namespace cli
 
+namespace {
+
+// Qt carries file names as text: a name whose bytes are not valid UTF-8 would silently become
+// another name. Such names are refused instead.
+bool IsValidUtf8(const char* bytes) {
+    const QByteArray raw(bytes);
+    return QFile::encodeName(QFile::decodeName(raw)) == raw;
+}
+
+// Everything the tool printed must have reached standard output (a full disk, a closed pipe).
+int CheckStandardOutput(int exitCode) {
+    errno = 0;
+    if (std::fflush(stdout) != 0 && cli::StandardOutputError == 0)
+        cli::StandardOutputError = errno ? errno : EIO;
+    if (cli::StandardOutputError == 0 && !std::ferror(stdout))
+        return exitCode;
+    cli::PrintError(QStringLiteral("tarvix-cli: cannot write to standard output (%1)")
+                        .arg(toolkit::SystemReason(cli::StandardOutputError ? cli::StandardOutputError : EIO)));
+    return exitCode == cli::ExitOk ? cli::ExitWriteFailed : exitCode;
+}
+
+int Run(int argc, char** argv);
+
+} // namespace
+
 int main(int argc, char** argv) {
     // A file-size limit fails a write with an error (exit 5), it does not kill the tool.
     std::signal(SIGXFSZ, SIG_IGN);
+    // Ctrl+C, kill and a closed terminal leave no unfinished file behind.
+    RemoveUnfinishedFilesOnSignals();
+    int exitCode = cli::ExitInternalError;
+    try {
+        exitCode = Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        cli::PrintError(QStringLiteral("tarvix-cli: not enough memory"));
+        exitCode = cli::ExitNoMemory;
+    } catch (const std::exception& e) {
+        cli::PrintError(QStringLiteral("tarvix-cli: %1").arg(QString::fromLocal8Bit(e.what())));
+        exitCode = cli::ExitInternalError;
+    }
+    return CheckStandardOutput(exitCode);
+}
+
+namespace {
+
+int Run(int argc, char** argv) {
     // The command decides which application object it needs, so find it before creating one.
     const cli::Command* command = argc > 1 ? findCommand(argv[1]) : nullptr;
     std::unique_ptr<QCoreApplication> app;
@@ -133,6 +204,11 @@ int main(int argc, char** argv) {
     }
     QCoreApplication::setApplicationName(QStringLiteral("tarvix-cli"));
 
+    for (int i = 1; i < argc; ++i) {
+        if (!IsValidUtf8(argv[i]))
+            return cli::UsageError(QString(), QStringLiteral("the name \"%1\" is not valid UTF-8; rename the file")
+                                                  .arg(QFile::decodeName(argv[i])));
+    }
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
     if (args.isEmpty())
@@ -148,10 +224,7 @@ int main(int argc, char** argv) {
         cli::PrintOut(usageText());
         return cli::ExitOk;
     }
-    try {
-        return command->run(args);
-    } catch (const std::exception& e) {
-        cli::PrintError(QStringLiteral("tarvix-cli: %1").arg(QString::fromLocal8Bit(e.what())));
-        return cli::ExitInternalError;
-    }
+    return command->run(args);
 }
+
+} // namespace

@@ -36,6 +36,8 @@ QString PedResultMessage(TPedCode code, const QString& path) {
     case TPedCode::PedInvalidData:
         return QStringLiteral("The file ") + quoted(path) +
                QStringLiteral(" contains invalid data, it is either corrupted or not a valid PED file.");
+    case TPedCode::PedNoMemory:
+        return NoMemoryMessage(QStringLiteral("open the file"), path);
     case TPedCode::PedOk:
         break;
     }
@@ -50,4 +52,12 @@ QString ExportFailureMessage(const QString& path) {
 
 QString CaptionFor(const QString& path) {
     return toolkit::FileNameWithoutExt(path) + QStringLiteral(" - ") + QLatin1String(ApplicationTitleText);
+}
+
+QString WithReason(const QString& message, const QString& reason) {
+    return reason.isEmpty() ? message : message + QStringLiteral("\n(") + reason + QLatin1Char(')');
+}
+
+QString NoMemoryMessage(const QString& doing, const QString& path) {
+    return QStringLiteral("Not enough memory to ") + doing + QLatin1Char(' ') + quoted(path) + QLatin1Char('.');
 }

@@ -16,5 +16,12 @@ QString CaptionFor(const QString& path);
 QString WriteFailureMessage(const QString& path);
 // The message for a LoadFromFile result 1..4 naming the path; empty for PedOk or unknown codes.
 QString PedResultMessage(TPedCode code, const QString& path);
+// The message followed by the system's reason on a line of its own ("(No space left on
+// device)"), the same way for every reader and writer; the message alone without a reason.
+QString WithReason(const QString& message, const QString& reason);
+
+// "Not enough memory to <doing> "<path>"." (doing: "open the file", "export data to file", ...)
+QString NoMemoryMessage(const QString& doing, const QString& path);
+
 // "Failed to export data to file "<path>", check that ..."
 QString ExportFailureMessage(const QString& path);

@@ -1,6 +1,11 @@
 #include "data/Tarvixdata.h"
 
 #include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QtEndian>
 #include <algorithm>
 #include <limits>
@@ -169,11 +174,32 @@ void TTarvixData::MarkSaved(const QString& path) {
 }
 
 TPedResult TTarvixData::LoadFromFile(const QString& path) {
+    try {
+        return ReadPedFile(path);
+    } catch (const std::bad_alloc&) {
+        // The record is untouched: the samples were read into a record of their own.
+        return TPedResult::Failure(TPedCode::PedNoMemory, ENOMEM);
+    }
+}
+
+TPedResult TTarvixData::ReadPedFile(const QString& path) {
     if (path.isEmpty())
         return TPedCode::PedReadFailed;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    // Opened without waiting, so a FIFO or a device named by mistake cannot hang the program;
+    // only a regular file holds a test.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return TPedResult::Failure(TPedCode::PedReadFailed, errno);
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return TPedResult::Failure(TPedCode::PedReadFailed, 0, QStringLiteral("not a regular file"));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         return TPedResult::Failure(TPedCode::PedReadFailed, 0, file.errorString());
+    }
 
     char header[PedHeaderSize];
     const qint64 headerSize = readFully(file, header, PedHeaderSize);

@@ -20,6 +20,7 @@ enum class TPedCode {
     PedBadSignature, // the first four bytes are not "PED" and 0x1A
     PedLaterVersion, // the version bytes are not exactly 1 then 0
     PedInvalidData,  // a date or time field is out of range, or no calendar date
+    PedNoMemory,     // the samples did not fit into memory
 };
 using TPedResult = toolkit::TResult<TPedCode>;
 
@@ -62,4 +63,7 @@ public:
     std::optional<QByteArray> PedBytes() const;
     void MarkSaved(const QString& path);
     TPedResult LoadFromFile(const QString& path);
+
+private:
+    TPedResult ReadPedFile(const QString& path);
 };

@@ -1,8 +1,9 @@
 #include "files/AtomicFile.h"
 
 #include <QFile>
-#include <QFileInfo>
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <new>
@@ -21,9 +22,56 @@ QByteArray FolderOf(const QByteArray& path) {
     return path.left(slash);
 }
 
+// The named unfinished files a signal handler must remove. Plain fixed storage and atomic
+// flags only: the handler may run at any moment and may only call async-signal-safe functions.
+constexpr int CleanupSlots = 16;
+constexpr size_t CleanupPathMax = 4096;
+struct TCleanupSlot {
+    std::atomic<bool> Used{false};
+    std::atomic<bool> Armed{false};
+    char Path[CleanupPathMax];
+};
+TCleanupSlot CleanupList[CleanupSlots];
+
+int Register(const QByteArray& path) {
+    if (path.size() >= qsizetype(CleanupPathMax))
+        return -1;
+    for (int i = 0; i < CleanupSlots; ++i) {
+        bool expected = false;
+        if (CleanupList[i].Used.compare_exchange_strong(expected, true)) {
+            std::memcpy(CleanupList[i].Path, path.constData(), size_t(path.size()) + 1);
+            CleanupList[i].Armed.store(true);
+            return i;
+        }
+    }
+    return -1; // more saves at once than slots: that file relies on the normal clean-up only
+}
+
+void Unregister(int slot) {
+    if (slot < 0)
+        return;
+    CleanupList[slot].Armed.store(false);
+    CleanupList[slot].Used.store(false);
+}
+
+extern "C" void RemoveUnfinishedAndDie(int signal) {
+    for (TCleanupSlot& slot : CleanupList) {
+        if (slot.Armed.load())
+            ::unlink(slot.Path);
+    }
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// A short name that does not depend on the target's: any name the folder accepts can be saved.
+QByteArray HiddenNameIn(const QByteArray& folder) {
+    static thread_local std::mt19937 random{std::random_device{}()};
+    return folder + "/.tarvix-" + QByteArray::number(uint32_t(random()), 36) + ".tmp";
+}
+
 } // namespace
 
-TAtomicFile::TAtomicFile(const QString& path) : TargetPath(path) {}
+TAtomicFile::TAtomicFile(const QString& path) : Target(QFile::encodeName(path)) {}
 
 TAtomicFile::~TAtomicFile() {
     Discard();
@@ -40,43 +88,63 @@ TWriteResult TAtomicFile::Fail(int error) {
 
 TWriteResult TAtomicFile::Open() {
     Discard();
-    if (TargetPath.isEmpty())
+    InPlace = Unnamed = false;
+    if (Target.isEmpty())
         return Fail(ENOENT);
     // Replace what a link points to, not the link itself.
-    QFileInfo info(TargetPath);
-    const QString resolved = info.isSymLink() && info.exists() ? info.canonicalFilePath() : TargetPath;
-    Target = QFile::encodeName(resolved);
+    if (char* real = ::realpath(Target.constData(), nullptr)) {
+        Target = QByteArray(real);
+        std::free(real);
+    }
 
-    const QByteArray folder = FolderOf(Target);
-    const QByteArray name = Target.mid(Target.lastIndexOf('/') + 1);
-    if (name.isEmpty())
-        return Fail(EISDIR);
-
-    // An existing target keeps its permissions; a new file gets the usual 0666 less umask,
-    // which open() applies for us.
     struct stat existing {};
     const bool exists = ::stat(Target.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         return Fail(EISDIR);
-
-    std::random_device seed;
-    std::mt19937 random(seed());
     int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        Temporary = folder + '/' + '.' + name + '.' + QByteArray::number(uint32_t(random()), 36) + ".tmp";
-        fd = ::open(Temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) {
-            const int error = errno;
-            Temporary.clear();
-            return Fail(error);
+    if (exists && !S_ISREG(existing.st_mode)) {
+        // A device or a FIFO is written in place. Opened without waiting: a FIFO nobody reads
+        // fails at once (ENXIO) instead of hanging the program.
+        fd = ::open(Target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            return Fail(errno);
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        InPlace = true;
+    } else {
+        const QByteArray folder = FolderOf(Target);
+        if (Target.endsWith('/'))
+            return Fail(EISDIR);
+        // An existing target keeps its permissions; a new file gets 0666 less the umask.
+        fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            Unnamed = true;
+            // O_TMPFILE ignores the umask; a new file gets what a created file would.
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            ::fchmod(fd, exists ? (existing.st_mode & 07777) : (0666 & ~mask));
+        } else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+            // No unnamed files on this file system: a short hidden name, removed on signals.
+            for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+                Temporary = HiddenNameIn(folder);
+                Slot = Register(Temporary);
+                fd = ::open(Temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                if (fd < 0) {
+                    const int error = errno;
+                    Unregister(Slot);
+                    Slot = -1;
+                    Temporary.clear();
+                    if (error != EEXIST)
+                        return Fail(error);
+                }
+            }
+            if (fd < 0)
+                return Fail(EEXIST);
+            if (exists)
+                ::fchmod(fd, existing.st_mode & 07777);
+        } else {
+            return Fail(errno);
         }
     }
-    if (fd < 0) {
-        Temporary.clear();
-        return Fail(EEXIST);
-    }
-    if (exists)
-        (void)::fchmod(fd, existing.st_mode & 07777);
     File = ::fdopen(fd, "wb");
     if (!File) {
         const int error = errno;
@@ -92,14 +160,42 @@ TWriteResult TAtomicFile::Commit() {
     errno = 0;
     if (std::fflush(File) != 0 || std::ferror(File))
         return Fail(errno ? errno : EIO);
-    if (::fsync(::fileno(File)) != 0)
+    const int fd = ::fileno(File);
+    if (InPlace) {
+        // Devices and FIFOs cannot be synced (EINVAL); what was written went through.
+        std::FILE* file = std::exchange(File, nullptr);
+        if (std::fclose(file) != 0)
+            return Fail(errno);
+        return TWriteResult::Success();
+    }
+    if (::fsync(fd) != 0)
         return Fail(errno);
-    std::FILE* file = File;
-    File = nullptr;
+    if (Unnamed) {
+        // Linked under a hidden name first, then renamed over the target: the target is
+        // replaced in one step, and a signal in between finds the name on the cleanup list.
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+        for (int attempt = 0; attempt < 100 && Temporary.isEmpty(); ++attempt) {
+            Temporary = HiddenNameIn(FolderOf(Target));
+            Slot = Register(Temporary);
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, Temporary.constData(), AT_SYMLINK_FOLLOW) != 0) {
+                const int error = errno;
+                Unregister(Slot);
+                Slot = -1;
+                Temporary.clear();
+                if (error != EEXIST)
+                    return Fail(error);
+            }
+        }
+        if (Temporary.isEmpty())
+            return Fail(EEXIST);
+    }
+    std::FILE* file = std::exchange(File, nullptr);
     if (std::fclose(file) != 0)
         return Fail(errno);
     if (::rename(Temporary.constData(), Target.constData()) != 0)
         return Fail(errno);
+    Unregister(Slot);
+    Slot = -1;
     Temporary.clear();
     // Make the rename itself durable.
     const int folder = ::open(FolderOf(Target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -119,6 +215,8 @@ void TAtomicFile::Discard() {
         ::unlink(Temporary.constData());
         Temporary.clear();
     }
+    Unregister(Slot);
+    Slot = -1;
 }
 
 TWriteResult SaveAtomically(const QString& path, const std::function<TWriteResult(std::FILE*)>& write) {
@@ -127,7 +225,7 @@ TWriteResult SaveAtomically(const QString& path, const std::function<TWriteResul
         if (TWriteResult opened = file.Open(); !opened)
             return opened;
         if (TWriteResult written = write(file.Stream()); !written)
-            return written; // the temporary file goes with `file`
+            return written; // the unfinished file goes with `file`
         return file.Commit();
     } catch (const std::bad_alloc&) {
         return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
@@ -139,8 +237,17 @@ TWriteResult SaveAtomically(const QString& path, const std::function<TWriteResul
 TWriteResult SaveAtomically(const QString& path, const QByteArray& bytes) {
     return SaveAtomically(path, [&bytes](std::FILE* stream) {
         errno = 0;
-        if (!bytes.isEmpty() && std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) != size_t(bytes.size()))
+        if (!bytes.isEmpty() &&
+            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) != size_t(bytes.size()))
             return TWriteResult::Failure(TWriteCode::WriteFailed, errno ? errno : EIO);
         return TWriteResult::Success();
     });
+}
+
+void RemoveUnfinishedFilesOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = RemoveUnfinishedAndDie;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+        ::sigaction(signal, &action, nullptr);
 }

@@ -7,11 +7,15 @@
 #include "report/ReportLogo.h"
 
 #include <QBuffer>
+#include <cerrno>
+#include <new>
 #include <QPageLayout>
 #include <QPdfWriter>
 
-TWriteResult PrintReportToPdf(const TTarvixData& record, const QString& path, const TPdfReportOptions& options,
-                              int* pages) {
+namespace {
+
+TWriteResult WriteReport(const TTarvixData& record, const QString& path, const TPdfReportOptions& options,
+                         int* pages) {
     // The document is made in memory first: the PDF writer does not report short writes, so
     // the file is written in one checked step and replaces the target only when complete.
     QByteArray pdf;
@@ -37,4 +41,15 @@ TWriteResult PrintReportToPdf(const TTarvixData& record, const QString& path, co
             *pages = canvas.PageNumber();
     }
     return SaveAtomically(path, pdf);
+}
+
+} // namespace
+
+TWriteResult PrintReportToPdf(const TTarvixData& record, const QString& path, const TPdfReportOptions& options,
+                              int* pages) {
+    try {
+        return WriteReport(record, path, options, pages);
+    } catch (const std::bad_alloc&) {
+        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
+    }
 }

@@ -154,7 +154,8 @@ TEST_F(Cli, ConvertTakesRelativePathsAndNamesTheFullPathWhenWritingFails) {
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 5);
     EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()).toStdString(),
-              (WriteFailureMessage(dir.filePath(QStringLiteral("missing/out.PED"))) + QLatin1Char('\n'))
+              (WriteFailureMessage(dir.filePath(QStringLiteral("missing/out.PED"))) +
+               QStringLiteral("\n(No such file or directory)\n"))
                   .toStdString());
 }
 

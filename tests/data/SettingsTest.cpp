@@ -86,7 +86,8 @@ const MessageCase MessageCases[] = {
     {"InvalidData", TPedCode::PedInvalidData,
      "The file \"/t/a b.PED\" contains invalid data, it is either corrupted or not a valid PED file."},
     {"OkHasNoMessage", TPedCode::PedOk, ""},
-    {"UnknownCodeHasNoMessage", static_cast<TPedCode>(5), ""},
+    {"NoMemory", TPedCode::PedNoMemory, "Not enough memory to open the file \"/t/a b.PED\"."},
+    {"UnknownCodeHasNoMessage", static_cast<TPedCode>(99), ""},
 };
 
 class ResultMessage : public testing::TestWithParam<MessageCase> {};

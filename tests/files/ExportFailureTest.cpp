@@ -148,8 +148,10 @@ TEST(AtomicFile, DiscardedWithoutCommitLeavesNothing) {
     {
         TAtomicFile file(target);
         ASSERT_TRUE(file.Open());
-        EXPECT_TRUE(QFileInfo::exists(file.TemporaryPath()));
         std::fputs("newer", file.Stream());
+        ASSERT_EQ(std::fflush(file.Stream()), 0);
+        // Unnamed while unfinished: nothing in the folder but the target.
+        EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("out.txt")});
     }
     EXPECT_EQ(ReadAll(target), QByteArray("older"));
     EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("out.txt")});
