@@ -5,11 +5,16 @@
 #include "forms/MainForm.h"
 #include "data/Messages.h"
 
+#include <QFile>
+#include <new>
+
 namespace {
 QString ExceptionText(std::exception_ptr error) {
     try {
         if (error)
             std::rethrow_exception(error);
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("Not enough memory for this command. The test on display is kept.");
     } catch (const std::exception& e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
@@ -51,8 +56,18 @@ int RunTarvix(int argc, char** argv) {
         CreateForms();
         Main->show();
         const QStringList arguments = QApplication::arguments();
-        if (arguments.size() == 2)
-            Main->OpenFileAtStart(arguments.at(1));
+        if (arguments.size() == 2) {
+            // Qt carries names as text: a name that is not valid UTF-8 would open another file.
+            const QByteArray raw(argv[1]);
+            if (QFile::encodeName(QFile::decodeName(raw)) != raw)
+                ApplicationMessageBox(Main,
+                                      QStringLiteral("The name of the file \"%1\" is not valid UTF-8; rename the file "
+                                                     "and open it again.")
+                                          .arg(QFile::decodeName(raw)),
+                                      mb::OK | mb::IconError);
+            else
+                Main->OpenFileAtStart(arguments.at(1));
+        }
         QApplication::exec();
     } catch (...) {
         ShowException(std::current_exception());

@@ -15,7 +15,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <algorithm>
-#include <exception>
+#include <cerrno>
+#include <new>
 #include <memory>
 #include <optional>
 
@@ -68,15 +69,19 @@ void TMain::bbExportClick() {
     }
 
     // Export never touches TestData: Saved, the caption and the display stay as they are.
-    bool written = false;
+    TWriteResult written;
     try {
         const TBusyCursor busy;
-        written = ExportForceSeries(ForceSeriesOf(TestData), path, format).Ok();
-    } catch (const std::exception&) {
-        written = false;
+        written = ExportForceSeries(ForceSeriesOf(TestData), path, format);
+    } catch (const std::bad_alloc&) {
+        written = TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
     }
-    if (!written)
-        ApplicationMessageBox(this, ExportFailureMessage(path), mb::OK | mb::IconError);
+    if (!written) {
+        const QString message = written.Code == TWriteCode::OutOfMemory
+                                    ? NoMemoryMessage(QStringLiteral("export data to file"), path)
+                                    : ExportFailureMessage(path);
+        ApplicationMessageBox(this, WithReason(message, written.Reason()), mb::OK | mb::IconError);
+    }
 }
 
 void TMain::ExportDialogTypeChange() {

@@ -34,11 +34,12 @@ bool MayDropTest(TMain& main) {
 
 // Writes the test; on failure says so and leaves caption, Saved and FileName alone.
 bool SaveTestTo(TMain& main, const QString& path) {
-    if (SavePedFile(main.TestData, path)) {
+    const TWriteResult saved = SavePedFile(main.TestData, path);
+    if (saved) {
         main.UpdateCaption(path);
         return true;
     }
-    ApplicationMessageBox(&main, WriteFailureMessage(path), mb::OK | mb::IconError);
+    ApplicationMessageBox(&main, WithReason(WriteFailureMessage(path), saved.Reason()), mb::OK | mb::IconError);
     return false;
 }
 
@@ -52,7 +53,7 @@ void OpenTestFrom(TMain& main, const QString& path) {
     }
     const QString message = PedResultMessage(result.Code, path);
     if (!message.isEmpty())
-        ApplicationMessageBox(&main, message, mb::OK | mb::IconError);
+        ApplicationMessageBox(&main, WithReason(message, result.Reason()), mb::OK | mb::IconError);
 }
 
 } // namespace

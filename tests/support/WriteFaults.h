@@ -12,6 +12,21 @@
 
 enum class TWriteFault { MissingFolder, PathThroughAFile, FileSizeLimit, TargetIsAFolder };
 
+// The system's reason the program names for each fault.
+inline const char* ReasonFor(TWriteFault fault) {
+    switch (fault) {
+    case TWriteFault::MissingFolder:
+        return "No such file or directory";
+    case TWriteFault::PathThroughAFile:
+        return "Not a directory";
+    case TWriteFault::FileSizeLimit:
+        return "File too large";
+    case TWriteFault::TargetIsAFolder:
+        return "Is a directory";
+    }
+    return "";
+}
+
 // Limits the size of files this process writes, as a full disk or quota would, with SIGXFSZ
 // ignored so that the write fails with EFBIG instead of ending the process.
 class TFileSizeLimit {

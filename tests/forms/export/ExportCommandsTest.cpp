@@ -23,10 +23,12 @@ namespace {
 const QString ExportFilterText =
     QStringLiteral("Excel file (*.XLS)|*.XLS|Comma-Separated Values file (*.CSV)|*.CSV");
 
-QString ExportFailureText(const QString& path) {
+// The system's reason follows on a line of its own.
+QString ExportFailureText(const QString& path, const char* reason = "No such file or directory") {
     return QStringLiteral("Failed to export data to file \"") + path +
            QStringLiteral("\", check that it is not already in use and you have write permission on the "
-                          "file/folder.");
+                          "file/folder.\n(") +
+           QLatin1String(reason) + QLatin1Char(')');
 }
 
 QByteArray FileBytes(const QString& path) {
@@ -186,7 +188,7 @@ TEST_P(ExportFailure, ShowsTheMessageWithTheFullPathAndChangesNothing) {
 
     TScriptedDialogsScope dialogs;
     dialogs->ExpectFileDialog(TScriptedDialogs::Choose(target, c.FilterIndex));
-    dialogs->ExpectMessage(mb::IdOk, ExportFailureText(target));
+    dialogs->ExpectMessage(mb::IdOk, ExportFailureText(target, ReasonFor(c.Fault)));
     {
         std::optional<TFileSizeLimit> limit;
         if (c.Fault == TWriteFault::FileSizeLimit)

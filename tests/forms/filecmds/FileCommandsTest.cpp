@@ -32,10 +32,12 @@ QString Quoted(const QString& path) {
 
 // The texts as the user must read them, written out here so a fault in either the texts or
 // the choice of text shows.
-QString WriteFailureText(const QString& path) {
+// The system's reason follows on a line of its own.
+QString WriteFailureText(const QString& path, const char* reason = "No such file or directory") {
     return QStringLiteral("Failed to write to file ") + Quoted(path) +
            QStringLiteral(
-               ", check that it is not already in use and you have write permission on the file/folder.");
+               ", check that it is not already in use and you have write permission on the file/folder.\n(") +
+           QLatin1String(reason) + QLatin1Char(')');
 }
 QString OpenFailureText(int result, const QString& path) {
     switch (result) {
@@ -327,7 +329,7 @@ TEST_F(FileCommands, OpenOfAFileThatVanishedIsAReadFailure) {
     const QString gone = Path(QStringLiteral("gone.PED"));
     TScriptedDialogsScope dialogs;
     dialogs->ExpectFileDialog(TScriptedDialogs::Choose(gone));
-    dialogs->ExpectMessage(mb::IdOk, OpenFailureText(1, gone));
+    dialogs->ExpectMessage(mb::IdOk, OpenFailureText(1, gone) + QStringLiteral("\n(No such file or directory)"));
     Main->bbOpenClick();
     EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("Untitled")));
     EXPECT_EQ(Main->TestData.SerialNo, 42u);
@@ -415,6 +417,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct TSaveAsFailureCase {
     const char* Name;
     const char* Target; // inside the test folder; "plain" is a regular file
+    const char* Reason;
 };
 void PrintTo(const TSaveAsFailureCase& row, std::ostream* os) {
     *os << row.Name;
@@ -429,7 +432,7 @@ TEST_P(SaveAsFailure, ReportsAndLeavesTheTestUnsavedSoClosingStillPrompts) {
     {
         TScriptedDialogsScope dialogs;
         dialogs->ExpectFileDialog(TScriptedDialogs::Choose(target));
-        dialogs->ExpectMessage(mb::IdOk, WriteFailureText(target));
+        dialogs->ExpectMessage(mb::IdOk, WriteFailureText(target, GetParam().Reason));
         Main->bbSaveAsClick();
         ASSERT_EQ(dialogs->Messages().size(), 1u);
         EXPECT_EQ(dialogs->Messages()[0].Flags, 0x10u);
@@ -448,9 +451,10 @@ TEST_P(SaveAsFailure, ReportsAndLeavesTheTestUnsavedSoClosingStillPrompts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SaveAsFailure,
-                         testing::Values(TSaveAsFailureCase{"a_missing_folder", "missing/run.PED"},
-                                         TSaveAsFailureCase{"a_path_through_a_regular_file",
-                                                            "plain/run.PED"}),
+                         testing::Values(TSaveAsFailureCase{"a_missing_folder", "missing/run.PED",
+                                                            "No such file or directory"},
+                                         TSaveAsFailureCase{"a_path_through_a_regular_file", "plain/run.PED",
+                                                            "Not a directory"}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FileCommands, SaveAsFailureOfASavedTestKeepsItsFileAndCaption) {

@@ -94,9 +94,11 @@ TEST_P(ChangedOnDisk, SaveAsWritesTheTestOnDisplayOrSaysWhyItCannot) {
         TScriptedDialogsScope dialogs;
         dialogs->ExpectFileDialog(
             TScriptedDialogs::Choose(target, row.Command == TCommand::ExportCsv ? 2 : 0));
+        const char* reason =
+            row.Change == TChange::FolderReplacedByAFile ? "Not a directory" : "No such file or directory";
         if (row.Fails)
-            dialogs->ExpectMessage(mb::IdOk, row.Command == TCommand::SaveAs ? SaveFailureText(target)
-                                                                             : ExportFailureText(target));
+            dialogs->ExpectMessage(mb::IdOk, row.Command == TCommand::SaveAs ? SaveFailureText(target, reason)
+                                                                             : ExportFailureText(target, reason));
         if (row.Command == TCommand::SaveAs)
             Main->bbSaveAsClick();
         else

@@ -25,15 +25,18 @@ inline const QString Title = QString::fromLatin1(ApplicationTitleText);
 inline QString Quoted(const QString& path) {
     return QLatin1Char('"') + path + QLatin1Char('"');
 }
-inline QString SaveFailureText(const QString& path) {
+// The system's reason follows on a line of its own.
+inline QString SaveFailureText(const QString& path, const char* reason) {
     return QStringLiteral("Failed to write to file ") + Quoted(path) +
            QStringLiteral(
-               ", check that it is not already in use and you have write permission on the file/folder.");
+               ", check that it is not already in use and you have write permission on the file/folder.\n(") +
+           QLatin1String(reason) + QLatin1Char(')');
 }
-inline QString ExportFailureText(const QString& path) {
+inline QString ExportFailureText(const QString& path, const char* reason) {
     return QStringLiteral("Failed to export data to file ") + Quoted(path) +
            QStringLiteral(
-               ", check that it is not already in use and you have write permission on the file/folder.");
+               ", check that it is not already in use and you have write permission on the file/folder.\n(") +
+           QLatin1String(reason) + QLatin1Char(')');
 }
 
 // Set by the test main: the process has its own mount table, so a file system mounted by a
