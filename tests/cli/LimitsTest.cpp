@@ -1,0 +1,114 @@
+// tarvix-cli at the edges of the machine: a signal in the middle of a large export, and a file
+// that announces more samples than memory can hold.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <csignal>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray Binary = TARVIX_BINARY_DIR "/cli/tarvix-cli";
+
+// A PED header announcing `count` samples at 10 per second.
+QByteArray Header(uint32_t count) {
+    QByteArray header = QByteArray::fromHex("5045441A01002A0000000503DB070E0709FA00");
+    char field[4];
+    qToLittleEndian<quint32>(count, field);
+    header.append(field, 4);
+    header.append(QByteArray::fromHex("0A00"));
+    return header;
+}
+
+struct TChild {
+    pid_t Pid = -1;
+};
+
+// Starts the tool with its standard error in errPath; memoryLimit 0 leaves memory alone.
+pid_t Start(const std::vector<QByteArray>& args, const QByteArray& errPath, rlim_t memoryLimit = 0) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int err = ::open(errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(err, 2);
+        ::dup2(null, 1);
+        if (memoryLimit) {
+            const rlimit limit{memoryLimit, memoryLimit};
+            ::setrlimit(RLIMIT_AS, &limit);
+        }
+        std::vector<char*> argv{const_cast<char*>(Binary.constData())};
+        for (const QByteArray& a : args)
+            argv.push_back(const_cast<char*>(a.constData()));
+        argv.push_back(nullptr);
+        ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    return child;
+}
+
+QByteArray ReadAll(const QByteArray& path) {
+    QFile f(QFile::decodeName(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class Interrupted : public testing::TestWithParam<int> {};
+
+TEST_P(Interrupted, ExportLeavesNoFileBehind) {
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    {
+        // Eight million samples: the CSV export takes well over a second.
+        QFile in(dir.filePath(QStringLiteral("in.PED")));
+        ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+        constexpr uint32_t count = 8'000'000;
+        in.write(Header(count));
+        QByteArray samples(2 * qsizetype(count), '\x11');
+        in.write(samples);
+    }
+    const QByteArray errPath = folder + "/../interrupt-stderr.txt";
+    const pid_t child = Start({"convert", folder + "/in.PED", folder + "/out.csv"}, errPath);
+    ASSERT_GT(child, 0);
+    ::usleep(400'000); // past the load, into the export
+    ASSERT_EQ(::kill(child, GetParam()), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam()) << "status " << status;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("in.PED")});
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, Interrupted, testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const auto& info) { return std::string(strsignal(info.param)); });
+
+TEST(OutOfMemory, AHugeAnnouncedTestGivesOurMessageAndItsExitCode) {
+#if TARVIX_SANITIZED
+    GTEST_SKIP() << "a sanitizer's shadow memory does not fit under an address-space limit";
+#endif
+    QTemporaryDir dir;
+    const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("huge.PED")));
+    {
+        // The header announces 4,294,967,295 samples and the file really holds them (sparse).
+        QFile f(QFile::decodeName(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Header(0xFFFFFFFFu));
+        ASSERT_TRUE(f.resize(f.size() + 2 * qint64(0xFFFFFFFFu)));
+    }
+    const QByteArray errPath = QFile::encodeName(dir.filePath(QStringLiteral("stderr.txt")));
+    const pid_t child = Start({"info", path}, errPath, rlim_t(1) << 30);
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+    EXPECT_EQ(WEXITSTATUS(status), 10);
+    EXPECT_EQ(ReadAll(errPath).toStdString(),
+              "Not enough memory to open the file \"" + path.toStdString() + "\".\n(Cannot allocate memory)\n");
+}
+
+} // namespace
