@@ -1,6 +1,8 @@
 #include "tools/simulator/SimulatorOptions.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <sys/stat.h>
 #include <algorithm>
 #include <fstream>
 #include <functional>
@@ -102,6 +104,35 @@ TEST(SimulatorCommandLine, ReadsSampleAndRawFiles) {
     ASSERT_TRUE(result.Ok) << result.Error;
     EXPECT_EQ(result.Options.SamplesText, "10,20,30,40");
     EXPECT_EQ(result.Options.RawAnswer, std::string("\x00\xFFno colon\r", 12));
+}
+
+TEST(SimulatorCommandLine, RefusesFilesItCannotBoundWithTheReason) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string fifo = dir.filePath("fifo").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string big = dir.filePath("big").toStdString();
+    {
+        QFile f(QString::fromStdString(big));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize((qint64(256) << 20) + 1)); // sparse: one byte over the limit
+    }
+    const struct {
+        const char* Option;
+        std::string File;
+        const char* Problem;
+    } rows[] = {
+        {"--raw", "/dev/zero", "not a regular file"},
+        {"--samples-file", "/dev/zero", "not a regular file"},
+        {"--samples-file", fifo, "not a regular file"}, // must not hang
+        {"--raw", big, "larger than 256 MB"},
+        {"--samples-file", dir.filePath("absent").toStdString(), "No such file or directory"},
+    };
+    for (const auto& row : rows) {
+        const TParseResult result = ParseCommandLine({row.Option, row.File});
+        EXPECT_FALSE(result.Ok) << row.Option << " " << row.File;
+        EXPECT_NE(result.Error.find(row.Problem), std::string::npos) << result.Error;
+    }
 }
 
 TEST(SimulatorCommandLine, HelpStopsReadingTheRest) {

@@ -1,24 +1,51 @@
 #include "tools/simulator/SimulatorOptions.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
+#include <fcntl.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace sensorsim {
 
 namespace {
 
-bool ReadWholeFile(const std::string& path, std::string& text) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad())
-        return false;
-    text = out.str();
-    return true;
+// The most a samples or raw file may hold: far more than any sensor sends.
+constexpr off_t MaxFileBytes = off_t(256) << 20;
+
+// Reads a whole regular file of at most MaxFileBytes; otherwise says what is wrong. Opened
+// without waiting, so a FIFO named by mistake cannot hang the simulator.
+std::string ReadWholeFile(const std::string& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    struct stat info {};
+    std::string problem;
+    if (::fstat(fd, &info) != 0)
+        problem = std::strerror(errno);
+    else if (!S_ISREG(info.st_mode))
+        problem = "not a regular file";
+    else if (info.st_size > MaxFileBytes)
+        problem = "larger than 256 MB";
+    if (problem.empty()) {
+        text.resize(size_t(info.st_size));
+        size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                problem = n < 0 ? std::strerror(errno) : "the file got shorter while it was read";
+                break;
+            }
+            done += size_t(n);
+        }
+    }
+    ::close(fd);
+    return problem;
 }
 
 std::optional<uint64_t> ParseCount(const std::string& text) {
@@ -179,15 +206,15 @@ TParseResult ParseCommandLine(const std::vector<std::string>& args) {
             samples = JoinSamples(BrakeTestCurve(static_cast<uint32_t>(*n)));
         } else if (arg == "--samples-file") {
             std::string text;
-            if (!ReadWholeFile(v, text))
-                return fail("cannot read samples file " + v);
+            if (const std::string problem = ReadWholeFile(v, text); !problem.empty())
+                return fail("cannot read samples file " + v + ": " + problem);
             if (samples)
                 return fail("give only one of --samples, --count and --samples-file");
             samples = SamplesFromFileText(text);
         } else if (arg == "--raw") {
             std::string bytes;
-            if (!ReadWholeFile(v, bytes))
-                return fail("cannot read raw file " + v);
+            if (const std::string problem = ReadWholeFile(v, bytes); !problem.empty())
+                return fail("cannot read raw file " + v + ": " + problem);
             o.RawAnswer = std::move(bytes);
         } else if (arg == "--pace") {
             auto pace = ParsePace(v);
