@@ -3,6 +3,7 @@
 #include "toolkit/Toolkit.h"
 
 #include <QLocale>
+#include <algorithm>
 
 TForceSeries ForceSeriesOf(const TTarvixData& record) {
     const uint32_t count = record.SampleCount();
@@ -40,4 +41,29 @@ QString TableCellText(const TTarvixData& record, int col, qint64 row) {
     if (record.SampleRate == 0)
         return QLocale().toString(static_cast<qulonglong>(i));
     return toolkit::FigureText(static_cast<double>(i) / static_cast<double>(record.SampleRate));
+}
+
+QString TableRowsText(const TTarvixData& record, qint64 first, qint64 last) {
+    first = std::max<qint64>(first, 0);
+    last = std::min<qint64>(last, record.SampleCount());
+    QString text;
+    if (last < first)
+        return text;
+    text.reserve((last - first + 1) * 16);
+    const toolkit::TFigureFormatter figures;
+    const double rate = record.SampleRate;
+    for (qint64 row = first; row <= last; ++row) {
+        if (row == 0 || rate == 0) {
+            text += TableCellText(record, 0, row);
+        } else {
+            figures.Append(text, static_cast<double>(row - 1) / rate);
+        }
+        text += QLatin1Char('\t');
+        if (row == 0)
+            text += TableCellText(record, 1, row);
+        else
+            figures.Append(text, record.Sample(static_cast<uint32_t>(row - 1)));
+        text += QLatin1String("\r\n");
+    }
+    return text;
 }

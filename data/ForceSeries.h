@@ -37,3 +37,7 @@ QStringList GraphTitleLines(const TTarvixData& record);
 // The data table as text: row 0 holds the headings, row i + 1 sample i; column 0 the time (or
 // the sample's index for a rate of 0), column 1 the force, both as figure texts. Empty outside.
 QString TableCellText(const TTarvixData& record, int col, qint64 row);
+
+// Rows first..last of that table as Copy puts them on the clipboard: both cells of each row
+// separated by a tab, each row ended by CR LF. The same texts as TableCellText, made fast.
+QString TableRowsText(const TTarvixData& record, qint64 first, qint64 last);

@@ -121,17 +121,8 @@ void TMain::pmDataTable_CopyClick() {
     std::optional<TBusyCursor> busy;
     if (bottom - top >= BusyCursorRows)
         busy.emplace();
-    QString text;
-    if (bottom >= top)
-        text.reserve(qsizetype(bottom - top + 1) * 16);
     // Both columns of every selected row, whatever columns the selection covers.
-    for (int row = top; row <= bottom; ++row) {
-        text += grid.Cells(0, row);
-        text += QLatin1Char('\t');
-        text += grid.Cells(1, row);
-        text += QLatin1String("\r\n");
-    }
-    QGuiApplication::clipboard()->setText(text);
+    QGuiApplication::clipboard()->setText(TableRowsText(TestData, top, bottom));
 }
 
 void TMain::pmGraph_CopyGraphClick() {

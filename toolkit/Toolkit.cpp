@@ -316,6 +316,47 @@ QString FigureText(double value) {
     return FloatToStrF(value, TFloatFormat::ffNumber, 15, 1, QLocale());
 }
 
+TFigureFormatter::TFigureFormatter(const QLocale& locale)
+    : Locale(locale), Group(locale.groupSeparator()), Decimal(locale.decimalPoint()) {}
+
+void TFigureFormatter::Append(QString& out, double value) const {
+    // Below 10^14 tenths every such double prints its 15 significant digits as exactly k / 10.
+    constexpr double limit = 1e14;
+    const double scaled = value * 10.0;
+    if (!(std::fabs(scaled) < limit)) {
+        out += FloatToStrF(value, TFloatFormat::ffNumber, 15, 1, Locale);
+        return;
+    }
+    const long long k = std::llround(scaled);
+    if (static_cast<double>(k) / 10.0 != value) {
+        out += FloatToStrF(value, TFloatFormat::ffNumber, 15, 1, Locale);
+        return;
+    }
+    unsigned long long magnitude = k < 0 ? 0ULL - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
+    if (k < 0)
+        out += QLatin1Char('-'); // k == 0 has no sign: no "-0.0"
+    char digits[24];
+    int n = 0;
+    unsigned long long whole = magnitude / 10;
+    do {
+        digits[n++] = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole);
+    for (int i = n - 1; i >= 0; --i) {
+        out += QLatin1Char(digits[i]);
+        if (i > 0 && i % 3 == 0)
+            out += Group;
+    }
+    out += Decimal;
+    out += QLatin1Char(char('0' + magnitude % 10));
+}
+
+QString TFigureFormatter::Text(double value) const {
+    QString out;
+    Append(out, value);
+    return out;
+}
+
 QString DateTimeToStr(TDateTime value, const QLocale& locale) {
     unsigned y, mo, d, h, mi, s, ms;
     DecodeDate(value, y, mo, d);

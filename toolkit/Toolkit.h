@@ -24,6 +24,22 @@ QString FloatToStrF(double value, TFloatFormat format, int precision, int digits
 // The program's "figure text": FloatToStrF(value, ffNumber, 15, 1) in the default locale.
 QString FigureText(double value);
 
+// FigureText for many values at once, with the locale's separators looked up once: a value that
+// is exactly the double nearest to a number of tenths (every force and every time at 10 samples
+// per second) is formatted from that integer directly; any other value takes FigureText's road.
+// The texts are the same as FigureText's.
+class TFigureFormatter {
+public:
+    explicit TFigureFormatter(const QLocale& locale = QLocale());
+    void Append(QString& out, double value) const;
+    QString Text(double value) const;
+
+private:
+    QLocale Locale;
+    QString Group;
+    QString Decimal;
+};
+
 // Short date, a blank, long time; the time is left out when the value is exactly midnight.
 QString DateTimeToStr(TDateTime value, const QLocale& locale = QLocale());
 

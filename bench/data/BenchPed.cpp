@@ -2,6 +2,7 @@
 // Exits with 1 when loading takes more than 5 times the baseline.
 
 #include "data/Tarvixdata.h"
+#include "data/ForceSeries.h"
 #include "files/PedFile.h"
 
 #include <QTemporaryDir>
@@ -101,6 +102,38 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 };
+
+// Copy's clipboard text for 1,000,000 rows (the table's two figure texts per row), the fast way
+// and cell by cell as the table draws them.
+TTarvixData CopyRecord() {
+    TTarvixData record;
+    record.HasTest = true;
+    for (int i = 0; i < 1'000'000; ++i)
+        record.Samples.push_back(static_cast<int16_t>((int64_t(i) * 7919) % 65536 - 32768));
+    return record;
+}
+
+void BM_CopyRows(benchmark::State& state) {
+    static const TTarvixData record = CopyRecord();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TableRowsText(record, 1, record.SampleCount()).size());
+}
+BENCHMARK(BM_CopyRows)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_CopyRowsCellByCell(benchmark::State& state) {
+    static const TTarvixData record = CopyRecord();
+    for (auto _ : state) {
+        QString text;
+        for (qint64 row = 1; row <= record.SampleCount(); ++row) {
+            text += TableCellText(record, 0, row);
+            text += QLatin1Char('\t');
+            text += TableCellText(record, 1, row);
+            text += QLatin1String("\r\n");
+        }
+        benchmark::DoNotOptimize(text.size());
+    }
+}
+BENCHMARK(BM_CopyRowsCellByCell)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

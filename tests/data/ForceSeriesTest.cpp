@@ -35,6 +35,14 @@ TEST_P(ForceSeries, HoldsOnePointPerSampleAtItsTime) {
     EXPECT_EQ(TableCellText(record, 1, 0), series.ForceName);
     EXPECT_EQ(TableCellText(record, 2, 1), QString()) << "no third column";
     EXPECT_EQ(TableCellText(record, 0, qint64(c.Samples.size()) + 1), QString()) << "no row past the last";
+
+    // Copy's fast rows read exactly as the cells, heading row included.
+    QString cells;
+    for (qint64 row = 0; row <= qint64(c.Samples.size()); ++row)
+        cells += TableCellText(record, 0, row) + QLatin1Char('\t') + TableCellText(record, 1, row) +
+                 QLatin1String("\r\n");
+    EXPECT_EQ(TableRowsText(record, 0, qint64(c.Samples.size())), cells);
+    EXPECT_EQ(TableRowsText(record, 2, 1), QString()) << "an empty range copies nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         TSeriesCase{"TenPerSecondGivesTenthsOfSeconds", 10, {10, 20, -30}, {0.0, 0.1, 0.2}, "Time (s)"},
         TSeriesCase{"ThreePerSecondDividesInFloatingPoint", 3, {1, 2}, {0.0, 1.0 / 3.0}, "Time (s)"},
         TSeriesCase{"RateZeroGivesTheSampleIndex", 0, {5, 6, 7}, {0.0, 1.0, 2.0}, "Sample"},
-        TSeriesCase{"NoSamplesGivesAnEmptySeries", 10, {}, {}, "Time (s)"}),
+        TSeriesCase{"NoSamplesGivesAnEmptySeries", 10, {}, {}, "Time (s)"},
+        TSeriesCase{"ThousandsAndExtremesOfTheSensor", 10, {32767, -32768, 12345, -1}, {0.0, 0.1, 0.2, 0.3},
+                    "Time (s)"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(GraphTitleLines, NameTheZeroPaddedSerialNumberAndTheDownloadTime) {

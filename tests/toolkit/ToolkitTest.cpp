@@ -271,6 +271,25 @@ TEST_P(PathTest, SplitsAtTheLastSlashAndDot) {
 INSTANTIATE_TEST_SUITE_P(Cases, PathTest, testing::ValuesIn(PathCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The fast formatter must give FigureText's texts exactly, in every locale, for the values a
+// test holds (tenths, times at any rate) and for any other value.
+TEST(FigureFormatter, GivesFigureTextsInEveryLocale) {
+    std::vector<double> values{0.0, -0.0, 0.05, -0.05, 0.15, 0.25, 999.95, 1e13, -1e13, 1e14, 1e20, 123456789.1,
+                               -3276.8, 3276.7, 1.0 / 3.0, 2.0 / 3.0, 1e-300};
+    for (int k = -40000; k <= 40000; k += 7)
+        values.push_back(k / 10.0);
+    for (int rate : {1, 3, 7, 10, 100, 1000})
+        for (int i = 0; i < 3000; i += 13)
+            values.push_back(static_cast<double>(i) / rate);
+    for (const char* name : {"en_US", "de_DE", "fr_FR", "hi_IN"}) {
+        const QLocale locale{QString::fromLatin1(name)};
+        const toolkit::TFigureFormatter formatter(locale);
+        for (double v : values)
+            ASSERT_EQ(formatter.Text(v), toolkit::FloatToStrF(v, toolkit::TFloatFormat::ffNumber, 15, 1, locale))
+                << name << " " << v;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -278,3 +297,4 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
