@@ -95,7 +95,9 @@ def main():
                     if included.split("/")[0] not in allowed and included not in allowed:
                         problems.append(f"{folder}/{name} includes {included}")
     needed = subprocess.run(["readelf", "-d", sys.argv[2]], capture_output=True, text=True, check=True).stdout
-    for library in ("libQt6Charts", "libQt6Widgets"):
+    # Only Qt Charts: the print support the report needs brings Qt Widgets with it, and a linker
+    # without --as-needed (clang's) lists it.
+    for library in ("libQt6Charts",):
         if library in needed:
             problems.append(f"tarvix-cli needs {library} at run time")
     for p in problems:
