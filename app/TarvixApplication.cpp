@@ -1,9 +1,9 @@
 #include "app/TarvixApplication.h"
 
+#include "data/Messages.h"
 #include "forms/Dialogs.h"
 #include "forms/Forms.h"
 #include "forms/MainForm.h"
-#include "data/Messages.h"
 
 #include <QFile>
 #include <new>
@@ -60,11 +60,12 @@ int RunTarvix(int argc, char** argv) {
             // Qt carries names as text: a name that is not valid UTF-8 would open another file.
             const QByteArray raw(argv[1]);
             if (QFile::encodeName(QFile::decodeName(raw)) != raw)
-                ApplicationMessageBox(Main,
-                                      QStringLiteral("The name of the file \"%1\" is not valid UTF-8; rename the file "
-                                                     "and open it again.")
-                                          .arg(QFile::decodeName(raw)),
-                                      mb::OK | mb::IconError);
+                ApplicationMessageBox(
+                    Main,
+                    QStringLiteral("The name of the file \"%1\" is not valid UTF-8; rename the file "
+                                   "and open it again.")
+                        .arg(QFile::decodeName(raw)),
+                    mb::OK | mb::IconError);
             else
                 Main->OpenFileAtStart(arguments.at(1));
         }

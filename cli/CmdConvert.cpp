@@ -5,13 +5,12 @@
 
 #include "data/ForceSeries.h"
 #include "data/Messages.h"
+#include "data/Tarvixdata.h"
 #include "files/Export.h"
 #include "files/PedFile.h"
-#include "data/Tarvixdata.h"
 
 #include <QFile>
 #include <sys/stat.h>
-
 
 namespace cli {
 

@@ -6,13 +6,13 @@
 #include "files/PedFile.h"
 
 #include "comm/ComPort.h"
-#include "sensor/ComPortTable.h"
-#include "sensor/DownloadMessages.h"
 #include "comm/Event.h"
 #include "data/Messages.h"
+#include "data/Tarvixdata.h"
+#include "sensor/ComPortTable.h"
+#include "sensor/DownloadMessages.h"
 #include "sensor/SensorConversation.h"
 #include "sensor/SensorPump.h"
-#include "data/Tarvixdata.h"
 
 #include <chrono>
 #include <cmath>

@@ -4,8 +4,8 @@
 #include "cli/Cli.h"
 
 #include "data/Messages.h"
-#include "report/PdfReport.h"
 #include "data/Tarvixdata.h"
+#include "report/PdfReport.h"
 
 namespace cli {
 
@@ -43,8 +43,9 @@ int RunReport(const QStringList& args) {
     options.Caption = CaptionFor(in);
     const TWriteResult result = PrintReportToPdf(record, out, options);
     if (!result)
-        PrintError(WithReason(result.Code == TWriteCode::OutOfMemory ? NoMemoryMessage(QStringLiteral("print the report to"), out)
-                                                                     : WriteFailureMessage(out),
+        PrintError(WithReason(result.Code == TWriteCode::OutOfMemory
+                                  ? NoMemoryMessage(QStringLiteral("print the report to"), out)
+                                  : WriteFailureMessage(out),
                               result.Reason()));
     return ExitCodeOf(result.Code);
 }

@@ -10,14 +10,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <sys/stat.h>
-#include <cerrno>
 #include <QGuiApplication>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -129,7 +129,8 @@ int LoadPed(const QString& path, TTarvixData& record) {
 }
 
 bool IsSameFile(const QString& a, const QString& b) {
-    struct stat first {}, second {};
+    struct stat first {
+    }, second{};
     return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
            ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
            first.st_ino == second.st_ino;
@@ -161,8 +162,9 @@ int CheckStandardOutput(int exitCode) {
         cli::StandardOutputError = errno ? errno : EIO;
     if (cli::StandardOutputError == 0 && !std::ferror(stdout))
         return exitCode;
-    cli::PrintError(QStringLiteral("tarvix-cli: cannot write to standard output (%1)")
-                        .arg(toolkit::SystemReason(cli::StandardOutputError ? cli::StandardOutputError : EIO)));
+    cli::PrintError(
+        QStringLiteral("tarvix-cli: cannot write to standard output (%1)")
+            .arg(toolkit::SystemReason(cli::StandardOutputError ? cli::StandardOutputError : EIO)));
     return exitCode == cli::ExitOk ? cli::ExitWriteFailed : exitCode;
 }
 
@@ -206,8 +208,9 @@ int Run(int argc, char** argv) {
 
     for (int i = 1; i < argc; ++i) {
         if (!IsValidUtf8(argv[i]))
-            return cli::UsageError(QString(), QStringLiteral("the name \"%1\" is not valid UTF-8; rename the file")
-                                                  .arg(QFile::decodeName(argv[i])));
+            return cli::UsageError(QString(),
+                                   QStringLiteral("the name \"%1\" is not valid UTF-8; rename the file")
+                                       .arg(QFile::decodeName(argv[i])));
     }
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();

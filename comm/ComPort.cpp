@@ -142,8 +142,7 @@ uint64_t TComPort::TFIFOBuffer::GetOverwritten() const {
 // TComPortReadThread
 
 TComPort::TComPortReadThread::TComPortReadThread(TComPort* comPort, TEvent* incomingDataEvent)
-    : FHandle(comPort->FHandle),
-      FBlockSize(std::max<uint32_t>(1, comPort->DeviceDriverInputBufferSize / 2)),
+    : FHandle(comPort->FHandle), FBlockSize(std::max<uint32_t>(1, comPort->DeviceDriverInputBufferSize / 2)),
       FIncomingDataEvent(incomingDataEvent), FFifo(std::make_unique<TFIFOBuffer>(comPort->InputBufferSize)) {
     FThread = std::thread(&TComPortReadThread::Execute, this);
 }
@@ -251,8 +250,7 @@ bool TComPort::TComPortReadThread::Drain(uint8_t* block, bool hungUp) {
 // TComPortWriteThread
 
 TComPort::TComPortWriteThread::TComPortWriteThread(TComPort* comPort)
-    : FHandle(comPort->FHandle),
-      FBlockSize(std::max<uint32_t>(1, comPort->OutputBufferSize / 2)),
+    : FHandle(comPort->FHandle), FBlockSize(std::max<uint32_t>(1, comPort->OutputBufferSize / 2)),
       FFifo(std::make_unique<TFIFOBuffer>(comPort->OutputBufferSize)) {
     FThread = std::thread(&TComPortWriteThread::Execute, this);
 }
@@ -384,7 +382,6 @@ TComPort::~TComPort() {
     ClosePort();
 }
 
-
 TPortResult TComPort::OpenPort() {
     ClosePort();
     int fd = -1;
@@ -401,7 +398,8 @@ TPortResult TComPort::OpenPort() {
         FWriteThread = std::make_unique<TComPortWriteThread>(this);
     } catch (const std::system_error& e) {
         ClosePort();
-        return TPortResult::Failure(TPortCode::StartFailed, e.code().value() != 0 ? e.code().value() : EAGAIN);
+        return TPortResult::Failure(TPortCode::StartFailed,
+                                    e.code().value() != 0 ? e.code().value() : EAGAIN);
     } catch (const std::bad_alloc&) {
         ClosePort();
         return TPortResult::Failure(TPortCode::StartFailed, ENOMEM);

@@ -59,5 +59,6 @@ QString WithReason(const QString& message, const QString& reason) {
 }
 
 QString NoMemoryMessage(const QString& doing, const QString& path) {
-    return QStringLiteral("Not enough memory to ") + doing + QLatin1Char(' ') + quoted(path) + QLatin1Char('.');
+    return QStringLiteral("Not enough memory to ") + doing + QLatin1Char(' ') + quoted(path) +
+           QLatin1Char('.');
 }

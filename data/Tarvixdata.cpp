@@ -1,14 +1,14 @@
 #include "data/Tarvixdata.h"
 
 #include <QFile>
+#include <QtEndian>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <limits>
 #include <new>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <QtEndian>
-#include <algorithm>
-#include <limits>
 
 using namespace toolkit;
 

@@ -6,8 +6,8 @@
 #include "toolkit/Result.h"
 #include "toolkit/Toolkit.h"
 
-#include <QString>
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <string_view>

@@ -177,7 +177,8 @@ TWriteResult TAtomicFile::Commit() {
         for (int attempt = 0; attempt < 100 && Temporary.isEmpty(); ++attempt) {
             Temporary = HiddenNameIn(FolderOf(Target));
             Slot = Register(Temporary);
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, Temporary.constData(), AT_SYMLINK_FOLLOW) != 0) {
+            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, Temporary.constData(), AT_SYMLINK_FOLLOW) !=
+                0) {
                 const int error = errno;
                 Unregister(Slot);
                 Slot = -1;

@@ -13,7 +13,6 @@
 #include <QString>
 #include <cstdio>
 
-
 class TSeriesData {
 public:
     explicit TSeriesData(const TForceSeries& series) : Series(series) {}

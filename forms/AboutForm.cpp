@@ -2,8 +2,8 @@
 #include "forms/AboutForm.h"
 #include "ui_AboutForm.h"
 
-#include "forms/Dialogs.h"
 #include "data/Messages.h"
+#include "forms/Dialogs.h"
 #include "forms/Resources.h"
 
 #include <QFileInfo>

@@ -3,11 +3,11 @@
 #include "forms/MainForm.h"
 #include "ui_MainForm.h"
 
-#include "widgets/Chart.h"
-#include "widgets/DataTableModel.h"
 #include "data/ForceSeries.h"
 #include "data/Messages.h"
 #include "forms/Resources.h"
+#include "widgets/Chart.h"
+#include "widgets/DataTableModel.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -4,9 +4,9 @@
 // The display lives in MainForm.cpp, the file commands and save prompt in
 // MainFormFileCommands.cpp, export, clipboard, Print and About in MainFormExport.cpp.
 
+#include "data/Tarvixdata.h"
 #include "forms/Dialogs.h"
 #include "widgets/StringGrid.h"
-#include "data/Tarvixdata.h"
 
 #include <QMainWindow>
 #include <QRect>

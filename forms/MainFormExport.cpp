@@ -16,8 +16,8 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cerrno>
-#include <new>
 #include <memory>
+#include <new>
 #include <optional>
 
 #include "forms/AboutForm.h"

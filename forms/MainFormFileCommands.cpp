@@ -39,7 +39,8 @@ bool SaveTestTo(TMain& main, const QString& path) {
         main.UpdateCaption(path);
         return true;
     }
-    ApplicationMessageBox(&main, WithReason(WriteFailureMessage(path), saved.Reason()), mb::OK | mb::IconError);
+    ApplicationMessageBox(&main, WithReason(WriteFailureMessage(path), saved.Reason()),
+                          mb::OK | mb::IconError);
     return false;
 }
 

@@ -7,10 +7,10 @@
 #include "report/ReportLogo.h"
 
 #include <QBuffer>
-#include <cerrno>
-#include <new>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <cerrno>
+#include <new>
 
 namespace {
 
@@ -36,7 +36,8 @@ TWriteResult WriteReport(const TTarvixData& record, const QString& path, const T
         const TImagePicture logo(KelmorLogoImage());
         TReport report(canvas, source, &logo, options.Content);
         if (!report.Print())
-            return TWriteResult::Failure(TWriteCode::WriteFailed, 0, QStringLiteral("The report could not be laid out."));
+            return TWriteResult::Failure(TWriteCode::WriteFailed, 0,
+                                         QStringLiteral("The report could not be laid out."));
         if (pages)
             *pages = canvas.PageNumber();
     }
@@ -45,8 +46,8 @@ TWriteResult WriteReport(const TTarvixData& record, const QString& path, const T
 
 } // namespace
 
-TWriteResult PrintReportToPdf(const TTarvixData& record, const QString& path, const TPdfReportOptions& options,
-                              int* pages) {
+TWriteResult PrintReportToPdf(const TTarvixData& record, const QString& path,
+                              const TPdfReportOptions& options, int* pages) {
     try {
         return WriteReport(record, path, options, pages);
     } catch (const std::bad_alloc&) {

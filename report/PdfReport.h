@@ -3,8 +3,8 @@
 // print dialog uses. The file is written whole or not at all: an existing file at the path
 // is replaced only when the new one is complete.
 
-#include "report/Canvas.h"
 #include "files/AtomicFile.h"
+#include "report/Canvas.h"
 #include "report/Report.h"
 
 #include <QString>
@@ -19,5 +19,5 @@ struct TPdfReportOptions {
 };
 
 // pages, when given, receives the number of pages written.
-TWriteResult PrintReportToPdf(const TTarvixData& record, const QString& path, const TPdfReportOptions& options,
-                              int* pages = nullptr);
+TWriteResult PrintReportToPdf(const TTarvixData& record, const QString& path,
+                              const TPdfReportOptions& options, int* pages = nullptr);

@@ -1,8 +1,8 @@
 #include "report/RecordSource.h"
 
 #include "data/ForceSeries.h"
-#include "toolkit/Toolkit.h"
 #include "plot/GraphPainter.h"
+#include "toolkit/Toolkit.h"
 
 #include <QLocale>
 

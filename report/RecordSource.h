@@ -4,8 +4,8 @@
 // and the graph over the whole test.
 
 #include "data/ForceSeries.h"
-#include "report/ReportSource.h"
 #include "data/Tarvixdata.h"
+#include "report/ReportSource.h"
 
 class TRecordReportSource : public TReportSource {
 public:

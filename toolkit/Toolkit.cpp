@@ -332,7 +332,8 @@ void TFigureFormatter::Append(QString& out, double value) const {
         out += FloatToStrF(value, TFloatFormat::ffNumber, 15, 1, Locale);
         return;
     }
-    unsigned long long magnitude = k < 0 ? 0ULL - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
+    unsigned long long magnitude =
+        k < 0 ? 0ULL - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
     if (k < 0)
         out += QLatin1Char('-'); // k == 0 has no sign: no "-0.0"
     char digits[24];

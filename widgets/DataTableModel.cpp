@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <limits>
 
-
 TDataTableModel::TDataTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void TDataTableModel::ShowTest(const TTarvixData& test) {

@@ -4,8 +4,8 @@
 // so a test of a million samples costs no per-cell storage. Grid row 0 is the heading row,
 // shown as the view's header; grid row i + 1 is sample i.
 
-#include "widgets/StringGrid.h"
 #include "data/Tarvixdata.h"
+#include "widgets/StringGrid.h"
 
 #include <QAbstractTableModel>
 

@@ -1,8 +1,8 @@
 // PED load and save of 1,000,000 samples, against one fread of the same bytes as the baseline.
 // Exits with 1 when loading takes more than 5 times the baseline.
 
-#include "data/Tarvixdata.h"
 #include "data/ForceSeries.h"
+#include "data/Tarvixdata.h"
 #include "files/PedFile.h"
 
 #include <QTemporaryDir>

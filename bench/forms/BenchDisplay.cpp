@@ -6,8 +6,8 @@
 // Exits with 1 when a limit is exceeded: DisplayData 300 ms, repaint 50 ms, 32 bytes a sample.
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 
-#include "forms/MainForm.h"
 #include "data/Tarvixdata.h"
+#include "forms/MainForm.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -2,11 +2,11 @@
 // 600 dpi A4 page) and the whole report written to A4 PDF files, portrait and landscape.
 // Counters: pages, layout passes over table blocks, PDF size.
 
+#include "data/Tarvixdata.h"
 #include "report/PdfReport.h"
 #include "report/RecordSource.h"
-#include "support/RecordingCanvas.h"
 #include "report/Report.h"
-#include "data/Tarvixdata.h"
+#include "support/RecordingCanvas.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -112,9 +112,10 @@ const ReadFailureCase ReadFailureCases[] = {
     {"MissingFileIsAReadFailure", QByteArray(), TPedCode::PedReadFailed, 1, "No such file or directory"},
     {"TruncatedFileIsAReadFailure", Golden.left(27), TPedCode::PedReadFailed, 1, ""},
     {"WrongSignature", "PEDX", TPedCode::PedBadSignature, 2, ""},
-    {"LaterVersion", Golden.left(4) + QByteArray::fromHex("0200") + Golden.mid(6), TPedCode::PedLaterVersion, 3, ""},
-    {"ThirtyFirstOfApril", Golden.left(10) + QByteArray::fromHex("1F04") + Golden.mid(12), TPedCode::PedInvalidData,
-     4, ""},
+    {"LaterVersion", Golden.left(4) + QByteArray::fromHex("0200") + Golden.mid(6), TPedCode::PedLaterVersion,
+     3, ""},
+    {"ThirtyFirstOfApril", Golden.left(10) + QByteArray::fromHex("1F04") + Golden.mid(12),
+     TPedCode::PedInvalidData, 4, ""},
 };
 
 class ReadFailure : public Cli, public testing::WithParamInterface<ReadFailureCase> {};
@@ -128,9 +129,10 @@ TEST_P(ReadFailure, ExitsWithTheReaderResultAndItsMessage) {
          {QStringList{QStringLiteral("info"), path}, QStringList{QStringLiteral("convert"), path, out}}) {
         const CliRun r = runCli(args);
         EXPECT_EQ(r.exitCode, c.exitCode) << args.first().toStdString();
-        EXPECT_EQ(r.err.toStdString(),
-                  (WithReason(PedResultMessage(c.code, path), QString::fromLatin1(c.reason)) + QLatin1Char('\n'))
-                      .toStdString());
+        EXPECT_EQ(
+            r.err.toStdString(),
+            (WithReason(PedResultMessage(c.code, path), QString::fromLatin1(c.reason)) + QLatin1Char('\n'))
+                .toStdString());
         EXPECT_TRUE(r.out.isEmpty());
     }
     EXPECT_FALSE(QFile::exists(out));

@@ -80,8 +80,9 @@ TEST_P(Interrupted, ExportLeavesNoFileBehind) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam()) << "status " << status;
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
-              QStringList{QStringLiteral("in.PED")});
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        QStringList{QStringLiteral("in.PED")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, Interrupted, testing::Values(SIGINT, SIGTERM, SIGHUP),
@@ -107,8 +108,8 @@ TEST(OutOfMemory, AHugeAnnouncedTestGivesOurMessageAndItsExitCode) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 10);
-    EXPECT_EQ(ReadAll(errPath).toStdString(),
-              "Not enough memory to open the file \"" + path.toStdString() + "\".\n(Cannot allocate memory)\n");
+    EXPECT_EQ(ReadAll(errPath).toStdString(), "Not enough memory to open the file \"" + path.toStdString() +
+                                                  "\".\n(Cannot allocate memory)\n");
 }
 
 } // namespace

@@ -20,7 +20,8 @@ namespace {
 const QByteArray Binary = TARVIX_BINARY_DIR "/cli/tarvix-cli";
 
 // A short test: 3 samples at 10 per second.
-const QByteArray TestBytes = QByteArray::fromHex("5045441A01002A0000000503DB070E0709FA00030000000A007B00FCFF1000");
+const QByteArray TestBytes =
+    QByteArray::fromHex("5045441A01002A0000000503DB070E0709FA00030000000A007B00FCFF1000");
 
 struct TRun {
     int ExitCode = -1;
@@ -60,10 +61,21 @@ struct TWriter {
     const char* Command; // convert or report
     const char* Ext;
 };
-const TWriter Writers[] = {
-    {"ped", "convert", ".PED"}, {"csv", "convert", ".csv"}, {"xls", "convert", ".xls"}, {"pdf", "report", ".pdf"}};
+const TWriter Writers[] = {{"ped", "convert", ".PED"},
+                           {"csv", "convert", ".csv"},
+                           {"xls", "convert", ".xls"},
+                           {"pdf", "report", ".pdf"}};
 
-enum class TAfter { Written, LinkToWritten, StillDevice, StillFifo, StillFolder, StillSocket, Absent, Unchanged };
+enum class TAfter {
+    Written,
+    LinkToWritten,
+    StillDevice,
+    StillFifo,
+    StillFolder,
+    StillSocket,
+    Absent,
+    Unchanged
+};
 
 struct TKind {
     const char* Name;
@@ -127,8 +139,8 @@ const TKind Kinds[] = {
      },
      5, "No such device or address", TAfter::StillSocket},
     {"missing_folder_fails_with_its_reason",
-     [](const QByteArray&, const QByteArray& ext) { return "missing/out" + ext; }, 5, "No such file or directory",
-     TAfter::Absent},
+     [](const QByteArray&, const QByteArray& ext) { return "missing/out" + ext; }, 5,
+     "No such file or directory", TAfter::Absent},
     {"name_of_255_bytes_saves",
      [](const QByteArray&, const QByteArray& ext) { return QByteArray(255 - ext.size(), 'n') + ext; }, 0, "",
      TAfter::Written},
@@ -141,7 +153,6 @@ const TKind Kinds[] = {
 };
 
 class TargetKinds : public testing::TestWithParam<std::tuple<TKind, TWriter>> {};
-
 
 QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -208,9 +219,11 @@ TEST_P(TargetKinds, EachWriterHandlesTheTarget) {
     EXPECT_EQ(after, before) << "no file left behind";
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, TargetKinds, testing::Combine(testing::ValuesIn(Kinds), testing::ValuesIn(Writers)),
+INSTANTIATE_TEST_SUITE_P(Targets, TargetKinds,
+                         testing::Combine(testing::ValuesIn(Kinds), testing::ValuesIn(Writers)),
                          [](const auto& info) {
-                             return std::string(std::get<0>(info.param).Name) + "_" + std::get<1>(info.param).Name;
+                             return std::string(std::get<0>(info.param).Name) + "_" +
+                                    std::get<1>(info.param).Name;
                          });
 
 } // namespace

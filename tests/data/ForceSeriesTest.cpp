@@ -52,7 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
         TSeriesCase{"ThreePerSecondDividesInFloatingPoint", 3, {1, 2}, {0.0, 1.0 / 3.0}, "Time (s)"},
         TSeriesCase{"RateZeroGivesTheSampleIndex", 0, {5, 6, 7}, {0.0, 1.0, 2.0}, "Sample"},
         TSeriesCase{"NoSamplesGivesAnEmptySeries", 10, {}, {}, "Time (s)"},
-        TSeriesCase{"ThousandsAndExtremesOfTheSensor", 10, {32767, -32768, 12345, -1}, {0.0, 0.1, 0.2, 0.3},
+        TSeriesCase{"ThousandsAndExtremesOfTheSensor",
+                    10,
+                    {32767, -32768, 12345, -1},
+                    {0.0, 0.1, 0.2, 0.3},
                     "Time (s)"}),
     [](const auto& info) { return std::string(info.param.Name); });
 

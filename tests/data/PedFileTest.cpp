@@ -1,5 +1,5 @@
-#include "data/Tarvixdata.h"
 #include "files/PedFile.h"
+#include "data/Tarvixdata.h"
 #include "support/WriteFaults.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // tarvix-cli convert to CSV and XLS: the extension (any case) picks the exporter, the files
 // hold the test's series, and a file that cannot be written gives exit 5 with the message.
 #include "ExportTestSupport.h"
-#include "files/PedFile.h"
 #include "data/Tarvixdata.h"
+#include "files/PedFile.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // Exports that cannot be written fail with the system's reason and leave the folder as it
 // was (an older file of that name unchanged, no temporary file left); exports that succeed
 // replace an older file in one step.
-#include "files/AtomicFile.h"
 #include "ExportTestSupport.h"
+#include "files/AtomicFile.h"
 #include "files/SeriesDataText.h"
 #include "files/SeriesDataXLS.h"
 #include "support/WriteFaults.h"

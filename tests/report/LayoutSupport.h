@@ -3,8 +3,8 @@
 // chart, and a reading of the recorded canvas back into the table's groups.
 
 #include "data/Messages.h"
-#include "support/RecordingCanvas.h"
 #include "report/Report.h"
+#include "support/RecordingCanvas.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,9 +30,7 @@ public:
             Rows.push_back({Col0Text(r, chars), Col1Text(r, chars)});
     }
 
-    QString Caption() const override {
-        return CaptionFor(QStringLiteral("/t/run7.PED"));
-    }
+    QString Caption() const override { return CaptionFor(QStringLiteral("/t/run7.PED")); }
     QString SerialNoText() const override { return QStringLiteral("00042"); }
     QString AverageText() const override { return QStringLiteral("2.0"); }
     QString PeakText() const override { return QStringLiteral("3.0"); }

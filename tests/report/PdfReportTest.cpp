@@ -1,9 +1,9 @@
 // End to end: tarvix-cli report writes PDF files that independent readers (pdfinfo, pdftotext)
 // read back: page count and size, every data row once and in order, the page numbers.
 
+#include "data/Tarvixdata.h"
 #include "files/PedFile.h"
 #include "support/PdfCheck.h"
-#include "data/Tarvixdata.h"
 #include "toolkit/Toolkit.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // tarvix-cli download run as a user runs it, against the sensor simulator; the saved PED file
 // is read back with the record's own reader.
-#include "comm/ComPort.h"
 #include "SimulatorProcess.h"
+#include "comm/ComPort.h"
 #include "data/Tarvixdata.h"
 
 #include <QCoreApplication>

@@ -274,8 +274,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, PathTest, testing::ValuesIn(PathCases),
 // The fast formatter must give FigureText's texts exactly, in every locale, for the values a
 // test holds (tenths, times at any rate) and for any other value.
 TEST(FigureFormatter, GivesFigureTextsInEveryLocale) {
-    std::vector<double> values{0.0, -0.0, 0.05, -0.05, 0.15, 0.25, 999.95, 1e13, -1e13, 1e14, 1e20, 123456789.1,
-                               -3276.8, 3276.7, 1.0 / 3.0, 2.0 / 3.0, 1e-300};
+    std::vector<double> values{0.0,  -0.0, 0.05,        -0.05,   0.15,   0.25,      999.95,    1e13,  -1e13,
+                               1e14, 1e20, 123456789.1, -3276.8, 3276.7, 1.0 / 3.0, 2.0 / 3.0, 1e-300};
     for (int k = -40000; k <= 40000; k += 7)
         values.push_back(k / 10.0);
     for (int rate : {1, 3, 7, 10, 100, 1000})
@@ -285,7 +285,8 @@ TEST(FigureFormatter, GivesFigureTextsInEveryLocale) {
         const QLocale locale{QString::fromLatin1(name)};
         const toolkit::TFigureFormatter formatter(locale);
         for (double v : values)
-            ASSERT_EQ(formatter.Text(v), toolkit::FloatToStrF(v, toolkit::TFloatFormat::ffNumber, 15, 1, locale))
+            ASSERT_EQ(formatter.Text(v),
+                      toolkit::FloatToStrF(v, toolkit::TFloatFormat::ffNumber, 15, 1, locale))
                 << name << " " << v;
     }
 }
@@ -297,4 +298,3 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
-

@@ -2,11 +2,11 @@
 
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/stat.h>
 #include <algorithm>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace sensorsim;
 

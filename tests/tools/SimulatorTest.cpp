@@ -1,10 +1,10 @@
 // The simulator program as a user of the serial port component meets it: prompt, command,
 // answer, pace, and the ways it can misbehave on purpose.
 
-#include "comm/ComPort.h"
 #include "PtyPair.h"
-#include "tools/simulator/SimulatorOptions.h"
 #include "SimulatorProcess.h"
+#include "comm/ComPort.h"
+#include "tools/simulator/SimulatorOptions.h"
 
 #include <QFile>
 #include <QFileInfo>

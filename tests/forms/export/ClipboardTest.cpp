@@ -1,8 +1,8 @@
 // The table's popup menu (Copy, Select All), Copy Graph and the Print and About buttons on the
 // real main window.
-#include "widgets/Chart.h"
 #include "FormsTestSupport.h"
 #include "support/ScriptedDialogs.h"
+#include "widgets/Chart.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,10 +1,10 @@
 // Export on the real main window with scripted dialogs: the dialog as shown, the proposed name,
 // the type kept between exports, the files written, and failures that show the message with
 // the full path and change nothing.
-#include "widgets/Chart.h"
 #include "FormsTestSupport.h"
 #include "support/ScriptedDialogs.h"
 #include "support/WriteFaults.h"
+#include "widgets/Chart.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,9 +3,9 @@
 // known samples on display, and a recorder of the modal dialogs a command shows.
 
 #include "data/Messages.h"
+#include "data/Tarvixdata.h"
 #include "forms/Forms.h"
 #include "forms/MainForm.h"
-#include "data/Tarvixdata.h"
 
 #include <QApplication>
 #include <QDialog>

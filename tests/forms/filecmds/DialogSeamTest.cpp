@@ -1,8 +1,8 @@
 // The real dialogs behind the seam (message box, file dialogs) driven offscreen, and the
 // scripted seam that the other GUI tests rely on.
+#include "ModalDriver.h"
 #include "data/Messages.h"
 #include "forms/Dialogs.h"
-#include "ModalDriver.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractButton>

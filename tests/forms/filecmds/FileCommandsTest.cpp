@@ -1,13 +1,13 @@
 // The main window's file commands on the real TMain, offscreen, with scripted dialogs: the
 // save prompt wherever a test would be dropped, Open of good and bad files, Save As that
 // fails, the caption, and opening a file given at start.
-#include "data/Messages.h"
-#include "forms/Forms.h"
-#include "files/PedFile.h"
-#include "forms/MainForm.h"
 #include "ModalDriver.h"
-#include "support/ScriptedDialogs.h"
+#include "data/Messages.h"
 #include "data/Tarvixdata.h"
+#include "files/PedFile.h"
+#include "forms/Forms.h"
+#include "forms/MainForm.h"
+#include "support/ScriptedDialogs.h"
 
 #include "forms/DownloadWizardForm.h"
 
@@ -329,7 +329,8 @@ TEST_F(FileCommands, OpenOfAFileThatVanishedIsAReadFailure) {
     const QString gone = Path(QStringLiteral("gone.PED"));
     TScriptedDialogsScope dialogs;
     dialogs->ExpectFileDialog(TScriptedDialogs::Choose(gone));
-    dialogs->ExpectMessage(mb::IdOk, OpenFailureText(1, gone) + QStringLiteral("\n(No such file or directory)"));
+    dialogs->ExpectMessage(mb::IdOk,
+                           OpenFailureText(1, gone) + QStringLiteral("\n(No such file or directory)"));
     Main->bbOpenClick();
     EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("Untitled")));
     EXPECT_EQ(Main->TestData.SerialNo, 42u);
@@ -450,12 +451,11 @@ TEST_P(SaveAsFailure, ReportsAndLeavesTheTestUnsavedSoClosingStillPrompts) {
     EXPECT_FALSE(Main->close());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, SaveAsFailure,
-                         testing::Values(TSaveAsFailureCase{"a_missing_folder", "missing/run.PED",
-                                                            "No such file or directory"},
-                                         TSaveAsFailureCase{"a_path_through_a_regular_file", "plain/run.PED",
-                                                            "Not a directory"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SaveAsFailure,
+    testing::Values(TSaveAsFailureCase{"a_missing_folder", "missing/run.PED", "No such file or directory"},
+                    TSaveAsFailureCase{"a_path_through_a_regular_file", "plain/run.PED", "Not a directory"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(FileCommands, SaveAsFailureOfASavedTestKeepsItsFileAndCaption) {
     ShowOpenedTest(QStringLiteral("kept.PED"));

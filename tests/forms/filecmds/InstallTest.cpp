@@ -95,7 +95,8 @@ class InstalledFile : public DesktopInstall, public testing::WithParamInterface<
 TEST_P(InstalledFile, LandsWhereDesktopsLookAndEqualsItsSource) {
     const QString installed = InPrefix(QString::fromUtf8(GetParam().Installed));
     ASSERT_TRUE(QFileInfo::exists(installed)) << installed.toStdString();
-    const QByteArray source = ReadAll(QStringLiteral(TARVIX_SOURCE_DIR "/forms/resources/") + GetParam().Source);
+    const QByteArray source =
+        ReadAll(QStringLiteral(TARVIX_SOURCE_DIR "/forms/resources/") + GetParam().Source);
     ASSERT_FALSE(source.isEmpty());
     EXPECT_EQ(ReadAll(installed), source);
 }

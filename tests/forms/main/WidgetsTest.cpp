@@ -1,12 +1,12 @@
 // The pieces the forms are built from: the labelled edit, the pictures, the data table model
 // and the application object's exception display.
+#include "app/TarvixApplication.h"
 #include "data/Messages.h"
+#include "forms/Resources.h"
+#include "support/LeakCheck.h"
+#include "support/ScriptedDialogs.h"
 #include "widgets/DataTableModel.h"
 #include "widgets/LabeledEdit.h"
-#include "support/LeakCheck.h"
-#include "forms/Resources.h"
-#include "support/ScriptedDialogs.h"
-#include "app/TarvixApplication.h"
 
 #include <QLabel>
 #include <QTest>

@@ -3,8 +3,8 @@
 // follows the user's choice and the set-up, and the report printed to a queue comes out as
 // a PDF file of cups-pdf's. Skipped with a message where CUPS or cups-pdf is not installed.
 
-#include "support/PdfCheck.h"
 #include "PrintSupport.h"
+#include "support/PdfCheck.h"
 #include "support/QtTestMain.h"
 #include "support/ScriptedDialogs.h"
 

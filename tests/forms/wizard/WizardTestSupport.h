@@ -3,10 +3,10 @@
 // COM5 (the simulator or a test's own pseudo-terminal), page-driven scripting of the user,
 // and a watchdog so that no test can hang.
 
+#include "data/Tarvixdata.h"
 #include "forms/DownloadWizardForm.h"
 #include "forms/Forms.h"
 #include "forms/MainForm.h"
-#include "data/Tarvixdata.h"
 
 #include <QComboBox>
 #include <QLabel>

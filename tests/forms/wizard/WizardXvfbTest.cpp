@@ -3,8 +3,8 @@
 // TARVIX_UPDATE_SCREENSHOTS=1 also writes the picture to docs/images/wizard-finished.png.
 #include "WizardTestSupport.h"
 
-#include "support/ScriptedDialogs.h"
 #include "SimulatorProcess.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDir>

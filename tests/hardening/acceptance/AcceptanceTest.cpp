@@ -3,19 +3,19 @@
 // read its figures, save it, open it again, export it to Excel and CSV, print the report to a
 // PDF file and close the program. Every file is read back by a reader of its own (Python's csv
 // module, xlrd, poppler's pdfinfo and pdftotext, and the PED layout read byte by byte here).
+#include "SimulatorProcess.h"
 #include "data/Messages.h"
-#include "widgets/Chart.h"
 #include "forms/DownloadWizardForm.h"
 #include "forms/Forms.h"
-#include "widgets/LineSeries.h"
 #include "forms/MainForm.h"
-#include "support/PdfCheck.h"
 #include "forms/PrintForm.h"
+#include "support/PdfCheck.h"
 #include "support/QtTestMain.h"
 #include "support/ScriptedDialogs.h"
-#include "tools/simulator/SimulatorOptions.h"
-#include "SimulatorProcess.h"
 #include "toolkit/Toolkit.h"
+#include "tools/simulator/SimulatorOptions.h"
+#include "widgets/Chart.h"
+#include "widgets/LineSeries.h"
 
 #include <QApplication>
 #include <QComboBox>

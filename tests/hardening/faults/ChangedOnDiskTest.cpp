@@ -97,8 +97,9 @@ TEST_P(ChangedOnDisk, SaveAsWritesTheTestOnDisplayOrSaysWhyItCannot) {
         const char* reason =
             row.Change == TChange::FolderReplacedByAFile ? "Not a directory" : "No such file or directory";
         if (row.Fails)
-            dialogs->ExpectMessage(mb::IdOk, row.Command == TCommand::SaveAs ? SaveFailureText(target, reason)
-                                                                             : ExportFailureText(target, reason));
+            dialogs->ExpectMessage(mb::IdOk, row.Command == TCommand::SaveAs
+                                                 ? SaveFailureText(target, reason)
+                                                 : ExportFailureText(target, reason));
         if (row.Command == TCommand::SaveAs)
             Main->bbSaveAsClick();
         else

@@ -80,7 +80,8 @@ TEST_P(FullDisk, TellsTheUserKeepsTheEarlierFileLeavesNothingAndKeepsTheTestUnsa
     {
         TScriptedDialogsScope dialogs;
         dialogs->ExpectFileDialog(TScriptedDialogs::Choose(path, row.Command == TCommand::ExportCsv ? 2 : 1));
-        const char* reason = row.Fault == TFault::FileSizeLimit ? "File too large" : "No space left on device";
+        const char* reason =
+            row.Fault == TFault::FileSizeLimit ? "File too large" : "No space left on device";
         dialogs->ExpectMessage(mb::IdOk, row.Command == TCommand::SaveAs ? SaveFailureText(path, reason)
                                                                          : ExportFailureText(path, reason));
         {

@@ -5,9 +5,9 @@
 #include "FaultSupport.h"
 #include "WizardTestSupport.h"
 
+#include "SimulatorProcess.h"
 #include "support/ScriptedDialogs.h"
 #include "tools/simulator/SimulatorOptions.h"
-#include "SimulatorProcess.h"
 
 #include <QThread>
 #include <cstring>

@@ -3,8 +3,8 @@
 // is the one the queue gives, the count always matches (a full ring never reads as empty), and
 // every unread byte dropped for room is counted as overwritten, none more.
 
-#include "comm/ComPort.h"
 #include "FuzzSupport.h"
+#include "comm/ComPort.h"
 
 #include <deque>
 #include <vector>

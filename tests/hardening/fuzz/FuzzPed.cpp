@@ -6,8 +6,8 @@
 //   that were read (the header and the announced samples; trailing bytes are not kept).
 
 #include "FuzzSupport.h"
-#include "files/PedFile.h"
 #include "data/Tarvixdata.h"
+#include "files/PedFile.h"
 
 #include <QByteArray>
 #include <QDir>

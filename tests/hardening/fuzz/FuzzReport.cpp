@@ -6,8 +6,8 @@
 // at most 1500 rows of at most 80 characters.
 
 #include "FuzzSupport.h"
-#include "support/RecordingCanvas.h"
 #include "report/Report.h"
+#include "support/RecordingCanvas.h"
 
 #include <QString>
 #include <QStringList>

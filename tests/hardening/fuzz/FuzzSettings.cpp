@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QTemporaryDir folder;
     static const bool pointed = [] {
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope, folder.path() + QStringLiteral("/system"));
+        QSettings::setPath(QSettings::IniFormat, QSettings::SystemScope,
+                           folder.path() + QStringLiteral("/system"));
         return QDir(folder.path()).mkpath(QStringLiteral("Kelmor"));
     }();
     FUZZ_CHECK(pointed);
