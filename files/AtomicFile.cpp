@@ -81,6 +81,22 @@ QString TAtomicFile::TemporaryPath() const {
     return QFile::decodeName(Temporary);
 }
 
+int TAtomicFile::ClaimHiddenName(const QByteArray& folder, const std::function<int(const char*)>& create) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        Temporary = HiddenNameIn(folder);
+        Slot = Register(Temporary); // listed before it exists: a signal in between finds it
+        const int error = create(Temporary.constData());
+        if (error == 0)
+            return 0;
+        Unregister(Slot);
+        Slot = -1;
+        Temporary.clear();
+        if (error != EEXIST)
+            return error;
+    }
+    return EEXIST;
+}
+
 TWriteResult TAtomicFile::Fail(int error) {
     Discard();
     return TWriteResult::Failure(TWriteCode::WriteFailed, error);
@@ -124,21 +140,11 @@ TWriteResult TAtomicFile::Open() {
             ::fchmod(fd, exists ? (existing.st_mode & 07777) : (0666 & ~mask));
         } else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
             // No unnamed files on this file system: a short hidden name, removed on signals.
-            for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-                Temporary = HiddenNameIn(folder);
-                Slot = Register(Temporary);
-                fd = ::open(Temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-                if (fd < 0) {
-                    const int error = errno;
-                    Unregister(Slot);
-                    Slot = -1;
-                    Temporary.clear();
-                    if (error != EEXIST)
-                        return Fail(error);
-                }
-            }
-            if (fd < 0)
-                return Fail(EEXIST);
+            if (const int error = ClaimHiddenName(folder, [&fd](const char* name) {
+                    fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                    return fd >= 0 ? 0 : errno;
+                }))
+                return Fail(error);
             if (exists)
                 ::fchmod(fd, existing.st_mode & 07777);
         } else {
@@ -174,21 +180,11 @@ TWriteResult TAtomicFile::Commit() {
         // Linked under a hidden name first, then renamed over the target: the target is
         // replaced in one step, and a signal in between finds the name on the cleanup list.
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        for (int attempt = 0; attempt < 100 && Temporary.isEmpty(); ++attempt) {
-            Temporary = HiddenNameIn(FolderOf(Target));
-            Slot = Register(Temporary);
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, Temporary.constData(), AT_SYMLINK_FOLLOW) !=
-                0) {
-                const int error = errno;
-                Unregister(Slot);
-                Slot = -1;
-                Temporary.clear();
-                if (error != EEXIST)
-                    return Fail(error);
-            }
-        }
-        if (Temporary.isEmpty())
-            return Fail(EEXIST);
+        if (const int error = ClaimHiddenName(FolderOf(Target), [&self](const char* name) {
+                return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name, AT_SYMLINK_FOLLOW) == 0 ? 0
+                                                                                                    : errno;
+            }))
+            return Fail(error);
     }
     std::FILE* file = std::exchange(File, nullptr);
     if (std::fclose(file) != 0)

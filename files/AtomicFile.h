@@ -50,6 +50,9 @@ public:
 
 private:
     TWriteResult Fail(int error);
+    // Gives the unfinished file a hidden name in folder: `create` makes it under the name it is
+    // given and returns 0 or the errno; names already taken are skipped. 0 or the errno.
+    int ClaimHiddenName(const QByteArray& folder, const std::function<int(const char*)>& create);
     QByteArray Target;    // the target path, links resolved
     QByteArray Temporary; // hidden name of the unfinished file while it has one
     int Slot = -1;        // its entry in the signal cleanup list

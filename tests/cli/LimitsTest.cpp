@@ -1,6 +1,8 @@
 // tarvix-cli at the edges of the machine: a signal in the middle of a large export, and a file
 // that announces more samples than memory can hold.
 
+#include "RawTool.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -15,8 +17,6 @@
 
 namespace {
 
-const QByteArray Binary = TARVIX_BINARY_DIR "/cli/tarvix-cli";
-
 // A PED header announcing `count` samples at 10 per second.
 QByteArray Header(uint32_t count) {
     QByteArray header = QByteArray::fromHex("5045441A01002A0000000503DB070E0709FA00");
@@ -25,32 +25,6 @@ QByteArray Header(uint32_t count) {
     header.append(field, 4);
     header.append(QByteArray::fromHex("0A00"));
     return header;
-}
-
-struct TChild {
-    pid_t Pid = -1;
-};
-
-// Starts the tool with its standard error in errPath; memoryLimit 0 leaves memory alone.
-pid_t Start(const std::vector<QByteArray>& args, const QByteArray& errPath, rlim_t memoryLimit = 0) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int err = ::open(errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(err, 2);
-        ::dup2(null, 1);
-        if (memoryLimit) {
-            const rlimit limit{memoryLimit, memoryLimit};
-            ::setrlimit(RLIMIT_AS, &limit);
-        }
-        std::vector<char*> argv{const_cast<char*>(Binary.constData())};
-        for (const QByteArray& a : args)
-            argv.push_back(const_cast<char*>(a.constData()));
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    return child;
 }
 
 QByteArray ReadAll(const QByteArray& path) {
@@ -73,7 +47,7 @@ TEST_P(Interrupted, ExportLeavesNoFileBehind) {
         in.write(samples);
     }
     const QByteArray errPath = folder + "/../interrupt-stderr.txt";
-    const pid_t child = Start({"convert", folder + "/in.PED", folder + "/out.csv"}, errPath);
+    const pid_t child = StartTool({"convert", folder + "/in.PED", folder + "/out.csv"}, errPath);
     ASSERT_GT(child, 0);
     ::usleep(400'000); // past the load, into the export
     ASSERT_EQ(::kill(child, GetParam()), 0);
@@ -102,7 +76,7 @@ TEST(OutOfMemory, AHugeAnnouncedTestGivesOurMessageAndItsExitCode) {
         ASSERT_TRUE(f.resize(f.size() + 2 * qint64(0xFFFFFFFFu)));
     }
     const QByteArray errPath = QFile::encodeName(dir.filePath(QStringLiteral("stderr.txt")));
-    const pid_t child = Start({"info", path}, errPath, rlim_t(1) << 30);
+    const pid_t child = StartTool({"info", path}, errPath, {QByteArray(), rlim_t(1) << 30});
     ASSERT_GT(child, 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -3,6 +3,8 @@
 // file the run left behind. The tool is run with raw argument bytes, so names that are not
 // valid UTF-8 reach it as they are.
 
+#include "RawTool.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -17,8 +19,6 @@
 
 namespace {
 
-const QByteArray Binary = TARVIX_BINARY_DIR "/cli/tarvix-cli";
-
 // A short test: 3 samples at 10 per second.
 const QByteArray TestBytes =
     QByteArray::fromHex("5045441A01002A0000000503DB070E0709FA00030000000A007B00FCFF1000");
@@ -30,22 +30,7 @@ struct TRun {
 
 TRun RunTool(const QByteArray& folder, const std::vector<QByteArray>& args) {
     const QByteArray errPath = folder + "/../stderr.txt";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int err = ::open(errPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int null = ::open("/dev/null", O_WRONLY);
-        ::dup2(err, 2);
-        ::dup2(null, 1);
-        if (::chdir(folder.constData()) != 0)
-            ::_exit(126);
-        std::vector<char*> argv{const_cast<char*>(Binary.constData())};
-        for (const QByteArray& a : args)
-            argv.push_back(const_cast<char*>(a.constData()));
-        argv.push_back(nullptr);
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
+    const pid_t child = StartTool(args, errPath, {folder});
     TRun run;
     int status = 0;
     if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
