@@ -3,13 +3,16 @@
 #include "files/SeriesDataText.h"
 #include "files/SeriesDataXLS.h"
 
-TWriteResult ExportForceSeries(const TForceSeries& series, const QString& path, TExportFormat format) {
+TWriteResult ExportForceSeries(const TForceSeries& series, const QString& path, TExportFormat format,
+                               const std::function<bool(size_t done, size_t total)>& progress) {
     if (format == TExportFormat::Xls) {
         TSeriesDataXLS exporter(series);
         exporter.IncludeHeader = true;
+        exporter.Progress = progress;
         return exporter.SaveToFile(path);
     }
     TSeriesDataText exporter(series);
     exporter.IncludeHeader = true;
+    exporter.Progress = progress;
     return exporter.SaveToFile(path);
 }

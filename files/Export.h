@@ -9,4 +9,6 @@
 
 enum class TExportFormat { Xls, Csv };
 
-TWriteResult ExportForceSeries(const TForceSeries& series, const QString& path, TExportFormat format);
+// progress as TSeriesData::Progress: told the points written of the total, false stops it.
+TWriteResult ExportForceSeries(const TForceSeries& series, const QString& path, TExportFormat format,
+                               const std::function<bool(size_t done, size_t total)>& progress = {});

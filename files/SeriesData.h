@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <cstdio>
+#include <functional>
 
 class TSeriesData {
 public:
@@ -22,6 +23,10 @@ public:
 
     // A first line (text) or row (workbook) naming the value lists.
     bool IncludeHeader = false;
+    // Told now and then (about every 50,000 points) how many points are written of how many;
+    // answering false stops the export: SaveToFile then fails with TWriteCode::Cancelled and
+    // leaves no file. Called on the thread that exports.
+    std::function<bool(size_t done, size_t total)> Progress;
 
     TWriteResult SaveToFile(const QString& path) const;
 
@@ -29,5 +34,8 @@ public:
     virtual bool WriteTo(std::FILE* stream, QString& error) const = 0;
 
 protected:
+    // False (and the export stops) when Progress asks to stop.
+    bool GoOn(size_t done) const;
     const TForceSeries& Series;
+    mutable bool Stopped = false;
 };

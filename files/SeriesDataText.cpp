@@ -197,7 +197,7 @@ bool TSeriesDataText::WriteTo(std::FILE* stream, QString& error) const {
         *out++ = '\r';
         *out++ = '\n';
         if (size_t(out - begin) >= chunk) {
-            if (!WriteAll(stream, begin, size_t(out - begin), error))
+            if (!WriteAll(stream, begin, size_t(out - begin), error) || !GoOn(i + 1))
                 return false;
             out = begin;
         }

@@ -72,6 +72,10 @@ std::vector<TSeriesDataXLS::TSheetRange> TSeriesDataXLS::PlanSheets(size_t point
     return sheets;
 }
 
+namespace {
+constexpr size_t ProgressStep = 50'000; // points between two progress reports
+} // namespace
+
 bool TSeriesDataXLS::WriteTo(std::FILE* stream, QString& error) const {
     static std::once_flag gsfReady;
     std::call_once(gsfReady, [] { gsf_init(); });
@@ -157,6 +161,8 @@ bool TSeriesDataXLS::WriteTo(std::FILE* stream, QString& error) const {
             biff8::AppendNumber(writer.Data(), row, 1, ys[i]);
             if (!writer.FlushIfFull())
                 return fail(workbook.get());
+            if ((i + 1) % ProgressStep == 0 && !GoOn(i + 1))
+                return false;
         }
         writer.Data() += biff8::SheetTail(s == 0);
     }

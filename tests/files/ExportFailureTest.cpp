@@ -9,6 +9,7 @@
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
@@ -134,6 +135,35 @@ TEST_P(ExportSuccess, ALinkedTargetIsReplacedAndTheLinkStays) {
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_NE(ReadAll(real), QByteArray("older"));
     EXPECT_EQ(Entries(dir.path()), (QStringList{QStringLiteral("link.out"), QStringLiteral("real.out")}));
+}
+
+TEST_P(ExportSuccess, ProgressCountsUpToTheTotalAndStoppingLeavesTheOlderFile) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("out"));
+    ASSERT_TRUE(WriteAll(target, "older"));
+    const TForceSeries series = MakeSeries(300000, 4);
+    for (size_t stopAfter : {size_t(0), size_t(2), SIZE_MAX}) {
+        std::unique_ptr<TSeriesData> exporter = MakeExporter(GetParam(), series);
+        std::vector<size_t> told;
+        exporter->Progress = [&](size_t done, size_t total) {
+            EXPECT_EQ(total, series.Count());
+            told.push_back(done);
+            return told.size() <= stopAfter;
+        };
+        const TWriteResult result = exporter->SaveToFile(target);
+        ASSERT_FALSE(told.empty()) << "a long export reports its progress";
+        EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+        EXPECT_LE(told.back(), series.Count());
+        if (stopAfter == SIZE_MAX) {
+            EXPECT_TRUE(result.Ok()) << result.Reason().toStdString();
+            EXPECT_NE(ReadAll(target), QByteArray("older"));
+        } else {
+            EXPECT_EQ(result.Code, TWriteCode::Cancelled);
+            EXPECT_EQ(told.size(), stopAfter + 1) << "nothing more is written once it is told to stop";
+            EXPECT_EQ(ReadAll(target), QByteArray("older"));
+        }
+        EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("out")});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExportSuccess, testing::Values(TFormat::Csv, TFormat::Xls),
