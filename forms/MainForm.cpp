@@ -1,6 +1,7 @@
 // The main window as a display of one test: construction from the form layout, the two display
 // states, the logo centring and the wiring of every control to its handler.
 #include "forms/MainForm.h"
+#include "forms/MainFormExportJob.h"
 #include "ui_MainForm.h"
 
 #include "data/ForceSeries.h"
@@ -33,8 +34,6 @@ TMain::TMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMa
     setWindowTitle(title);
     QGuiApplication::setApplicationDisplayName(title);
 }
-
-TMain::~TMain() = default;
 
 void TMain::SetUpControls() {
     setWindowIcon(TarvixWindowIcon());
@@ -239,9 +238,11 @@ void TMain::showEvent(QShowEvent* event) {
 }
 
 void TMain::closeEvent(QCloseEvent* event) {
-    if (FormCloseQuery())
+    if (FormCloseQuery()) {
+        // A running export is cancelled: its target keeps what it held before.
+        CancelExport();
         event->accept();
-    else
+    } else
         event->ignore();
 }
 

@@ -4,7 +4,9 @@
 // The display lives in MainForm.cpp, the file commands and save prompt in
 // MainFormFileCommands.cpp, export, clipboard, Print and About in MainFormExport.cpp.
 
+#include "data/ForceSeries.h"
 #include "data/Tarvixdata.h"
+#include "files/Export.h"
 #include "forms/Dialogs.h"
 #include "widgets/StringGrid.h"
 
@@ -72,12 +74,27 @@ public:
     QMenu* pmDataTable = nullptr;
     QMenu* pmGraph = nullptr;
 
+    // A long export runs on a worker thread behind a progress dialog with Cancel, so the window
+    // stays responsive; true while one runs. ExportFinished is emitted when it has ended,
+    // however it ended (written, failed and reported, or cancelled).
+    bool ExportRunning() const { return ExportJob != nullptr; }
+signals:
+    void ExportFinished();
+
+public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct TExportJob;
+    void StartBackgroundExport(TForceSeries series, const QString& path, TExportFormat format);
+    void FinishExport();
+    void CancelExport(); // stops a running export and waits for its thread (closing, end)
+    void ReportExportFailure(const TWriteResult& result, const QString& path);
+    std::unique_ptr<TExportJob> ExportJob;
+
     void ConnectEvents(); // every signal-to-handler connection, in one place
     std::unique_ptr<Ui::TMain> ui;
     std::unique_ptr<TStringGrid> Grid;

@@ -1,6 +1,7 @@
 // The main window's commands that hand the test on: Export to an Excel or CSV file, the
 // table's Copy and Select All, Copy Graph, and the Print and About buttons.
 #include "forms/MainForm.h"
+#include "forms/MainFormExportJob.h"
 #include "ui_MainForm.h"
 
 #include "data/ForceSeries.h"
@@ -14,11 +15,15 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QProgressDialog>
+#include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <memory>
 #include <new>
 #include <optional>
+#include <thread>
 
 #include "forms/AboutForm.h"
 #include "forms/PrintForm.h"
@@ -30,6 +35,10 @@ constexpr int ExportFilterXls = 1;
 constexpr int ExportFilterCsv = 2;
 // Copies of more rows than this show the wait cursor.
 constexpr int BusyCursorRows = 20000;
+// Exports of more points than this (about 0.1 s for a workbook) run on a worker thread; their
+// progress dialog shows once they have taken 0.3 s.
+constexpr size_t BackgroundExportPoints = 200'000;
+constexpr int ProgressSteps = 1000;
 
 // The wait cursor for the lifetime of the guard.
 class TBusyCursor {
@@ -49,7 +58,7 @@ bool IsEmptyShape(const TStringGrid& grid) {
 
 void TMain::bbExportClick() {
     // The button is disabled without a test; a stray call must not write an empty file.
-    if (!TestData.HasTest)
+    if (!TestData.HasTest || ExportRunning())
         return;
     ExportDialog.FileName = toolkit::FileNameWithoutExt(TestData.FileName);
     if (!ExportDialog.Execute(this))
@@ -71,17 +80,93 @@ void TMain::bbExportClick() {
     // Export never touches TestData: Saved, the caption and the display stay as they are.
     TWriteResult written;
     try {
+        TForceSeries series = ForceSeriesOf(TestData);
+        if (series.Count() > BackgroundExportPoints) {
+            StartBackgroundExport(std::move(series), path, format);
+            return;
+        }
         const TBusyCursor busy;
-        written = ExportForceSeries(ForceSeriesOf(TestData), path, format);
+        written = ExportForceSeries(series, path, format);
     } catch (const std::bad_alloc&) {
         written = TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
     }
-    if (!written) {
-        const QString message = written.Code == TWriteCode::OutOfMemory
-                                    ? NoMemoryMessage(QStringLiteral("export data to file"), path)
-                                    : ExportFailureMessage(path);
-        ApplicationMessageBox(this, WithReason(message, written.Reason()), mb::OK | mb::IconError);
-    }
+    ReportExportFailure(written, path);
+    emit ExportFinished();
+}
+
+void TMain::StartBackgroundExport(TForceSeries series, const QString& path, TExportFormat format) {
+    auto job = std::make_unique<TExportJob>();
+    job->Series = std::move(series);
+    job->Path = path;
+    job->Format = format;
+    job->Dialog = new QProgressDialog(QStringLiteral("Exporting data to file \"%1\"...").arg(path),
+                                      QStringLiteral("Cancel"), 0, ProgressSteps, this);
+    job->Dialog->setWindowTitle(windowTitle());
+    job->Dialog->setWindowModality(Qt::WindowModal);
+    job->Dialog->setMinimumDuration(300);
+    job->Dialog->setAutoClose(false);
+    job->Dialog->setAutoReset(false);
+    job->Dialog->setValue(0);
+    TExportJob* raw = job.get();
+    connect(job->Dialog, &QProgressDialog::canceled, this, [raw] { raw->Cancel = true; });
+    job->Poll.setInterval(50);
+    connect(&job->Poll, &QTimer::timeout, this, [raw] {
+        // Esc and cancel() end up here too, not only the button's click.
+        if (raw->Dialog->wasCanceled())
+            raw->Cancel = true;
+        else
+            raw->Dialog->setValue(raw->Step.load());
+    });
+    job->Poll.start();
+    ui->bbExport->setEnabled(false);
+    ExportJob = std::move(job);
+    raw->Worker = std::thread([this, raw] {
+        try {
+            raw->Result =
+                ExportForceSeries(raw->Series, raw->Path, raw->Format, [raw](size_t done, size_t total) {
+                    raw->Step = total ? int(double(done) / double(total) * ProgressSteps) : 0;
+                    return !raw->Cancel.load();
+                });
+        } catch (const std::bad_alloc&) {
+            raw->Result = TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
+        }
+        QMetaObject::invokeMethod(
+            this, [this] { FinishExport(); }, Qt::QueuedConnection);
+    });
+}
+
+// Here, where the export job is complete: the window waits for a running export's thread.
+TMain::~TMain() {
+    CancelExport();
+}
+
+void TMain::CancelExport() {
+    if (ExportJob)
+        ExportJob->Cancel = true;
+    FinishExport();
+}
+
+void TMain::FinishExport() {
+    if (!ExportJob)
+        return;
+    std::unique_ptr<TExportJob> job = std::move(ExportJob);
+    job->Cancel = true; // ends a worker that is still running (the window is closing)
+    if (job->Worker.joinable())
+        job->Worker.join();
+    job->Poll.stop();
+    delete job->Dialog;
+    ui->bbExport->setEnabled(TestData.HasTest);
+    ReportExportFailure(job->Result, job->Path);
+    emit ExportFinished();
+}
+
+void TMain::ReportExportFailure(const TWriteResult& result, const QString& path) {
+    if (result || result.Code == TWriteCode::Cancelled)
+        return; // a cancelled export leaves the older file and asks nothing
+    const QString message = result.Code == TWriteCode::OutOfMemory
+                                ? NoMemoryMessage(QStringLiteral("export data to file"), path)
+                                : ExportFailureMessage(path);
+    ApplicationMessageBox(this, WithReason(message, result.Reason()), mb::OK | mb::IconError);
 }
 
 void TMain::ExportDialogTypeChange() {

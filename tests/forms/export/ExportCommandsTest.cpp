@@ -8,7 +8,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -225,5 +230,57 @@ TEST_F(Export, ARelativeChoiceIsNamedByItsFullPath) {
     Main->bbExportClick();
     QDir::setCurrent(previous);
 }
+
+// A long export runs behind a progress dialog: the window's event loop keeps running, Cancel
+// stops it leaving the older file, and a finished one writes the whole file.
+struct TLongExportCase {
+    const char* Name;
+    int FilterIndex; // 1 workbook, 2 text
+    bool Cancel;
+};
+
+class LongExport : public Export, public testing::WithParamInterface<TLongExportCase> {};
+
+TEST_P(LongExport, RunsBehindAProgressDialogAndCancelLeavesTheOlderFile) {
+    const TLongExportCase& c = GetParam();
+    TTarvixData test = DownloadedTest({"10"});
+    test.Samples.assign(3'000'000, 1234); // seconds of work as a workbook
+    Main->TestData = test;
+    Main->DisplayData();
+    const QString target = Path(c.FilterIndex == 1 ? QStringLiteral("long.XLS") : QStringLiteral("long.CSV"));
+    const QByteArray older = "older export\r\n";
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(older);
+    file.close();
+
+    TScriptedDialogsScope dialogs; // no message may show
+    dialogs->ExpectFileDialog(TScriptedDialogs::Choose(target, c.FilterIndex));
+    QSignalSpy finished(Main, &TMain::ExportFinished);
+    Main->bbExportClick();
+    ASSERT_TRUE(Main->ExportRunning()) << "the click returns while the export goes on";
+    EXPECT_FALSE(Main->findChild<QPushButton*>(QStringLiteral("bbExport"))->isEnabled());
+    if (c.Cancel) {
+        auto* progress = Main->findChild<QProgressDialog*>();
+        ASSERT_NE(progress, nullptr);
+        QTimer::singleShot(100, progress, &QProgressDialog::cancel);
+    }
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_FALSE(Main->ExportRunning());
+    EXPECT_EQ(Main->findChild<QProgressDialog*>(), nullptr) << "the dialog goes with the export";
+    EXPECT_TRUE(Main->findChild<QPushButton*>(QStringLiteral("bbExport"))->isEnabled());
+    EXPECT_TRUE(dialogs->Messages().empty());
+    if (c.Cancel)
+        EXPECT_EQ(FileBytes(target), older);
+    else
+        EXPECT_GT(QFileInfo(target).size(), 3'000'000);
+    EXPECT_EQ(Entries(Dir.path()), QStringList{QFileInfo(target).fileName()}) << "no file left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LongExport,
+                         testing::Values(TLongExportCase{"WorkbookCancelled", 1, true},
+                                         TLongExportCase{"WorkbookFinished", 1, false},
+                                         TLongExportCase{"TextFinished", 2, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
