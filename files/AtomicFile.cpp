@@ -63,6 +63,23 @@ extern "C" void RemoveUnfinishedAndDie(int signal) {
     std::raise(signal);
 }
 
+// The process's umask, read without changing it: umask() would set it for a moment for every
+// thread, and a file another thread creates in that moment would get the wrong permissions.
+mode_t CurrentUmask() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("Umask:")) {
+                bool ok = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+                if (ok)
+                    return mode_t(mask & 0777);
+            }
+        }
+    }
+    return 022;
+}
+
 // A short name that does not depend on the target's: any name the folder accepts can be saved.
 QByteArray HiddenNameIn(const QByteArray& folder) {
     static thread_local std::mt19937 random{std::random_device{}()};
@@ -135,8 +152,7 @@ TWriteResult TAtomicFile::Open() {
         if (fd >= 0) {
             Unnamed = true;
             // O_TMPFILE ignores the umask; a new file gets what a created file would.
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
+            const mode_t mask = CurrentUmask();
             ::fchmod(fd, exists ? (existing.st_mode & 07777) : (0666 & ~mask));
         } else if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
             // No unnamed files on this file system: a short hidden name, removed on signals.
