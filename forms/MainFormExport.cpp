@@ -23,6 +23,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <system_error>
 #include <thread>
 
 #include "forms/AboutForm.h"
@@ -120,19 +121,25 @@ void TMain::StartBackgroundExport(TForceSeries series, const QString& path, TExp
     job->Poll.start();
     ui->bbExport->setEnabled(false);
     ExportJob = std::move(job);
-    raw->Worker = std::thread([this, raw] {
-        try {
-            raw->Result =
-                ExportForceSeries(raw->Series, raw->Path, raw->Format, [raw](size_t done, size_t total) {
-                    raw->Step = total ? int(double(done) / double(total) * ProgressSteps) : 0;
-                    return !raw->Cancel.load();
-                });
-        } catch (const std::bad_alloc&) {
-            raw->Result = TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
-        }
-        QMetaObject::invokeMethod(
-            this, [this] { FinishExport(); }, Qt::QueuedConnection);
-    });
+    try {
+        raw->Worker = std::thread([this, raw] {
+            try {
+                raw->Result =
+                    ExportForceSeries(raw->Series, raw->Path, raw->Format, [raw](size_t done, size_t total) {
+                        raw->Step = total ? int(double(done) / double(total) * ProgressSteps) : 0;
+                        return !raw->Cancel.load();
+                    });
+            } catch (const std::bad_alloc&) {
+                raw->Result = TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
+            }
+            QMetaObject::invokeMethod(
+                this, [this] { FinishExport(); }, Qt::QueuedConnection);
+        });
+    } catch (const std::system_error& e) {
+        // No thread for it: the export ends at once as a failure with the system's reason.
+        raw->Result = TWriteResult::Failure(TWriteCode::WriteFailed, e.code().value());
+        FinishExport();
+    }
 }
 
 // Here, where the export job is complete: the window waits for a running export's thread.
