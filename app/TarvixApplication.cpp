@@ -4,6 +4,7 @@
 #include "forms/Dialogs.h"
 #include "forms/Forms.h"
 #include "forms/MainForm.h"
+#include "toolkit/Toolkit.h"
 
 #include <QFile>
 #include <new>
@@ -59,7 +60,7 @@ int RunTarvix(int argc, char** argv) {
         if (arguments.size() == 2) {
             // Qt carries names as text: a name that is not valid UTF-8 would open another file.
             const QByteArray raw(argv[1]);
-            if (QFile::encodeName(QFile::decodeName(raw)) != raw)
+            if (!toolkit::FileNameIsText(raw))
                 ApplicationMessageBox(
                     Main,
                     QStringLiteral("The name of the file \"%1\" is not valid UTF-8; rename the file "

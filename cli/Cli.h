@@ -38,7 +38,6 @@ struct Command {
 
 // Writes a line (a newline is added) to standard output / standard error. A failure to write
 // standard output is remembered and makes the tool exit with an error at the end.
-extern int StandardOutputError;
 void PrintOut(const QString& line);
 void PrintError(const QString& line);
 

@@ -63,8 +63,10 @@ bool isHelp(const QString& arg) {
 
 namespace cli {
 
+namespace {
 // The first errno writing standard output gave; 0 while all went out.
 int StandardOutputError = 0;
+} // namespace
 
 void PrintOut(const QString& line) {
     errno = 0;
@@ -148,13 +150,6 @@ int RefuseOutputOverInput(const QString& command, const QString& in, const QStri
 
 namespace {
 
-// Qt carries file names as text: a name whose bytes are not valid UTF-8 would silently become
-// another name. Such names are refused instead.
-bool IsValidUtf8(const char* bytes) {
-    const QByteArray raw(bytes);
-    return QFile::encodeName(QFile::decodeName(raw)) == raw;
-}
-
 // Everything the tool printed must have reached standard output (a full disk, a closed pipe).
 int CheckStandardOutput(int exitCode) {
     errno = 0;
@@ -207,7 +202,7 @@ int Run(int argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("tarvix-cli"));
 
     for (int i = 1; i < argc; ++i) {
-        if (!IsValidUtf8(argv[i]))
+        if (!toolkit::FileNameIsText(QByteArray(argv[i])))
             return cli::UsageError(QString(),
                                    QStringLiteral("the name \"%1\" is not valid UTF-8; rename the file")
                                        .arg(QFile::decodeName(argv[i])));

@@ -1,6 +1,7 @@
 #include "toolkit/Toolkit.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -445,6 +446,14 @@ QString ExtractFileExt(const QString& path) {
 QString FileNameWithoutExt(const QString& path) {
     const QString name = ExtractFileName(path);
     return name.left(name.size() - ExtractFileExt(name).size());
+}
+
+} // namespace toolkit
+
+namespace toolkit {
+
+bool FileNameIsText(const QByteArray& name) {
+    return QFile::encodeName(QFile::decodeName(name)) == name;
 }
 
 } // namespace toolkit

@@ -63,5 +63,8 @@ QString ExtractFileName(const QString& path);
 QString ExtractFileExt(const QString& path);
 // ExtractFileName without ExtractFileExt: "run.2.PED" gives "run.2".
 QString FileNameWithoutExt(const QString& path);
+// False for a file name (bytes as the system gives them) that QString cannot carry: bytes that
+// are not valid UTF-8 would silently become another name.
+bool FileNameIsText(const QByteArray& name);
 
 } // namespace toolkit

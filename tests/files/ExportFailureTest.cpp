@@ -26,9 +26,7 @@ enum class TFormat { Csv, Xls };
 std::unique_ptr<TSeriesData> MakeExporter(TFormat format, const TForceSeries& series) {
     std::unique_ptr<TSeriesData> exporter;
     if (format == TFormat::Csv) {
-        auto text = std::make_unique<TSeriesDataText>(series);
-        text->FieldSeparator = u',';
-        exporter = std::move(text);
+        exporter = std::make_unique<TSeriesDataText>(series);
     } else {
         exporter = std::make_unique<TSeriesDataXLS>(series);
     }
@@ -115,13 +113,14 @@ TEST_P(ExportSuccess, ReplacesAnOlderFileKeepingItsPermissions) {
 TEST_P(ExportSuccess, ANewFileGetsTheUsualPermissions) {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("new.out"));
-    const mode_t mask = ::umask(022);
+    // Not the usual 022: the unnamed file must take the process's own umask.
+    const mode_t mask = ::umask(027);
     const TWriteResult result = MakeExporter(GetParam(), MakeSeries(10, 1))->SaveToFile(target);
     ::umask(mask);
     ASSERT_TRUE(result.Ok()) << result.Reason().toStdString();
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, 0644u);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 TEST_P(ExportSuccess, ALinkedTargetIsReplacedAndTheLinkStays) {

@@ -3,12 +3,10 @@
 // tenths (as a test holds them) or full (all bits of the mantissa used). The values go also
 // to OUT.bin as little-endian doubles, time then force per point, for the readers to compare.
 #include "ExportTestSupport.h"
-#include "files/SeriesDataText.h"
-#include "files/SeriesDataXLS.h"
+#include "files/Export.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <memory>
 
 int main(int argc, char** argv) {
     if (argc < 5) {
@@ -24,16 +22,8 @@ int main(int argc, char** argv) {
     if (argc > 5)
         series.TimeName = QString::fromUtf8(argv[5]);
 
-    std::unique_ptr<TSeriesData> exporter;
-    if (format == QLatin1String("csv")) {
-        auto text = std::make_unique<TSeriesDataText>(series);
-        text->FieldSeparator = u',';
-        exporter = std::move(text);
-    } else {
-        exporter = std::make_unique<TSeriesDataXLS>(series);
-    }
-    exporter->IncludeHeader = true;
-    const TWriteResult result = exporter->SaveToFile(out);
+    const TWriteResult result = ExportForceSeries(
+        series, out, format == QLatin1String("csv") ? TExportFormat::Csv : TExportFormat::Xls);
     if (!result.Ok()) {
         std::fprintf(stderr, "export failed: %s\n", qPrintable(result.Reason()));
         return 1;
