@@ -1,7 +1,7 @@
 // The main window as a display of one test: construction from the form layout, the two display
 // states, the logo centring and the wiring of every control to its handler.
 #include "forms/MainForm.h"
-#include "forms/MainFormExportJob.h"
+#include "forms/BackgroundJob.h"
 #include "ui_MainForm.h"
 
 #include "data/ForceSeries.h"

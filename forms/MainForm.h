@@ -18,6 +18,7 @@
 namespace Ui {
 class TMain;
 }
+class TBackgroundJob;
 class TChart;
 class TDataTableModel;
 class QMenu;
@@ -88,12 +89,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct TExportJob;
     void StartBackgroundExport(TForceSeries series, const QString& path, TExportFormat format);
-    void FinishExport();
     void CancelExport(); // stops a running export and waits for its thread (closing, end)
     void ReportExportFailure(const TWriteResult& result, const QString& path);
-    std::unique_ptr<TExportJob> ExportJob;
+    std::unique_ptr<TBackgroundJob> ExportJob;
 
     void ConnectEvents(); // every signal-to-handler connection, in one place
     std::unique_ptr<Ui::TMain> ui;

@@ -1,7 +1,7 @@
 // The main window's commands that hand the test on: Export to an Excel or CSV file, the
 // table's Copy and Select All, Copy Graph, and the Print and About buttons.
 #include "forms/MainForm.h"
-#include "forms/MainFormExportJob.h"
+#include "forms/BackgroundJob.h"
 #include "ui_MainForm.h"
 
 #include "data/ForceSeries.h"
@@ -39,7 +39,6 @@ constexpr int BusyCursorRows = 20000;
 // Exports of more points than this (about 0.1 s for a workbook) run on a worker thread; their
 // progress dialog shows once they have taken 0.3 s.
 constexpr size_t BackgroundExportPoints = 200'000;
-constexpr int ProgressSteps = 1000;
 
 // The wait cursor for the lifetime of the guard.
 class TBusyCursor {
@@ -96,50 +95,33 @@ void TMain::bbExportClick() {
 }
 
 void TMain::StartBackgroundExport(TForceSeries series, const QString& path, TExportFormat format) {
-    auto job = std::make_unique<TExportJob>();
-    job->Series = std::move(series);
-    job->Path = path;
-    job->Format = format;
-    job->Dialog = new QProgressDialog(QStringLiteral("Exporting data to file \"%1\"...").arg(path),
-                                      QStringLiteral("Cancel"), 0, ProgressSteps, this);
-    job->Dialog->setWindowTitle(windowTitle());
-    job->Dialog->setWindowModality(Qt::WindowModal);
-    job->Dialog->setMinimumDuration(300);
-    job->Dialog->setAutoClose(false);
-    job->Dialog->setAutoReset(false);
-    job->Dialog->setValue(0);
-    TExportJob* raw = job.get();
-    connect(job->Dialog, &QProgressDialog::canceled, this, [raw] { raw->Cancel = true; });
-    job->Poll.setInterval(50);
-    connect(&job->Poll, &QTimer::timeout, this, [raw] {
-        // Esc and cancel() end up here too, not only the button's click.
-        if (raw->Dialog->wasCanceled())
-            raw->Cancel = true;
-        else
-            raw->Dialog->setValue(raw->Step.load());
+    auto job = std::make_unique<TBackgroundJob>(this, windowTitle(),
+                                                QStringLiteral("Exporting data to file \"%1\"...").arg(path));
+    auto result = std::make_shared<TWriteResult>();
+    connect(job.get(), &TBackgroundJob::Finished, this, [this, result, path] {
+        ExportJob.release()->deleteLater();
+        ui->bbExport->setEnabled(TestData.HasTest);
+        ReportExportFailure(*result, path);
+        emit ExportFinished();
     });
-    job->Poll.start();
+    auto work = [result, path, format, series = std::move(series)](const TBackgroundJob::TProgress& progress) {
+        try {
+            *result = ExportForceSeries(series, path, format, [&progress](size_t done, size_t total) {
+                return progress(total ? double(done) / double(total) : 0.0);
+            });
+        } catch (const std::bad_alloc&) {
+            *result = TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
+        }
+    };
+    int error = 0;
+    if (!job->Start(std::move(work), &error)) {
+        // No thread for it: the export ends at once as a failure with the system's reason.
+        ReportExportFailure(TWriteResult::Failure(TWriteCode::WriteFailed, error), path);
+        emit ExportFinished();
+        return;
+    }
     ui->bbExport->setEnabled(false);
     ExportJob = std::move(job);
-    try {
-        raw->Worker = std::thread([this, raw] {
-            try {
-                raw->Result =
-                    ExportForceSeries(raw->Series, raw->Path, raw->Format, [raw](size_t done, size_t total) {
-                        raw->Step = total ? int(double(done) / double(total) * ProgressSteps) : 0;
-                        return !raw->Cancel.load();
-                    });
-            } catch (const std::bad_alloc&) {
-                raw->Result = TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
-            }
-            QMetaObject::invokeMethod(
-                this, [this] { FinishExport(); }, Qt::QueuedConnection);
-        });
-    } catch (const std::system_error& e) {
-        // No thread for it: the export ends at once as a failure with the system's reason.
-        raw->Result = TWriteResult::Failure(TWriteCode::WriteFailed, e.code().value());
-        FinishExport();
-    }
 }
 
 // Here, where the export job is complete: the window waits for a running export's thread.
@@ -148,23 +130,8 @@ TMain::~TMain() {
 }
 
 void TMain::CancelExport() {
-    if (ExportJob)
-        ExportJob->Cancel = true;
-    FinishExport();
-}
-
-void TMain::FinishExport() {
-    if (!ExportJob)
-        return;
-    std::unique_ptr<TExportJob> job = std::move(ExportJob);
-    job->Cancel = true; // ends a worker that is still running (the window is closing)
-    if (job->Worker.joinable())
-        job->Worker.join();
-    job->Poll.stop();
-    delete job->Dialog;
-    ui->bbExport->setEnabled(TestData.HasTest);
-    ReportExportFailure(job->Result, job->Path);
-    emit ExportFinished();
+    // The job's destructor stops the work and waits for it; its target keeps the older file.
+    ExportJob.reset();
 }
 
 void TMain::ReportExportFailure(const TWriteResult& result, const QString& path) {
