@@ -43,7 +43,9 @@ QString TableCellText(const TTarvixData& record, int col, qint64 row) {
     return toolkit::FigureText(static_cast<double>(i) / static_cast<double>(record.SampleRate));
 }
 
-QString TableRowsText(const TTarvixData& record, qint64 first, qint64 last) {
+std::optional<QString> TableRowsText(const TTarvixData& record, qint64 first, qint64 last,
+                                     const std::function<bool(double done)>& progress) {
+    constexpr qint64 RowsPerStep = 1 << 16;
     first = std::max<qint64>(first, 0);
     last = std::min<qint64>(last, record.SampleCount());
     QString text;
@@ -53,6 +55,9 @@ QString TableRowsText(const TTarvixData& record, qint64 first, qint64 last) {
     const toolkit::TFigureFormatter figures;
     const double rate = record.SampleRate;
     for (qint64 row = first; row <= last; ++row) {
+        if (progress && (row - first) % RowsPerStep == 0 &&
+            !progress(double(row - first) / double(last - first + 1)))
+            return std::nullopt;
         if (row == 0 || rate == 0) {
             text += TableCellText(record, 0, row);
         } else {
@@ -66,4 +71,8 @@ QString TableRowsText(const TTarvixData& record, qint64 first, qint64 last) {
         text += QLatin1String("\r\n");
     }
     return text;
+}
+
+QString TableRowsText(const TTarvixData& record, qint64 first, qint64 last) {
+    return *TableRowsText(record, first, last, {});
 }

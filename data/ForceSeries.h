@@ -8,6 +8,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace forceseries {
@@ -41,3 +43,7 @@ QString TableCellText(const TTarvixData& record, int col, qint64 row);
 // Rows first..last of that table as Copy puts them on the clipboard: both cells of each row
 // separated by a tab, each row ended by CR LF. The same texts as TableCellText, made fast.
 QString TableRowsText(const TTarvixData& record, qint64 first, qint64 last);
+// The same, telling `progress` how far it is (0 to 1) every few ten thousand rows; when that
+// returns false it stops and gives nothing.
+std::optional<QString> TableRowsText(const TTarvixData& record, qint64 first, qint64 last,
+                                     const std::function<bool(double done)>& progress);

@@ -59,6 +59,8 @@ QString WithReason(const QString& message, const QString& reason) {
 }
 
 QString NoMemoryMessage(const QString& doing, const QString& path) {
-    return QStringLiteral("Not enough memory to ") + doing + QLatin1Char(' ') + quoted(path) +
-           QLatin1Char('.');
+    QString text = QStringLiteral("Not enough memory to ") + doing;
+    if (!path.isEmpty())
+        text += QLatin1Char(' ') + quoted(path);
+    return text + QLatin1Char('.');
 }

@@ -20,8 +20,9 @@ QString PedResultMessage(TPedCode code, const QString& path);
 // device)"), the same way for every reader and writer; the message alone without a reason.
 QString WithReason(const QString& message, const QString& reason);
 
-// "Not enough memory to <doing> "<path>"." (doing: "open the file", "export data to file", ...)
-QString NoMemoryMessage(const QString& doing, const QString& path);
+// "Not enough memory to <doing> "<path>"." (doing: "open the file", "export data to file", ...);
+// without a path, "Not enough memory to <doing>."
+QString NoMemoryMessage(const QString& doing, const QString& path = QString());
 
 // "Failed to export data to file "<path>", check that ..."
 QString ExportFailureMessage(const QString& path);

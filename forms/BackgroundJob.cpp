@@ -1,5 +1,7 @@
 #include "forms/BackgroundJob.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
 #include <system_error>
@@ -9,6 +11,13 @@ constexpr int ProgressSteps = 1000;
 constexpr int ShowAfterMs = 300;
 constexpr int PollMs = 50;
 } // namespace
+
+TBusyCursor::TBusyCursor() {
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+TBusyCursor::~TBusyCursor() {
+    QGuiApplication::restoreOverrideCursor();
+}
 
 TBackgroundJob::TBackgroundJob(QWidget* parent, const QString& title, const QString& label)
     : QObject(parent) {

@@ -15,6 +15,15 @@
 
 class QWidget;
 
+// The wait cursor for the lifetime of the guard, for work too short for a progress dialog.
+class TBusyCursor {
+public:
+    TBusyCursor();
+    ~TBusyCursor();
+    TBusyCursor(const TBusyCursor&) = delete;
+    TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
 class TBackgroundJob : public QObject {
     Q_OBJECT
 public:

@@ -239,8 +239,8 @@ void TMain::showEvent(QShowEvent* event) {
 
 void TMain::closeEvent(QCloseEvent* event) {
     if (FormCloseQuery()) {
-        // A running export is cancelled: its target keeps what it held before.
-        CancelExport();
+        // A running export or copy is cancelled: its target and the clipboard keep what they held.
+        CancelLongWork();
         event->accept();
     } else
         event->ignore();

@@ -79,8 +79,12 @@ public:
     // stays responsive; true while one runs. ExportFinished is emitted when it has ended,
     // however it ended (written, failed and reported, or cancelled).
     bool ExportRunning() const { return ExportJob != nullptr; }
+    // A Copy of many rows is made the same way; true while one runs. CopyFinished is emitted
+    // when a Copy has ended (on the clipboard, failed and reported, or cancelled).
+    bool CopyRunning() const { return CopyJob != nullptr; }
 signals:
     void ExportFinished();
+    void CopyFinished();
 
 public:
 protected:
@@ -90,9 +94,11 @@ protected:
 
 private:
     void StartBackgroundExport(TForceSeries series, const QString& path, TExportFormat format);
-    void CancelExport(); // stops a running export and waits for its thread (closing, end)
+    void CancelLongWork(); // stops a running export or copy and waits for its thread (closing, end)
     void ReportExportFailure(const TWriteResult& result, const QString& path);
     std::unique_ptr<TBackgroundJob> ExportJob;
+    void ReportCopyFailure(int error);
+    std::unique_ptr<TBackgroundJob> CopyJob;
 
     void ConnectEvents(); // every signal-to-handler connection, in one place
     std::unique_ptr<Ui::TMain> ui;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
@@ -36,18 +37,11 @@ constexpr int ExportFilterXls = 1;
 constexpr int ExportFilterCsv = 2;
 // Copies of more rows than this show the wait cursor.
 constexpr int BusyCursorRows = 20000;
+// Copies of more rows than this (about 0.2 s of formatting) run on a worker thread.
+constexpr int BackgroundCopyRows = 500'000;
 // Exports of more points than this (about 0.1 s for a workbook) run on a worker thread; their
 // progress dialog shows once they have taken 0.3 s.
 constexpr size_t BackgroundExportPoints = 200'000;
-
-// The wait cursor for the lifetime of the guard.
-class TBusyCursor {
-public:
-    TBusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~TBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    TBusyCursor(const TBusyCursor&) = delete;
-    TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
 
 // The table's shape while no test is shown.
 bool IsEmptyShape(const TStringGrid& grid) {
@@ -126,12 +120,14 @@ void TMain::StartBackgroundExport(TForceSeries series, const QString& path, TExp
 
 // Here, where the export job is complete: the window waits for a running export's thread.
 TMain::~TMain() {
-    CancelExport();
+    CancelLongWork();
 }
 
-void TMain::CancelExport() {
-    // The job's destructor stops the work and waits for it; its target keeps the older file.
+void TMain::CancelLongWork() {
+    // A job's destructor stops its work and waits for it: an export's target keeps the older
+    // file, the clipboard keeps what it held.
     ExportJob.reset();
+    CopyJob.reset();
 }
 
 void TMain::ReportExportFailure(const TWriteResult& result, const QString& path) {
@@ -171,17 +167,67 @@ void TMain::pmDataTable_SelectAllClick() {
 
 void TMain::pmDataTable_CopyClick() {
     const TStringGrid& grid = DataGrid();
-    if (IsEmptyShape(grid) || grid.ColCount() < 2)
+    if (IsEmptyShape(grid) || grid.ColCount() < 2 || CopyJob)
         return;
     const TGridRect selection = grid.Selection();
     const int top = std::max(selection.Top, 0);
     const int bottom = std::min(selection.Bottom, grid.RowCount() - 1);
-    // Formatting a million rows takes seconds: show that the program is busy.
-    std::optional<TBusyCursor> busy;
-    if (bottom - top >= BusyCursorRows)
-        busy.emplace();
     // Both columns of every selected row, whatever columns the selection covers.
-    QGuiApplication::clipboard()->setText(TableRowsText(TestData, top, bottom));
+    if (bottom - top < BackgroundCopyRows) {
+        std::optional<TBusyCursor> busy;
+        if (bottom - top >= BusyCursorRows)
+            busy.emplace();
+        try {
+            QGuiApplication::clipboard()->setText(TableRowsText(TestData, top, bottom));
+        } catch (const std::bad_alloc&) {
+            ReportCopyFailure(ENOMEM);
+        }
+        return;
+    }
+    // Seconds of formatting: on a worker thread over a copy of the test; the clipboard changes
+    // only when the whole text is made.
+    struct TCopied {
+        std::optional<QString> Text;
+        bool NoMemory = false;
+    };
+    auto copied = std::make_shared<TCopied>();
+    auto job = std::make_unique<TBackgroundJob>(
+        this, windowTitle(), QStringLiteral("Copying %1 rows to the clipboard...").arg(bottom - top + 1));
+    connect(job.get(), &TBackgroundJob::Finished, this, [this, copied] {
+        CopyJob.release()->deleteLater();
+        if (copied->NoMemory)
+            ReportCopyFailure(ENOMEM);
+        else if (copied->Text)
+            QGuiApplication::clipboard()->setText(std::move(*copied->Text));
+        emit CopyFinished();
+    });
+    int error = 0;
+    try {
+        auto work = [copied, top, bottom, test = TestData](const TBackgroundJob::TProgress& progress) {
+            try {
+                copied->Text = TableRowsText(test, top, bottom, progress);
+            } catch (const std::bad_alloc&) {
+                copied->Text.reset();
+                copied->NoMemory = true;
+            }
+        };
+        if (job->Start(std::move(work), &error)) {
+            CopyJob = std::move(job);
+            return;
+        }
+    } catch (const std::bad_alloc&) {
+        error = ENOMEM; // no room for the test's copy
+    }
+    ReportCopyFailure(error);
+    emit CopyFinished();
+}
+
+void TMain::ReportCopyFailure(int error) {
+    const QString message = error == ENOMEM
+                                ? NoMemoryMessage(QStringLiteral("copy the rows to the clipboard"))
+                                : WithReason(QStringLiteral("Failed to copy the rows to the clipboard."),
+                                             QString::fromLocal8Bit(std::strerror(error)));
+    ApplicationMessageBox(this, message, mb::OK | mb::IconError);
 }
 
 void TMain::pmGraph_CopyGraphClick() {

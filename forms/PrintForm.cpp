@@ -2,16 +2,22 @@
 #include "forms/PrintForm.h"
 #include "ui_PrintForm.h"
 
+#include "data/Messages.h"
+#include "forms/BackgroundJob.h"
 #include "forms/Dialogs.h"
 #include "forms/MainForm.h"
 #include "forms/Resources.h"
 #include "report/PaintCanvas.h"
+#include "report/RecordSource.h"
 #include "report/Report.h"
 #include "widgets/Chart.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QShowEvent>
+#include <cerrno>
+#include <memory>
+#include <new>
 #include <exception>
 #include <utility>
 
@@ -19,6 +25,8 @@ namespace {
 
 const QString NoPrinterText = QStringLiteral("There is no printer configured on this computer.");
 const QString NoContentText = QStringLiteral("Please select at least one content type.");
+// Reports of more rows than this (about 0.2 s) are made on a worker thread.
+constexpr int BackgroundPrintRows = 10'000;
 
 } // namespace
 
@@ -45,6 +53,10 @@ QString TMainReportSource::CellText(int col, int row) const {
 }
 TGraph TMainReportSource::Graph() const {
     return Window.Graph().CurrentGraph();
+}
+std::unique_ptr<TReportSource> TMainReportSource::Snapshot() const {
+    // The window shows its test through the same texts a record source makes of it.
+    return std::make_unique<TRecordReportSource>(Window.TestData, Caption(), Graph());
 }
 
 TPrint::TPrint(QWidget* parent)
@@ -145,24 +157,56 @@ void TPrint::bbPrintClick() {
         ui->cbDataTable->setFocus();
         return;
     }
-    if (!Source)
+    if (!Source || Job)
         return;
-    bool printed = false;
+    Printer().setDocName(Source->Caption());
+    const TPrintTarget target = PrintTargetOf(Printer());
+    std::unique_ptr<TReportSource> snapshot;
     try {
-        TPaintCanvas canvas(Printer());
-        const TImagePicture logo(ui->iKelmorLogo->pixmap().toImage());
-        TReport report(canvas, *Source, &logo, content);
-        printed = report.Print();
-    } catch (const std::exception&) {
-        printed = false;
-    }
-    if (!printed) {
-        // Not reported as printed when the job never reached the printer.
-        const QString target =
-            Printer().outputFileName().isEmpty() ? Printer().printerName() : Printer().outputFileName();
-        ApplicationMessageBox(this, QStringLiteral("Failed to print the report on \"%1\".").arg(target),
-                              mb::OK | mb::IconError);
+        if (Source->RowCount() > BackgroundPrintRows)
+            snapshot = Source->Snapshot();
+    } catch (const std::bad_alloc&) {
+        PrintEnded(TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM), target);
         return;
     }
-    accept();
+    if (!snapshot) {
+        const TBusyCursor busy;
+        PrintEnded(PrintReport(*Source, target, content), target);
+        return;
+    }
+    auto result = std::make_shared<TWriteResult>();
+    auto job = std::make_unique<TBackgroundJob>(this, windowTitle(), QStringLiteral("Printing the report..."));
+    connect(job.get(), &TBackgroundJob::Finished, this, [this, result, target] {
+        Job.release()->deleteLater();
+        PrintEnded(*result, target);
+    });
+    auto work = [result, target, content, source = std::shared_ptr<TReportSource>(std::move(snapshot))](
+                    const TBackgroundJob::TProgress& progress) {
+        *result = PrintReport(*source, target, content, nullptr, progress);
+    };
+    int error = 0;
+    if (!job->Start(std::move(work), &error)) {
+        PrintEnded(TWriteResult::Failure(TWriteCode::WriteFailed, error), target);
+        return;
+    }
+    Job = std::move(job);
+}
+
+void TPrint::PrintEnded(const TWriteResult& result, const TPrintTarget& target) {
+    if (result) {
+        accept();
+    } else if (result.Code != TWriteCode::Cancelled) {
+        // Not reported as printed when the job never reached the printer.
+        const QString where = target.FileName.isEmpty() ? target.PrinterName : target.FileName;
+        const QString message = result.Code == TWriteCode::OutOfMemory
+                                    ? NoMemoryMessage(QStringLiteral("print the report on"), where)
+                                    : QStringLiteral("Failed to print the report on \"%1\".").arg(where);
+        ApplicationMessageBox(this, WithReason(message, result.Reason()), mb::OK | mb::IconError);
+    }
+    emit PrintFinished(); // a cancelled report leaves the dialog open, as it was
+}
+
+void TPrint::reject() {
+    Job.reset(); // stops a running report and waits for it: nothing is printed
+    QDialog::reject();
 }

@@ -5,6 +5,7 @@
 // printer and closes the dialog. The dialog knows no other form: what it prints comes from
 // its report source.
 
+#include "report/PrintTarget.h"
 #include "report/ReportSource.h"
 
 #include <QDialog>
@@ -18,6 +19,7 @@ class QPrinter;
 class QCheckBox;
 class QComboBox;
 class TMain;
+class TBackgroundJob;
 
 // The report's texts and chart, read from a main window's controls as they are shown.
 class TMainReportSource : public TReportSource {
@@ -32,6 +34,7 @@ public:
     int RowCount() const override;
     QString CellText(int col, int row) const override;
     TGraph Graph() const override;
+    std::unique_ptr<TReportSource> Snapshot() const override;
 
 private:
     TMain& Window;
@@ -64,17 +67,28 @@ public:
     void cbPrinterListSelect(int index);
     void bbPrintClick();
 
+    // A long report is made on a worker thread behind a progress dialog with Cancel; true
+    // while one is. PrintFinished is emitted when a report has ended, however it ended.
+    bool PrintRunning() const { return Job != nullptr; }
+    // Cancel, Esc and the title bar's close: a running report stops first, printing nothing.
+    void reject() override;
+
     // The controls, for the main window's tests and this dialog's own.
     QComboBox& PrinterList();
     QCheckBox& ResultSummaryBox();
     QCheckBox& DataTableBox();
     QCheckBox& GraphBox();
 
+signals:
+    void PrintFinished();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void ConnectEvents(); // every signal-to-handler connection, in one place
+    void PrintEnded(const TWriteResult& result, const TPrintTarget& target);
+    std::unique_ptr<TBackgroundJob> Job;
     std::unique_ptr<Ui::TPrint> ui;
     std::unique_ptr<QPrinter> PrinterObject;
     TReportSource* Source = nullptr;

@@ -1,15 +1,31 @@
 #pragma once
-// A test record's report written to a PDF file on A4 paper, through the same layout the
-// print dialog uses. The file is written whole or not at all: an existing file at the path
-// is replaced only when the new one is complete.
+// A report made whole before it leaves the program: laid out into a PDF document in memory
+// (the slow part, in steps that tell their progress and can stop), then written in one step.
+// An existing file at the path is replaced only when the new one is complete.
 
 #include "files/AtomicFile.h"
 #include "report/Canvas.h"
 #include "report/Report.h"
 
+#include <QByteArray>
+#include <QPageLayout>
 #include <QString>
+#include <functional>
 
 class TTarvixData;
+
+// Told how far the report is (0 to 1); false stops it (the result is then Cancelled).
+using TReportProgress = std::function<bool(double done)>;
+
+// The sheet a report is laid out on: paper, orientation and margins, and dots per inch.
+struct TReportPage {
+    QPageLayout Layout;
+    int Resolution = 600;
+};
+
+// The report of `source` as a PDF document; pages, when given, receives the page count.
+TWriteResult MakeReportPdf(TReportSource& source, const TReportPage& page, TReportContent content,
+                           QByteArray& pdf, int* pages = nullptr, const TReportProgress& progress = {});
 
 struct TPdfReportOptions {
     TPrinterOrientation Orientation = TPrinterOrientation::poPortrait;
@@ -18,6 +34,8 @@ struct TPdfReportOptions {
     QString Caption;      // the document's title
 };
 
-// pages, when given, receives the number of pages written.
+// A test record's report written to a PDF file on A4 paper, through the same layout the
+// print dialog uses. pages, when given, receives the number of pages written.
 TWriteResult PrintReportToPdf(const TTarvixData& record, const QString& path,
-                              const TPdfReportOptions& options, int* pages = nullptr);
+                              const TPdfReportOptions& options, int* pages = nullptr,
+                              const TReportProgress& progress = {});

@@ -6,9 +6,21 @@
 
 #include <QLocale>
 
-TRecordReportSource::TRecordReportSource(const TTarvixData& record, QString caption)
-    : Record(record), JobTitle(std::move(caption)) {
-    Points = ForceSeriesOf(record);
+TRecordReportSource::TRecordReportSource(TTarvixData record, QString caption)
+    : Record(std::move(record)), JobTitle(std::move(caption)), Points(ForceSeriesOf(Record)) {
+    Shown.Title = GraphTitleLines(Record);
+    Shown.XTitle = Points.TimeName;
+    Shown.YTitle = Points.ForceName;
+    Shown.View = FullView(Points.Time, Points.Force);
+}
+
+TRecordReportSource::TRecordReportSource(TTarvixData record, QString caption, const TGraph& shown)
+    : TRecordReportSource(std::move(record), std::move(caption)) {
+    Shown = shown;
+}
+
+std::unique_ptr<TReportSource> TRecordReportSource::Snapshot() const {
+    return std::make_unique<TRecordReportSource>(Record, JobTitle, Shown);
 }
 
 QString TRecordReportSource::AverageText() const {
@@ -27,12 +39,8 @@ QString TRecordReportSource::CellText(int col, int row) const {
 }
 
 TGraph TRecordReportSource::Graph() const {
-    TGraph graph;
-    graph.Title = GraphTitleLines(Record);
-    graph.XTitle = Points.TimeName;
-    graph.YTitle = Points.ForceName;
+    TGraph graph = Shown;
     graph.X = &Points.Time;
     graph.Y = &Points.Force;
-    graph.View = FullView(Points.Time, Points.Force);
     return graph;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A report source over a test record alone, for reports made without the main window (the
-// command line, tests, benchmarks): the texts the main window would show for the record,
-// and the graph over the whole test.
+// A report source over its own copy of a test record: the texts the main window shows for the
+// record, and the graph over the whole test or as it was shown. For reports made without the
+// main window (the command line, tests, benchmarks) and for the window's reports made on a
+// worker thread.
 
 #include "data/ForceSeries.h"
 #include "data/Tarvixdata.h"
@@ -9,7 +10,9 @@
 
 class TRecordReportSource : public TReportSource {
 public:
-    TRecordReportSource(const TTarvixData& record, QString caption);
+    TRecordReportSource(TTarvixData record, QString caption);
+    // With the graph's view, titles and colour as `shown` has them (its points are not read).
+    TRecordReportSource(TTarvixData record, QString caption, const TGraph& shown);
 
     QString Caption() const override { return JobTitle; }
     QString SerialNoText() const override { return Record.SerialNoText(); }
@@ -19,9 +22,11 @@ public:
     int RowCount() const override;
     QString CellText(int col, int row) const override;
     TGraph Graph() const override;
+    std::unique_ptr<TReportSource> Snapshot() const override;
 
 private:
-    const TTarvixData& Record;
+    TTarvixData Record;
     QString JobTitle;
     TForceSeries Points;
+    TGraph Shown; // X and Y point at Points
 };

@@ -28,6 +28,9 @@ private:
 constexpr int PortraitRowsPerGroup = 20;
 constexpr int LandscapeRowsPerGroup = 10;
 constexpr int RowsPerGroupStep = 10;
+constexpr long long RowsPerProgress = 1024;
+// Measuring a row costs about a fifth of drawing it.
+constexpr double MeasuredShare = 0.2;
 
 } // namespace
 
@@ -54,11 +57,24 @@ bool TReport::Print() {
     y = PrintSummary(y);
     if (Content.DataTable)
         y = PrintTable(y);
+    if (StopRequested)
+        return false;
     if (Content.Graph)
         PrintGraph(y);
     if (Canvas.PageNumber() > 1)
         PrintPageFooter();
-    return Canvas.EndDoc();
+    if (Progress && !Progress(1.0))
+        StopRequested = true;
+    return !StopRequested && Canvas.EndDoc();
+}
+
+bool TReport::GoOn(long long measured, long long printed) {
+    if (!Progress || StopRequested)
+        return !StopRequested;
+    const double rows = static_cast<double>(std::max(Rows, 1LL));
+    const double done = (MeasuredShare * measured + (1 - MeasuredShare) * printed) / rows;
+    StopRequested = !Progress(done);
+    return !StopRequested;
 }
 
 void TReport::SetPageMetrics() {
@@ -172,12 +188,15 @@ int TReport::PrintTable(int y0) {
     const int n = Source.RowCount();
     if (n <= 0)
         return y0;
+    Rows = n;
 
     // Every cell is measured once; the layout passes below work on these numbers only.
     TCells cells;
     for (auto* v : {&cells.W0, &cells.H0, &cells.W1, &cells.H1})
         v->resize(n);
     for (int r = 0; r < n; ++r) {
+        if (r % RowsPerProgress == 0 && !GoOn(r, 0))
+            return y0;
         if (r <= 1)
             Canvas.SetFontStyle(r == 0 ? TFontStyle::fsBold : TFontStyle::fsRegular);
         const QString t0 = Source.CellText(0, r);
@@ -204,7 +223,7 @@ int TReport::PrintTable(int y0) {
     int maxW1 = 0;
     long long height = 0; // sum of b.RowHeights
 
-    while (i < n) {
+    while (i < n && !StopRequested) {
         if (i == start) {
             ++Passes;
             if (resetRows) {
@@ -289,7 +308,7 @@ int TReport::PrintTable(int y0) {
         }
         ++i;
     }
-    return PrintTableBlock(b);
+    return StopRequested ? y0 : PrintTableBlock(b);
 }
 
 int TReport::PrintTableBlock(const TTableBlock& b) {
@@ -300,6 +319,8 @@ int TReport::PrintTableBlock(const TTableBlock& b) {
     int bottom = 0;
     int yy = b.Top;
     for (int k = 0; k < b.RowsInBlock; ++k) {
+        if ((b.FirstRow + k) % RowsPerProgress == 0 && !GoOn(Rows, b.FirstRow + k))
+            return b.Top;
         const int g = k / b.RowsPerGroup;
         const int r = k % b.RowsPerGroup;
         if (r == 0) {

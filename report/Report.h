@@ -7,6 +7,7 @@
 #include "report/ReportSource.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 inline constexpr char ReportFontName[] = "Calibri";
@@ -37,9 +38,14 @@ public:
     // logo may be null (nothing drawn, no height).
     TReport(TCanvas& canvas, TReportSource& source, const TPicture* logo, TReportContent content);
 
-    // The whole job, from the title to EndDoc. False when the job could not be started or
-    // its output could not be written.
+    // The whole job, from the title to EndDoc. False when the job could not be started, its
+    // output could not be written or it was stopped (Stopped() then tells).
     bool Print();
+
+    // Told how far the job is (0 to 1) every thousand rows or so; when it returns false the
+    // job stops where it is and Print returns false without ending the document.
+    void SetProgress(std::function<bool(double done)> progress) { Progress = std::move(progress); }
+    bool Stopped() const { return StopRequested; }
 
     // The parts, each drawing on the canvas's current page.
     void SetPageMetrics();
@@ -66,10 +72,14 @@ private:
     void CloseGroup(TTableBlock& b, int maxW0, int maxW1, int g8, int g4) const;
     int RowsThatFit(const TTableBlock& b) const;
     int PrintHeadingOnly(int y, const TCells& cells, int g8);
+    bool GoOn(long long measured, long long printed); // asks Progress every so many rows
 
     TCanvas& Canvas;
     TReportSource& Source;
     const TPicture* Logo;
     TReportContent Content;
     long long Passes = 0;
+    std::function<bool(double)> Progress;
+    bool StopRequested = false;
+    long long Rows = 0; // rows of the table, for the progress
 };

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class TReportSource {
 public:
@@ -24,4 +25,8 @@ public:
 
     // The graph as it is shown (points, view, titles, colour).
     virtual TGraph Graph() const = 0;
+
+    // A source with the same texts and graph that owns all it reads, so that a report can be
+    // made from it on another thread while this one changes; nullptr where there is none.
+    virtual std::unique_ptr<TReportSource> Snapshot() const { return nullptr; }
 };

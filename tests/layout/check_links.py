@@ -29,7 +29,7 @@ ALLOWED = {
     "tarvix_comm": {"Threads::Threads", "Qt6::Core"},
     "tarvix_sensor": {"tarvix_data", "tarvix_comm"},
     "tarvix_plot": {"tarvix_data", "Qt6::Gui"},
-    "tarvix_report": {"tarvix_plot", "tarvix_files", "Qt6::Gui", "Qt6::PrintSupport", "Qt6::Svg"},
+    "tarvix_report": {"tarvix_plot", "tarvix_files", "Qt6::Gui", "Qt6::PrintSupport", "Qt6::Svg", "Cups::Cups"},
     "tarvix_widgets": {"tarvix_plot", "Qt6::Widgets"},
     "tarvix_forms": {"tarvix_widgets", "tarvix_report", "tarvix_sensor", "Qt6::Widgets", "Qt6::PrintSupport",
                      "Qt6::Svg"},

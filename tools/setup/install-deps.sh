@@ -10,7 +10,7 @@ PACKAGES=(
   libgsf-1-dev libfreexl-dev
   fonts-crosextra-carlito fonts-dejavu-core
   poppler-utils python3 python3-xlrd
-  cups cups-client cups-bsd printer-driver-cups-pdf
+  cups cups-client cups-bsd printer-driver-cups-pdf libcups2-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth
   libreoffice-calc-nogui

@@ -1,0 +1,115 @@
+#include "report/PrintTarget.h"
+
+#include <QPrintEngine>
+#include <algorithm>
+#include <cerrno>
+#include <cups/cups.h>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The key under which the print system's engine keeps the set-up's own options.
+constexpr auto QueueOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+constexpr qsizetype QueueChunk = 64 * 1024;
+
+// The options a job of the system's own printing would carry for the same set-up.
+std::vector<std::pair<QByteArray, QByteArray>> JobOptions(const TPrintTarget& target) {
+    std::vector<std::pair<QByteArray, QByteArray>> options;
+    const QPageLayout& layout = target.Page.Layout;
+    options.emplace_back("media", layout.pageSize().key().toUtf8());
+    if (target.Copies > 1) {
+        options.emplace_back("copies", QByteArray::number(target.Copies));
+        if (target.Collate)
+            options.emplace_back("Collate", "True");
+    }
+    const bool portrait = layout.orientation() == QPageLayout::Portrait;
+    switch (target.Duplex) {
+    case QPrinter::DuplexNone:
+        options.emplace_back("sides", "one-sided");
+        break;
+    case QPrinter::DuplexAuto:
+        options.emplace_back("sides", portrait ? "two-sided-long-edge" : "two-sided-short-edge");
+        break;
+    case QPrinter::DuplexLongSide:
+        options.emplace_back("sides", "two-sided-long-edge");
+        break;
+    case QPrinter::DuplexShortSide:
+        options.emplace_back("sides", "two-sided-short-edge");
+        break;
+    }
+    if (!portrait)
+        options.emplace_back("landscape", "");
+    for (qsizetype i = 0; i + 1 < target.QueueOptions.size(); i += 2)
+        options.emplace_back(target.QueueOptions[i].toUtf8(), target.QueueOptions[i + 1].toUtf8());
+    return options;
+}
+
+TWriteResult QueueFailure() {
+    return TWriteResult::Failure(TWriteCode::WriteFailed, 0, QString::fromUtf8(cupsLastErrorString()));
+}
+
+} // namespace
+
+TPrintTarget PrintTargetOf(QPrinter& printer) {
+    TPrintTarget target;
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        target.FileName = printer.outputFileName();
+    target.PrinterName = printer.printerName();
+    target.Title = printer.docName();
+    target.Page = {printer.pageLayout(), printer.resolution()};
+    target.Copies = printer.copyCount();
+    target.Collate = printer.collateCopies();
+    target.Duplex = printer.duplex();
+    if (QPrintEngine* engine = printer.printEngine())
+        target.QueueOptions = engine->property(QueueOptionsKey).toStringList();
+    return target;
+}
+
+TWriteResult SendToPrintQueue(const QByteArray& pdf, const TPrintTarget& target) {
+    // The queue's own name, without the instance that only chose the set-up.
+    const QByteArray queue = target.PrinterName.section(QLatin1Char('/'), 0, 0).toUtf8();
+    if (queue.isEmpty())
+        return TWriteResult::Failure(TWriteCode::WriteFailed, 0, QStringLiteral("No printer is chosen."));
+    const QByteArray title = target.Title.toUtf8();
+    const auto options = JobOptions(target);
+    cups_option_t* cupsOptions = nullptr;
+    int count = 0;
+    for (const auto& [name, value] : options)
+        count = cupsAddOption(name.constData(), value.constData(), count, &cupsOptions);
+    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), count, cupsOptions);
+    cupsFreeOptions(count, cupsOptions);
+    if (job <= 0)
+        return QueueFailure();
+    if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(), CUPS_FORMAT_PDF, 1) !=
+        HTTP_STATUS_CONTINUE) {
+        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+        return QueueFailure();
+    }
+    for (qsizetype at = 0; at < pdf.size(); at += QueueChunk) {
+        const size_t length = static_cast<size_t>(std::min(QueueChunk, pdf.size() - at));
+        if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData() + at, length) != HTTP_STATUS_CONTINUE) {
+            cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData());
+            cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+            return QueueFailure();
+        }
+    }
+    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) > IPP_STATUS_OK_EVENTS_COMPLETE)
+        return QueueFailure();
+    return {};
+}
+
+TWriteResult PrintReport(TReportSource& source, const TPrintTarget& target, TReportContent content, int* pages,
+                         const TReportProgress& progress) {
+    try {
+        QByteArray pdf;
+        if (TWriteResult made = MakeReportPdf(source, target.Page, content, pdf, pages, progress); !made)
+            return made;
+        if (!target.FileName.isEmpty())
+            return SaveAtomically(target.FileName, pdf);
+        return SendToPrintQueue(pdf, target);
+    } catch (const std::bad_alloc&) {
+        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
+    }
+}
