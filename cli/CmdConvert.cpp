@@ -2,6 +2,7 @@
 // OUT's extension names (compared without regard to case).
 
 #include "cli/Cli.h"
+#include "cli/Progress.h"
 
 #include "data/ForceSeries.h"
 #include "data/Messages.h"
@@ -26,7 +27,13 @@ int writePed(TTarvixData& record, const QString& path) {
 
 // CSV and XLS go through the program's own exporters, header first.
 int writeExport(const TTarvixData& record, const QString& path, TExportFormat format) {
-    const TWriteResult result = ExportForceSeries(ForceSeriesOf(record), path, format);
+    TWriteResult result;
+    {
+        TTerminalProgress progress(QStringLiteral("Writing \"%1\"").arg(path)); // cleared before any message
+        result = ExportForceSeries(ForceSeriesOf(record), path, format, [&progress](size_t done, size_t total) {
+            return progress(total ? double(done) / double(total) : 1.0);
+        });
+    }
     if (!result)
         PrintError(WithReason(ExportFailureMessage(path), result.Reason()));
     return ExitCodeOf(result.Code);

@@ -2,6 +2,7 @@
 // laid out exactly as the print dialog prints it.
 
 #include "cli/Cli.h"
+#include "cli/Progress.h"
 
 #include "data/Messages.h"
 #include "data/Tarvixdata.h"
@@ -41,7 +42,11 @@ int RunReport(const QStringList& args) {
         return result;
     // The job title the main window would give: the file's name, then the program's title.
     options.Caption = CaptionFor(in);
-    const TWriteResult result = PrintReportToPdf(record, out, options);
+    TWriteResult result;
+    {
+        TTerminalProgress progress(QStringLiteral("Writing the report \"%1\"").arg(out)); // cleared before any message
+        result = PrintReportToPdf(record, out, options, nullptr, [&progress](double done) { return progress(done); });
+    }
     if (!result)
         PrintError(WithReason(result.Code == TWriteCode::OutOfMemory
                                   ? NoMemoryMessage(QStringLiteral("print the report to"), out)

@@ -6,9 +6,12 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <csignal>
+#include <cstdlib>
+#include <string_view>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -85,5 +88,64 @@ TEST(OutOfMemory, AHugeAnnouncedTestGivesOurMessageAndItsExitCode) {
     EXPECT_EQ(ReadAll(errPath).toStdString(), "Not enough memory to open the file \"" + path.toStdString() +
                                                   "\".\n(Cannot allocate memory)\n");
 }
+
+// Long commands tell their progress on standard error when it is a terminal, and clear it
+// before they end; a file or a pipe gets no progress at all.
+struct TProgressCase {
+    const char* Name;
+    const char* Command;
+    const char* Output;
+    bool Terminal;
+};
+
+class TerminalProgress : public testing::TestWithParam<TProgressCase> {};
+
+TEST_P(TerminalProgress, ShowsOnATerminalOnlyAndIsClearedAtTheEnd) {
+    const TProgressCase& c = GetParam();
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    {
+        QFile in(dir.filePath(QStringLiteral("in.PED")));
+        ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+        const uint32_t count = std::string_view(c.Command) == "report" ? 30'000 : 2'000'000;
+        in.write(Header(count));
+        in.write(QByteArray(2 * qsizetype(count), '\x11'));
+    }
+    int master = -1;
+    QByteArray errPath = folder + "/stderr.txt";
+    if (c.Terminal) {
+        master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master, 0);
+        ASSERT_EQ(::grantpt(master), 0);
+        ASSERT_EQ(::unlockpt(master), 0);
+        errPath = ::ptsname(master);
+    }
+    const pid_t child = StartTool({c.Command, folder + "/in.PED", folder + "/" + c.Output}, errPath);
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    QByteArray err;
+    if (c.Terminal) {
+        char buffer[4096];
+        ::fcntl(master, F_SETFL, O_NONBLOCK);
+        for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+            err.append(buffer, n);
+        ::close(master);
+        EXPECT_TRUE(err.startsWith("\rWriting") && err.count(" %") >= 2) << err.toStdString();
+        EXPECT_TRUE(err.endsWith("\r\033[K")) << "the line is cleared at the end";
+    } else {
+        err = ReadAll(errPath);
+        EXPECT_EQ(err, QByteArray()) << err.toStdString();
+    }
+    EXPECT_GT(QFileInfo(dir.filePath(QString::fromLatin1(c.Output))).size(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, TerminalProgress,
+                         testing::Values(TProgressCase{"ConvertOnATerminal", "convert", "out.csv", true},
+                                         TProgressCase{"ConvertIntoAFile", "convert", "out.csv", false},
+                                         TProgressCase{"ReportOnATerminal", "report", "out.pdf", true},
+                                         TProgressCase{"ReportIntoAFile", "report", "out.pdf", false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
