@@ -30,9 +30,10 @@ int writeExport(const TTarvixData& record, const QString& path, TExportFormat fo
     TWriteResult result;
     {
         TTerminalProgress progress(QStringLiteral("Writing \"%1\"").arg(path)); // cleared before any message
-        result = ExportForceSeries(ForceSeriesOf(record), path, format, [&progress](size_t done, size_t total) {
-            return progress(total ? double(done) / double(total) : 1.0);
-        });
+        result =
+            ExportForceSeries(ForceSeriesOf(record), path, format, [&progress](size_t done, size_t total) {
+                return progress(total ? double(done) / double(total) : 1.0);
+            });
     }
     if (!result)
         PrintError(WithReason(ExportFailureMessage(path), result.Reason()));

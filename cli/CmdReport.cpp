@@ -44,8 +44,10 @@ int RunReport(const QStringList& args) {
     options.Caption = CaptionFor(in);
     TWriteResult result;
     {
-        TTerminalProgress progress(QStringLiteral("Writing the report \"%1\"").arg(out)); // cleared before any message
-        result = PrintReportToPdf(record, out, options, nullptr, [&progress](double done) { return progress(done); });
+        TTerminalProgress progress(
+            QStringLiteral("Writing the report \"%1\"").arg(out)); // cleared before any message
+        result = PrintReportToPdf(record, out, options, nullptr,
+                                  [&progress](double done) { return progress(done); });
     }
     if (!result)
         PrintError(WithReason(result.Code == TWriteCode::OutOfMemory

@@ -6,8 +6,8 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QString>
 #include <QProgressDialog>
+#include <QString>
 #include <QTimer>
 #include <atomic>
 #include <functional>

@@ -1,7 +1,7 @@
 // The main window's commands that hand the test on: Export to an Excel or CSV file, the
 // table's Copy and Select All, Copy Graph, and the Print and About buttons.
-#include "forms/MainForm.h"
 #include "forms/BackgroundJob.h"
+#include "forms/MainForm.h"
 #include "ui_MainForm.h"
 
 #include "data/ForceSeries.h"
@@ -98,7 +98,8 @@ void TMain::StartBackgroundExport(TForceSeries series, const QString& path, TExp
         ReportExportFailure(*result, path);
         emit ExportFinished();
     });
-    auto work = [result, path, format, series = std::move(series)](const TBackgroundJob::TProgress& progress) {
+    auto work = [result, path, format,
+                 series = std::move(series)](const TBackgroundJob::TProgress& progress) {
         try {
             *result = ExportForceSeries(series, path, format, [&progress](size_t done, size_t total) {
                 return progress(total ? double(done) / double(total) : 0.0);

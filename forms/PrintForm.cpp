@@ -16,9 +16,9 @@
 #include <QPrinterInfo>
 #include <QShowEvent>
 #include <cerrno>
+#include <exception>
 #include <memory>
 #include <new>
-#include <exception>
 #include <utility>
 
 namespace {
@@ -175,7 +175,8 @@ void TPrint::bbPrintClick() {
         return;
     }
     auto result = std::make_shared<TWriteResult>();
-    auto job = std::make_unique<TBackgroundJob>(this, windowTitle(), QStringLiteral("Printing the report..."));
+    auto job =
+        std::make_unique<TBackgroundJob>(this, windowTitle(), QStringLiteral("Printing the report..."));
     connect(job.get(), &TBackgroundJob::Finished, this, [this, result, target] {
         Job.release()->deleteLater();
         PrintEnded(*result, target);

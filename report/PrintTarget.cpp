@@ -78,7 +78,8 @@ TWriteResult SendToPrintQueue(const QByteArray& pdf, const TPrintTarget& target)
     int count = 0;
     for (const auto& [name, value] : options)
         count = cupsAddOption(name.constData(), value.constData(), count, &cupsOptions);
-    const int job = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), count, cupsOptions);
+    const int job =
+        cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), count, cupsOptions);
     cupsFreeOptions(count, cupsOptions);
     if (job <= 0)
         return QueueFailure();
@@ -100,8 +101,8 @@ TWriteResult SendToPrintQueue(const QByteArray& pdf, const TPrintTarget& target)
     return {};
 }
 
-TWriteResult PrintReport(TReportSource& source, const TPrintTarget& target, TReportContent content, int* pages,
-                         const TReportProgress& progress) {
+TWriteResult PrintReport(TReportSource& source, const TPrintTarget& target, TReportContent content,
+                         int* pages, const TReportProgress& progress) {
     try {
         QByteArray pdf;
         if (TWriteResult made = MakeReportPdf(source, target.Page, content, pdf, pages, progress); !made)

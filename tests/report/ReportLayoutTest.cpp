@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -425,5 +426,43 @@ TEST(ReportJob, RefusedJobDrawsNothing) {
     EXPECT_TRUE(run.Canvas.Ops.empty());
     EXPECT_EQ(run.Canvas.Title, run.Source.Caption());
 }
+
+// The report tells how far it is as it goes; told to stop, it stops where it is, ends no
+// document (nothing of it is printed) and says that it stopped.
+struct TStopCase {
+    const char* Name;
+    int Rows;
+    int StopAtCall; // 0: never
+};
+
+class StoppingTheReport : public testing::TestWithParam<TStopCase> {};
+
+TEST_P(StoppingTheReport, ProgressRisesToTheEndOrTheJobStopsUnended) {
+    const TStopCase& c = GetParam();
+    TRun run(Portrait, c.Rows, {true, true, true});
+    std::vector<double> told;
+    run.Report.SetProgress([&](double done) {
+        told.push_back(done);
+        return c.StopAtCall == 0 || int(told.size()) < c.StopAtCall;
+    });
+    EXPECT_EQ(run.Print(), c.StopAtCall == 0);
+    EXPECT_EQ(run.Report.Stopped(), c.StopAtCall != 0);
+    EXPECT_EQ(run.Canvas.Ended, c.StopAtCall == 0);
+    ASSERT_FALSE(told.empty());
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    if (c.StopAtCall == 0) {
+        EXPECT_EQ(told.back(), 1.0);
+        EXPECT_GE(told.size(), size_t(c.Rows / 1024)) << "told every thousand rows or so";
+    } else {
+        EXPECT_EQ(int(told.size()), c.StopAtCall) << "not asked again once stopped";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, StoppingTheReport,
+                         testing::Values(TStopCase{"NeverStopped", 20'000, 0},
+                                         TStopCase{"StoppedWhileMeasuring", 20'000, 2},
+                                         TStopCase{"StoppedWhileDrawing", 20'000, 25},
+                                         TStopCase{"StoppedAtTheLastStep", 100, 2}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -1,6 +1,7 @@
 // The table's popup menu (Copy, Select All), Copy Graph and the Print and About buttons on the
 // real main window.
 #include "FormsTestSupport.h"
+#include "data/ForceSeries.h"
 #include "support/ScriptedDialogs.h"
 #include "widgets/Chart.h"
 
@@ -9,6 +10,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QSignalSpy>
+#include <QTimer>
 
 using namespace exportforms;
 
@@ -53,6 +57,43 @@ INSTANTIATE_TEST_SUITE_P(
         TRowsCase{"OnlyTheForceColumnSelectedStillCopiesTime", {1, 1, 1, 2}, "0.0\t1.0\r\n0.1\t2.0\r\n"},
         TRowsCase{"OnlyTheTimeColumnSelectedStillCopiesForce", {0, 2, 0, 3}, "0.1\t2.0\r\n0.2\t3.0\r\n"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A Copy of millions of rows runs behind a progress dialog: the window's event loop keeps
+// running, Cancel leaves the clipboard as it was, and a finished one copies every row.
+class LongCopy : public Clipboard, public testing::WithParamInterface<bool> {};
+
+TEST_P(LongCopy, RunsBehindAProgressDialogAndCancelLeavesTheClipboard) {
+    const bool cancel = GetParam();
+    TTarvixData test;
+    test.SampleRate = 10;
+    test.Samples.assign(3'000'000, 1234);
+    test.HasTest = test.DataReceived = true;
+    Main->TestData = test;
+    Main->DisplayData();
+    Main->pmDataTable_SelectAllClick();
+    QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
+    TScriptedDialogsScope dialogs; // no message may show
+    QSignalSpy finished(Main, &TMain::CopyFinished);
+    Main->pmDataTable_CopyClick();
+    ASSERT_TRUE(Main->CopyRunning()) << "the click returns while the copy goes on";
+    if (cancel) {
+        auto* progress = Main->findChild<QProgressDialog*>();
+        ASSERT_NE(progress, nullptr);
+        QTimer::singleShot(50, progress, &QProgressDialog::cancel);
+    }
+    ASSERT_TRUE(finished.wait(60000));
+    EXPECT_FALSE(Main->CopyRunning());
+    EXPECT_EQ(Main->findChild<QProgressDialog*>(), nullptr) << "the dialog goes with the copy";
+    const QString copied = ClipboardText();
+    if (cancel) {
+        EXPECT_EQ(copied, QStringLiteral("held before"));
+    } else {
+        EXPECT_TRUE(copied == TableRowsText(test, 1, 3'000'000)) << "every row, in order";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LongCopy, testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "Cancelled" : "Finished"); });
 
 TEST_F(Clipboard, PopupItemsAreDisabledOnlyWithoutATest) {
     const auto items = [] {

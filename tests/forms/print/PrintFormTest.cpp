@@ -15,11 +15,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -148,6 +153,44 @@ TEST_F(PrintToPdf, NothingCheckedAsksForContentKeepsTheDialogOpenAndPrintsNothin
     EXPECT_EQ(Print->result(), -1);
     EXPECT_FALSE(QFile::exists(pdf));
 }
+
+// A long report is made behind a progress dialog: Cancel leaves the older file and the
+// dialog open; a finished one replaces the file and closes the dialog.
+class LongPrint : public PrintToPdf, public testing::WithParamInterface<bool> {};
+
+TEST_P(LongPrint, RunsBehindAProgressDialogAndCancelLeavesTheOlderFile) {
+    const bool cancel = GetParam();
+    ShowTest(60'000); // seconds of layout and drawing
+    const QString pdf = UsePdf();
+    {
+        QFile older(pdf);
+        ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+        older.write("older report");
+    }
+    TScriptedDialogsScope dialogs; // no message may show
+    QSignalSpy finished(Print, &TPrint::PrintFinished);
+    Print->setResult(-1);
+    Print->findChild<QPushButton*>("bbPrint")->click();
+    ASSERT_TRUE(Print->PrintRunning()) << "the click returns while the report is made";
+    if (cancel) {
+        auto* progress = Print->findChild<QProgressDialog*>();
+        ASSERT_NE(progress, nullptr);
+        QTimer::singleShot(100, progress, &QProgressDialog::cancel);
+    }
+    ASSERT_TRUE(finished.wait(120000));
+    EXPECT_FALSE(Print->PrintRunning());
+    EXPECT_EQ(Print->findChild<QProgressDialog*>(), nullptr) << "the progress goes with the report";
+    EXPECT_EQ(Print->result(), cancel ? -1 : int(QDialog::Accepted));
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_EQ(bytes == "older report", cancel);
+    EXPECT_EQ(bytes.startsWith("%PDF"), !cancel);
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Print, LongPrint, testing::Values(true, false),
+                         [](const auto& info) { return std::string(info.param ? "Cancelled" : "Finished"); });
 
 struct TPdfCase {
     const char* Name;
