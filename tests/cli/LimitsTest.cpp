@@ -11,9 +11,9 @@
 #include <QtEndian>
 #include <csignal>
 #include <cstdlib>
-#include <string_view>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
