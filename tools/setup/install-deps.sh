@@ -16,6 +16,7 @@ PACKAGES=(
   libreoffice-calc-nogui
   qt6-svg-dev
   desktop-file-utils shared-mime-info
+  bindfs
 )
 
 missing=()
