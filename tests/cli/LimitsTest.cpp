@@ -1,14 +1,14 @@
 // tarvix-cli at the edges of the machine: a signal in the middle of a large export, and a file
 // that announces more samples than memory can hold.
 
-#include "RawTool.h"
+#include "support/PedBytes.h"
+#include "support/RawTool.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QtEndian>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -19,16 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-// A PED header announcing `count` samples at 10 per second.
-QByteArray Header(uint32_t count) {
-    QByteArray header = QByteArray::fromHex("5045441A01002A0000000503DB070E0709FA00");
-    char field[4];
-    qToLittleEndian<quint32>(count, field);
-    header.append(field, 4);
-    header.append(QByteArray::fromHex("0A00"));
-    return header;
-}
 
 QByteArray ReadAll(const QByteArray& path) {
     QFile f(QFile::decodeName(path));
@@ -45,9 +35,7 @@ TEST_P(Interrupted, ExportLeavesNoFileBehind) {
         QFile in(dir.filePath(QStringLiteral("in.PED")));
         ASSERT_TRUE(in.open(QIODevice::WriteOnly));
         constexpr uint32_t count = 8'000'000;
-        in.write(Header(count));
-        QByteArray samples(2 * qsizetype(count), '\x11');
-        in.write(samples);
+        in.write(PedOfEqualSamples(count));
     }
     const QByteArray errPath = folder + "/../interrupt-stderr.txt";
     const pid_t child = StartTool({"convert", folder + "/in.PED", folder + "/out.csv"}, errPath);
@@ -75,7 +63,7 @@ TEST(OutOfMemory, AHugeAnnouncedTestGivesOurMessageAndItsExitCode) {
         // The header announces 4,294,967,295 samples and the file really holds them (sparse).
         QFile f(QFile::decodeName(path));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Header(0xFFFFFFFFu));
+        f.write(PedHeader(0xFFFFFFFFu));
         ASSERT_TRUE(f.resize(f.size() + 2 * qint64(0xFFFFFFFFu)));
     }
     const QByteArray errPath = QFile::encodeName(dir.filePath(QStringLiteral("stderr.txt")));
@@ -108,8 +96,7 @@ TEST_P(TerminalProgress, ShowsOnATerminalOnlyAndIsClearedAtTheEnd) {
         QFile in(dir.filePath(QStringLiteral("in.PED")));
         ASSERT_TRUE(in.open(QIODevice::WriteOnly));
         const uint32_t count = std::string_view(c.Command) == "report" ? 30'000 : 2'000'000;
-        in.write(Header(count));
-        in.write(QByteArray(2 * qsizetype(count), '\x11'));
+        in.write(PedOfEqualSamples(count));
     }
     int master = -1;
     QByteArray errPath = folder + "/stderr.txt";

@@ -3,7 +3,7 @@
 // file the run left behind. The tool is run with raw argument bytes, so names that are not
 // valid UTF-8 reach it as they are.
 
-#include "RawTool.h"
+#include "support/RawTool.h"
 
 #include <QByteArray>
 #include <QDir>

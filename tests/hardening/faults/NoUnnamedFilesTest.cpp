@@ -3,13 +3,14 @@
 // nothing behind after a success, a failure or a signal in the middle of the write.
 #include "FaultSupport.h"
 #include "files/AtomicFile.h"
+#include "support/PedBytes.h"
+#include "support/RawTool.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QtEndian>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
@@ -51,17 +52,6 @@ private:
     QTemporaryDir Backing;
     QTemporaryDir Mount;
 };
-
-// A PED file of `count` samples at 10 per second.
-QByteArray Ped(uint32_t count) {
-    QByteArray bytes = QByteArray::fromHex("5045441A01002A0000000503DB070E0709FA00");
-    char field[4];
-    qToLittleEndian<quint32>(count, field);
-    bytes.append(field, 4);
-    bytes.append(QByteArray::fromHex("0A00"));
-    bytes.append(QByteArray(2 * qsizetype(count), '\x11'));
-    return bytes;
-}
 
 enum class TEnding { Written, FileSizeLimit, Interrupted, Terminated };
 
@@ -108,17 +98,12 @@ TEST_P(NoUnnamedFiles, SavesThroughAHiddenNameAndLeavesNothingElse) {
         QTemporaryDir input;
         QFile in(input.filePath(QStringLiteral("in.PED")));
         ASSERT_TRUE(in.open(QIODevice::WriteOnly));
-        in.write(Ped(8'000'000)); // seconds of text export
+        in.write(PedOfEqualSamples(8'000'000)); // seconds of text export
         in.close();
         // The child shares this process's mount table, so it writes through the same mount.
-        const QByteArray tool = TARVIX_BINARY_DIR "/cli/tarvix-cli";
-        const QByteArray from = QFile::encodeName(in.fileName());
-        const QByteArray to = QFile::encodeName(target);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::execl(tool.constData(), tool.constData(), "convert", from.constData(), to.constData(), nullptr);
-            ::_exit(127);
-        }
+        const pid_t child =
+            StartTool({"convert", QFile::encodeName(in.fileName()), QFile::encodeName(target)},
+                      QFile::encodeName(input.filePath(QStringLiteral("stderr.txt"))));
         ASSERT_GT(child, 0);
         ::usleep(600'000); // past the load, into the export
         const int signal = c.Ending == TEnding::Interrupted ? SIGINT : SIGTERM;
