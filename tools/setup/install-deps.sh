@@ -17,6 +17,7 @@ PACKAGES=(
   qt6-svg-dev
   desktop-file-utils shared-mime-info
   bindfs
+  dpkg-dev lintian
 )
 
 missing=()
