@@ -111,7 +111,9 @@ uint32_t TTarvixData::SampleCount() const {
 }
 
 double TTarvixData::Sample(uint32_t index) const {
-    return static_cast<double>(Samples[index]) * 0.1;
+    // Divided, not multiplied by 0.1: the quotient is the double nearest to the decimal value,
+    // so 294 tenths export as 29.4 rather than 29.400000000000002.
+    return static_cast<double>(Samples[index]) / 10.0;
 }
 
 double TTarvixData::Average() const {

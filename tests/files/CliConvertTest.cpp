@@ -4,8 +4,10 @@
 #include "data/Tarvixdata.h"
 #include "files/PedFile.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace exporttest;
@@ -60,5 +62,46 @@ INSTANTIATE_TEST_SUITE_P(
                     TConvertCase{"CsvIntoAMissingFolderExitsFive", "missing/out.csv", 5, "", false},
                     TConvertCase{"XlsIntoAMissingFolderExitsFive", "missing/out.xls", 5, "", false}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A pedal push of 600 samples (0 to 294.0 N and back) converted to CSV: Python's csv module
+// reads every time and force back as the decimal value the sensor meant, at most one decimal,
+// no binary noise such as 29.400000000000002.
+TEST(CliConvert, ATypicalTestExportsEveryValueWithoutNoise) {
+    const QString python = QStringLiteral("/usr/bin/python3");
+    if (!QFileInfo::exists(python))
+        GTEST_SKIP() << "/usr/bin/python3 is missing";
+    QTemporaryDir dir;
+    TTarvixData record;
+    ASSERT_TRUE(record.DecodeSerialNo("42"));
+    QByteArray tenths;
+    for (int i = 0; i < 600; ++i) {
+        const int sample = static_cast<int>(std::lround(2940 * std::sin(M_PI * i / 599.0)));
+        ASSERT_TRUE(record.DecodeSample(std::to_string(sample)));
+        tenths += QByteArray::number(sample) + ' ';
+    }
+    record.SetDownloadTime();
+    const QString ped = dir.filePath(QStringLiteral("in.PED"));
+    const QString csv = dir.filePath(QStringLiteral("out.csv"));
+    ASSERT_TRUE(SavePedFile(record, ped));
+    QProcess cli;
+    cli.start(QStringLiteral(TARVIX_BINARY_DIR "/cli/tarvix-cli"), {QStringLiteral("convert"), ped, csv});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+
+    const char* script = R"(
+import csv, sys
+rows = list(csv.reader(open(sys.argv[1], newline='')))[1:]
+tenths = [int(t) for t in sys.argv[2].split()]
+noisy = [f for i, row in enumerate(rows)
+         for f, exact in ((row[0], i / 10), (row[1], tenths[i] / 10))
+         if float(f) != exact or len(f.partition('.')[2]) > 1]
+print(len(rows), 'rows', len(noisy), 'noisy', noisy[:3])
+)";
+    QProcess reader;
+    reader.start(python, {QStringLiteral("-c"), QString::fromUtf8(script), csv, QString::fromLatin1(tenths)});
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    EXPECT_EQ(reader.readAll().trimmed().toStdString(), "600 rows 0 noisy []")
+        << reader.readAllStandardError().toStdString();
+}
 
 } // namespace
