@@ -64,5 +64,6 @@ int RunInfo(const QStringList& args);     // CmdInfo.cpp
 int RunConvert(const QStringList& args);  // CmdConvert.cpp
 int RunReport(const QStringList& args);   // CmdReport.cpp (printed report)
 int RunDownload(const QStringList& args); // CmdDownload.cpp (download from the sensor)
+int RunPorts(const QStringList& args);    // CmdPorts.cpp (the COM table)
 
 } // namespace cli

@@ -131,8 +131,8 @@ int RunDownload(const QStringList& args) {
                           .toLocal8Bit()
                           .toStdString();
     port.SetIncomingDataEvent(&incomingData);
-    if (!port.OpenPort()) {
-        PrintError(OpenPortFailureMessage(portName));
+    if (const TPortResult opened = port.OpenPort(); !opened) {
+        PrintError(OpenPortFailureMessage(portName, QString::fromStdString(port.DevicePath), opened.Error));
         return ExitPortOpenFailed;
     }
 

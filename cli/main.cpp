@@ -28,6 +28,8 @@ const cli::Command Commands[] = {
      cli::RunConvert},
     {"download", "(--port N | --device PATH) --out FILE.PED [--timeout SECONDS]",
      "download a test from the sensor and save it", false, cli::RunDownload},
+    {"ports", "[set N DEVICE | reset N]",
+     "list COM1 to COM20 with their devices, or set or reset the device of COMN", false, cli::RunPorts},
     {"report", "IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph]",
      "print the report of a PED file to an A4 PDF file", true, cli::RunReport},
 };

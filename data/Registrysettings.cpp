@@ -41,3 +41,33 @@ QString LoadSettingText(const QString& key) {
                              QLatin1String(Application));
     return settings.value(key).toString().trimmed();
 }
+
+namespace {
+
+QSettings::Status WriteUserSetting(const QString& key, const QVariant* value) {
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QLatin1String(Organisation),
+                       QLatin1String(Application));
+    if (value)
+        settings.setValue(key, *value);
+    else
+        settings.remove(key);
+    settings.sync();
+    return settings.status();
+}
+
+} // namespace
+
+bool SaveSettingText(const QString& key, const QString& value) {
+    const QVariant text(value);
+    return WriteUserSetting(key, &text) == QSettings::NoError;
+}
+
+bool RemoveSetting(const QString& key) {
+    return WriteUserSetting(key, nullptr) == QSettings::NoError;
+}
+
+QString SettingsFilePath() {
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QLatin1String(Organisation),
+                             QLatin1String(Application));
+    return settings.fileName();
+}

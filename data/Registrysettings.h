@@ -13,3 +13,10 @@ void SaveSerialPort(int32_t index);
 
 // A text value of the store ("Ports/COM3"), trimmed; empty when nothing can be read.
 QString LoadSettingText(const QString& key);
+
+// Writes / removes a text value in the user's file (the system-wide file is never written); false
+// when the file could not be written. The settings store's other calls stay silent.
+bool SaveSettingText(const QString& key, const QString& value);
+bool RemoveSetting(const QString& key);
+// The user's INI file, which the store writes.
+QString SettingsFilePath();

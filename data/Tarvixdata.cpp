@@ -57,6 +57,14 @@ private:
     qint64 pos_ = 0;
 };
 
+// A read that stopped short: the system's reason for a failed read, else how far the file goes.
+TPedResult EndsEarly(const QFile& file, qint64 have, qint64 need) {
+    if (file.error() != QFileDevice::NoError)
+        return TPedResult::Failure(TPedCode::PedReadFailed, 0, file.errorString());
+    return TPedResult::Failure(TPedCode::PedReadFailed, 0,
+                               QStringLiteral("the file ends after %1 of %2 bytes").arg(have).arg(need));
+}
+
 template <typename T> char* put(char* p, T value) {
     qToLittleEndian<T>(value, p);
     return p + sizeof(T);
@@ -206,51 +214,53 @@ TPedResult TTarvixData::ReadPedFile(const QString& path) {
     char header[PedHeaderSize];
     const qint64 headerSize = readFully(file, header, PedHeaderSize);
     FieldReader in(header, headerSize);
+    // A field cut off by the end of the file: say how far the file goes.
+    const auto cutShort = [&file, headerSize] { return EndsEarly(file, headerSize, PedHeaderSize); };
 
     // Each field is checked as soon as it is taken: the first defect met decides the result.
     char signature[4];
     if (!in.takeBytes(signature, 4))
-        return TPedCode::PedReadFailed;
+        return cutShort();
     if (!std::equal(signature, signature + 4, PedSignature))
         return TPedCode::PedBadSignature;
     quint8 versionMajor, versionMinor;
     if (!in.take(versionMajor) || !in.take(versionMinor))
-        return TPedCode::PedReadFailed;
+        return cutShort();
     if (versionMajor != 1 || versionMinor != 0)
         return TPedCode::PedLaterVersion;
 
     TTarvixData loaded;
     if (!in.take(loaded.SerialNo))
-        return TPedCode::PedReadFailed;
+        return cutShort();
     quint8 day, month, hour, minute, second;
     quint16 year, msec;
     if (!in.take(day))
-        return TPedCode::PedReadFailed;
+        return cutShort();
     if (day == 0 || day > 31)
         return TPedCode::PedInvalidData;
     if (!in.take(month))
-        return TPedCode::PedReadFailed;
+        return cutShort();
     if (month == 0 || month > 12)
         return TPedCode::PedInvalidData;
     if (!in.take(year))
-        return TPedCode::PedReadFailed;
+        return cutShort();
     TDateTime date = 0;
     if (!TryEncodeDate(year, month, day, date)) // 31 April, 29 February of a common year, year 0
         return TPedCode::PedInvalidData;
     if (!in.take(hour))
-        return TPedCode::PedReadFailed;
+        return cutShort();
     if (hour > 23)
         return TPedCode::PedInvalidData;
     if (!in.take(minute))
-        return TPedCode::PedReadFailed;
+        return cutShort();
     if (minute > 59)
         return TPedCode::PedInvalidData;
     if (!in.take(second))
-        return TPedCode::PedReadFailed;
+        return cutShort();
     if (second > 59)
         return TPedCode::PedInvalidData;
     if (!in.take(msec))
-        return TPedCode::PedReadFailed;
+        return cutShort();
     if (msec > 999)
         return TPedCode::PedInvalidData;
     TDateTime time = 0;
@@ -260,7 +270,7 @@ TPedResult TTarvixData::ReadPedFile(const QString& path) {
 
     quint32 count;
     if (!in.take(count) || !in.take(loaded.SampleRate))
-        return TPedCode::PedReadFailed;
+        return cutShort();
 
     // Never trust the announced count for allocation: reserve at most what the file can hold.
     const qint64 wanted = 2 * static_cast<qint64>(count);
@@ -273,8 +283,9 @@ TPedResult TTarvixData::ReadPedFile(const QString& path) {
         const size_t old = loaded.Samples.size();
         loaded.Samples.resize(old + static_cast<size_t>(block / 2));
         char* dest = reinterpret_cast<char*>(loaded.Samples.data() + old);
-        if (readFully(file, dest, block) != block)
-            return TPedCode::PedReadFailed; // ended inside the sample list
+        if (const qint64 got = readFully(file, dest, block); got != block) // ended inside the sample list
+            return EndsEarly(file, PedHeaderSize + wanted - remaining + std::max<qint64>(got, 0),
+                             PedHeaderSize + wanted);
         qFromLittleEndian<qint16>(dest, block / 2, dest);
         remaining -= block;
     }

@@ -19,6 +19,18 @@ constexpr int OpenerSucceeded = 42; // any shell-execute result above 32
 constexpr int XdgFileNotFound = 2;
 constexpr int XdgToolNotFound = 3;
 
+// The opener a failed run tried and how it ended, for the line under the message.
+QString OpenerTried(const QProcess& process) {
+    const QString program = process.program();
+    const QString found = QStandardPaths::findExecutable(program);
+    QString text = QStringLiteral("tried the opener \"%1\"").arg(found.isEmpty() ? program : found);
+    if (process.error() == QProcess::FailedToStart)
+        return text + QStringLiteral(", which could not be started");
+    if (process.exitStatus() == QProcess::CrashExit)
+        return text + QStringLiteral(", which crashed");
+    return text + QStringLiteral(", which ended with exit status %1").arg(process.exitCode());
+}
+
 } // namespace
 
 TAbout::TAbout(QWidget* parent)
@@ -106,6 +118,7 @@ void TAbout::lWebSiteLinkClick() {
 }
 
 void TAbout::OpenerDone(QProcess* process, int result) {
+    const QString tried = result <= 32 ? OpenerTried(*process) : QString();
     // Keep the finished run alive until the event loop is done with it.
     for (auto it = Openers.begin(); it != Openers.end(); ++it) {
         if (it->get() == process) {
@@ -115,7 +128,7 @@ void TAbout::OpenerDone(QProcess* process, int result) {
         }
     }
     if (result <= 32)
-        ApplicationMessageBox(this, LinkFailureMessage(result), mb::OK | mb::IconError);
+        ApplicationMessageBox(this, WithReason(LinkFailureMessage(result), tried), mb::OK | mb::IconError);
     emit LinkOpenFinished(result);
 }
 

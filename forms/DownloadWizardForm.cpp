@@ -8,10 +8,12 @@
 #include "sensor/DownloadMessages.h"
 #include "toolkit/Toolkit.h"
 
+#include <QAbstractItemView>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QShowEvent>
 #include <QSocketNotifier>
+#include <QStyle>
 #include <algorithm>
 
 namespace {
@@ -20,6 +22,23 @@ using TResult = TSensorPump::TResult;
 
 // During a burst of input the user interface still gets a turn every this many bytes.
 constexpr unsigned BytesBetweenEventTurns = 512;
+
+void FillPortList(QComboBox* list) {
+    // Item i stays COM(i + 1); its text shows the device and whether it exists right now, its
+    // tooltip the device alone.
+    const std::vector<TComPortEntry> entries = ListComPorts();
+    const QColor absent = list->palette().color(QPalette::Disabled, QPalette::Text);
+    for (int i = 0; i < list->count() && i < static_cast<int>(entries.size()); ++i) {
+        const TComPortEntry& entry = entries[static_cast<size_t>(i)];
+        list->setItemText(i, ComPortEntryText(entry));
+        list->setItemData(i, entry.Device, Qt::ToolTipRole);
+        list->setItemData(i, entry.PortNo, Qt::UserRole);
+        list->setItemData(i, entry.Present ? QVariant() : QVariant(absent), Qt::ForegroundRole);
+    }
+    // The open list is as wide as its longest line, whatever room the closed box has.
+    list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 2 * list->view()->frameWidth() +
+                                  list->view()->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
 
 } // namespace
 
@@ -120,10 +139,8 @@ void TDownloadWizard::FormShow() {
 void TDownloadWizard::ResetWizard() {
     Data.Clear();
     Conversation.Reset();
+    FillPortList(ui->cbSerialPort);
     const int count = ui->cbSerialPort->count();
-    // Each item shows, as its tooltip, the device it stands for on this computer.
-    for (int i = 0; i < count; ++i)
-        ui->cbSerialPort->setItemData(i, ComPortDevicePath(static_cast<uint32_t>(i + 1)), Qt::ToolTipRole);
     const int index = std::clamp<int>(LoadSerialPort(), 0, count - 1);
     ui->cbSerialPort->setCurrentIndex(index);
     ui->cbSerialPort->setToolTip(ui->cbSerialPort->itemData(index, Qt::ToolTipRole).toString());
@@ -241,8 +258,10 @@ void TDownloadWizard::bbNextClick() {
         return;
     }
     ComPort.DevicePath = ComPortDevicePath(static_cast<uint32_t>(index + 1)).toLocal8Bit().toStdString();
-    if (!ComPort.OpenPort()) {
-        WizardMessageBox(OpenPortFailureMessage(ui->cbSerialPort->itemText(index)), mb::OK | mb::IconError);
+    if (const TPortResult opened = ComPort.OpenPort(); !opened) {
+        WizardMessageBox(OpenPortFailureMessage(ComPortName(static_cast<uint32_t>(index + 1)),
+                                                QString::fromStdString(ComPort.DevicePath), opened.Error),
+                         mb::OK | mb::IconError);
         ui->cbSerialPort->setFocus();
         return;
     }
@@ -310,6 +329,8 @@ void TDownloadWizard::InvalidDataReceived() {
 void TDownloadWizard::ConnectionLost() {
     const uint32_t code = SensorPump.LineError();
     StopLine();
-    WizardMessageBox(ConnectionLostMessage(ui->cbSerialPort->currentText(), code), mb::OK | mb::IconError);
+    WizardMessageBox(
+        ConnectionLostMessage(ComPortName(static_cast<uint32_t>(ui->cbSerialPort->currentIndex() + 1)), code),
+        mb::OK | mb::IconError);
     done(QDialog::Rejected);
 }

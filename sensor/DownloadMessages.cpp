@@ -1,12 +1,48 @@
 #include "sensor/DownloadMessages.h"
 
+#include "data/Messages.h"
+#include "toolkit/Result.h"
+
+#include <QFile>
+#include <cerrno>
 #include <cstring>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QString OpenPortFailureMessage(const QString& portName) {
     return QStringLiteral("Failed to open serial port \"") + portName +
            QStringLiteral(
                "\".  The specified serial port is either invalid, or it is already in use by another "
                "application.");
+}
+
+QString OpenPortFailureMessage(const QString& portName, const QString& devicePath, int error) {
+    QString reason = toolkit::SystemReason(error);
+    if (!devicePath.isEmpty())
+        reason = devicePath + QStringLiteral(": ") + reason;
+    QString text = WithReason(OpenPortFailureMessage(portName), error != 0 ? reason : devicePath);
+    if (error == EACCES || error == EPERM)
+        text += QLatin1Char('\n') + PortPermissionHint(devicePath);
+    return text;
+}
+
+QString PortPermissionHint(const QString& devicePath) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(devicePath).constData(), &info) == 0 &&
+        (info.st_mode & (S_IRGRP | S_IWGRP)) == (S_IRGRP | S_IWGRP)) {
+        // getgrgid's and getpwuid's buffers are static: each name is copied at once.
+        const struct group* owner = ::getgrgid(info.st_gid);
+        const QString group = owner ? QString::fromLocal8Bit(owner->gr_name) : QString::number(info.st_gid);
+        const struct passwd* account = ::getpwuid(::geteuid());
+        const QString user = account ? QString::fromLocal8Bit(account->pw_name) : QStringLiteral("$USER");
+        return QStringLiteral("Your account must be a member of the group \"%1\" that owns %2 "
+                              "(sudo adduser %3 %1, then log in again).")
+            .arg(group, devicePath, user);
+    }
+    return QStringLiteral("Your account needs read and write access to %1; ask the administrator for it.")
+        .arg(devicePath);
 }
 
 QString InvalidDataMessage() {

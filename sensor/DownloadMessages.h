@@ -7,6 +7,13 @@
 
 // "Failed to open serial port "COM3".  The specified serial port is either invalid, ..."
 QString OpenPortFailureMessage(const QString& portName);
+// The same message with the device and the system's reason on a line of their own
+// ("(/dev/ttyUSB0: Permission denied)"); for a refused permission, a further line names the
+// group that owns the device, which the user must join.
+QString OpenPortFailureMessage(const QString& portName, const QString& devicePath, int error);
+// The hint for a device the account may not open: the owning group when it has read and write
+// access ("... member of the group "dialout" ..."), else a request for access to the device.
+QString PortPermissionHint(const QString& devicePath);
 // The sensor's answer was refused (too long, not a number, or damaged on the way).
 QString InvalidDataMessage();
 // The port's reader or writer ended with errorCode (an errno value) during the download.

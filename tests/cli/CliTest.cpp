@@ -110,7 +110,10 @@ struct ReadFailureCase {
 
 const ReadFailureCase ReadFailureCases[] = {
     {"MissingFileIsAReadFailure", QByteArray(), TPedCode::PedReadFailed, 1, "No such file or directory"},
-    {"TruncatedFileIsAReadFailure", Golden.left(27), TPedCode::PedReadFailed, 1, ""},
+    {"TruncatedFileIsAReadFailure", Golden.left(27), TPedCode::PedReadFailed, 1,
+     "the file ends after 27 of 29 bytes"},
+    {"HeaderCutShortIsAReadFailure", Golden.left(12), TPedCode::PedReadFailed, 1,
+     "the file ends after 12 of 25 bytes"},
     {"WrongSignature", "PEDX", TPedCode::PedBadSignature, 2, ""},
     {"LaterVersion", Golden.left(4) + QByteArray::fromHex("0200") + Golden.mid(6), TPedCode::PedLaterVersion,
      3, ""},
@@ -191,6 +194,12 @@ const UsageCase UsageCases[] = {
     {"ConvertWithOneFile", {"convert", "a.PED"}, 64, false},
     {"ConvertToUnknownType", {"convert", "a.PED", "b.txt"}, 64, false},
     {"ConvertToNameWithoutType", {"convert", "a.PED", "b"}, 64, false},
+    {"PortsUnknownAction", {"ports", "list"}, 64, false},
+    {"PortsSetWithoutDevice", {"ports", "set", "5"}, 64, false},
+    {"PortsResetWithExtra", {"ports", "reset", "5", "/dev/ttyUSB0"}, 64, false},
+    {"PortsNumberOutOfRange", {"ports", "reset", "21"}, 64, false},
+    {"PortsRelativeDevice", {"ports", "set", "COM5", "ttyUSB0"}, 64, false},
+    {"PortsDeviceThatIsAFolder", {"ports", "set", "5", "/tmp"}, 64, false},
 };
 
 class Usage : public testing::TestWithParam<UsageCase> {};

@@ -5,11 +5,18 @@
 #include "data/Tarvixdata.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QSettings>
+#include <QStandardPaths>
+#include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <functional>
 #include <optional>
@@ -248,6 +255,48 @@ TEST(CliDownloadSaves, PortNumberIsLookedUpInThePortTable) {
     TTarvixData saved;
     ASSERT_EQ(saved.LoadFromFile(out), TPedCode::PedOk);
     EXPECT_EQ(saved.Samples, (std::vector<int16_t>{7}));
+}
+
+TEST(CliDownloadRefused, PermissionRefusalNamesTheGroupThatOwnsTheDevice) {
+    // A device of group dialout that only its group may use, opened by an account outside it.
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    const struct group* dialout = ::getgrnam("dialout");
+    if (setpriv.isEmpty() || !dialout || ::geteuid() != 0)
+        GTEST_SKIP() << "needs root, setpriv and the group dialout";
+    const gid_t dialoutGid = dialout->gr_gid;
+    // A folder the other account may enter (QTemporaryDir makes private ones).
+    const QByteArray folder =
+        QDir::tempPath().toLocal8Bit() + "/tarvix-perm-" + QByteArray::number(::getpid());
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const QByteArray device = folder + "/ttyUSB0";
+    const mode_t oldMask = ::umask(0);
+    const int fd = ::open(device.constData(), O_CREAT | O_WRONLY, 0660);
+    ::umask(oldMask);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::fchown(fd, 0, dialoutGid), 0);
+    ::close(fd);
+    QProcess process;
+    process.start(setpriv,
+                  {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                   QStringLiteral("--clear-groups"), Cli(), QStringLiteral("download"),
+                   QStringLiteral("--device"), QString::fromLocal8Bit(device), QStringLiteral("--out"),
+                   QString::fromLocal8Bit(folder) + QStringLiteral("/out.PED"), QStringLiteral("--timeout"),
+                   QStringLiteral("1")});
+    const bool finished = process.waitForFinished(30000);
+    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    ::unlink(device.constData());
+    ::rmdir(folder.constData());
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(process.exitCode(), 6) << err.toStdString();
+    const struct passwd* nobody = ::getpwuid(65534);
+    const QString account = nobody ? QString::fromLocal8Bit(nobody->pw_name) : QStringLiteral("$USER");
+    EXPECT_TRUE(
+        err.contains(QStringLiteral("\"%1\".  The specified serial port is either invalid, or it is already "
+                                    "in use by another application.\n(%1: Permission denied)\nYour account "
+                                    "must be a member of the group \"dialout\" that owns %1 (sudo adduser "
+                                    "%2 dialout, then log in again).\n")
+                         .arg(QString::fromLocal8Bit(device), account)))
+        << err.toStdString();
 }
 
 } // namespace

@@ -73,6 +73,7 @@ struct TOpenerCase {
     const char* ScriptBody; // for Script: what the opener does after noting its argument
     bool ThroughEnvironment;
     const char* Reason; // nullptr: the link opens, no message
+    const char* Ending; // how the line naming the opener ends
 };
 
 class OpenLink : public testing::TestWithParam<TOpenerCase> {};
@@ -105,8 +106,9 @@ TEST_P(OpenLink, MapsTheOpenersOutcomeToTheMessage) {
 
     TScriptedDialogsScope dialogs;
     if (c.Reason)
-        dialogs->ExpectMessage(mb::IdOk, QStringLiteral("Failed to open web site link: ") +
-                                             QString::fromLatin1(c.Reason));
+        dialogs->ExpectMessage(
+            mb::IdOk, QStringLiteral("Failed to open web site link: %1\n(tried the opener \"%2\", %3)")
+                          .arg(QLatin1String(c.Reason), opener, QLatin1String(c.Ending)));
     QSignalSpy finished(&about, &TAbout::LinkOpenFinished);
     // A click on the link, as the user makes it.
     QTest::mouseClick(Label(about, "lWebSiteLink"), Qt::LeftButton);
@@ -131,18 +133,22 @@ TEST_P(OpenLink, MapsTheOpenersOutcomeToTheMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Openers, OpenLink,
-    testing::Values(TOpenerCase{"OpenerThatSucceedsShowsNothing", TOpener::Script, "exit 0", false, nullptr},
+    testing::Values(TOpenerCase{"OpenerThatSucceedsShowsNothing", TOpener::Script, "exit 0", false, nullptr,
+                                ""},
                     TOpenerCase{"MissingOpenerIsFileNotFound", TOpener::Missing, "", false,
-                                "The specified file was not found."},
+                                "The specified file was not found.", "which could not be started"},
                     TOpenerCase{"MissingOpenerNamedInTheEnvironment", TOpener::Missing, "", true,
-                                "The specified file was not found."},
+                                "The specified file was not found.", "which could not be started"},
                     TOpenerCase{"OpenerThatMayNotRunIsAccessDenied", TOpener::NotExecutable, "", false,
-                                "The operating system denied access to the specified file."},
+                                "The operating system denied access to the specified file.",
+                                "which could not be started"},
                     TOpenerCase{"NoProgramForWebAddressesIsNoAssociation", TOpener::Script, "exit 3", true,
-                                "There is no application associated with the given file name extension."},
-                    TOpenerCase{"FailedActionIsUnknown", TOpener::Script, "exit 4", false, "Unknown error."},
+                                "There is no application associated with the given file name extension.",
+                                "which ended with exit status 3"},
+                    TOpenerCase{"FailedActionIsUnknown", TOpener::Script, "exit 4", false, "Unknown error.",
+                                "which ended with exit status 4"},
                     TOpenerCase{"CrashedOpenerIsUnknown", TOpener::Script, "kill -9 $$", false,
-                                "Unknown error."}),
+                                "Unknown error.", "which crashed"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -277,6 +277,7 @@ struct TBadFileCase {
     const char* Name;
     QByteArray Bytes;
     int Result;
+    const char* Reason = ""; // on a line of its own after the message
 };
 void PrintTo(const TBadFileCase& row, std::ostream* os) {
     *os << row.Name;
@@ -299,7 +300,10 @@ TEST_P(OpenBadFile, NamesTheFullPathAndKeepsTheDisplayAndCaption) {
 
     TScriptedDialogsScope dialogs;
     dialogs->ExpectFileDialog(TScriptedDialogs::Choose(bad));
-    dialogs->ExpectMessage(mb::IdOk, OpenFailureText(GetParam().Result, bad));
+    const QString reason = QString::fromLatin1(GetParam().Reason);
+    dialogs->ExpectMessage(mb::IdOk,
+                           OpenFailureText(GetParam().Result, bad) +
+                               (reason.isEmpty() ? QString() : QStringLiteral("\n(%1)").arg(reason)));
     Main->bbOpenClick();
 
     ASSERT_EQ(dialogs->Messages().size(), 1u);
@@ -314,8 +318,10 @@ TEST_P(OpenBadFile, NamesTheFullPathAndKeepsTheDisplayAndCaption) {
 
 INSTANTIATE_TEST_SUITE_P(Rows, OpenBadFile,
                          testing::Values(TBadFileCase{"cut_off_inside_the_samples_is_a_read_failure",
-                                                      GoodPed().left(27), 1},
-                                         TBadFileCase{"an_empty_file_is_a_read_failure", QByteArray(), 1},
+                                                      GoodPed().left(27), 1,
+                                                      "the file ends after 27 of 29 bytes"},
+                                         TBadFileCase{"an_empty_file_is_a_read_failure", QByteArray(), 1,
+                                                      "the file ends after 0 of 25 bytes"},
                                          TBadFileCase{"a_wrong_signature", Patched(3, 0x1B), 2},
                                          TBadFileCase{"a_later_version", Patched(4, 2), 3},
                                          TBadFileCase{"day_zero_is_invalid_data", Patched(10, 0), 4},

@@ -13,7 +13,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -273,7 +275,8 @@ TEST_F(WizardFlow, BackWhileWaitingClosesThePortAndNextWaitsAnew) {
     EXPECT_EQ(RunDownload(ChooseCom5AndNext), QDialog::Rejected);
     EXPECT_EQ(selectVisits, 1);
     EXPECT_EQ(buttonsAfterBack, "cancel back- next finish(hidden)");
-    EXPECT_EQ(itemAfterBack, QStringLiteral("COM5"));
+    // The simulator's device is there: the item says so.
+    EXPECT_EQ(itemAfterBack, QStringLiteral("COM5  %1  present").arg(sim.Link()));
     EXPECT_TRUE(reopenedByOthers);
     EXPECT_TRUE(openAgain);
     ExpectKeptTest();
@@ -468,6 +471,7 @@ INSTANTIATE_TEST_SUITE_P(Wizard, WizardEndedFromOutside,
 struct TOpenFailRow {
     std::string name;
     bool heldByAnother; // else COM5 leads nowhere
+    const char* reason; // the system's reason after the device, any of these
 };
 void PrintTo(const TOpenFailRow& row, std::ostream* os) {
     *os << row.name;
@@ -479,20 +483,22 @@ TEST_P(WizardOpenFailure, PortThatCannotBeOpenedIsNamedAndNotRemembered) {
     TSimulatorProcess sim({"--no-prompt"});
     Connect(sim);
     TComPort holder;
+    QString device = sim.Link();
     if (GetParam().heldByAnother) {
         holder.DevicePath = sim.Link().toStdString();
         ASSERT_TRUE(holder.OpenPort());
     } else {
-        WriteSetting(QStringLiteral("Ports/COM5"), sim.Folder() + QStringLiteral("/no-such-device"));
+        device = sim.Folder() + QStringLiteral("/no-such-device");
+        WriteSetting(QStringLiteral("Ports/COM5"), device);
     }
     WriteSetting(QStringLiteral("SerialPort"), 2);
     TScriptedDialogsScope dialogs;
-    dialogs->ExpectMessage(mb::IdOk, OpenFailureText(QStringLiteral("COM5")));
+    dialogs->ExpectMessage(mb::IdOk);
     std::string buttons;
     QString page;
     bool focusOnList = false;
     const int result = RunDownload([&] {
-        EXPECT_EQ(Control<QComboBox>("cbSerialPort")->currentText(), QStringLiteral("COM3"));
+        EXPECT_TRUE(Control<QComboBox>("cbSerialPort")->currentText().startsWith(QStringLiteral("COM3  ")));
         ChooseCom5AndNext();
         page = ActivePage();
         buttons = ButtonsShown();
@@ -501,6 +507,13 @@ TEST_P(WizardOpenFailure, PortThatCannotBeOpenedIsNamedAndNotRemembered) {
     });
     EXPECT_EQ(result, QDialog::Rejected);
     ASSERT_EQ(dialogs->Messages().size(), 1u);
+    // The specified text, then the device and the system's reason on a line of their own.
+    const QString shown = dialogs->Messages()[0].Text;
+    const QStringList reasons = QString::fromLatin1(GetParam().reason).split(QLatin1Char('|'));
+    EXPECT_TRUE(std::any_of(reasons.cbegin(), reasons.cend(), [&](const QString& reason) {
+        return shown ==
+               OpenFailureText(QStringLiteral("COM5")) + QStringLiteral("\n(%1: %2)").arg(device, reason);
+    })) << shown.toStdString();
     EXPECT_EQ(dialogs->Messages()[0].Caption, WizardCaption);
     EXPECT_EQ(dialogs->Messages()[0].Flags, mb::OK | mb::IconError);
     EXPECT_EQ(page, QStringLiteral("tsSelectSerialPort"));
@@ -510,10 +523,12 @@ TEST_P(WizardOpenFailure, PortThatCannotBeOpenedIsNamedAndNotRemembered) {
     ExpectKeptTest();
 }
 
-INSTANTIATE_TEST_SUITE_P(Wizard, WizardOpenFailure,
-                         testing::Values(TOpenFailRow{"HeldByAnotherProgram", true},
-                                         TOpenFailRow{"NoSuchDevice", false}),
-                         [](const testing::TestParamInfo<TOpenFailRow>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Wizard, WizardOpenFailure,
+    testing::Values(TOpenFailRow{"HeldByAnotherProgram", true,
+                                 "Device or resource busy|Resource temporarily unavailable"},
+                    TOpenFailRow{"NoSuchDevice", false, "No such file or directory"}),
+    [](const testing::TestParamInfo<TOpenFailRow>& info) { return info.param.name; });
 
 struct TVanishRow {
     std::string name;
@@ -569,6 +584,7 @@ TEST_P(WizardRemembered, RememberedPortIsPreselectedWithinTheList) {
     int index = -1;
     QString page;
     QString com5Tip, com1Tip, com20Tip;
+    QStringList texts;
     EXPECT_EQ(RunDownload([&] {
                   QComboBox* list = Control<QComboBox>("cbSerialPort");
                   index = list->currentIndex();
@@ -576,6 +592,8 @@ TEST_P(WizardRemembered, RememberedPortIsPreselectedWithinTheList) {
                   com1Tip = list->itemData(0, Qt::ToolTipRole).toString();
                   com5Tip = list->itemData(Com5Index, Qt::ToolTipRole).toString();
                   com20Tip = list->itemData(19, Qt::ToolTipRole).toString();
+                  for (int i = 0; i < list->count(); ++i)
+                      texts << list->itemText(i);
                   Click("bbCancel");
               }),
               QDialog::Rejected);
@@ -584,6 +602,16 @@ TEST_P(WizardRemembered, RememberedPortIsPreselectedWithinTheList) {
     EXPECT_EQ(com5Tip, QStringLiteral("/dev/pts/sensor-test"));
     EXPECT_EQ(com1Tip, ComPortDevicePath(1));
     EXPECT_EQ(com20Tip, ComPortDevicePath(20));
+    // Shown, each item names its device and whether the device is there now.
+    ASSERT_EQ(texts.size(), 20);
+    EXPECT_EQ(texts[Com5Index], QStringLiteral("COM5  /dev/pts/sensor-test  not present"));
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(
+            texts[i].startsWith(QStringLiteral("COM%1  %2  ").arg(i + 1).arg(ComPortDevicePath(i + 1))))
+            << texts[i].toStdString();
+        EXPECT_TRUE(texts[i].contains(QRegularExpression(QStringLiteral("  (not )?present(: .+)?$"))))
+            << texts[i].toStdString();
+    }
     ExpectKeptTest();
 }
 

@@ -180,10 +180,11 @@ TEST(ChangedOnDiskOpen, ReopeningAFileCutShortKeepsTheTestOnDisplay) {
     ASSERT_TRUE(QFile::resize(path, 25 + 2 * 100));
     TScriptedDialogsScope dialogs;
     dialogs->ExpectFileDialog(TScriptedDialogs::Choose(path));
-    dialogs->ExpectMessage(mb::IdOk,
-                           QStringLiteral("Failed to read from file ") + Quoted(path) +
-                               QStringLiteral(", check that it is not already in use and you have read "
-                                              "permission on the file/folder."));
+    dialogs->ExpectMessage(
+        mb::IdOk, QStringLiteral("Failed to read from file ") + Quoted(path) +
+                      QStringLiteral(", check that it is not already in use and you have read "
+                                     "permission on the file/folder.\n(the file ends after 225 of 625 "
+                                     "bytes)"));
     Main->bbOpenClick();
     EXPECT_EQ(Main->TestData.Samples, original.Samples);
     EXPECT_EQ(Main->TestData.FileName, path);

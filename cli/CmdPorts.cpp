@@ -1,0 +1,79 @@
+// tarvix-cli ports: the COM table as the wizard lists it, and changes to it in the settings
+// store, so nobody edits the INI file by hand.
+#include "cli/Cli.h"
+
+#include "data/Messages.h"
+#include "data/Registrysettings.h"
+#include "sensor/ComPortTable.h"
+
+#include <QFile>
+#include <algorithm>
+#include <sys/stat.h>
+
+namespace cli {
+
+namespace {
+
+int PrintTable() {
+    const std::vector<TComPortEntry> entries = ListComPorts();
+    int width = 0;
+    for (const TComPortEntry& entry : entries)
+        width = std::max(width, static_cast<int>(entry.Device.size()));
+    for (const TComPortEntry& entry : entries)
+        PrintOut(ComPortEntryText(entry, width).trimmed());
+    return ExitOk;
+}
+
+// Empty when path can name a serial device; else what is wrong with it. A device that is not
+// there now is accepted (an adapter is plugged in later).
+QString DeviceProblem(const QString& path) {
+    if (path != path.trimmed())
+        return QStringLiteral("the device \"%1\" begins or ends with a blank").arg(path);
+    if (!path.startsWith(QLatin1Char('/')))
+        return QStringLiteral("the device \"%1\" is not an absolute path (for example /dev/ttyUSB0)")
+            .arg(path);
+    if (std::any_of(path.cbegin(), path.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return QStringLiteral("the device name holds a control character");
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISCHR(info.st_mode))
+        return QStringLiteral("\"%1\" is not a character device").arg(path);
+    return QString();
+}
+
+int Store(uint32_t portNo, const QString* device) {
+    const QString key = QStringLiteral("Ports/") + ComPortName(portNo);
+    if (!(device ? SaveSettingText(key, *device) : RemoveSetting(key))) {
+        PrintError(WriteFailureMessage(SettingsFilePath()));
+        return ExitWriteFailed;
+    }
+    PrintOut(ComPortEntryText(DescribeComPort(portNo)).trimmed());
+    return ExitOk;
+}
+
+} // namespace
+
+int RunPorts(const QStringList& args) {
+    const QString command = QStringLiteral("ports");
+    if (args.isEmpty())
+        return PrintTable();
+    const QString action = args.first();
+    if (action != QLatin1String("set") && action != QLatin1String("reset"))
+        return UsageError(command, QStringLiteral("unknown action \"%1\"; use set or reset").arg(action));
+    const bool set = action == QLatin1String("set");
+    if (args.size() != (set ? 3 : 2))
+        return UsageError(command, set ? QStringLiteral("set takes a port number and a device")
+                                       : QStringLiteral("reset takes a port number"));
+    const uint32_t portNo = ParseComPortNumber(args.at(1));
+    if (portNo == 0)
+        return UsageError(
+            command,
+            QStringLiteral("\"%1\" is not a port number from 1 to %2").arg(args.at(1)).arg(ComPortCount));
+    if (!set)
+        return Store(portNo, nullptr);
+    const QString device = args.at(2);
+    if (const QString problem = DeviceProblem(device); !problem.isEmpty())
+        return UsageError(command, problem);
+    return Store(portNo, &device);
+}
+
+} // namespace cli

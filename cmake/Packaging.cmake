@@ -1,0 +1,41 @@
+# The Debian package: `cpack -G DEB` in the build folder makes tarvix_<version>_<arch>.deb with
+# the program, the command-line tool, the simulator, the desktop entry, the PED file type and
+# the icon, under /usr. Its run-time dependencies are computed by dpkg-shlibdeps (dpkg-dev).
+
+# A native package's own documents: the copyright notice and the change log (gzip -9n, no time
+# stamp inside, as Debian wants it).
+set(TARVIX_PACKAGE_DOCS ${PROJECT_BINARY_DIR}/package-docs)
+file(MAKE_DIRECTORY ${TARVIX_PACKAGE_DOCS})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/package/changelog.in ${TARVIX_PACKAGE_DOCS}/changelog @ONLY)
+execute_process(COMMAND gzip -9nf ${TARVIX_PACKAGE_DOCS}/changelog RESULT_VARIABLE gzipped)
+if(NOT gzipped EQUAL 0)
+    message(WARNING "gzip failed: the package's change log is missing")
+endif()
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/package/copyright ${TARVIX_PACKAGE_DOCS}/changelog.gz
+        DESTINATION share/doc/tarvix COMPONENT package)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tarvix)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR Kelmor)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Data logger for the Varento pedal effort sensor")
+# Below the synopsis (the summary above); cpack indents each line and marks the empty one.
+string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Downloads one brake test from the hand-held pedal force sensor over a serial\n"
+    "line and shows it as a force-over-time graph and a time/force table with\n"
+    "average and peak. Tests are saved and opened as PED files, exported as CSV\n"
+    "and Excel XLS, copied to the clipboard and printed as a report.\n"
+    "\n"
+    "The package holds the program (tarvix), the command-line tool (tarvix-cli)\n"
+    "and a sensor simulator on a pseudo-terminal (tarvix-sensor-sim).")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # tarvix_1.10.0_amd64.deb
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Kelmor Support <support@kelmor.example>")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.kelmor.example")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Reports are set in Calibri's metric twin; the about box's link opens through xdg-open.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-crosextra-carlito, xdg-utils")
+set(CPACK_STRIP_FILES ON)
+include(CPack)
