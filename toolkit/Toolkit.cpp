@@ -226,6 +226,31 @@ QString withoutTimeZone(const QString& format) {
     return out.trimmed();
 }
 
+// Widens a two-digit year field ("yy" outside quotes) of a Qt date format to four digits: the
+// short formats of en_US ("M/d/yy") and de_DE ("dd.MM.yy") otherwise drop the century.
+QString withFourDigitYear(const QString& format) {
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == QLatin1Char('\'')) {
+            quoted = !quoted;
+            out += c;
+            ++i;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
+        if (!quoted && c == QLatin1Char('y') && run == 2)
+            out += QLatin1String("yyyy");
+        else
+            out += format.mid(i, run);
+        i += run;
+    }
+    return out;
+}
+
 template <typename Int> bool tryStrToInteger(std::string_view text, Int& value) {
     size_t i = 0;
     bool negative = false;
@@ -364,7 +389,7 @@ QString DateTimeToStr(TDateTime value, const QLocale& locale) {
     DecodeDate(value, y, mo, d);
     DecodeTime(value, h, mi, s, ms);
     const QDate date(static_cast<int>(y), static_cast<int>(mo), static_cast<int>(d));
-    QString text = locale.toString(date, locale.dateFormat(QLocale::ShortFormat));
+    QString text = locale.toString(date, withFourDigitYear(locale.dateFormat(QLocale::ShortFormat)));
     if (h == 0 && mi == 0 && s == 0 && ms == 0)
         return text;
     const QTime time(static_cast<int>(h), static_cast<int>(mi), static_cast<int>(s), static_cast<int>(ms));

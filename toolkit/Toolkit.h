@@ -40,7 +40,8 @@ private:
     QString Decimal;
 };
 
-// Short date, a blank, long time; the time is left out when the value is exactly midnight.
+// Short date with a four-digit year (a two-digit year field is widened: 3/5/2011, 05.03.2011),
+// a blank, long time; the time is left out when the value is exactly midnight.
 QString DateTimeToStr(TDateTime value, const QLocale& locale = QLocale());
 
 TDateTime Now();

@@ -67,17 +67,17 @@ const InfoCase InfoCases[] = {
     {"EnglishFigures",
      "en_US.UTF-8",
      {123, -4},
-     "File: %1\nSerial No.: 00042\nDownloaded: 3/5/11 2:07:09 PM\nSample rate: 10\nSamples: 2\n"
+     "File: %1\nSerial No.: 00042\nDownloaded: 3/5/2011 2:07:09 PM\nSample rate: 10\nSamples: 2\n"
      "Duration (s): 0.1\nAverage (N): 6.0\nPeak (N): 12.3\n"},
     {"GermanFiguresWithThousands",
      "de_DE.UTF-8",
      {32767, 32767, -32768},
-     "File: %1\nSerial No.: 00042\nDownloaded: 05.03.11 14:07:09\nSample rate: 10\nSamples: 3\n"
+     "File: %1\nSerial No.: 00042\nDownloaded: 05.03.2011 14:07:09\nSample rate: 10\nSamples: 3\n"
      "Duration (s): 0,2\nAverage (N): 1.092,2\nPeak (N): 3.276,7\n"},
     {"NoSamplesLeavesTheDurationEmpty",
      "en_US.UTF-8",
      {},
-     "File: %1\nSerial No.: 00042\nDownloaded: 3/5/11 2:07:09 PM\nSample rate: 10\nSamples: 0\n"
+     "File: %1\nSerial No.: 00042\nDownloaded: 3/5/2011 2:07:09 PM\nSample rate: 10\nSamples: 0\n"
      "Duration (s): \nAverage (N): 0.0\nPeak (N): 0.0\n"},
 };
 

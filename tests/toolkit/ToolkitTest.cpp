@@ -162,13 +162,18 @@ struct DateTimeTextCase {
 };
 
 const QLocale CLocale = QLocale::c();
-// 5 March 2011 14:07:09.250; 40607 is midnight of that day.
+const QLocale British(QLocale::English, QLocale::UnitedKingdom);
+const QLocale Korean(QLocale::Korean, QLocale::SouthKorea);
+// 5 March 2011 14:07:09.250; 40607 is midnight of that day. A two-digit year of the locale's
+// short date is widened to four digits; a four-digit one stays as it is.
 const DateTimeTextCase DateTimeTextCases[] = {
-    {"EnglishShortDateAndLongTime", &English, 40607.588301504629, "3/5/11 2:07:09 PM"},
-    {"GermanShortDateAndLongTime", &German, 40607.588301504629, "05.03.11 14:07:09"},
+    {"EnglishShortDateAndLongTime", &English, 40607.588301504629, "3/5/2011 2:07:09 PM"},
+    {"GermanShortDateAndLongTime", &German, 40607.588301504629, "05.03.2011 14:07:09"},
     {"CLocaleHasNoTimeZone", &CLocale, 40607.588301504629, "5 Mar 2011 14:07:09"},
-    {"MidnightLeavesOutTheTime", &German, 40607.0, "05.03.11"},
-    {"OneMillisecondPastMidnightKeepsTheTime", &German, 40607.0 + 1.0 / 86'400'000, "05.03.11 00:00:00"},
+    {"BritishFourDigitYearStays", &British, 40607.588301504629, "05/03/2011 14:07:09"},
+    {"KoreanYearFirstIsWidened", &Korean, 40607.0, "2011. 3. 5."},
+    {"MidnightLeavesOutTheTime", &German, 40607.0, "05.03.2011"},
+    {"OneMillisecondPastMidnightKeepsTheTime", &German, 40607.0 + 1.0 / 86'400'000, "05.03.2011 00:00:00"},
 };
 
 class DateTimeToStrTest : public testing::TestWithParam<DateTimeTextCase> {};
