@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString NoPrinterText = QStringLiteral("There is no printer configured on this computer.");
+const QString PdfFileEntry = QStringLiteral("PDF file");
 const QString NoContentText = QStringLiteral("Please select at least one content type.");
 // Reports of more rows than this (about 0.2 s) are made on a worker thread.
 constexpr int BackgroundPrintRows = 10'000;
@@ -74,10 +74,19 @@ TPrint::TPrint(QWidget* parent)
     ui->iKelmorLogo->setPixmap(QPixmap::fromImage(KelmorLogoImage()));
     ui->iKelmorLogo->resize(KelmorLogoSize);
     ui->iKelmorLogo->hide();
+    SetUpPdfDialog();
     ConnectEvents();
 }
 
 TPrint::~TPrint() = default;
+
+void TPrint::SetUpPdfDialog() {
+    PdfDialog.Kind = TFileDialog::TKind::Save;
+    PdfDialog.Title = QStringLiteral("Print to PDF File");
+    PdfDialog.Filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
+    PdfDialog.DefaultExt = QStringLiteral("pdf");
+    PdfDialog.OverwritePrompt = true;
+}
 
 int TPrint::Execute(TReportSource& source) {
     // The standing source comes back afterwards: `source` may not outlive this call.
@@ -121,31 +130,52 @@ void TPrint::FormShow() {
 bool TPrint::FillPrinterList() {
     ui->cbPrinterList->clear();
     // Asked again every time, so printers added or removed since the last showing show up.
+    // The last entry makes a PDF file, so a report can be made without any printer.
     const QStringList printers = QPrinterInfo::availablePrinterNames();
-    if (printers.isEmpty()) {
-        ApplicationMessageBox(this, NoPrinterText, mb::OK | mb::IconWarning);
-        // Closes the dialog as soon as its own event loop runs.
-        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
-        return false;
-    }
     ui->cbPrinterList->addItems(printers);
+    ui->cbPrinterList->addItem(PdfFileEntry);
     int index = printers.indexOf(Printer().printerName());
-    if (index < 0) {
+    if (!PdfFileChosen && index < 0 && !printers.isEmpty()) {
         // The printer in use is gone (or none was chosen yet): the system's default, else the first.
         index = std::max(0, static_cast<int>(printers.indexOf(QPrinterInfo::defaultPrinterName())));
         Printer().setPrinterName(printers[index]);
     }
+    if (PdfFileChosen || index < 0) {
+        PdfFileChosen = true;
+        index = static_cast<int>(printers.size());
+    }
     ui->cbPrinterList->setCurrentIndex(index);
-    return true;
+    return !printers.isEmpty();
 }
 
 void TPrint::bbPrinterSetupClick() {
-    if (DialogSeam().ExecutePrinterSetup(this, Printer()))
+    // The set-up opens on what the list shows: the printer, or printing to the PDF file.
+    const QString printer = Printer().printerName();
+    if (PdfFileChosen)
+        Printer().setOutputFileName(PdfDialog.FileName.isEmpty() ? QStringLiteral("report.pdf")
+                                                                 : PdfDialog.FileName);
+    const bool confirmed = DialogSeam().ExecutePrinterSetup(this, Printer());
+    const bool toFile = Printer().outputFormat() == QPrinter::PdfFormat;
+    if (confirmed) {
+        PdfFileChosen = toFile;
+        if (toFile)
+            PdfDialog.FileName = Printer().outputFileName();
+    }
+    // The printer itself never keeps writing to a file: a file is the list's PDF file entry,
+    // whose name Print asks for.
+    if (toFile) {
+        Printer().setOutputFileName(QString());
+        Printer().setPrinterName(printer);
+    }
+    if (confirmed)
         FillPrinterList();
 }
 
 void TPrint::cbPrinterListSelect(int index) {
-    if (index >= 0 && index < ui->cbPrinterList->count())
+    if (index < 0 || index >= ui->cbPrinterList->count())
+        return;
+    PdfFileChosen = index == ui->cbPrinterList->count() - 1;
+    if (!PdfFileChosen)
         Printer().setPrinterName(ui->cbPrinterList->itemText(index));
 }
 
@@ -160,7 +190,13 @@ void TPrint::bbPrintClick() {
     if (!Source || Job)
         return;
     Printer().setDocName(Source->Caption());
-    const TPrintTarget target = PrintTargetOf(Printer());
+    TPrintTarget target = PrintTargetOf(Printer());
+    target.FileName.clear(); // the report goes where the list shows, nowhere else
+    if (PdfFileChosen) {
+        if (!PdfDialog.Execute(this))
+            return;
+        target.FileName = PdfDialog.FileName;
+    }
     std::unique_ptr<TReportSource> snapshot;
     try {
         if (Source->RowCount() > BackgroundPrintRows)

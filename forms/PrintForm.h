@@ -5,6 +5,7 @@
 // printer and closes the dialog. The dialog knows no other form: what it prints comes from
 // its report source.
 
+#include "forms/Dialogs.h"
 #include "report/PrintTarget.h"
 #include "report/ReportSource.h"
 
@@ -57,9 +58,13 @@ public:
     // Shows the dialog modally; its Print reports on `source` during this showing.
     int Execute(TReportSource& source);
 
-    // Fills the printer list from the system; false (after the warning, with the dialog
-    // closing itself) when there is no printer.
+    // Fills the printer list from the system, ending with the "PDF file" entry; false when
+    // the system has no printer (the list then holds that entry alone).
     bool FillPrinterList();
+    // True while the list's choice is the PDF file: Print then asks for the file's name.
+    bool PdfFileChosen = false;
+    // The dialog that asks for it (through the dialog seam); it keeps the last name chosen.
+    TFileDialog PdfDialog;
 
     // Event handlers, named after the control and the event.
     void FormShow();
@@ -88,6 +93,7 @@ protected:
 private:
     void ConnectEvents(); // every signal-to-handler connection, in one place
     void PrintEnded(const TWriteResult& result, const TPrintTarget& target);
+    void SetUpPdfDialog();
     std::unique_ptr<TBackgroundJob> Job;
     std::unique_ptr<Ui::TPrint> ui;
     std::unique_ptr<QPrinter> PrinterObject;

@@ -156,14 +156,14 @@ protected:
 
 TEST_F(CupsPrint, DialogListsTheSystemsPrintersAfreshOnEveryShowing) {
     ShowAndClose();
-    EXPECT_EQ(Listed(), (QStringList{"CUPS-PDF", "CUPS-PDF-2"}));
+    EXPECT_EQ(Listed(), (QStringList{"CUPS-PDF", "CUPS-PDF-2", "PDF file"}));
     EXPECT_EQ(Print->PrinterList().currentText(), "CUPS-PDF"); // the system's default
     ASSERT_TRUE(TCupsServer::AddQueue("CUPS-PDF-3"));
     ShowAndClose();
-    EXPECT_EQ(Listed(), (QStringList{"CUPS-PDF", "CUPS-PDF-2", "CUPS-PDF-3"}));
+    EXPECT_EQ(Listed(), (QStringList{"CUPS-PDF", "CUPS-PDF-2", "CUPS-PDF-3", "PDF file"}));
     RunProgram("lpadmin", {"-x", "CUPS-PDF-3"});
     ShowAndClose();
-    EXPECT_EQ(Listed(), (QStringList{"CUPS-PDF", "CUPS-PDF-2"}));
+    EXPECT_EQ(Listed(), (QStringList{"CUPS-PDF", "CUPS-PDF-2", "PDF file"}));
 }
 
 TEST_F(CupsPrint, ChosenPrinterIsUsedAndShownSelectedNextTime) {
@@ -179,7 +179,9 @@ TEST_F(CupsPrint, ChosenPrinterIsUsedAndShownSelectedNextTime) {
 struct TSetupCase {
     const char* Name;
     bool Confirm;
+    bool ToFile; // the set-up chooses printing to a file
     QString Listed;
+    QString Printer; // the printer object's printer afterwards
 };
 
 class CupsSetup : public CupsPrint, public testing::WithParamInterface<TSetupCase> {};
@@ -191,19 +193,32 @@ TEST_P(CupsSetup, SetupChoiceShowsInTheListOnlyWhenConfirmed) {
     (*Dialogs)->ExpectPrinterSetup([&](QPrinter& printer) {
         if (!c.Confirm)
             return false; // a cancelled set-up changes nothing
-        printer.setPrinterName("CUPS-PDF-2");
+        if (c.ToFile)
+            printer.setOutputFileName("/tmp/chosen-in-setup.pdf");
+        else
+            printer.setPrinterName("CUPS-PDF-2");
         printer.setPageOrientation(QPageLayout::Landscape);
         return true;
     });
     Print->findChild<QPushButton*>("bbPrinterSetup")->click();
     EXPECT_EQ(Print->PrinterList().currentText(), c.Listed);
-    EXPECT_EQ(Print->Printer().printerName(), c.Listed);
+    EXPECT_EQ(Print->Printer().printerName(), c.Printer);
+    EXPECT_EQ(Print->Printer().outputFormat(), QPrinter::NativeFormat)
+        << "the printer never writes a file itself";
+    EXPECT_EQ(Print->Printer().pageLayout().orientation(),
+              c.Confirm ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (c.ToFile) {
+        EXPECT_EQ(Print->PdfDialog.FileName, "/tmp/chosen-in-setup.pdf") << "proposed when Print asks";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Print, CupsSetup,
-                         testing::Values(TSetupCase{"ConfirmedSetupSelectsItsPrinter", true, "CUPS-PDF-2"},
-                                         TSetupCase{"CancelledSetupLeavesTheList", false, "CUPS-PDF"}),
-                         [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Print, CupsSetup,
+    testing::Values(TSetupCase{"ConfirmedSetupSelectsItsPrinter", true, false, "CUPS-PDF-2", "CUPS-PDF-2"},
+                    TSetupCase{"CancelledSetupLeavesTheList", false, false, "CUPS-PDF", "CUPS-PDF"},
+                    TSetupCase{"FileChosenInTheSetupSelectsThePdfFileEntry", true, true, "PDF file",
+                               "CUPS-PDF"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(CupsPrint, ReportPrintedToTheQueueComesOutAsAPdfFile) {
     if (!HavePdfTools())
@@ -216,6 +231,17 @@ TEST_F(CupsPrint, ReportPrintedToTheQueueComesOutAsAPdfFile) {
                                                QDir(out).entryList({"*.pdf"}, QDir::Files).end());
     Print->show();
     ASSERT_EQ(Print->PrinterList().currentText(), "CUPS-PDF");
+    // A file chosen in the set-up, then the printer chosen again in the list: the report goes
+    // to the printer the list shows, and the file is never written.
+    const QString file = TCupsServer::Root.filePath("chosen-in-setup.pdf");
+    (*Dialogs)->ExpectPrinterSetup([&](QPrinter& printer) {
+        printer.setOutputFileName(file);
+        return true;
+    });
+    Print->findChild<QPushButton*>("bbPrinterSetup")->click();
+    ASSERT_EQ(Print->PrinterList().currentText(), "PDF file");
+    Print->PrinterList().setCurrentIndex(0);
+    Print->cbPrinterListSelect(0);
     Print->findChild<QPushButton*>("bbPrint")->click();
     EXPECT_EQ(Print->result(), QDialog::Accepted);
     EXPECT_FALSE(Print->isVisible());
@@ -240,6 +266,7 @@ TEST_F(CupsPrint, ReportPrintedToTheQueueComesOutAsAPdfFile) {
     const QString text = ReadPdfPages(received).join('\n');
     EXPECT_TRUE(text.contains("Serial No.: 00042")) << text.left(400).toStdString();
     EXPECT_EQ(RowsInOrder(text.split('\n'), ExpectedRows(45)), 45);
+    EXPECT_FALSE(QFile::exists(file));
     QFile::remove(printed);
 }
 

@@ -28,7 +28,6 @@
 
 namespace {
 
-const QString NoPrinter = QStringLiteral("There is no printer configured on this computer.");
 const QString NoContent = QStringLiteral("Please select at least one content type.");
 
 struct TControlCase {
@@ -100,26 +99,46 @@ TEST(PrintDialog, TabOrderRunsFromThePrinterListToCancel) {
     EXPECT_EQ(order, expected);
 }
 
-TEST(PrintDialog, WithoutPrinterTheWarningClosesTheDialogAndTheBoxesKeepTheirState) {
-    TScriptedDialogsScope dialogs;
+TEST(PrintDialog, WithoutPrinterThePdfFileIsTheOneChoiceAndTheBoxesKeepTheirState) {
+    TScriptedDialogsScope dialogs; // no warning any more: a report can still go to a file
     TPrint dialog;
-    EXPECT_TRUE(dialog.ResultSummaryBox().isChecked());
-    EXPECT_TRUE(dialog.DataTableBox().isChecked());
-    EXPECT_TRUE(dialog.GraphBox().isChecked());
     dialog.GraphBox().click();
     for (int showing = 1; showing <= 2; ++showing) {
-        dialogs->ExpectMessage(mb::IdOk, NoPrinter);
-        bool guardFired = false;
-        EXPECT_EQ(ExecGuarded(dialog, 10000, guardFired), QDialog::Rejected);
-        EXPECT_FALSE(guardFired) << "the dialog did not close by itself, showing " << showing;
-        EXPECT_EQ(dialog.PrinterList().count(), 0);
+        QTimer::singleShot(0, &dialog, &QDialog::reject);
+        EXPECT_EQ(dialog.exec(), QDialog::Rejected);
+        ASSERT_EQ(dialog.PrinterList().count(), 1);
+        EXPECT_EQ(dialog.PrinterList().currentText(), "PDF file");
+        EXPECT_TRUE(dialog.PdfFileChosen);
         EXPECT_TRUE(dialog.ResultSummaryBox().isChecked());
         EXPECT_TRUE(dialog.DataTableBox().isChecked());
         EXPECT_FALSE(dialog.GraphBox().isChecked()) << "showing " << showing;
     }
-    ASSERT_EQ(dialogs->Messages().size(), 2u);
-    EXPECT_EQ(dialogs->Messages()[0].Flags, mb::OK | mb::IconWarning);
-    EXPECT_EQ(dialogs->Messages()[0].Caption, "Varento Pedal Effort Sensor Data Logger");
+    EXPECT_TRUE(dialogs->Messages().empty());
+}
+
+// The system's set-up as the dialog seam shows it reads as a set-up: its own title, an OK
+// button rather than Print, and no print range.
+TEST(PrinterSetup, IsTitledPrinterSetupWithAnOkButtonAndNoPrintRange) {
+    QPrinter printer(QPrinter::HighResolution);
+    QString title;
+    QStringList buttons;
+    bool rangeShown = true;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->isVisible())
+                buttons << button->text();
+        const auto* range = dialog->findChild<QWidget*>("gbPrintRange");
+        rangeShown = range && range->isVisibleTo(dialog);
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    EXPECT_FALSE(DialogSeam().ExecutePrinterSetup(nullptr, printer));
+    EXPECT_EQ(title, "Printer Setup");
+    EXPECT_TRUE(buttons.contains("OK")) << buttons.join(", ").toStdString();
+    EXPECT_FALSE(buttons.contains("&Print"));
+    EXPECT_FALSE(rangeShown);
 }
 
 // The report through the dialog's own path, on the printer object pointed at a PDF file.
@@ -127,9 +146,12 @@ class PrintToPdf : public testing::Test {
 protected:
     void SetUp() override { CreateForms(); }
     void TearDown() override { DestroyForms(); }
+    // Chooses the list's PDF file entry; Print then asks for the file, which the test answers
+    // with the path returned.
     QString UsePdf(QPageLayout::Orientation orientation = QPageLayout::Portrait) {
-        Print->Printer().setOutputFormat(QPrinter::PdfFormat);
-        Print->Printer().setOutputFileName(Dir.filePath("report.pdf"));
+        Print->FillPrinterList();
+        Print->PrinterList().setCurrentIndex(Print->PrinterList().count() - 1);
+        Print->cbPrinterListSelect(Print->PrinterList().count() - 1);
         Print->Printer().setPageSize(QPageSize(QPageSize::A4));
         Print->Printer().setPageOrientation(orientation);
         return Dir.filePath("report.pdf");
@@ -168,6 +190,7 @@ TEST_P(LongPrint, RunsBehindAProgressDialogAndCancelLeavesTheOlderFile) {
         older.write("older report");
     }
     TScriptedDialogsScope dialogs; // no message may show
+    dialogs->ExpectFileDialog(TScriptedDialogs::Choose(pdf));
     QSignalSpy finished(Print, &TPrint::PrintFinished);
     Print->setResult(-1);
     Print->findChild<QPushButton*>("bbPrint")->click();
@@ -213,6 +236,7 @@ TEST_P(PrintReport, ReportOfTheShownTestReachesThePdfFile) {
     Print->DataTableBox().setChecked(c.Content.DataTable);
     Print->GraphBox().setChecked(c.Content.Graph);
     TScriptedDialogsScope dialogs; // any message would fail the test
+    dialogs->ExpectFileDialog(TScriptedDialogs::Choose(pdf));
     Print->setResult(-1);
     Print->findChild<QPushButton*>("bbPrint")->click();
     EXPECT_EQ(Print->result(), QDialog::Accepted);
@@ -264,18 +288,6 @@ public:
 };
 
 // Answers the no-printer warning with OK and has the user click Print right after it.
-class TPrintOnWarning final : public TDialogSeam {
-public:
-    int MessageBox(QWidget*, const QString& text, const QString&, unsigned) override {
-        EXPECT_EQ(text, NoPrinter);
-        QMetaObject::invokeMethod(
-            Print, [] { Print->findChild<QPushButton*>("bbPrint")->click(); }, Qt::QueuedConnection);
-        return mb::IdOk;
-    }
-    bool ExecuteFileDialog(QWidget*, TFileDialog&) override { return false; }
-    bool ExecutePrinterSetup(QWidget*, QPrinter&) override { return false; }
-};
-
 struct TSourceCase {
     const char* Name;
     bool ThroughExecute; // else the standing source is replaced
@@ -292,19 +304,17 @@ TEST_P(PrintSource, ReportComesFromTheSourceTheDialogWasGiven) {
     const QString pdf = UsePdf();
     TFixedSource fixed;
     TReportSource* const standing = Print->ReportSource();
-    // Counted from the signal: with no printer the showing's own close follows Print's accept
-    // in the same turn and overwrites the dialog's result.
     int accepted = 0;
     const QMetaObject::Connection counter = QObject::connect(Print, &QDialog::accepted, [&] { ++accepted; });
+    TScriptedDialogsScope dialogs; // any message would fail the test
+    if (!c.Serial.isEmpty())
+        dialogs->ExpectFileDialog(TScriptedDialogs::Choose(pdf));
     if (c.ThroughExecute) {
-        // Without a printer the showing warns, then closes the dialog from a queued call; the
-        // user's Print is queued ahead of it, from the warning.
-        SetDialogSeam(std::make_unique<TPrintOnWarning>());
+        // The user presses Print in the shown dialog.
+        QTimer::singleShot(0, Print, [] { Print->findChild<QPushButton*>("bbPrint")->click(); });
         Print->Execute(fixed);
-        SetDialogSeam(nullptr);
         EXPECT_EQ(Print->ReportSource(), standing) << "the showing's source outlived it";
     } else {
-        TScriptedDialogsScope dialogs; // any message would fail the test
         Print->SetReportSource(c.Serial.isEmpty() ? nullptr : &fixed);
         Print->findChild<QPushButton*>("bbPrint")->click();
         Print->SetReportSource(standing);

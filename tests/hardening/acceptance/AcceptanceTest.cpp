@@ -264,12 +264,14 @@ TEST(Acceptance, AnEngineerDownloadsSavesReopensExportsAndPrintsABrakeTest) {
     // I print the report to a PDF file: a summary, every row of the table, numbered pages.
     ASSERT_TRUE(HavePdfTools()) << "pdfinfo and pdftotext (poppler-utils) are needed";
     const QString pdf = desk.filePath(QStringLiteral("brake test.pdf"));
-    Print->Printer().setOutputFormat(QPrinter::PdfFormat);
-    Print->Printer().setOutputFileName(pdf);
+    Print->FillPrinterList();
+    Print->PrinterList().setCurrentIndex(Print->PrinterList().count() - 1); // "PDF file"
+    Print->cbPrinterListSelect(Print->PrinterList().count() - 1);
     Print->Printer().setPageSize(QPageSize(QPageSize::A4));
     Print->Printer().setPageOrientation(QPageLayout::Portrait);
     {
         TScriptedDialogsScope dialogs;
+        dialogs->ExpectFileDialog(TScriptedDialogs::Choose(pdf));
         Click(Print, "bbPrint");
     }
     const TPdfInfo info = ReadPdfInfo(pdf);
