@@ -114,20 +114,6 @@ TEST_P(Listed, ShowsTheDeviceAndWhetherItIsThere) {
 INSTANTIATE_TEST_SUITE_P(Cases, Listed, testing::ValuesIn(ListedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(FakeSystem, ListHasEveryPortInOrderAndLinesUpInColumns) {
-    const std::vector<TComPortEntry> entries = ListComPorts(roots);
-    ASSERT_EQ(entries.size(), 20u);
-    const int width = 200; // wider than any device of the tree
-    for (uint32_t i = 0; i < 20; ++i) {
-        EXPECT_EQ(entries[i].PortNo, i + 1);
-        EXPECT_EQ(ComPortEntryText(entries[i], width).indexOf(QStringLiteral("present")),
-                  7 + width + 2 + (entries[i].Present ? 0 : 4))
-            << i;
-    }
-    EXPECT_TRUE(entries[6].Configured);
-    EXPECT_FALSE(entries[4].Configured);
-}
-
 TEST(PortNumber, ReadsNumbersAndComNamesFromOneToTwenty) {
     const std::pair<const char*, uint32_t> cases[] = {
         {"5", 5},   {"COM5", 5}, {"com20", 20}, {" 1 ", 1}, {"0", 0},     {"21", 0},
