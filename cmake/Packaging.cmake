@@ -2,8 +2,8 @@
 # the program, the command-line tool, the simulator, the desktop entry, the PED file type and
 # the icon, under /usr. Its run-time dependencies are computed by dpkg-shlibdeps (dpkg-dev).
 
-# A native package's own documents: the copyright notice and the change log (gzip -9n, no time
-# stamp inside, as Debian wants it).
+# A native package's own documents: the copyright notice, the change log and the manual pages
+# (gzip -9n, no time stamp inside, as Debian wants them).
 set(TARVIX_PACKAGE_DOCS ${PROJECT_BINARY_DIR}/package-docs)
 file(MAKE_DIRECTORY ${TARVIX_PACKAGE_DOCS})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/package/changelog.in ${TARVIX_PACKAGE_DOCS}/changelog @ONLY)
@@ -13,6 +13,12 @@ if(NOT gzipped EQUAL 0)
 endif()
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/package/copyright ${TARVIX_PACKAGE_DOCS}/changelog.gz
         DESTINATION share/doc/tarvix COMPONENT package)
+# A short manual page for each program.
+foreach(page tarvix tarvix-cli tarvix-sensor-sim)
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/package/${page}.1 ${TARVIX_PACKAGE_DOCS}/${page}.1 @ONLY)
+    execute_process(COMMAND gzip -9nf ${TARVIX_PACKAGE_DOCS}/${page}.1)
+    install(FILES ${TARVIX_PACKAGE_DOCS}/${page}.1.gz DESTINATION share/man/man1 COMPONENT package)
+endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarvix)

@@ -21,6 +21,9 @@ FILES = [
     "./usr/share/icons/hicolor/scalable/apps/tarvix.svg",
     "./usr/share/doc/tarvix/copyright",
     "./usr/share/doc/tarvix/changelog.gz",
+    "./usr/share/man/man1/tarvix.1.gz",
+    "./usr/share/man/man1/tarvix-cli.1.gz",
+    "./usr/share/man/man1/tarvix-sensor-sim.1.gz",
 ]
 
 # Serial number 42, 5 March 2011 14:07:09.250, rate 10, samples 12.3 N and -0.4 N.
