@@ -1,5 +1,7 @@
 #include "plot/AxisSteps.h"
 
+#include "toolkit/Toolkit.h"
+
 #include <cmath>
 #include <limits>
 
@@ -22,6 +24,16 @@ struct TNiceStep {
             ++Exponent;
         }
     }
+    void Previous() {
+        if (Mantissa == 5)
+            Mantissa = 2;
+        else if (Mantissa == 2)
+            Mantissa = 1;
+        else {
+            Mantissa = 5;
+            --Exponent;
+        }
+    }
 };
 
 TNiceStep FirstStepNotBelow(double minStep) {
@@ -29,6 +41,18 @@ TNiceStep FirstStepNotBelow(double minStep) {
     while (step.Value() < minStep * (1 - 1e-9))
         step.Next();
     return step;
+}
+
+// The largest step at or below `from` that puts at least two labels into [lo, hi] (a positive,
+// finite span), so a deep zoom keeps its scale.
+TNiceStep StepForTwoLabels(TNiceStep from, double lo, double hi) {
+    for (int guard = 0; guard < 1000 && LabelCount(lo, hi, from.Value()) < 2; ++guard)
+        from.Previous();
+    return from;
+}
+
+bool SpanUsable(double lo, double hi) {
+    return std::isfinite(lo) && std::isfinite(hi) && hi > lo;
 }
 
 } // namespace
@@ -54,7 +78,15 @@ QString FormatLabel(double value, double step) {
     const int decimals = LabelDecimals(step);
     if (std::abs(value) < 0.5 * std::pow(10.0, -decimals))
         value = 0; // no "-0.0"
-    return QString::number(value, 'f', decimals);
+    // As the table writes its figures: the locale's separators, rounded half away from zero.
+    return toolkit::FloatToStrF(value, toolkit::TFloatFormat::ffNumber, 15, decimals);
+}
+
+double FinestLabelStep(double lo, double hi, double minStep) {
+    if (!(minStep > 0) || !std::isfinite(minStep))
+        return minStep;
+    const TNiceStep step = FirstStepNotBelow(minStep);
+    return SpanUsable(lo, hi) ? StepForTwoLabels(step, lo, hi).Value() : step.Value();
 }
 
 double ChooseLabelStep(double lo, double hi, double minStep, double axisLength,
@@ -62,17 +94,20 @@ double ChooseLabelStep(double lo, double hi, double minStep, double axisLength,
     if (!(minStep > 0) || !std::isfinite(minStep))
         return minStep;
     TNiceStep step = FirstStepNotBelow(minStep);
-    if (!std::isfinite(lo) || !std::isfinite(hi) || !(hi > lo))
+    if (!SpanUsable(lo, hi))
         return step.Value();
     // 1, 2, 5 per decade: a few hundred steps reach any finite range.
-    for (int guard = 0; guard < 1000; ++guard) {
-        const double value = step.Value();
+    const auto fits = [&](double value) {
         const int count = LabelCount(lo, hi, value);
-        if (count <= 1 || count * extent(value) <= axisLength)
-            return value; // one label always fits
+        return count <= 1 || count * extent(value) <= axisLength; // one label always fits
+    };
+    for (int guard = 0; guard < 1000 && !fits(step.Value()); ++guard)
         step.Next();
-    }
-    return step.Value();
+    if (LabelCount(lo, hi, step.Value()) >= 2)
+        return step.Value();
+    // A span narrower than the smallest step: finer steps, as far as two labels need and fit.
+    const double finer = StepForTwoLabels(step, lo, hi).Value();
+    return LabelCount(lo, hi, finer) >= 2 && fits(finer) ? finer : step.Value();
 }
 
 } // namespace chart

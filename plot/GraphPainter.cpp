@@ -1,6 +1,7 @@
 #include "plot/GraphPainter.h"
 
 #include "plot/AxisSteps.h"
+#include "plot/ForceScale.h"
 #include "plot/SeriesReduction.h"
 
 #include <QFontMetricsF>
@@ -26,8 +27,10 @@ constexpr double TitleGap = 4;     // between the title and the plot
 constexpr double Gap = 4;          // between labels, ticks and axis titles
 constexpr double Tick = 4;         // a labelled tick; minor ticks are half as long
 constexpr double LabelSpacing = 2; // between two force labels, above their own height
+constexpr double Arrow = 5;        // the off-scale marker's triangle, from base to tip
 const QColor GridColor(225, 225, 225);
 const QColor ShadowColor(160, 160, 160);
+const QColor OffScaleColor(176, 0, 0);
 
 // The application font in pixels: its pixel size, or its point size at the screen's dpi.
 double BaseFontPixels(const QFont& font) {
@@ -90,10 +93,39 @@ struct TSnap {
     double operator()(double v) const { return (std::round(v * Dots - Width / 2) + Width / 2) / Dots; }
 };
 
+// A triangle pointing out of the plot at x on its top (or bottom) edge, with the text beside
+// it on a white ground, kept inside the plot.
+void DrawOffScaleMarker(QPainter& painter, const TMetrics& m, const QRectF& plot, double x, bool top,
+                        const QString& text) {
+    x = std::clamp(x, plot.left() + Arrow, plot.right() - Arrow);
+    const double edge = top ? plot.top() + 1 : plot.bottom() - 1;
+    const double base = top ? edge + Arrow + 1 : edge - Arrow - 1;
+    const QPointF triangle[3] = {{x, edge}, {x - Arrow, base}, {x + Arrow, base}};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(OffScaleColor);
+    painter.drawPolygon(triangle, 3);
+
+    const double width = m.Width(text) + 2 * Gap;
+    const double height = m.Labels.height();
+    const double left =
+        std::clamp(x - width / 2, plot.left() + 1, std::max(plot.left() + 1, plot.right() - 1 - width));
+    const QRectF box(left, top ? base + 1 : base - 1 - height, width, height);
+    painter.setBrush(QColor(255, 255, 255, 220));
+    painter.drawRect(box);
+    painter.setPen(OffScaleColor);
+    painter.drawText(box, Qt::AlignCenter, text);
+    painter.setBrush(Qt::NoBrush);
+}
+
 } // namespace
 
-TGraphRange FullView(const std::vector<double>& x, const std::vector<double>& y) {
+TGraphRange FullView(const std::vector<double>& x, const std::vector<double>& y, bool fitForce) {
     TGraphRange range;
+    if (fitForce) {
+        const chart::TForceSpan span = chart::FittedForceSpan(x, y);
+        range.YMin = span.Min;
+        range.YMax = span.Max;
+    }
     const chart::TXRange finite = chart::FiniteXRange(x, y);
     if (finite.Valid) {
         range.XMin = finite.Min;
@@ -145,9 +177,10 @@ TGraphLayout LayOutGraph(const QRect& rect, const TGraph& graph, const TGraphSca
 
     // Left to right: the force axis' title, its labels for the chosen step, ticks, the plot,
     // and room for half the widest time label at the right edge (no step has wider ones than
-    // the smallest, which has the most decimals).
-    const double halfTime = std::max(m.Width(chart::FormatLabel(view.XMin, TimeMinLabelStep)),
-                                     m.Width(chart::FormatLabel(view.XMax, TimeMinLabelStep))) /
+    // the finest, which has the most decimals).
+    const double finest = chart::FinestLabelStep(view.XMin, view.XMax, TimeMinLabelStep);
+    const double halfTime = std::max(m.Width(chart::FormatLabel(view.XMin, finest)),
+                                     m.Width(chart::FormatLabel(view.XMax, finest))) /
                             2;
     const double left = std::max(area.left() + Margin + m.Titles.height() + Gap +
                                      WidestLabel(m, view.YMin, view.YMax, layout.YStep) + Gap + Tick,
@@ -300,6 +333,16 @@ void DrawGraph(QPainter& painter, const TGraph& graph, const TGraphLayout& layou
         painter.setClipRect(plot, Qt::IntersectClip);
         painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(path);
+
+        // Forces beyond the range shown say so rather than vanish off the plot.
+        const chart::TOffScale off = chart::FindOffScale(points, view);
+        painter.setFont(m.LabelFont);
+        if (off.Above)
+            DrawOffScaleMarker(painter, m, plot, toX(off.AboveX), true,
+                               chart::OffScaleText(off.AboveValue, true));
+        if (off.Below)
+            DrawOffScaleMarker(painter, m, plot, toX(off.BelowX), false,
+                               chart::OffScaleText(off.BelowValue, false));
     }
     painter.restore();
 }

@@ -18,8 +18,9 @@ class QPainter;
 class QRect;
 
 // The whole test in view: x over the points whose x and y are finite (one unit wide around a
-// single x; 0 to 1 without points), y the fixed force axis.
-TGraphRange FullView(const std::vector<double>& x, const std::vector<double>& y);
+// single x; 0 to 1 without points), y the fixed force axis, or with fitForce the test's forces
+// rounded out to the label step (plot/ForceScale.h).
+TGraphRange FullView(const std::vector<double>& x, const std::vector<double>& y, bool fitForce = false);
 
 // How the graph's logical pixels map onto a painter. The layout is made in logical pixels
 // with fonts of whole pixels (the application font's size on screen) and then scaled, so it
@@ -50,7 +51,9 @@ TGraphLayout LayOutGraph(const QRect& rect, const TGraph& graph, const TGraphSca
 // The points to draw for the layout's view and columns, in the graph's values.
 void ReduceGraph(const TGraph& graph, const TGraphLayout& layout, QList<QPointF>& points);
 
-// Draws the laid-out graph with the reduced points; the painter's state is restored after.
+// Draws the laid-out graph with the reduced points, and a marker at the top or bottom edge
+// naming the most extreme force in view beyond the force range ("450.0 N above the scale");
+// the painter's state is restored after.
 void DrawGraph(QPainter& painter, const TGraph& graph, const TGraphLayout& layout,
                const QList<QPointF>& points);
 

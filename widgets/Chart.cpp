@@ -1,12 +1,16 @@
 #include "widgets/Chart.h"
 
+#include "plot/ForceScale.h"
 #include "plot/GraphPainter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRubberBand>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <QVariantAnimation>
 #include <algorithm>
@@ -14,8 +18,10 @@
 
 namespace {
 
-constexpr int DragThreshold = 4;     // a press that moves less than this is a click, not a rectangle
-constexpr double MinZoomSpan = 1e-3; // seconds or newtons: the narrowest view a zoom gives
+constexpr int DragThreshold = 4;       // a press that moves less than this is a click, not a rectangle
+constexpr double MinZoomSpan = 1e-3;   // seconds or newtons: the narrowest view a zoom gives
+constexpr double KeyZoomFactor = 2;    // + halves both spans of the view, - doubles them
+constexpr double KeyScrollShare = 0.1; // an arrow key moves the view by a tenth of its span
 
 QRectF AsRect(const TGraphRange& r) {
     return QRectF(QPointF(r.XMin, r.YMin), QPointF(r.XMax, r.YMax));
@@ -40,6 +46,7 @@ struct TChart::TImpl {
     bool DataDirty = true;
     bool LayoutDirty = true;
     bool Zoomed = false;
+    bool FitForce = false;
     QRubberBand* Band = nullptr; // a child of Owner
     Qt::MouseButton Dragging = Qt::NoButton;
     QPoint Start;
@@ -70,6 +77,15 @@ struct TChart::TImpl {
     }
     void Dragged(QPoint from, QPoint to);
     void Scroll(QPoint delta);
+    // Where the view is going: the end of a running animation, else the view itself.
+    TGraphRange Target() const {
+        if (Animation.state() != QAbstractAnimation::Running)
+            return View;
+        const QRectF r = Animation.endValue().toRectF();
+        return {r.left(), r.right(), r.top(), r.bottom()};
+    }
+    void ZoomBy(double factor);
+    void ScrollBy(double xShare, double yShare);
 };
 
 TChart::TImpl::TImpl(TChart& owner) : Owner(owner) {
@@ -124,7 +140,7 @@ void TChart::TImpl::ApplyData() {
         return;
     DataDirty = false;
     LayoutDirty = true;
-    Full = FullView(Series.XValues(), Series.YValues());
+    Full = FullView(Series.XValues(), Series.YValues(), FitForce);
     if (!Zoomed && Animation.state() != QAbstractAnimation::Running)
         View = Full;
 }
@@ -190,6 +206,36 @@ void TChart::TImpl::Scroll(QPoint delta) {
     SetView({now.XMin + dx, now.XMax + dx, now.YMin + dy, now.YMax + dy});
 }
 
+// Around the view's centre; not narrower than the zoom limit, and zooming out stops at the
+// whole test.
+void TChart::TImpl::ZoomBy(double factor) {
+    ApplyData();
+    const TGraphRange now = Target();
+    const auto span = [&](double lo, double hi, double full) {
+        const double wanted = std::max((hi - lo) * factor, std::min(hi - lo, MinZoomSpan));
+        return factor > 1 ? std::min(wanted, std::max(hi - lo, full)) : wanted;
+    };
+    const double xSpan = span(now.XMin, now.XMax, Full.XMax - Full.XMin);
+    const double ySpan = span(now.YMin, now.YMax, Full.YMax - Full.YMin);
+    if (factor > 1 && xSpan >= Full.XMax - Full.XMin && ySpan >= Full.YMax - Full.YMin) {
+        ZoomOut();
+        return;
+    }
+    const double x = (now.XMin + now.XMax) / 2, y = (now.YMin + now.YMax) / 2;
+    Animation.stop();
+    Zoomed = true;
+    SetView({x - xSpan / 2, x + xSpan / 2, y - ySpan / 2, y + ySpan / 2});
+}
+
+void TChart::TImpl::ScrollBy(double xShare, double yShare) {
+    ApplyData();
+    const TGraphRange now = Target();
+    const double dx = xShare * (now.XMax - now.XMin), dy = yShare * (now.YMax - now.YMin);
+    Animation.stop();
+    Zoomed = true;
+    SetView({now.XMin + dx, now.XMax + dx, now.YMin + dy, now.YMax + dy});
+}
+
 TChart::TChart(QWidget* parent) : QFrame(parent), Impl(std::make_unique<TImpl>(*this)) {
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);       // the form's tab order reaches the chart
@@ -205,6 +251,60 @@ void TChart::paintEvent(QPaintEvent* event) {
     Impl->LayOutIfStale();
     QPainter painter(this);
     DrawGraph(painter, Impl->Graph(), Impl->Last, Impl->Points);
+    if (hasFocus()) { // where the keys go; never part of a picture or a print
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = contentsRect().adjusted(2, 2, -2, -2);
+        option.backgroundColor = Qt::white;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
+}
+
+void TChart::keyPressEvent(QKeyEvent* event) {
+    // Shift is part of '+' on many keyboards; other modifiers belong to shortcuts.
+    if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        Impl->ZoomBy(1 / KeyZoomFactor);
+        break;
+    case Qt::Key_Minus:
+        Impl->ZoomBy(KeyZoomFactor);
+        break;
+    case Qt::Key_Left:
+        Impl->ScrollBy(-KeyScrollShare, 0);
+        break;
+    case Qt::Key_Right:
+        Impl->ScrollBy(KeyScrollShare, 0);
+        break;
+    case Qt::Key_Up:
+        Impl->ScrollBy(0, KeyScrollShare);
+        break;
+    case Qt::Key_Down:
+        Impl->ScrollBy(0, -KeyScrollShare);
+        break;
+    case Qt::Key_Home:
+    case Qt::Key_0:
+        Impl->ZoomOut();
+        break;
+    default:
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void TChart::focusInEvent(QFocusEvent* event) {
+    QFrame::focusInEvent(event);
+    update();
+}
+
+void TChart::focusOutEvent(QFocusEvent* event) {
+    QFrame::focusOutEvent(event);
+    update();
 }
 
 void TChart::resizeEvent(QResizeEvent* event) {
@@ -304,6 +404,30 @@ void TChart::UndoZoom() {
     Impl->Zoomed = false;
     Impl->ApplyData(); // the full range must know the latest points
     Impl->SetView(Impl->Full);
+}
+
+bool TChart::FitForceAxis() const {
+    return Impl->FitForce;
+}
+
+void TChart::SetFitForceAxis(bool fit) {
+    if (fit == Impl->FitForce)
+        return;
+    Impl->FitForce = fit;
+    Impl->DataDirty = true; // the full view changes; an unzoomed view follows it
+    Impl->ApplyData();
+    Impl->ScheduleRefresh();
+}
+
+QStringList TChart::OffScaleTexts() const {
+    Impl->LayOutIfStale();
+    const chart::TOffScale off = chart::FindOffScale(Impl->Points, Impl->Last.View);
+    QStringList texts;
+    if (off.Above)
+        texts << chart::OffScaleText(off.AboveValue, true);
+    if (off.Below)
+        texts << chart::OffScaleText(off.BelowValue, false);
+    return texts;
 }
 
 QImage TChart::ToImage() const {

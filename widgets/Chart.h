@@ -1,6 +1,7 @@
 #pragma once
 // The force-over-time chart: a panel with one line series (series 0), the title lines, zoom
-// and scroll, copy to the clipboard and printing into a rectangle of any painter. The graph
+// and scroll with the mouse and the keyboard, copy to the clipboard and printing into a
+// rectangle of any painter. The graph
 // painter (plot/GraphPainter.h) draws it, as it draws the report's graph. Drawing reduces the
 // visible range to a min/max pair per pixel column, so a test of a million samples stays
 // smooth; the series itself keeps every point for export and printing.
@@ -39,6 +40,15 @@ public:
     // The parameterless operation the display invokes: back to the full, unzoomed view.
     void UndoZoom();
 
+    // The force axis of the full view: fixed at 0 to 262.5 N (false, the default) or fitted to
+    // the test's forces, rounded out to the label step. A zoomed view stays until reset.
+    bool FitForceAxis() const;
+    void SetFitForceAxis(bool fit);
+
+    // The texts of the off-scale markers drawn now, the one above the scale first
+    // ("450.0 N above the scale").
+    QStringList OffScaleTexts() const;
+
     // The graph as displayed (title, axes, current zoom) at the widget's size, without the
     // panel's border.
     QImage ToImage() const;
@@ -74,6 +84,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // With the focus (click or Tab): + and - zoom around the centre, the arrow keys scroll by a
+    // tenth of the view, Home and 0 go back to the whole test.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     struct TImpl;

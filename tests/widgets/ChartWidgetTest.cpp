@@ -1,13 +1,18 @@
-// The chart widget offscreen: title lines, the fixed force axis, zoom and scroll with the
-// mouse and back, its picture, and printing into a rectangle of any painter with every peak
-// of a long test still drawn.
+// The chart widget offscreen: title lines, the fixed force axis and its fit to the test, the
+// off-scale markers, zoom and scroll with the mouse and the keys and back, labels at every
+// zoom, its picture, and printing into a rectangle of any painter with every peak of a long
+// test still drawn.
+#include "plot/AxisSteps.h"
 #include "widgets/Chart.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTest>
+#include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -125,6 +130,137 @@ INSTANTIATE_TEST_SUITE_P(Cases, ForceAxis,
                                          TForceCase{"ForcesAboveTheTop", 3276.7},
                                          TForceCase{"ForcesInside", 100}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+struct TScaleCase {
+    const char* Name;
+    double Low, High; // the forces rise from Low to High and fall back
+    bool Fit;
+    double YMin, YMax;
+    QStringList Markers;
+    friend void PrintTo(const TScaleCase& c, std::ostream* os) { *os << c.Name; }
+};
+class ForceScale : public testing::TestWithParam<TScaleCase> {};
+
+TEST_P(ForceScale, SaysWhatLiesOffTheScaleOrFitsTheTest) {
+    const TScaleCase& c = GetParam();
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); // the markers' figures
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(saved); });
+    auto chart = ShownChart(501, [&](size_t i) {
+        return c.Low + (c.High - c.Low) * (1 - std::abs(static_cast<double>(i) - 250) / 250);
+    });
+    chart->SetFitForceAxis(c.Fit);
+    chart->RefreshNow();
+    const TChart::TRange range = chart->ViewRange();
+    EXPECT_EQ(range.YMin, c.YMin);
+    EXPECT_EQ(range.YMax, c.YMax);
+    EXPECT_EQ(chart->OffScaleTexts(), c.Markers);
+    const TGraph graph = chart->CurrentGraph(); // what Copy Graph and the report draw
+    EXPECT_TRUE(graph.View.YMin == c.YMin && graph.View.YMax == c.YMax);
+    const QImage image = chart->ToImage();
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            red += qRed(image.pixel(x, y)) > 150 && qGreen(image.pixel(x, y)) < 60;
+    EXPECT_EQ(red > 20, !c.Markers.isEmpty()) << red << " marker pixels";
+    chart->SetFitForceAxis(false);
+    EXPECT_EQ(chart->ViewRange().YMax, ForceTop) << "the fixed axis comes back";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ForceScale,
+    testing::Values(TScaleCase{"InsideTheScaleHasNoMarker", 0, 200, false, 0, ForceTop, {}},
+                    TScaleCase{"AboveTheScale", 0, 450, false, 0, ForceTop, {"450.0 N above the scale"}},
+                    TScaleCase{"BothWays",
+                               -12.5,
+                               300,
+                               false,
+                               0,
+                               ForceTop,
+                               {"300.0 N above the scale", "-12.5 N below the scale"}},
+                    TScaleCase{"FittedRoundsOutToTheLabelStep", -12.5, 447.3, true, -20, 450, {}},
+                    TScaleCase{"FittedToASmallTest", 3, 41.2, true, 0, 50, {}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Zooming into ever smaller rectangles down to the zoom limit: every view shows at least two
+// labels on both axes.
+TEST(DeepZoom, EveryLevelKeepsTwoLabelsOnBothAxes) {
+    auto chart = ShownChart(1000, [](size_t i) { return i * 0.25; });
+    for (int level = 0; level < 12; ++level) {
+        const TChart::TRange before = chart->ViewRange();
+        Drag(*chart, Qt::LeftButton, {210, 150}, {250, 190});
+        const TChart::TRange view = chart->ViewRange();
+        EXPECT_GE(chart::LabelCount(view.XMin, view.XMax, chart->XLabelStep()), 2)
+            << "time span " << view.XMax - view.XMin;
+        EXPECT_GE(chart::LabelCount(view.YMin, view.YMax, chart->YLabelStep()), 2)
+            << "force span " << view.YMax - view.YMin;
+        if (view.XMax - view.XMin == before.XMax - before.XMin)
+            return; // the zoom limit is reached
+    }
+    ADD_FAILURE() << "the zoom limit was never reached";
+}
+
+struct TKeyCase {
+    const char* Name;
+    std::vector<int> Keys;
+    double X0, X1, Y0, Y1; // the view afterwards, as shares of the whole test's view
+    bool Zoomed;
+    friend void PrintTo(const TKeyCase& c, std::ostream* os) { *os << c.Name; }
+};
+class GraphKeys : public testing::TestWithParam<TKeyCase> {};
+
+TEST_P(GraphKeys, ZoomScrollAndReset) {
+    const TKeyCase& c = GetParam();
+    QWidget window;
+    auto* edit = new QLineEdit(&window);
+    auto* chart = new TChart(&window);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(edit);
+    layout->addWidget(chart, 1);
+    chart->ZoomAnimationMs = 0;
+    for (int i = 0; i < 1000; ++i)
+        chart->GetSeries(0).AddXY(i / 10.0, Sawtooth(i));
+    window.resize(449, 400);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_TRUE(chart->hasFocus()) << "Tab reaches the graph";
+    edit->setFocus();
+    QTest::mouseClick(chart, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    EXPECT_TRUE(chart->hasFocus()) << "a click gives the graph the focus";
+
+    const TChart::TRange full = chart->ViewRange();
+    for (int key : c.Keys)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !chart->IsAnimating(); }, 5000));
+    const TChart::TRange view = chart->ViewRange();
+    const double w = full.XMax - full.XMin, h = full.YMax - full.YMin;
+    EXPECT_NEAR(view.XMin, full.XMin + c.X0 * w, 1e-9 * w);
+    EXPECT_NEAR(view.XMax, full.XMin + c.X1 * w, 1e-9 * w);
+    EXPECT_NEAR(view.YMin, full.YMin + c.Y0 * h, 1e-9 * h);
+    EXPECT_NEAR(view.YMax, full.YMin + c.Y1 * h, 1e-9 * h);
+    EXPECT_EQ(chart->IsZoomed(), c.Zoomed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, GraphKeys,
+    testing::Values(
+        TKeyCase{"PlusZoomsAroundTheCentre", {Qt::Key_Plus}, 0.25, 0.75, 0.25, 0.75, true},
+        TKeyCase{"EqualsSignIsPlusWithoutShift", {Qt::Key_Equal}, 0.25, 0.75, 0.25, 0.75, true},
+        TKeyCase{"MinusStopsAtTheWholeTest", {Qt::Key_Plus, Qt::Key_Minus, Qt::Key_Minus}, 0, 1, 0, 1, false},
+        TKeyCase{"ArrowsScrollATenth",
+                 {Qt::Key_Plus, Qt::Key_Right, Qt::Key_Right, Qt::Key_Up},
+                 0.35,
+                 0.85,
+                 0.3,
+                 0.8,
+                 true},
+        TKeyCase{"LeftAndDown", {Qt::Key_Left, Qt::Key_Down}, -0.1, 0.9, -0.1, 0.9, true},
+        TKeyCase{"HomeResets", {Qt::Key_Plus, Qt::Key_Right, Qt::Key_Home}, 0, 1, 0, 1, false},
+        TKeyCase{"ZeroResets", {Qt::Key_Plus, Qt::Key_Plus, Qt::Key_0}, 0, 1, 0, 1, false}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(TimeAxis, AHundredThousandSecondsStillGetReadableLabels) {
     auto chart = ShownChart(1'000'001, Sawtooth);

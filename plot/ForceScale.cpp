@@ -1,0 +1,56 @@
+#include "plot/ForceScale.h"
+
+#include "toolkit/Toolkit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace chart {
+
+TForceSpan FittedForceSpan(const std::vector<double>& x, const std::vector<double>& y) {
+    const size_t n = std::min(x.size(), y.size());
+    bool any = false;
+    double lo = 0, hi = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (!std::isfinite(x[i]) || !std::isfinite(y[i]))
+            continue;
+        lo = any ? std::min(lo, y[i]) : y[i];
+        hi = any ? std::max(hi, y[i]) : y[i];
+        any = true;
+    }
+    if (!any)
+        return {};
+    constexpr double step = ForceMinLabelStep;
+    TForceSpan span{std::floor(lo / step) * step, std::ceil(hi / step) * step};
+    if (!(span.Max > span.Min)) { // a flat line sits in the middle, not on an edge
+        span.Min -= step;
+        span.Max += step;
+    }
+    return span;
+}
+
+TOffScale FindOffScale(const QList<QPointF>& points, const TGraphRange& view) {
+    TOffScale off;
+    for (const QPointF& p : points) {
+        if (p.x() < view.XMin || p.x() > view.XMax)
+            continue; // the neighbours that carry the line to the plot's edges
+        if (p.y() > view.YMax && (!off.Above || p.y() > off.AboveValue)) {
+            off.Above = true;
+            off.AboveValue = p.y();
+            off.AboveX = p.x();
+        }
+        if (p.y() < view.YMin && (!off.Below || p.y() < off.BelowValue)) {
+            off.Below = true;
+            off.BelowValue = p.y();
+            off.BelowX = p.x();
+        }
+    }
+    return off;
+}
+
+QString OffScaleText(double value, bool above) {
+    return toolkit::FigureText(value) +
+           (above ? QStringLiteral(" N above the scale") : QStringLiteral(" N below the scale"));
+}
+
+} // namespace chart

@@ -1,0 +1,38 @@
+#pragma once
+// The force axis against the test: the range that fits a whole test, and which samples in view
+// lie above or below the force range shown, so the graph can say so instead of letting them
+// vanish off the plot.
+
+#include "plot/Graph.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <vector>
+
+namespace chart {
+
+// The force range of the points whose x and y are finite, rounded out to multiples of the
+// force axis' label step (10 N): -3.2 to 287.4 N gives -10 to 290 N, a flat 50 N 40 to 60 N.
+// Without such points the fixed 0 to 262.5 N.
+struct TForceSpan {
+    double Min = ForceAxisMin;
+    double Max = ForceAxisMax;
+};
+TForceSpan FittedForceSpan(const std::vector<double>& x, const std::vector<double>& y);
+
+// The most extreme values above and below the view's force range among the points inside its
+// time range, and where they are.
+struct TOffScale {
+    bool Above = false;
+    double AboveValue = 0, AboveX = 0;
+    bool Below = false;
+    double BelowValue = 0, BelowX = 0;
+    bool operator==(const TOffScale&) const = default;
+};
+TOffScale FindOffScale(const QList<QPointF>& points, const TGraphRange& view);
+
+// "450.0 N above the scale", "-12.5 N below the scale": the value as the table writes forces.
+QString OffScaleText(double value, bool above);
+
+} // namespace chart
