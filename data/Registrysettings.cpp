@@ -71,3 +71,16 @@ QString SettingsFilePath() {
                              QLatin1String(Application));
     return settings.fileName();
 }
+
+namespace {
+const QString FitForceAxisKey = QStringLiteral("Graph/FitForceAxis");
+} // namespace
+
+bool LoadFitForceAxis() {
+    const QString text = LoadSettingText(FitForceAxisKey).toLower();
+    return text == QLatin1String("true") || text == QLatin1String("1");
+}
+
+void SaveFitForceAxis(bool fit) {
+    SaveSettingText(FitForceAxisKey, fit ? QStringLiteral("true") : QStringLiteral("false"));
+}

@@ -20,3 +20,8 @@ bool SaveSettingText(const QString& key, const QString& value);
 bool RemoveSetting(const QString& key);
 // The user's INI file, which the store writes.
 QString SettingsFilePath();
+
+// Whether the graph's force axis is fitted to the test (its popup's "Fit Force Axis to Test",
+// key Graph/FitForceAxis); false when nothing can be read. Saving is silent, as for the port.
+bool LoadFitForceAxis();
+void SaveFitForceAxis(bool fit);

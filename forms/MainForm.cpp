@@ -6,10 +6,12 @@
 
 #include "data/ForceSeries.h"
 #include "data/Messages.h"
+#include "data/Registrysettings.h"
 #include "forms/Resources.h"
 #include "widgets/Chart.h"
 #include "widgets/DataTableModel.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -70,6 +72,12 @@ void TMain::SetUpControls() {
     pmGraph = new QMenu(this);
     pmGraph->setObjectName(QStringLiteral("pmGraph"));
     pmGraph->addAction(ui->pmGraph_CopyGraph);
+    pmGraph_FitForceAxis = new QAction(QStringLiteral("Fit Force Axis to Test"), this);
+    pmGraph_FitForceAxis->setObjectName(QStringLiteral("pmGraph_FitForceAxis"));
+    pmGraph_FitForceAxis->setCheckable(true);
+    pmGraph_FitForceAxis->setChecked(LoadFitForceAxis());
+    ui->cGraph->SetFitForceAxis(pmGraph_FitForceAxis->isChecked());
+    pmGraph->addAction(pmGraph_FitForceAxis);
     // The table's shortcuts work while it has the focus.
     table.addAction(ui->pmDataTable_Copy);
     table.addAction(ui->pmDataTable_SelectAll);
@@ -98,6 +106,10 @@ void TMain::ConnectEvents() {
     connect(ui->pmDataTable_Copy, &QAction::triggered, this, &TMain::pmDataTable_CopyClick);
     connect(ui->pmDataTable_SelectAll, &QAction::triggered, this, &TMain::pmDataTable_SelectAllClick);
     connect(ui->pmGraph_CopyGraph, &QAction::triggered, this, &TMain::pmGraph_CopyGraphClick);
+    connect(pmGraph_FitForceAxis, &QAction::toggled, this, [this](bool fit) {
+        ui->cGraph->SetFitForceAxis(fit); // Copy Graph and the report draw the chart's view
+        SaveFitForceAxis(fit);
+    });
 
     connect(ui->sgDataTable, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { pmDataTable->popup(ui->sgDataTable->viewport()->mapToGlobal(pos)); });

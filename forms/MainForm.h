@@ -74,6 +74,8 @@ public:
     // ui->pmDataTable_SelectAll and ui->pmGraph_CopyGraph. Owned by the window.
     QMenu* pmDataTable = nullptr;
     QMenu* pmGraph = nullptr;
+    // pmGraph's check item "Fit Force Axis to Test", remembered in the settings store.
+    QAction* pmGraph_FitForceAxis = nullptr;
 
     // A long export runs on a worker thread behind a progress dialog with Cancel, so the window
     // stays responsive; true while one runs. ExportFinished is emitted when it has ended,

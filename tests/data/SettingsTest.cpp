@@ -67,6 +67,18 @@ TEST_F(Settings, UnwritableStoreIsSilentAndKeepsTheOlderValue) {
     EXPECT_EQ(LoadSerialPort(), 4);
 }
 
+TEST_F(Settings, FitForceAxisIsOffUntilSavedAndFollowsTheSystemWideFile) {
+    EXPECT_FALSE(LoadFitForceAxis());
+    writeIni(system, "[Graph]\nFitForceAxis=true\n");
+    EXPECT_TRUE(LoadFitForceAxis());
+    SaveFitForceAxis(false);
+    EXPECT_FALSE(LoadFitForceAxis());
+    SaveFitForceAxis(true);
+    QFile f(user.filePath(IniName));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("[Graph]\nFitForceAxis=true"));
+}
+
 struct MessageCase {
     const char* name;
     TPedCode result;

@@ -1,7 +1,9 @@
-// The table's popup menu (Copy, Select All), Copy Graph and the Print and About buttons on the
-// real main window.
+// The table's popup menu (Copy, Select All), Copy Graph, Fit Force Axis to Test and the Print and About
+// buttons on the real main window.
 #include "FormsTestSupport.h"
 #include "data/ForceSeries.h"
+#include "data/Registrysettings.h"
+#include "forms/PrintForm.h"
 #include "support/ScriptedDialogs.h"
 #include "widgets/Chart.h"
 
@@ -130,6 +132,30 @@ TEST_F(Clipboard, CopyGraphPutsTheChartAsDisplayedOnTheClipboard) {
     EXPECT_EQ(copied.size(), chart);
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32),
               Main->Graph().ToImage().convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(Clipboard, FitForceAxisIsRememberedAndReachesCopyGraphAndTheReport) {
+    Main->TestData = DownloadedTest({"-35", "4500", "1200"});
+    Main->DisplayData();
+    const TMainReportSource report(*Main);
+    EXPECT_EQ(Main->Graph().OffScaleTexts().size(), 2) << "450 N and -3.5 N lie off the fixed scale";
+    EXPECT_EQ(report.Graph().View.YMax, 262.5);
+
+    Main->pmGraph_FitForceAxis->trigger();
+    EXPECT_TRUE(LoadFitForceAxis());
+    EXPECT_EQ(report.Graph().View.YMin, -10);
+    EXPECT_EQ(report.Graph().View.YMax, 450);
+    EXPECT_TRUE(Main->Graph().OffScaleTexts().isEmpty());
+    Main->pmGraph_CopyGraphClick();
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+              Main->Graph().ToImage().convertToFormat(QImage::Format_RGB32));
+
+    Main->TestData.Saved = true;
+    DestroyForms(); // the next window starts with the remembered choice
+    CreateForms();
+    EXPECT_TRUE(Main->pmGraph_FitForceAxis->isChecked());
+    Main->pmGraph_FitForceAxis->trigger();
+    EXPECT_FALSE(LoadFitForceAxis());
 }
 
 // Answers every message with OK: the print dialog warns when the system has no printer.

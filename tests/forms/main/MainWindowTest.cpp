@@ -437,9 +437,11 @@ TEST_F(MainWindow, PopupMenusHoldTheirItemsAndShortcuts) {
     EXPECT_EQ(items[2]->text(), "Select All");
     EXPECT_EQ(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
     const auto graphItems = Window->pmGraph->actions();
-    ASSERT_EQ(graphItems.size(), 1);
+    ASSERT_EQ(graphItems.size(), 2);
     EXPECT_EQ(graphItems[0]->objectName(), "pmGraph_CopyGraph");
     EXPECT_EQ(graphItems[0]->text(), "&Copy Graph");
+    EXPECT_EQ(graphItems[1]->text(), "Fit Force Axis to Test");
+    EXPECT_TRUE(graphItems[1]->isCheckable());
 }
 
 struct TShortcutRow {
