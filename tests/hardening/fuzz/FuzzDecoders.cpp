@@ -97,7 +97,7 @@ void CheckText(std::string_view text) {
     if (sampleOk) {
         FUZZ_CHECK(record.SampleCount() == 2);
         FUZZ_CHECK(record.Samples[1] == static_cast<int16_t>(static_cast<uint16_t>(p.Value & 0xFFFF)));
-        FUZZ_CHECK(record.Sample(1) == record.Samples[1] * 0.1);
+        FUZZ_CHECK(record.Sample(1) == record.Samples[1] / 10.0); // the double nearest to the tenths
     } else {
         FUZZ_CHECK(record.Samples == before.Samples);
     }
