@@ -51,7 +51,9 @@ void ShowException(std::exception_ptr error) {
 int RunTarvix(int argc, char** argv) {
     TTarvixApplication app(argc, argv);
     try {
-        QApplication::setApplicationDisplayName(QString::fromLatin1(ApplicationTitleText));
+        // The title captions message boxes; Qt's display name stays unset, so title bars read
+        // exactly the windows' own captions.
+        SetApplicationTitle(QString::fromLatin1(ApplicationTitleText));
         QApplication::setQuitOnLastWindowClosed(true);
         TFormsGuard guard;
         CreateForms();

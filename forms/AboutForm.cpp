@@ -38,8 +38,6 @@ TAbout::TAbout(QWidget* parent)
       ui(std::make_unique<Ui::TAbout>()) {
     InitTarvixResources();
     ui->setupUi(this);
-    setFont(FormFont());
-    setFixedSize(size());
 
     ui->Image1->setPixmap(TarvixWindowIcon().pixmap(32, 32));
     ui->Image1->setAttribute(Qt::WA_TranslucentBackground);
@@ -56,6 +54,9 @@ TAbout::TAbout(QWidget* parent)
     ui->lWebSiteLink->setFont(link);
     ui->lWebSiteLink->setWordWrap(false);
     ui->lWebSiteLink->installEventFilter(this);
+    // The texts are those of every showing: sized for them once, here.
+    FormShow();
+    FitDialogSize(*this, QSize(369, 153));
 
     const QByteArray opener = qgetenv("TARVIX_URL_OPENER");
     UrlOpener = opener.isEmpty() ? QStringLiteral("xdg-open") : QString::fromLocal8Bit(opener);

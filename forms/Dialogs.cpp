@@ -2,6 +2,7 @@
 // that lets tests answer them instead.
 #include "forms/Dialogs.h"
 
+#include "data/Messages.h"
 #include "toolkit/Toolkit.h"
 
 #include <QDialogButtonBox>
@@ -279,6 +280,21 @@ void SetDialogSeam(std::unique_ptr<TDialogSeam> seam) {
     InstalledSeam() = std::move(seam);
 }
 
+namespace {
+QString& StoredApplicationTitle() {
+    static QString title = QString::fromLatin1(ApplicationTitleText);
+    return title;
+}
+} // namespace
+
+void SetApplicationTitle(const QString& title) {
+    StoredApplicationTitle() = title;
+}
+
+QString ApplicationTitle() {
+    return StoredApplicationTitle();
+}
+
 int ApplicationMessageBox(QWidget* parent, const QString& text, unsigned flags) {
-    return DialogSeam().MessageBox(parent, text, QGuiApplication::applicationDisplayName(), flags);
+    return DialogSeam().MessageBox(parent, text, ApplicationTitle(), flags);
 }

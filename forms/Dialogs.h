@@ -71,5 +71,11 @@ TDialogSeam& DialogSeam();
 // Installs a seam (tests); passing nullptr restores the real dialogs.
 void SetDialogSeam(std::unique_ptr<TDialogSeam> seam);
 
+// The application title, the caption of the application's message boxes (the program's title
+// until set otherwise). Qt's application display name stays unset: Qt would append it to the
+// title bar of every window whose title does not already end with it.
+void SetApplicationTitle(const QString& title);
+QString ApplicationTitle();
+
 // Message box captioned with the application title (the common case).
 int ApplicationMessageBox(QWidget* parent, const QString& text, unsigned flags);

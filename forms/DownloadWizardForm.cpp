@@ -9,7 +9,6 @@
 #include "toolkit/Toolkit.h"
 
 #include <QAbstractItemView>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QShowEvent>
 #include <QSocketNotifier>
@@ -22,6 +21,9 @@ using TResult = TSensorPump::TResult;
 
 // During a burst of input the user interface still gets a turn every this many bytes.
 constexpr unsigned BytesBetweenEventTurns = 512;
+
+// The size the pages are designed for; a larger font or longer port names make it larger.
+constexpr QSize DesignSize(353, 257);
 
 void FillPortList(QComboBox* list) {
     // Item i stays COM(i + 1); its text shows the device and whether it exists right now, its
@@ -47,29 +49,8 @@ TDownloadWizard::TDownloadWizard(QWidget* parent)
       ui(std::make_unique<Ui::TDownloadWizard>()) {
     InitTarvixResources();
     ui->setupUi(this);
-    // The pages are laid out for Tahoma of 11 pixels; without it a condensed face keeps the
-    // long step texts inside their labels.
-    QFont face = font();
-    const QStringList families = QFontDatabase::families();
-    if (families.contains(QStringLiteral("Tahoma"))) {
-        face.setFamily(QStringLiteral("Tahoma"));
-    } else if (families.contains(QStringLiteral("DejaVu Sans Condensed"))) {
-        face.setFamily(QStringLiteral("DejaVu Sans Condensed"));
-    } else {
-        face.setStretch(QFont::SemiCondensed);
-    }
-    face.setPixelSize(11);
-    setFont(face);
-    // A wider face than the layout's may need another line: grow the label rather than cut
-    // the user's instructions short (there is room below each of them).
-    for (QLabel* label : ui->pcWizard->findChildren<QLabel*>()) {
-        if (!label->wordWrap())
-            continue;
-        const int needed = label->heightForWidth(label->width());
-        if (needed > label->height())
-            label->resize(label->width(), needed);
-    }
-    setFixedSize(size());
+    // The results' captions take the grid's first column, right-aligned beside their edits.
+    LayOutEditLabels(*ui->loResults, {ui->lePESSerialNo, ui->leTestDuration, ui->leNoOfSamples});
 
     const QSize glyphSize(24, 24);
     ui->bbCancel->setIcon(GlyphIcon(TGlyph::Cancel));
@@ -82,6 +63,7 @@ TDownloadWizard::TDownloadWizard(QWidget* parent)
     ui->bbNext->setLayoutDirection(Qt::RightToLeft);
     ui->bbFinish->setLayoutDirection(Qt::RightToLeft);
     ui->bbFinish->setVisible(false);
+    FitDialogSize(*this, DesignSize);
 
     // The sensor's line (9600 baud, 8N1, no flow control) is the port component's default.
     ComPort.SetIncomingDataEvent(&IncomingData);
@@ -134,6 +116,8 @@ void TDownloadWizard::showEvent(QShowEvent* event) {
 
 void TDownloadWizard::FormShow() {
     ResetWizard();
+    // The port list's texts have just been read from the system: the dialog grows to show them.
+    FitDialogSize(*this, DesignSize);
 }
 
 void TDownloadWizard::ResetWizard() {

@@ -14,7 +14,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QMenu>
 #include <QScreen>
 #include <QShowEvent>
@@ -25,16 +27,17 @@ constexpr int RowHeight = 16;
 
 TMain::TMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMain>()) {
     InitTarvixResources();
-    setFont(FormFont());
-
     ui->setupUi(this);
     SetUpControls();
     SetUpFileDialogs();
+    SetUpShortcuts();
     ConnectEvents();
 
+    // The title is kept for message boxes, not given to Qt as the display name, which would
+    // append it to every dialog's title bar.
     const QString title = QString::fromLatin1(ApplicationTitleText);
     setWindowTitle(title);
-    QGuiApplication::setApplicationDisplayName(title);
+    SetApplicationTitle(title);
 }
 
 void TMain::SetUpControls() {
@@ -82,16 +85,51 @@ void TMain::SetUpControls() {
     table.addAction(ui->pmDataTable_Copy);
     table.addAction(ui->pmDataTable_SelectAll);
 
-    // Anchoring: each control keeps its distance to the edges it is anchored to.
-    DesignClientSize = QSize(633, 433);
-    resize(DesignClientSize);
-    Anchored = {
-        {ui->sgDataTable, ui->sgDataTable->geometry(), akLeft | akTop | akBottom},
-        {ui->cGraph, ui->cGraph->geometry(), akLeft | akTop | akRight | akBottom},
-        {ui->pNoData, ui->pNoData->geometry(), akLeft | akTop | akRight | akBottom},
-    };
-    ui->centralwidget->installEventFilter(this);
+    // The edits' captions take the layout's first column, right-aligned beside their edits
+    // (where the labelled edit itself places them), so a wider font widens the column.
+    LayOutEditLabels(*ui->loFigures, {ui->leSerialNo, ui->leAverage, ui->lePeak});
+    GrowButtonsToCaptions(*this);
+    FitFigureEdits();
     ui->pNoData->installEventFilter(this);
+}
+
+void TMain::FitFigureEdits() {
+    // Wide enough for the widest figure the sensor can give, in the font in use.
+    for (TLabeledEdit* edit : {ui->leSerialNo, ui->leAverage, ui->lePeak})
+        edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("-3,276.8")) + 12);
+}
+
+void TMain::SetUpShortcuts() {
+    // The standard keys where the desktop has one; each button's tooltip names its keys.
+    const std::pair<QPushButton*, QList<QKeySequence>> keys[] = {
+        {ui->bbDownload, {QKeySequence(Qt::CTRL | Qt::Key_D)}},
+        {ui->bbOpen, QKeySequence::keyBindings(QKeySequence::Open)},
+        {ui->bbSaveAs,
+         QKeySequence::keyBindings(QKeySequence::SaveAs) + QKeySequence::keyBindings(QKeySequence::Save)},
+        {ui->bbExport, {QKeySequence(Qt::CTRL | Qt::Key_E)}},
+        {ui->bbPrint, QKeySequence::keyBindings(QKeySequence::Print)},
+        {ui->bbAbout, QKeySequence::keyBindings(QKeySequence::HelpContents)},
+    };
+    for (const auto& [button, sequences] : keys) {
+        auto* action = new QAction(button->text(), this);
+        action->setObjectName(button->objectName() + QStringLiteral("_Shortcut"));
+        action->setShortcuts(sequences);
+        action->setShortcutContext(Qt::WindowShortcut);
+        // click() does nothing on a disabled button, as a click with the mouse.
+        connect(action, &QAction::triggered, button, &QPushButton::click);
+        addAction(action);
+        QStringList names;
+        for (const QKeySequence& sequence : sequences)
+            names << sequence.toString(QKeySequence::NativeText);
+        button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text().remove(QLatin1Char('&')),
+                                                         names.join(QStringLiteral(", "))));
+    }
+    auto* quit = new QAction(QStringLiteral("Quit"), this);
+    quit->setObjectName(QStringLiteral("acQuit"));
+    quit->setShortcuts(QKeySequence::Quit);
+    quit->setShortcutContext(Qt::WindowShortcut);
+    connect(quit, &QAction::triggered, this, &QWidget::close); // asks to save first, as closing does
+    addAction(quit);
 }
 
 void TMain::ConnectEvents() {
@@ -215,28 +253,6 @@ void TMain::pNoDataResize() {
     logo.move((panel.width() - logo.width()) / 2, (panel.height() - logo.height()) / 2);
 }
 
-void TMain::ApplyAnchors() {
-    const QSize client = ui->centralwidget->size();
-    const int dx = client.width() - DesignClientSize.width();
-    const int dy = client.height() - DesignClientSize.height();
-    for (const TAnchored& item : Anchored) {
-        QRect bounds = item.DesignBounds;
-        if (item.Anchors & akRight) {
-            if (item.Anchors & akLeft)
-                bounds.setWidth(std::max(0, bounds.width() + dx));
-            else
-                bounds.moveLeft(bounds.left() + dx);
-        }
-        if (item.Anchors & akBottom) {
-            if (item.Anchors & akTop)
-                bounds.setHeight(std::max(0, bounds.height() + dy));
-            else
-                bounds.moveTop(bounds.top() + dy);
-        }
-        item.Control->setGeometry(bounds);
-    }
-}
-
 void TMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (event->spontaneous())
@@ -259,11 +275,13 @@ void TMain::closeEvent(QCloseEvent* event) {
 }
 
 bool TMain::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize) {
-        if (watched == ui->centralwidget)
-            ApplyAnchors();
-        else if (watched == ui->pNoData)
-            pNoDataResize();
-    }
+    if (event->type() == QEvent::Resize && watched == ui->pNoData)
+        pNoDataResize();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FitFigureEdits();
 }

@@ -93,6 +93,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void StartBackgroundExport(TForceSeries series, const QString& path, TExportFormat format);
@@ -108,16 +109,9 @@ private:
 
     // Display helpers (MainForm.cpp).
     void SetUpControls();
-    void ApplyAnchors();
+    void SetUpShortcuts(); // the command keys, also named in the buttons' tooltips
+    void FitFigureEdits(); // the figure edits' minimum width for the font in use
     void RestoreColumnWidths();
-    enum TAnchor : unsigned { akLeft = 1, akTop = 2, akRight = 4, akBottom = 8 };
-    struct TAnchored {
-        QWidget* Control;
-        QRect DesignBounds;
-        unsigned Anchors;
-    };
-    std::vector<TAnchored> Anchored;
-    QSize DesignClientSize;
     TDataTableModel* DataModel = nullptr; // owned by the window
     int ColumnWidths[2] = {67, 64};       // kept across tests, as the user left them
     bool ShownBefore = false;

@@ -63,13 +63,12 @@ TPrint::TPrint(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TPrint>()),
       PrinterObject(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
     InitTarvixResources();
-    setFont(FormFont());
     ui->setupUi(this);
-    setFixedSize(417, 193);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     ui->bbPrinterSetup->setIcon(GlyphIcon(TGlyph::Setup));
     ui->bbPrint->setIcon(GlyphIcon(TGlyph::Print));
     ui->bbCancel->setIcon(GlyphIcon(TGlyph::Cancel));
+    FitDialogSize(*this, QSize(417, 193));
     // The hidden image holds the logo the page heading draws, at its bitmap size.
     ui->iKelmorLogo->setPixmap(QPixmap::fromImage(KelmorLogoImage()));
     ui->iKelmorLogo->resize(KelmorLogoSize);

@@ -1,9 +1,14 @@
 #include "forms/Resources.h"
+#include "widgets/LabeledEdit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLayout>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QWidget>
+#include <algorithm>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void InitResourcesOnce() {
@@ -97,10 +102,33 @@ QPixmap KelmorLogoPixmap(QSize size, qreal devicePixelRatio) {
     return pixmap;
 }
 
-QFont FormFont() {
-    QFont font = QFontDatabase::families().contains(QStringLiteral("Tahoma"))
-                     ? QFont(QStringLiteral("Tahoma"))
-                     : QApplication::font();
-    font.setPointSize(8);
-    return font;
+void GrowButtonsToCaptions(QWidget& form) {
+    for (QAbstractButton* button : form.findChildren<QAbstractButton*>())
+        button->setMinimumSize(button->minimumSize().expandedTo(button->sizeHint()));
+}
+
+void FitDialogSize(QWidget& dialog, QSize design) {
+    GrowButtonsToCaptions(dialog);
+    QSize size = design;
+    if (QLayout* layout = dialog.layout()) {
+        layout->activate();
+        size = size.expandedTo(layout->totalMinimumSize());
+        // Wrapped texts need the more lines the narrower they are.
+        if (layout->hasHeightForWidth())
+            size.setHeight(std::max(size.height(), layout->totalHeightForWidth(size.width())));
+    }
+    dialog.setFixedSize(size);
+    // Places the controls at once, also while the dialog is not shown yet.
+    if (QLayout* layout = dialog.layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
+void LayOutEditLabels(QGridLayout& grid, std::initializer_list<TLabeledEdit*> edits) {
+    for (TLabeledEdit* edit : edits) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid.getItemPosition(grid.indexOf(edit), &row, &column, &rows, &columns);
+        grid.addWidget(edit->EditLabel(), row, 0, Qt::AlignRight | Qt::AlignVCenter);
+    }
 }

@@ -1,15 +1,19 @@
 #pragma once
 // The program's pictures, compiled in from resources/resources.qrc: the window icon, the button
 // glyphs (24 x 24, each with a greyed second image for the disabled state) and the maker's logo;
-// and the face the forms are laid out for.
+// and the sizing of the fixed dialogs.
 
 #include "report/ReportLogo.h"
 
-#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
+#include <initializer_list>
+
+class QGridLayout;
+class QWidget;
+class TLabeledEdit;
 
 // Registers the compiled-in resources; harmless when called again. Every form calls it in its
 // constructor, so a test that builds one form alone still finds its pictures.
@@ -31,7 +35,17 @@ QIcon TarvixWindowIcon();
 // The maker's logo (report/ReportLogo.h) drawn straight at a widget's size.
 QPixmap KelmorLogoPixmap(QSize size, qreal devicePixelRatio = 1.0);
 
-// Tahoma 8 pt, the face the main window, the print dialog and the about box are laid out for;
-// where it is missing the application's default family at 8 pt keeps captions inside their
-// buttons.
-QFont FormFont();
+// A button's minimum size in a form is its design size; this grows it to what its caption and
+// glyph need in the font in use (a layout takes an explicit minimum over the size hint).
+void GrowButtonsToCaptions(QWidget& form);
+
+// Gives a dialog laid out with Qt layouts its design size, or more where the layout needs more
+// (the desktop's font is larger, a text is longer), and keeps it at that size: the dialogs are
+// not resizable. Grows its buttons first (above). Call it once the dialog's texts are set; again after they
+// change.
+void FitDialogSize(QWidget& dialog, QSize design);
+
+// Puts each labelled edit's caption into column 0 of the grid the edit sits in, right-aligned
+// and centred on the edit's row: where the edit places its caption itself, and now counted by
+// the layout, so a wider caption widens the column instead of running into its neighbours.
+void LayOutEditLabels(QGridLayout& grid, std::initializer_list<TLabeledEdit*> edits);

@@ -28,8 +28,6 @@ template <typename TApplication> int RunQtTests(int argc, char** argv, const TQt
     if (options.EnglishLocale)
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     TApplication app(argc, argv);
-    if constexpr (requires { TApplication::setApplicationDisplayName(QString()); })
-        TApplication::setApplicationDisplayName(QStringLiteral("Varento Pedal Effort Sensor Data Logger"));
     testing::InitGoogleTest(&argc, argv);
     if (options.BeforeRun)
         options.BeforeRun();

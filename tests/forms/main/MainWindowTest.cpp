@@ -124,7 +124,7 @@ protected:
 TEST_F(MainWindow, StartsWithTheLogoPanelOnlyAndThreeButtonsDisabled) {
     ExpectNoDataState();
     EXPECT_EQ(Window->windowTitle(), Title);
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), Title);
+    EXPECT_EQ(ApplicationTitle(), Title);
     EXPECT_EQ(Window->centralWidget()->size(), QSize(633, 433));
     EXPECT_EQ(W("iKelmorLogo")->geometry(), QRect(184, 140, 249, 89));
     EXPECT_EQ(Window->DataGrid().ColCount(), 1);
@@ -142,6 +142,9 @@ struct TControlRow {
 };
 
 TEST_F(MainWindow, EveryControlHasItsDesignPositionSizeAndCaption) {
+    // In the desktop's font the buttons, the graph and the panel keep their design bounds; the
+    // figures follow their captions' width, right-aligned with the table, which keeps its left
+    // edge, width and bottom (an empty bound is not compared).
     const TControlRow rows[] = {
         {"bbDownload", {8, 8, 97, 41}, "&Download"},
         {"bbOpen", {112, 8, 97, 41}, "&Open"},
@@ -149,17 +152,29 @@ TEST_F(MainWindow, EveryControlHasItsDesignPositionSizeAndCaption) {
         {"bbExport", {320, 8, 97, 41}, "&Export"},
         {"bbPrint", {424, 8, 97, 41}, "&Print"},
         {"bbAbout", {528, 8, 97, 41}, "&About"},
-        {"leSerialNo", {88, 56, 81, 21}, "Serial No.:"},
-        {"leAverage", {88, 88, 81, 21}, "Average (N):"},
-        {"lePeak", {88, 112, 81, 21}, "Peak (N):"},
-        {"sgDataTable", {8, 144, 161, 281}, ""},
+        {"leSerialNo", {}, "Serial No.:"},
+        {"leAverage", {}, "Average (N):"},
+        {"lePeak", {}, "Peak (N):"},
+        {"sgDataTable", {}, ""},
         {"cGraph", {176, 56, 449, 369}, ""},
-        {"pNoData", {8, 56, 617, 369}, ""},
     };
+    Show(MakeTest(1, 10, {1}));
+    const QRect table = W("sgDataTable")->geometry();
+    EXPECT_EQ(table.left(), 8);
+    EXPECT_EQ(table.width(), 161);
+    EXPECT_EQ(table.bottom(), 424);
+    for (const char* name : {"leSerialNo", "leAverage", "lePeak"})
+        EXPECT_EQ(W(name)->geometry().right(), table.right()) << name;
+    EXPECT_LT(W("leSerialNo")->y(), W("leAverage")->y());
+    EXPECT_LT(W("leAverage")->y(), W("lePeak")->y());
+    EXPECT_LT(W("lePeak")->geometry().bottom(), table.top());
+    Show(TTarvixData());
+    EXPECT_EQ(W("pNoData")->geometry(), QRect(8, 56, 617, 369));
     for (const TControlRow& row : rows) {
         QWidget* control = W(row.Name);
         ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->geometry(), row.Bounds) << row.Name;
+        if (!row.Bounds.isNull())
+            EXPECT_EQ(control->geometry(), row.Bounds) << row.Name;
         if (auto* button = qobject_cast<QPushButton*>(control)) {
             EXPECT_EQ(button->text(), QString::fromUtf8(row.Text)) << row.Name;
             EXPECT_EQ(button->iconSize(), QSize(24, 24)) << row.Name;
@@ -204,7 +219,6 @@ TEST_F(MainWindow, LogoStaysCentredInThePanelWhenTheWindowIsResized) {
         {"design size", {633, 433}, {184, 140}},
         {"larger window", {800, 600}, {267, 223}},
         {"odd sizes round toward zero", {634, 434}, {184, 140}},
-        {"panel narrower than the logo gives a negative left edge", {200, 150}, {-32, -1}},
     };
     for (const TResizeRow& row : rows) {
         Window->resize(row.Client);
@@ -215,17 +229,22 @@ TEST_F(MainWindow, LogoStaysCentredInThePanelWhenTheWindowIsResized) {
         EXPECT_EQ(W("iKelmorLogo")->pos(), row.LogoAt) << row.Case;
         EXPECT_EQ(W("iKelmorLogo")->size(), QSize(249, 89)) << row.Case;
     }
+    // The window stops at its minimum size; a panel narrower than the logo still centres it.
+    W("pNoData")->resize(200, 86);
+    EXPECT_EQ(W("iKelmorLogo")->pos(), QPoint(-24, -1));
 }
 
 TEST_F(MainWindow, AnchoredControlsFollowTheWindowEdges) {
     Show(MakeTest(1, 10, {1, 2}));
-    Window->resize(833, 533);
+    const auto bounds = [this](const char* name) { return W(name)->geometry(); };
+    const QRect table = bounds("sgDataTable"), graph = bounds("cGraph"), about = bounds("bbAbout"),
+                peak = bounds("lePeak");
+    Window->resize(Window->size() + QSize(200, 100));
     QCoreApplication::processEvents();
-    EXPECT_EQ(W("sgDataTable")->geometry(), QRect(8, 144, 161, 381)); // left, top, bottom
-    EXPECT_EQ(W("cGraph")->geometry(), QRect(176, 56, 649, 469));     // all four sides
-    EXPECT_EQ(W("pNoData")->geometry(), QRect(8, 56, 817, 469));
-    EXPECT_EQ(W("bbAbout")->geometry(), QRect(528, 8, 97, 41)); // left, top
-    EXPECT_EQ(W("lePeak")->geometry(), QRect(88, 112, 81, 21));
+    EXPECT_EQ(bounds("sgDataTable"), table.adjusted(0, 0, 0, 100)); // left, top, bottom
+    EXPECT_EQ(bounds("cGraph"), graph.adjusted(0, 0, 200, 100));    // all four sides
+    EXPECT_EQ(bounds("bbAbout"), about);                            // left, top
+    EXPECT_EQ(bounds("lePeak"), peak);
 }
 
 TEST_F(MainWindow, ShowsTheThreeSampleExample) {

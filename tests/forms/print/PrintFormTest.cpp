@@ -52,10 +52,16 @@ QString TextOf(QWidget* w) {
 TEST_P(PrintControls, ControlHasItsCaptionAndBounds) {
     const TControlCase& c = GetParam();
     TPrint dialog;
+    dialog.show(); // lays out the group boxes' contents
+    QCoreApplication::processEvents();
     auto* w = dialog.findChild<QWidget*>(c.Object);
     ASSERT_NE(w, nullptr) << c.Object;
     EXPECT_EQ(TextOf(w), c.Text);
-    EXPECT_EQ(w->geometry(), c.Bounds);
+    // Laid out for the desktop's font: a caption gets at least its design size, never less.
+    if (!c.Text.isEmpty()) {
+        EXPECT_GE(w->width(), c.Bounds.width()) << c.Object;
+        EXPECT_GE(w->height(), c.Bounds.height()) << c.Object;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PrintDialog, FormIsAFixedPrintDialogWithPrintAsDefaultAndAHiddenLogo) {
     TPrint dialog;
     EXPECT_EQ(dialog.windowTitle(), "Print");
-    EXPECT_EQ(dialog.size(), QSize(417, 193));
+    EXPECT_GE(dialog.width(), 417);
+    EXPECT_GE(dialog.height(), 193);
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
     EXPECT_TRUE(dialog.findChild<QPushButton*>("bbPrint")->isDefault());
     EXPECT_FALSE(dialog.PrinterList().isEditable());
     EXPECT_EQ(dialog.findChild<QLabel*>("lPrinterName")->buddy(), &dialog.PrinterList());

@@ -186,7 +186,6 @@ int main(int argc, char** argv) {
     int result = 0;
     {
         QApplication app(argc, argv);
-        QApplication::setApplicationDisplayName(QStringLiteral("Varento Pedal Effort Sensor Data Logger"));
         testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
         DestroyForms();

@@ -1,0 +1,217 @@
+// The forms on a real X server (Xvfb): the title bars read exactly the windows' captions (as
+// the window system holds them, WM_NAME and _NET_WM_NAME read back with xprop), and the README's
+// screenshots, taken from the server with the stock Debian fonts and checked for cut captions.
+// TARVIX_UPDATE_SCREENSHOTS=1 also writes them to docs/screenshots/.
+#include "FormFit.h"
+
+#include "data/Messages.h"
+#include "data/Tarvixdata.h"
+#include "forms/AboutForm.h"
+#include "forms/Dialogs.h"
+#include "forms/DownloadWizardForm.h"
+#include "forms/Forms.h"
+#include "forms/MainForm.h"
+#include "forms/PrintForm.h"
+#include "support/QtTestMain.h"
+#include "support/XvfbServer.h"
+
+#include <QDir>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+TXvfbServer XServer;
+
+class OnX : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!XServer.Problem.isEmpty())
+            GTEST_SKIP() << "no X server for this test: " << XServer.Problem.toStdString();
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        CreateForms();
+    }
+    void TearDown() override { DestroyForms(); }
+};
+
+// The title as the window system holds it: "WM_NAME | _NET_WM_NAME".
+QString TitleOnServer(QWidget* window) {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                          QStringLiteral("WM_NAME"), QStringLiteral("_NET_WM_NAME")});
+    if (!xprop.waitForFinished(10000))
+        return QStringLiteral("(xprop did not answer)");
+    QStringList titles;
+    for (const QString& line : QString::fromUtf8(xprop.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const qsizetype first = line.indexOf(QLatin1Char('"'));
+        const qsizetype last = line.lastIndexOf(QLatin1Char('"'));
+        if (first >= 0 && last > first)
+            titles << line.mid(first + 1, last - first - 1);
+    }
+    return titles.join(QStringLiteral(" | "));
+}
+
+// Runs `modal`, which shows a modal window and waits for it; `inspect` sees that window, which
+// is then closed.
+void WithModal(const std::function<void()>& modal, const std::function<void(QWidget*)>& inspect) {
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (QWidget* window = QApplication::activeModalWidget()) {
+            poll.stop();
+            inspect(window);
+            window->close();
+        }
+    });
+    poll.start();
+    modal();
+}
+
+struct TTitleCase {
+    const char* Name;
+    const char* Title;
+    std::function<void(const std::function<void(QWidget*)>&)> Show;
+};
+
+void Shown(QWidget* window, const std::function<void(QWidget*)>& inspect) {
+    window->show();
+    inspect(window);
+    window->hide();
+}
+
+const TTitleCase TitleCases[] = {
+    {"MainWindow", ApplicationTitleText, [](const auto& inspect) { Shown(Main, inspect); }},
+    {"DownloadWizard", "Download Wizard", [](const auto& inspect) { Shown(DownloadWizard, inspect); }},
+    {"PrintDialog", "Print", [](const auto& inspect) { Shown(Print, inspect); }},
+    {"AboutBox", "About", [](const auto& inspect) { Shown(About, inspect); }},
+    {"SaveAsDialog", "Save As",
+     [](const auto& inspect) { WithModal([] { Main->SaveDialog.Execute(Main); }, inspect); }},
+    {"ExportDialog", "Export As",
+     [](const auto& inspect) { WithModal([] { Main->ExportDialog.Execute(Main); }, inspect); }},
+    {"WizardMessage", "Download Wizard",
+     [](const auto& inspect) {
+         DownloadWizard->show();
+         WithModal(
+             [] {
+                 DialogSeam().MessageBox(DownloadWizard, QStringLiteral("Please select a serial port."),
+                                         DownloadWizard->windowTitle(), mb::OK | mb::IconInformation);
+             },
+             inspect);
+         DownloadWizard->hide();
+     }},
+    {"ApplicationMessage", ApplicationTitleText,
+     [](const auto& inspect) {
+         WithModal([] { ApplicationMessageBox(Main, QStringLiteral("text"), mb::OK | mb::IconError); },
+                   inspect);
+     }},
+};
+
+class TitleBar : public OnX, public testing::WithParamInterface<TTitleCase> {};
+
+TEST_P(TitleBar, ReadsExactlyTheCaption) {
+    QString title;
+    GetParam().Show([&](QWidget* window) { title = TitleOnServer(window); });
+    const QString caption = QString::fromUtf8(GetParam().Title);
+    EXPECT_EQ(title, caption + QStringLiteral(" | ") + caption);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, TitleBar, testing::ValuesIn(TitleCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A brake test as the sensor records one: a press to about 220 N, held, released.
+TTarvixData BrakeTest() {
+    TTarvixData test;
+    test.SerialNo = 12345;
+    test.SampleRate = 10;
+    for (int i = 0; i < 600; ++i) {
+        const double t = i / 10.0;
+        double force = t < 4 ? 2200 * std::sin(t / 4 * M_PI / 2) : t < 48 ? 2200 - 40 * std::sin(t * 1.3) : 0;
+        if (t >= 48 && t < 52)
+            force = 2200 * (52 - t) / 4;
+        test.Samples.push_back(static_cast<int16_t>(std::lround(force + 30 * std::sin(t * 7.1))));
+    }
+    EXPECT_TRUE(toolkit::TryEncodeDate(2024, 5, 14, test.DownloadTime));
+    test.DownloadTime += 10.5 / 24;
+    test.DataReceived = test.HasTest = true;
+    return test;
+}
+
+struct TShotCase {
+    const char* File;
+    std::function<QWidget*()> Show;
+};
+
+const TShotCase ShotCases[] = {
+    {"main-window",
+     [] {
+         Main->TestData = BrakeTest();
+         Main->UpdateCaption(QStringLiteral("/home/user/brake-test.PED"));
+         Main->show();
+         Main->DisplayData();
+         return static_cast<QWidget*>(Main);
+     }},
+    {"wizard",
+     [] {
+         DownloadWizard->show();
+         return static_cast<QWidget*>(DownloadWizard);
+     }},
+    {"print-dialog",
+     [] {
+         Print->show();
+         return static_cast<QWidget*>(Print);
+     }},
+    {"about-box",
+     [] {
+         About->show();
+         return static_cast<QWidget*>(About);
+     }},
+};
+
+class Screenshot : public OnX, public testing::WithParamInterface<TShotCase> {};
+
+TEST_P(Screenshot, ShowsEveryCaptionWhole) {
+    QWidget* window = GetParam().Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTest::qWait(300); // the server draws
+    const QStringList problems = formfit::Problems(*window);
+    EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(QLatin1Char('\n')));
+    const QImage shot = window->screen()->grabWindow(window->winId()).toImage();
+    ASSERT_EQ(shot.size(), window->size() * window->devicePixelRatio());
+    const QString name = QString::fromLatin1(GetParam().File) + QStringLiteral(".png");
+    EXPECT_TRUE(shot.save(QDir(QStringLiteral(TARVIX_BINARY_DIR)).filePath(name)));
+    if (qEnvironmentVariable("TARVIX_UPDATE_SCREENSHOTS") == QLatin1String("1")) {
+        const QDir target(QStringLiteral(TARVIX_SOURCE_DIR "/docs/screenshots"));
+        QDir().mkpath(target.path());
+        EXPECT_TRUE(shot.save(target.filePath(name)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Readme, Screenshot, testing::ValuesIn(ShotCases), [](const auto& info) {
+    std::string name = info.param.File;
+    std::erase(name, '-');
+    return name;
+});
+
+} // namespace
+
+int main(int argc, char** argv) {
+    bool listing = false;
+    for (int i = 1; i < argc; ++i)
+        listing = listing || std::strncmp(argv[i], "--gtest_list_tests", 18) == 0;
+    if (!listing)
+        XServer.Start();
+    else
+        XServer.Problem = QStringLiteral("listing only");
+    const int result = RunQtTests<QApplication>(argc, argv);
+    XServer.Stop();
+    return result;
+}

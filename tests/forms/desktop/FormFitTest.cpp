@@ -1,0 +1,116 @@
+// Every form at its default size, in the desktop's font and in one half as large again: no
+// caption cut, nothing outside its parent or on a frame line, no two controls on top of each
+// other, the desktop's font everywhere; the main window also when made too small.
+#include "FormFit.h"
+
+#include "data/Tarvixdata.h"
+#include "forms/AboutForm.h"
+#include "forms/DownloadWizardForm.h"
+#include "forms/Forms.h"
+#include "forms/MainForm.h"
+#include "forms/PrintForm.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+TTarvixData ATest() {
+    TTarvixData test;
+    test.SerialNo = 4294967295u; // the widest serial number
+    test.SampleRate = 10;
+    for (int i = 0; i < 600; ++i)
+        test.Samples.push_back(static_cast<int16_t>(i % 2 ? -32768 : 32767));
+    test.DownloadTime = 45000.5;
+    test.DataReceived = test.HasTest = true;
+    return test;
+}
+
+// The wizard on one of its pages, with the buttons that page shows.
+QWidget* WizardOn(const char* page) {
+    DownloadWizard->show();
+    DownloadWizard->findChild<QStackedWidget*>(QStringLiteral("pcWizard"))
+        ->setCurrentWidget(DownloadWizard->findChild<QWidget*>(QLatin1String(page)));
+    const bool finished = QLatin1String(page) == QLatin1String("tsFinished");
+    DownloadWizard->findChild<QPushButton*>(QStringLiteral("bbNext"))->setVisible(!finished);
+    DownloadWizard->findChild<QPushButton*>(QStringLiteral("bbFinish"))->setVisible(finished);
+    return DownloadWizard;
+}
+
+struct TFormCase {
+    const char* Name;
+    std::function<QWidget*()> Show; // after CreateForms(); returns the form shown
+};
+
+const TFormCase FormCases[] = {
+    {"MainWindowWithoutTest",
+     [] {
+         Main->show();
+         return static_cast<QWidget*>(Main);
+     }},
+    {"MainWindowWithTest",
+     [] {
+         Main->show();
+         Main->TestData = ATest();
+         Main->DisplayData();
+         return static_cast<QWidget*>(Main);
+     }},
+    {"MainWindowMadeTooSmall",
+     [] {
+         Main->show();
+         Main->TestData = ATest();
+         Main->DisplayData();
+         Main->resize(120, 90);
+         return static_cast<QWidget*>(Main);
+     }},
+    {"WizardSelectPort", [] { return WizardOn("tsSelectSerialPort"); }},
+    {"WizardWaiting", [] { return WizardOn("tsWaitingForConnection"); }},
+    {"WizardDownloading", [] { return WizardOn("tsDownloading"); }},
+    {"WizardFinished", [] { return WizardOn("tsFinished"); }},
+    {"PrintDialog",
+     [] {
+         Print->show();
+         return static_cast<QWidget*>(Print);
+     }},
+    {"AboutBox",
+     [] {
+         About->show();
+         return static_cast<QWidget*>(About);
+     }},
+};
+
+class FormFit : public testing::TestWithParam<std::tuple<TFormCase, double>> {
+protected:
+    void SetUp() override {
+        QFont font = DesktopFont;
+        font.setPointSizeF(DesktopFont.pointSizeF() * std::get<1>(GetParam()));
+        QApplication::setFont(font);
+        CreateForms();
+    }
+    void TearDown() override {
+        DestroyForms();
+        QApplication::setFont(DesktopFont);
+    }
+    const QFont DesktopFont = QApplication::font();
+};
+
+TEST_P(FormFit, NoCaptionIsCutAndNoControlsOverlap) {
+    QWidget* form = std::get<0>(GetParam()).Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QCoreApplication::processEvents();
+    const QStringList problems = formfit::Problems(*form);
+    EXPECT_TRUE(problems.isEmpty()) << qPrintable(problems.join(QLatin1Char('\n')));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryForm, FormFit,
+                         testing::Combine(testing::ValuesIn(FormCases), testing::Values(1.0, 1.5)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).Name) +
+                                    (std::get<1>(info.param) > 1.0 ? "_LargerFont" : "_DesktopFont");
+                         });
+
+} // namespace
