@@ -100,15 +100,22 @@ void TMain::FitFigureEdits() {
 }
 
 void TMain::SetUpShortcuts() {
-    // The standard keys where the desktop has one; each button's tooltip names its keys.
+    // Each button's tooltip names its keys.
+    // The desktop's standard keys, led by the usual one in case the platform names none.
+    const auto keysFor = [](QKeySequence::StandardKey key, const char* usual) {
+        QList<QKeySequence> keys{QKeySequence(QString::fromLatin1(usual))};
+        for (const QKeySequence& standard : QKeySequence::keyBindings(key))
+            if (!keys.contains(standard))
+                keys << standard;
+        return keys;
+    };
     const std::pair<QPushButton*, QList<QKeySequence>> keys[] = {
         {ui->bbDownload, {QKeySequence(Qt::CTRL | Qt::Key_D)}},
-        {ui->bbOpen, QKeySequence::keyBindings(QKeySequence::Open)},
-        {ui->bbSaveAs,
-         QKeySequence::keyBindings(QKeySequence::SaveAs) + QKeySequence::keyBindings(QKeySequence::Save)},
+        {ui->bbOpen, keysFor(QKeySequence::Open, "Ctrl+O")},
+        {ui->bbSaveAs, keysFor(QKeySequence::SaveAs, "Ctrl+Shift+S") + keysFor(QKeySequence::Save, "Ctrl+S")},
         {ui->bbExport, {QKeySequence(Qt::CTRL | Qt::Key_E)}},
-        {ui->bbPrint, QKeySequence::keyBindings(QKeySequence::Print)},
-        {ui->bbAbout, QKeySequence::keyBindings(QKeySequence::HelpContents)},
+        {ui->bbPrint, keysFor(QKeySequence::Print, "Ctrl+P")},
+        {ui->bbAbout, keysFor(QKeySequence::HelpContents, "F1")},
     };
     for (const auto& [button, sequences] : keys) {
         auto* action = new QAction(button->text(), this);
@@ -126,7 +133,7 @@ void TMain::SetUpShortcuts() {
     }
     auto* quit = new QAction(QStringLiteral("Quit"), this);
     quit->setObjectName(QStringLiteral("acQuit"));
-    quit->setShortcuts(QKeySequence::Quit);
+    quit->setShortcuts(keysFor(QKeySequence::Quit, "Ctrl+Q"));
     quit->setShortcutContext(Qt::WindowShortcut);
     connect(quit, &QAction::triggered, this, &QWidget::close); // asks to save first, as closing does
     addAction(quit);

@@ -134,10 +134,14 @@ TTarvixData BrakeTest() {
     test.SampleRate = 10;
     for (int i = 0; i < 600; ++i) {
         const double t = i / 10.0;
-        double force = t < 4 ? 2200 * std::sin(t / 4 * M_PI / 2) : t < 48 ? 2200 - 40 * std::sin(t * 1.3) : 0;
-        if (t >= 48 && t < 52)
+        double force = 0; // in tenths of a newton; released at 52 s
+        if (t < 4)
+            force = 2200 * std::sin(t / 4 * M_PI / 2);
+        else if (t < 48)
+            force = 2200 - 40 * std::sin(t * 1.3) + 30 * std::sin(t * 7.1);
+        else if (t < 52)
             force = 2200 * (52 - t) / 4;
-        test.Samples.push_back(static_cast<int16_t>(std::lround(force + 30 * std::sin(t * 7.1))));
+        test.Samples.push_back(static_cast<int16_t>(std::lround(force)));
     }
     EXPECT_TRUE(toolkit::TryEncodeDate(2024, 5, 14, test.DownloadTime));
     test.DownloadTime += 10.5 / 24;

@@ -579,4 +579,61 @@ TEST_F(MainWindow, RendersTheDataStateForTheReadme) {
     EXPECT_TRUE(image.save(folder + "/main-window.png"));
 }
 
+struct TKeyRow {
+    const char* Name;
+    QKeySequence Key;
+    const char* Button; // nullptr: the key closes the window
+    bool WithTest;      // the button is enabled only with a test
+    const char* Shown;  // in the button's tooltip
+};
+
+class MainWindowKeys : public MainWindow, public testing::WithParamInterface<TKeyRow> {};
+
+TEST_P(MainWindowKeys, KeyClicksItsButton) {
+    const TKeyRow& row = GetParam();
+    if (row.WithTest)
+        Show(MakeTest(1, 10, {1}));
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    if (!row.Button) {
+        QTest::keySequence(Window.get(), row.Key);
+        EXPECT_FALSE(Window->isVisible());
+        return;
+    }
+    auto* button = Find<QPushButton>(row.Button);
+    EXPECT_TRUE(button->toolTip().contains(QLatin1String(row.Shown))) << button->toolTip().toStdString();
+    QObject::disconnect(button, &QPushButton::clicked, nullptr, nullptr); // no dialog opens
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QTest::keySequence(Window.get(), row.Key);
+    EXPECT_EQ(clicked.count(), 1);
+    if (row.WithTest) { // without a test the button is disabled and the key does nothing
+        Show(TTarvixData());
+        QTest::keySequence(Window.get(), row.Key);
+        EXPECT_EQ(clicked.count(), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shortcuts, MainWindowKeys,
+    testing::Values(
+        TKeyRow{"Download", QKeySequence(QStringLiteral("Ctrl+D")), "bbDownload", false, "Ctrl+D"},
+        TKeyRow{"Open", QKeySequence(QStringLiteral("Ctrl+O")), "bbOpen", false, "Ctrl+O"},
+        TKeyRow{"SaveAs", QKeySequence(QStringLiteral("Ctrl+Shift+S")), "bbSaveAs", true, "Ctrl+Shift+S"},
+        TKeyRow{"Save", QKeySequence(QStringLiteral("Ctrl+S")), "bbSaveAs", true, "Ctrl+S"},
+        TKeyRow{"Export", QKeySequence(QStringLiteral("Ctrl+E")), "bbExport", true, "Ctrl+E"},
+        TKeyRow{"Print", QKeySequence(QStringLiteral("Ctrl+P")), "bbPrint", true, "Ctrl+P"},
+        TKeyRow{"About", QKeySequence(QStringLiteral("F1")), "bbAbout", false, "F1"},
+        TKeyRow{"Quit", QKeySequence(QStringLiteral("Ctrl+Q")), nullptr, false, ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(MainWindow, TabLeavesTheTableForTheGraph) {
+    Show(MakeTest(1, 10, {1, 2, 3}));
+    Window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+    QWidget* table = W("sgDataTable");
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), W("cGraph"));
+}
+
 } // namespace
