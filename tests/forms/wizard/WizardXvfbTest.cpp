@@ -5,6 +5,7 @@
 
 #include "SimulatorProcess.h"
 #include "support/ScriptedDialogs.h"
+#include "support/XvfbServer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,96 +17,14 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-#include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 using namespace wizardtest;
 
 // Started by main() before the application object, so that Qt connects to it.
-struct TXServer {
-    pid_t Pid = -1;
-    QString Display;
-    QString Problem; // why there is none
-};
-TXServer XServer;
-
-QString FindXvfb() {
-    for (const QString& dir : qEnvironmentVariable("PATH").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
-        const QString candidate = dir + QStringLiteral("/Xvfb");
-        if (::access(candidate.toLocal8Bit().constData(), X_OK) == 0)
-            return candidate;
-    }
-    return QString();
-}
-
-// Xvfb picks a free display itself and writes its number to the descriptor given.
-void StartXvfb() {
-    const QString program = FindXvfb();
-    if (program.isEmpty()) {
-        XServer.Problem = QStringLiteral("Xvfb is not installed (Debian package xvfb)");
-        return;
-    }
-    int fds[2];
-    if (::pipe(fds) != 0) {
-        XServer.Problem = QStringLiteral("no pipe");
-        return;
-    }
-    const QByteArray path = program.toLocal8Bit();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        if (fds[1] != 3) {
-            ::dup2(fds[1], 3);
-            ::close(fds[1]);
-        }
-        const int null = ::open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            ::dup2(null, 1);
-            ::dup2(null, 2);
-        }
-        ::execl(path.constData(), "Xvfb", "-displayfd", "3", "-screen", "0", "800x600x24", "-nolisten", "tcp",
-                "-noreset", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(fds[1]);
-    if (pid < 0) {
-        ::close(fds[0]);
-        XServer.Problem = QStringLiteral("fork failed");
-        return;
-    }
-    XServer.Pid = pid;
-    QByteArray number;
-    for (;;) {
-        pollfd p{fds[0], POLLIN, 0};
-        if (::poll(&p, 1, 10000) <= 0)
-            break;
-        char c = 0;
-        if (::read(fds[0], &c, 1) != 1 || c == '\n')
-            break;
-        number.append(c);
-    }
-    ::close(fds[0]);
-    if (number.isEmpty()) {
-        XServer.Problem = QStringLiteral("Xvfb did not start");
-        return;
-    }
-    XServer.Display = QStringLiteral(":") + QString::fromLatin1(number);
-}
-
-void StopXvfb() {
-    if (XServer.Pid > 0) {
-        ::kill(XServer.Pid, SIGTERM);
-        ::waitpid(XServer.Pid, nullptr, 0);
-        XServer.Pid = -1;
-    }
-}
+TXvfbServer XServer;
 
 class WizardOnX : public WizardFixture {
 protected:
@@ -170,15 +89,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         listing = listing || std::strncmp(argv[i], "--gtest_list_tests", 18) == 0;
     if (!listing)
-        StartXvfb();
+        XServer.Start("800x600x24");
     else
         XServer.Problem = QStringLiteral("listing only");
-    if (XServer.Display.isEmpty()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    } else {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        qputenv("DISPLAY", XServer.Display.toLocal8Bit());
-    }
     QTemporaryDir settingsFolder;
     if (settingsFolder.isValid())
         qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
@@ -190,6 +103,6 @@ int main(int argc, char** argv) {
         result = RUN_ALL_TESTS();
         DestroyForms();
     }
-    StopXvfb();
+    XServer.Stop();
     return result;
 }
