@@ -31,7 +31,7 @@ TEST_P(Interrupted, ExportLeavesNoFileBehind) {
     QTemporaryDir dir;
     const QByteArray folder = QFile::encodeName(dir.path());
     {
-        // Eight million samples: the CSV export takes well over a second.
+        // Eight million samples: the CSV export takes a few tenths of a second.
         QFile in(dir.filePath(QStringLiteral("in.PED")));
         ASSERT_TRUE(in.open(QIODevice::WriteOnly));
         constexpr uint32_t count = 8'000'000;
@@ -40,7 +40,7 @@ TEST_P(Interrupted, ExportLeavesNoFileBehind) {
     const QByteArray errPath = folder + "/../interrupt-stderr.txt";
     const pid_t child = StartTool({"convert", folder + "/in.PED", folder + "/out.csv"}, errPath);
     ASSERT_GT(child, 0);
-    ::usleep(400'000); // past the load, into the export
+    ASSERT_TRUE(WaitUntilWritingInto(child, folder)) << "the export never began";
     ASSERT_EQ(::kill(child, GetParam()), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -98,14 +98,15 @@ TEST_P(NoUnnamedFiles, SavesThroughAHiddenNameAndLeavesNothingElse) {
         QTemporaryDir input;
         QFile in(input.filePath(QStringLiteral("in.PED")));
         ASSERT_TRUE(in.open(QIODevice::WriteOnly));
-        in.write(PedOfEqualSamples(8'000'000)); // seconds of text export
+        in.write(PedOfEqualSamples(8'000'000)); // tenths of a second of text export
         in.close();
         // The child shares this process's mount table, so it writes through the same mount.
         const pid_t child =
             StartTool({"convert", QFile::encodeName(in.fileName()), QFile::encodeName(target)},
                       QFile::encodeName(input.filePath(QStringLiteral("stderr.txt"))));
         ASSERT_GT(child, 0);
-        ::usleep(600'000); // past the load, into the export
+        ASSERT_TRUE(WaitUntilWritingInto(child, QFile::encodeName(mount.Folder())))
+            << "the export never began";
         const int signal = c.Ending == TEnding::Interrupted ? SIGINT : SIGTERM;
         ASSERT_EQ(::kill(child, signal), 0);
         int status = 0;
