@@ -113,4 +113,16 @@ INSTANTIATE_TEST_SUITE_P(EveryForm, FormFit,
                                     (std::get<1>(info.param) > 1.0 ? "_LargerFont" : "_DesktopFont");
                          });
 
+TEST(WizardFinishedPage, SpacesItsThreeRowsEvenly) {
+    CreateForms();
+    WizardOn("tsFinished");
+    int tops[3] = {};
+    int i = 0;
+    for (const char* name : {"lePESSerialNo", "leTestDuration", "leNoOfSamples"})
+        tops[i++] = DownloadWizard->findChild<QWidget*>(QLatin1String(name))->y();
+    EXPECT_GT(tops[1], tops[0]);
+    EXPECT_EQ(tops[1] - tops[0], tops[2] - tops[1]);
+    DestroyForms();
+}
+
 } // namespace
