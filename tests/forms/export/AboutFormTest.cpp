@@ -46,8 +46,9 @@ TEST(AboutBox, HasItsCaptionSizeAndLink) {
     for (const auto& [name, rect] : bounds) {
         ASSERT_NE(Label(about, name), nullptr) << name;
         // Laid out for the desktop's font: the texts take what they need, the pictures their size.
-        if (Label(about, name)->text().isEmpty())
+        if (Label(about, name)->text().isEmpty()) {
             EXPECT_EQ(Label(about, name)->size(), rect.size()) << name;
+        }
     }
     auto* ok = about.findChild<QPushButton*>(QStringLiteral("bbOK"));
     ASSERT_NE(ok, nullptr);

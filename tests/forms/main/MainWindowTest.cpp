@@ -173,8 +173,9 @@ TEST_F(MainWindow, EveryControlHasItsDesignPositionSizeAndCaption) {
     for (const TControlRow& row : rows) {
         QWidget* control = W(row.Name);
         ASSERT_NE(control, nullptr);
-        if (!row.Bounds.isNull())
+        if (!row.Bounds.isNull()) {
             EXPECT_EQ(control->geometry(), row.Bounds) << row.Name;
+        }
         if (auto* button = qobject_cast<QPushButton*>(control)) {
             EXPECT_EQ(button->text(), QString::fromUtf8(row.Text)) << row.Name;
             EXPECT_EQ(button->iconSize(), QSize(24, 24)) << row.Name;
