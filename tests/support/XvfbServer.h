@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
@@ -25,6 +26,17 @@ struct TXvfbServer {
                 return candidate;
         }
         return QString();
+    }
+
+    // Starts the server for a test run, not for a mere listing of the tests (CTest's
+    // discovery runs the program with --gtest_list_tests at build time).
+    void StartUnlessListing(int argc, char** argv, const char* screen = "1024x768x24") {
+        for (int i = 1; i < argc; ++i)
+            if (std::strncmp(argv[i], "--gtest_list_tests", 18) == 0) {
+                Problem = QStringLiteral("listing only");
+                return;
+            }
+        Start(screen);
     }
 
     // Xvfb picks a free display itself and writes its number to the descriptor given. Sets

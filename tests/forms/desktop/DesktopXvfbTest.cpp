@@ -208,13 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Readme, Screenshot, testing::ValuesIn(ShotCases), [](co
 } // namespace
 
 int main(int argc, char** argv) {
-    bool listing = false;
-    for (int i = 1; i < argc; ++i)
-        listing = listing || std::strncmp(argv[i], "--gtest_list_tests", 18) == 0;
-    if (!listing)
-        XServer.Start();
-    else
-        XServer.Problem = QStringLiteral("listing only");
+    XServer.StartUnlessListing(argc, argv);
     const int result = RunQtTests<QApplication>(argc, argv);
     XServer.Stop();
     return result;

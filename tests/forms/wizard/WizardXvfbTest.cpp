@@ -85,13 +85,7 @@ TEST_F(WizardOnX, DownloadOnARealXServerEndsOnTheFinishedPage) {
 } // namespace
 
 int main(int argc, char** argv) {
-    bool listing = false;
-    for (int i = 1; i < argc; ++i)
-        listing = listing || std::strncmp(argv[i], "--gtest_list_tests", 18) == 0;
-    if (!listing)
-        XServer.Start("800x600x24");
-    else
-        XServer.Problem = QStringLiteral("listing only");
+    XServer.StartUnlessListing(argc, argv, "800x600x24");
     QTemporaryDir settingsFolder;
     if (settingsFolder.isValid())
         qputenv("XDG_CONFIG_HOME", settingsFolder.path().toLocal8Bit());
