@@ -22,7 +22,9 @@ enum ExitCode : int {
     ExitSensorInvalidData = 7,
     ExitTimeOut = 8,
     ExitConnectionLost = 9, // the port failed (device gone) during a download
-    ExitNoMemory = 10,      // not enough memory for the test
+    ExitRuleFailed = 10,    // analyse: a rule of the profile failed
+    ExitNotVerifiable = 11, // analyse: no rule failed, but one could not be verified
+    ExitNoMemory = 13,      // not enough memory for the test
     ExitUsage = 64,
     ExitInternalError = 70,
 };

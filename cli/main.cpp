@@ -52,8 +52,9 @@ QString usageText() {
     text += QStringLiteral(
         "Exit status: 0 success; 1 a file could not be read, 2 no PED signature, 3 PED file of a later\n"
         "version, 4 invalid data in the PED file; 5 a file could not be written; 6 the port could not be\n"
-        "opened; 7 invalid data from the sensor; 8 time-out; 9 connection to the sensor lost; 10 not enough\n"
-        "memory; 64 wrong usage (also an output that is the input file, a name that is not valid UTF-8).");
+        "opened; 7 invalid data from the sensor; 8 time-out; 9 connection to the sensor lost; 10 a rule of\n"
+        "the profile failed (analyse); 11 a rule could not be verified (analyse); 13 not enough memory;\n"
+        "64 wrong usage (also an output that is the input file, a name that is not valid UTF-8).");
     return text;
 }
 

@@ -72,7 +72,7 @@ TEST(OutOfMemory, AHugeAnnouncedTestGivesOurMessageAndItsExitCode) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
-    EXPECT_EQ(WEXITSTATUS(status), 10);
+    EXPECT_EQ(WEXITSTATUS(status), 13);
     EXPECT_EQ(ReadAll(errPath).toStdString(), "Not enough memory to open the file \"" + path.toStdString() +
                                                   "\".\n(Cannot allocate memory)\n");
 }
