@@ -16,9 +16,10 @@ INCLUDES = {
     "files": {"toolkit", "data", "files"},
     "comm": {"comm", "toolkit/Result.h"},  # the result type is a header of its own
     "sensor": {"toolkit", "data", "comm", "sensor"},
-    "plot": {"toolkit", "data", "plot"},
-    "report": {"toolkit", "data", "files", "plot", "report"},
-    "widgets": {"toolkit", "data", "plot", "widgets"},
+    "analysis": {"toolkit", "data", "analysis"},
+    "plot": {"toolkit", "data", "analysis", "plot"},
+    "report": {"toolkit", "data", "files", "analysis", "plot", "report"},
+    "widgets": {"toolkit", "data", "analysis", "plot", "widgets"},
 }
 
 # Each library and what it may link directly: our libraries below it and outside packages.
@@ -28,17 +29,19 @@ ALLOWED = {
     "tarvix_files": {"tarvix_data", "PkgConfig::GSF"},
     "tarvix_comm": {"Threads::Threads", "Qt6::Core"},
     "tarvix_sensor": {"tarvix_data", "tarvix_comm"},
-    "tarvix_plot": {"tarvix_data", "Qt6::Gui"},
-    "tarvix_report": {"tarvix_plot", "tarvix_files", "Qt6::Gui", "Qt6::PrintSupport", "Qt6::Svg", "Cups::Cups"},
-    "tarvix_widgets": {"tarvix_plot", "Qt6::Widgets"},
-    "tarvix_forms": {"tarvix_widgets", "tarvix_report", "tarvix_sensor", "Qt6::Widgets", "Qt6::PrintSupport",
-                     "Qt6::Svg"},
-    "tarvix_app": {"tarvix_forms"},
+    "tarvix_analysis": {"tarvix_data", "Qt6::Core"},
+    "tarvix_plot": {"tarvix_data", "tarvix_analysis", "Qt6::Gui"},
+    "tarvix_report": {"tarvix_plot", "tarvix_files", "tarvix_analysis", "Qt6::Gui", "Qt6::PrintSupport", "Qt6::Svg", "Cups::Cups"},
+    "tarvix_widgets": {"tarvix_plot", "tarvix_analysis", "Qt6::Widgets"},
+    "tarvix_forms": {"tarvix_widgets", "tarvix_report", "tarvix_sensor", "tarvix_analysis", "Qt6::Widgets",
+                     "Qt6::PrintSupport", "Qt6::Svg"},
+    "tarvix_app": {"tarvix_forms", "tarvix_analysis"},
 }
 # What a target must not pull in, directly or through the libraries it links.
 FORBIDDEN = {
     "tarvix_files": {"Qt6::Gui", "Qt6::Charts", "tarvix_report", "tarvix_plot"},
     "tarvix_comm": {"tarvix_data", "tarvix_toolkit"},
+    "tarvix_analysis": {"Qt6::Gui", "Qt6::Widgets", "Qt6::Charts", "tarvix_files", "tarvix_comm", "tarvix_plot"},
     "tarvix_plot": {"Qt6::Charts", "Qt6::Widgets"},
     "tarvix_report": {"Qt6::Charts", "Qt6::Widgets"},
     "tarvix-cli": {"Qt6::Charts", "Qt6::Widgets", "tarvix_widgets", "tarvix_forms"},

@@ -1,0 +1,295 @@
+#include "analysis/Applications.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+namespace analysis {
+
+namespace {
+
+// Neumaier's compensated sum: spans of a million samples stay exact to the last bits.
+class TSum {
+public:
+    void Add(double v) {
+        const double t = Sum_ + v;
+        Carry_ += std::abs(Sum_) >= std::abs(v) ? (Sum_ - t) + v : (v - t) + Sum_;
+        Sum_ = t;
+    }
+    double Value() const { return Sum_ + Carry_; }
+
+private:
+    double Sum_ = 0, Carry_ = 0;
+};
+
+// The forces of a test, read once through the record's own conversion.
+std::vector<double> ForcesOf(const TTarvixData& record) {
+    std::vector<double> x(record.SampleCount());
+    for (uint32_t i = 0; i < x.size(); ++i)
+        x[i] = record.Sample(i);
+    return x;
+}
+
+// Where the straight line from sample i-1 to sample i passes level, in samples.
+double CrossingAt(const double* x, qint64 i, double level) {
+    const double a = x[i - 1], b = x[i];
+    const double part = b != a ? std::clamp((level - a) / (b - a), 0.0, 1.0) : 1.0;
+    return static_cast<double>(i - 1) + part;
+}
+
+// The first point at which the rise of the application [first, peak] reaches level, in
+// samples: from the last sample before it that is below level (which may lie before the onset
+// for a level under the onset). Absent when the peak stays below level.
+std::optional<double> RiseTo(const double* x, qint64 first, qint64 peak, double level) {
+    qint64 k = first;
+    if (x[k] >= level) {
+        while (k > 0 && x[k - 1] >= level)
+            --k;
+    } else {
+        while (k <= peak && x[k] < level)
+            ++k;
+        if (k > peak)
+            return std::nullopt;
+    }
+    return k > 0 && x[k - 1] < level ? CrossingAt(x, k, level) : static_cast<double>(k);
+}
+
+// True when every value in [lo, hi] lies within ±band of one force of the same sign.
+bool WithinBand(double lo, double hi, double band) {
+    if (lo > 0)
+        return hi * (1 - band) <= lo * (1 + band);
+    if (hi < 0)
+        return -lo * (1 - band) <= -hi * (1 + band);
+    return lo == 0 && hi == 0;
+}
+
+// The longest run of [first, last] that fits the band (the earliest on ties), as [begin, count).
+// The condition holds for every part of a run that holds it, so one sweep with the running
+// minimum and maximum (monotonic queues) finds it in linear time.
+std::pair<qint64, qint64> LongestPlateau(const double* x, qint64 first, qint64 last, double band) {
+    std::deque<qint64> mins, maxs;
+    qint64 begin = first, bestBegin = first, bestCount = 0;
+    for (qint64 k = first; k <= last; ++k) {
+        while (!mins.empty() && x[mins.back()] >= x[k])
+            mins.pop_back();
+        mins.push_back(k);
+        while (!maxs.empty() && x[maxs.back()] <= x[k])
+            maxs.pop_back();
+        maxs.push_back(k);
+        while (!WithinBand(x[mins.front()], x[maxs.front()], band)) {
+            ++begin;
+            if (mins.front() < begin)
+                mins.pop_front();
+            if (maxs.front() < begin)
+                maxs.pop_front();
+        }
+        if (k - begin + 1 > bestCount) {
+            bestCount = k - begin + 1;
+            bestBegin = begin;
+        }
+    }
+    return {bestBegin, bestCount};
+}
+
+double ForceAt(const double* x, qint64 n, double position) {
+    const auto i = static_cast<qint64>(std::floor(position));
+    if (i + 1 >= n)
+        return x[n - 1];
+    return x[i] + (position - static_cast<double>(i)) * (x[i + 1] - x[i]);
+}
+
+std::optional<double> ForceAtTime(const double* x, qint64 n, double rate, const TApplication& a,
+                                  double afterS) {
+    if (rate <= 0 || !a.StartS || !a.EndS || afterS < 0)
+        return std::nullopt;
+    const double t = a.StartS->Value + afterS;
+    if (t > a.EndS->Value)
+        return std::nullopt;
+    return ForceAt(x, n, t * rate);
+}
+
+// Least-squares slope of force over time for samples [lo, hi], and R² (absent for a flat band).
+void FitRise(const double* x, qint64 lo, qint64 hi, double rate, TApplication& a) {
+    const double count = static_cast<double>(hi - lo + 1);
+    double meanX = 0;
+    for (qint64 k = lo; k <= hi; ++k)
+        meanX += x[k];
+    meanX /= count;
+    const double meanK = 0.5 * static_cast<double>(lo + hi);
+    double skk = 0, skx = 0, sxx = 0;
+    for (qint64 k = lo; k <= hi; ++k) {
+        const double dk = static_cast<double>(k) - meanK, dx = x[k] - meanX;
+        skk += dk * dk;
+        skx += dk * dx;
+        sxx += dx * dx;
+    }
+    a.RiseSlopeNPerS = skx / skk * rate;
+    if (sxx > 0)
+        a.RiseSlopeR2 = skx * skx / (skk * sxx);
+}
+
+void Measure(const double* x, qint64 n, double rate, const TApplicationSettings& s, double onset,
+             double release, TApplication& a) {
+    const qint64 first = a.FirstSample, last = a.LastSample;
+    TSum sum;
+    a.PeakSample = first;
+    for (qint64 k = first; k <= last; ++k) {
+        sum.Add(x[k]);
+        if (x[k] > x[a.PeakSample])
+            a.PeakSample = k;
+    }
+    a.PeakN = x[a.PeakSample];
+    a.MeanN = sum.Value() / static_cast<double>(last - first + 1);
+
+    const auto [plateauBegin, plateauCount] = LongestPlateau(x, first, last, s.PlateauBand);
+    TSum plateau;
+    for (qint64 k = plateauBegin; k < plateauBegin + plateauCount; ++k)
+        plateau.Add(x[k]);
+    a.PlateauFirstSample = plateauBegin;
+    a.PlateauSamples = plateauCount;
+    a.PlateauMeanN = plateau.Value() / static_cast<double>(plateauCount);
+
+    a.TimeToPeakFractionS.assign(s.TimeToPeakFractions.size(), std::nullopt);
+    if (rate <= 0)
+        return;
+    const double dt = 1.0 / rate;
+    auto timed = [dt](double samples) { return TTimed{samples * dt, dt}; };
+    const double start = first > 0 ? CrossingAt(x, first, onset) : 0.0;
+    const double end = a.OpenEnded ? static_cast<double>(last) : CrossingAt(x, last + 1, release);
+    a.StartS = timed(start);
+    a.EndS = timed(end);
+    a.DurationS = timed(end - start);
+    a.PeakTimeS = timed(static_cast<double>(a.PeakSample));
+    a.PlateauLengthS = timed(static_cast<double>(plateauCount - 1));
+    for (size_t i = 0; i < s.TimeToPeakFractions.size(); ++i)
+        if (const auto at = RiseTo(x, first, a.PeakSample, s.TimeToPeakFractions[i] * a.PeakN))
+            a.TimeToPeakFractionS[i] = timed(*at);
+    if (s.ForceAtTimeS)
+        a.ForceAtTimeN = ForceAtTime(x, n, rate, a, *s.ForceAtTimeS);
+
+    // The rise: between the interpolated 10 % and 90 % crossings of the peak.
+    const auto at10 = RiseTo(x, first, a.PeakSample, 0.1 * a.PeakN);
+    const auto at90 = RiseTo(x, first, a.PeakSample, 0.9 * a.PeakN);
+    if (a.PeakN > 0 && at10 && at90 && *at90 > *at10) {
+        a.RiseRateNPerS = 0.8 * a.PeakN / ((*at90 - *at10) * dt);
+        // Samples that lie on the band; a hair of tolerance keeps a crossing exactly on a sample.
+        const auto lo = static_cast<qint64>(std::ceil(*at10 - 1e-9));
+        const auto hi = static_cast<qint64>(std::floor(*at90 + 1e-9));
+        if (hi > lo)
+            FitRise(x, lo, hi, rate, a);
+    }
+
+    // Trapezoids over the samples, plus the pieces from the crossings to the first and last sample.
+    TSum area;
+    for (qint64 k = first; k < last; ++k)
+        area.Add(0.5 * (x[k] + x[k + 1]));
+    if (first > 0)
+        area.Add(0.5 * (onset + x[first]) * (static_cast<double>(first) - start));
+    if (!a.OpenEnded)
+        area.Add(0.5 * (x[last] + release) * (end - static_cast<double>(last)));
+    a.ImpulseNS = area.Value() * dt;
+}
+
+} // namespace
+
+std::vector<TApplication> FindApplications(const TTarvixData& record, const TApplicationSettings& settings) {
+    std::vector<TApplication> found;
+    const std::vector<double> forces = ForcesOf(record);
+    const double* x = forces.data();
+    const auto n = static_cast<qint64>(forces.size());
+    const double rate = record.SampleRate;
+    const double onset = settings.OnsetN;
+    const double release = std::min(
+        settings.ReleaseN, settings.OnsetN); // a release above the onset would end every press at once
+    auto finish = [&](qint64 first, qint64 last, bool open) {
+        TApplication a;
+        a.FirstSample = first;
+        a.LastSample = last;
+        a.OpenEnded = open;
+        Measure(x, n, rate, settings, onset, release, a);
+        // Without a time axis no duration can be measured: every press counts.
+        if (!a.DurationS || a.DurationS->Value >= settings.MinDurationS)
+            found.push_back(std::move(a));
+    };
+    bool pressed = false;
+    qint64 first = 0;
+    for (qint64 k = 0; k < n; ++k) {
+        if (!pressed) {
+            if (x[k] >= onset) {
+                pressed = true;
+                first = k;
+            }
+        } else if (x[k] < release) {
+            finish(first, k - 1, false);
+            pressed = false;
+        }
+    }
+    if (pressed)
+        finish(first, n - 1, true);
+    return found;
+}
+
+std::optional<TTimed> TimeToForce(const TTarvixData& record, const TApplication& application, double forceN) {
+    if (record.SampleRate == 0 || application.LastSample >= qint64(record.SampleCount()))
+        return std::nullopt;
+    const std::vector<double> forces = ForcesOf(record);
+    const auto at = RiseTo(forces.data(), application.FirstSample, application.PeakSample, forceN);
+    if (!at)
+        return std::nullopt;
+    const double dt = 1.0 / record.SampleRate;
+    return TTimed{*at * dt, dt};
+}
+
+std::optional<double> ForceAtTime(const TTarvixData& record, const TApplication& application, double afterS) {
+    if (application.LastSample >= qint64(record.SampleCount()))
+        return std::nullopt;
+    const std::vector<double> forces = ForcesOf(record);
+    return ForceAtTime(forces.data(), qint64(forces.size()), record.SampleRate, application, afterS);
+}
+
+TSpanStatistics SpanStatistics(const TTarvixData& record, qint64 first, qint64 last) {
+    TSpanStatistics s;
+    const qint64 n = record.SampleCount();
+    if (first > last)
+        std::swap(first, last);
+    first = std::max<qint64>(first, 0);
+    last = std::min<qint64>(last, n - 1);
+    if (first > last)
+        return s;
+    s.Count = last - first + 1;
+    const double count = static_cast<double>(s.Count);
+    // Two passes: the mean first, then the deviations from it.
+    TSum sum;
+    s.MinN = s.MaxN = record.Sample(uint32_t(first));
+    for (qint64 k = first; k <= last; ++k) {
+        const double v = record.Sample(uint32_t(k));
+        sum.Add(v);
+        s.MinN = std::min(s.MinN, v);
+        s.MaxN = std::max(s.MaxN, v);
+    }
+    s.MeanN = sum.Value() / count;
+    const double midK = 0.5 * static_cast<double>(first + last);
+    TSum squares, products;
+    for (qint64 k = first; k <= last; ++k) {
+        const double d = record.Sample(uint32_t(k)) - s.MeanN;
+        squares.Add(d * d);
+        products.Add((static_cast<double>(k) - midK) * d);
+    }
+    const double variance = std::max(0.0, squares.Value() / count);
+    s.StdDevN = std::sqrt(variance);
+    s.RmsN = std::sqrt(variance + s.MeanN * s.MeanN);
+    if (record.SampleRate == 0)
+        return s;
+    const double rate = record.SampleRate;
+    // Trapezoids: every sample counts whole except the two ends, which count half.
+    s.ImpulseNS =
+        (sum.Value() - 0.5 * (record.Sample(uint32_t(first)) + record.Sample(uint32_t(last)))) / rate;
+    if (s.Count >= 2) {
+        // Σ(k - k̄)² of consecutive indices in closed form.
+        const double skk = count * (count * count - 1) / 12.0;
+        s.SlopeNPerS = products.Value() / skk * rate;
+    }
+    return s;
+}
+
+} // namespace analysis
