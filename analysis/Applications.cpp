@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <limits>
+#include <memory>
 
 namespace analysis {
 
@@ -23,10 +24,18 @@ private:
 };
 
 // The forces of a test, read once through the record's own conversion.
-std::vector<double> ForcesOf(const TTarvixData& record) {
-    std::vector<double> x(record.SampleCount());
-    for (uint32_t i = 0; i < x.size(); ++i)
-        x[i] = record.Sample(i);
+// Left uninitialised until written: zeroing a million doubles costs as much as reading them.
+struct TForces {
+    std::unique_ptr<double[]> Values;
+    qint64 Count = 0;
+    const double* data() const { return Values.get(); }
+    qint64 size() const { return Count; }
+};
+
+TForces ForcesOf(const TTarvixData& record) {
+    TForces x{std::make_unique_for_overwrite<double[]>(record.SampleCount()), record.SampleCount()};
+    for (uint32_t i = 0; i < record.SampleCount(); ++i)
+        x.Values[i] = record.Sample(i);
     return x;
 }
 
@@ -64,24 +73,40 @@ bool WithinBand(double lo, double hi, double band) {
 }
 
 // The longest run of [first, last] that fits the band (the earliest on ties), as [begin, count).
-// The condition holds for every part of a run that holds it, so one sweep with the running
-// minimum and maximum (monotonic queues) finds it in linear time.
+// The condition holds for every part of a run that holds it, so one sweep that grows the run at
+// its end and shrinks it at its start while it does not fit finds it. The run's minimum and
+// maximum come from a queue of two stacks: the back part [split, k] keeps a running min and max,
+// the front part [begin, split) holds its suffix minima and maxima, rebuilt from the back part
+// when the front runs empty. Every sample is rebuilt once: linear time without the mispredicted
+// branches of a monotonic queue on noisy forces.
 std::pair<qint64, qint64> LongestPlateau(const double* x, qint64 first, qint64 last, double band) {
-    std::deque<qint64> mins, maxs;
-    qint64 begin = first, bestBegin = first, bestCount = 0;
+    const auto count = size_t(last - first + 1);
+    const auto front = std::make_unique_for_overwrite<double[]>(2 * count);
+    const double* v = x + first;
+    double* fMin = front.get() - first; // indexed by sample
+    double* fMax = front.get() + count - first;
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    double backMin = inf, backMax = -inf;
+    qint64 begin = first, split = first, bestBegin = first, bestCount = 0;
     for (qint64 k = first; k <= last; ++k) {
-        while (!mins.empty() && x[mins.back()] >= x[k])
-            mins.pop_back();
-        mins.push_back(k);
-        while (!maxs.empty() && x[maxs.back()] <= x[k])
-            maxs.pop_back();
-        maxs.push_back(k);
-        while (!WithinBand(x[mins.front()], x[maxs.front()], band)) {
+        backMin = std::min(backMin, v[k - first]);
+        backMax = std::max(backMax, v[k - first]);
+        for (;;) {
+            if (begin == split) { // the front is empty: the back part becomes the front
+                double lo = inf, hi = -inf;
+                for (qint64 i = k; i >= begin; --i) {
+                    lo = std::min(lo, x[i]);
+                    hi = std::max(hi, x[i]);
+                    fMin[i] = lo;
+                    fMax[i] = hi;
+                }
+                split = k + 1;
+                backMin = inf;
+                backMax = -inf;
+            }
+            if (WithinBand(std::min(fMin[begin], backMin), std::max(fMax[begin], backMax), band))
+                break;
             ++begin;
-            if (mins.front() < begin)
-                mins.pop_front();
-            if (maxs.front() < begin)
-                maxs.pop_front();
         }
         if (k - begin + 1 > bestCount) {
             bestCount = k - begin + 1;
@@ -194,7 +219,7 @@ void Measure(const double* x, qint64 n, double rate, const TApplicationSettings&
 
 std::vector<TApplication> FindApplications(const TTarvixData& record, const TApplicationSettings& settings) {
     std::vector<TApplication> found;
-    const std::vector<double> forces = ForcesOf(record);
+    const TForces forces = ForcesOf(record);
     const double* x = forces.data();
     const auto n = static_cast<qint64>(forces.size());
     const double rate = record.SampleRate;
@@ -232,7 +257,7 @@ std::vector<TApplication> FindApplications(const TTarvixData& record, const TApp
 std::optional<TTimed> TimeToForce(const TTarvixData& record, const TApplication& application, double forceN) {
     if (record.SampleRate == 0 || application.LastSample >= qint64(record.SampleCount()))
         return std::nullopt;
-    const std::vector<double> forces = ForcesOf(record);
+    const TForces forces = ForcesOf(record);
     const auto at = RiseTo(forces.data(), application.FirstSample, application.PeakSample, forceN);
     if (!at)
         return std::nullopt;
@@ -243,7 +268,7 @@ std::optional<TTimed> TimeToForce(const TTarvixData& record, const TApplication&
 std::optional<double> ForceAtTime(const TTarvixData& record, const TApplication& application, double afterS) {
     if (application.LastSample >= qint64(record.SampleCount()))
         return std::nullopt;
-    const std::vector<double> forces = ForcesOf(record);
+    const TForces forces = ForcesOf(record);
     return ForceAtTime(forces.data(), qint64(forces.size()), record.SampleRate, application, afterS);
 }
 

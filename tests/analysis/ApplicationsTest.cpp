@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -176,3 +177,35 @@ TEST(Applications, AMillionSamplesOfPulses) {
 }
 
 } // namespace
+
+// The plateau's one sweep against every run tried: the longest (earliest) run whose samples all
+// lie within ±5 % of one force, on noisy presses with steps.
+TEST(Applications, PlateauIsTheLongestRunWithinTheBand) {
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> step(-80, 80);
+    for (int trial = 0; trial < 200; ++trial) {
+        std::vector<double> forces;
+        double level = 100;
+        for (int i = 0; i < 80; ++i) {
+            level = std::clamp(level + step(random) / 10.0 * (i % 7 == 0 ? 4 : 1), 60.0, 160.0);
+            forces.push_back(level);
+        }
+        const TTarvixData record = RecordOf(forces, 10);
+        const auto found = analysis::FindApplications(record);
+        ASSERT_EQ(found.size(), 1u);
+        qint64 bestBegin = 0, bestCount = 0;
+        for (qint64 a = 0; a < qint64(forces.size()); ++a) {
+            double lo = record.Sample(a), hi = lo;
+            for (qint64 b = a; b < qint64(forces.size()); ++b) {
+                lo = std::min(lo, record.Sample(b));
+                hi = std::max(hi, record.Sample(b));
+                if (hi / 1.05 <= lo / 0.95 + 1e-12 && b - a + 1 > bestCount) {
+                    bestCount = b - a + 1;
+                    bestBegin = a;
+                }
+            }
+        }
+        EXPECT_EQ(found[0].PlateauSamples, bestCount) << "trial " << trial;
+        EXPECT_EQ(found[0].PlateauFirstSample, bestBegin) << "trial " << trial;
+    }
+}
