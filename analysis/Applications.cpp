@@ -39,28 +39,30 @@ TForces ForcesOf(const TTarvixData& record) {
     return x;
 }
 
+// The record's forces read in place (for the single figures asked after the analysis).
+struct TRecordForces {
+    const TTarvixData& Record;
+    double operator[](qint64 i) const { return Record.Sample(uint32_t(i)); }
+};
+
 // Where the straight line from sample i-1 to sample i passes level, in samples.
-double CrossingAt(const double* x, qint64 i, double level) {
+template <class TX> double CrossingAt(const TX& x, qint64 i, double level) {
     const double a = x[i - 1], b = x[i];
     const double part = b != a ? std::clamp((level - a) / (b - a), 0.0, 1.0) : 1.0;
     return static_cast<double>(i - 1) + part;
 }
 
-// The first point at which the rise of the application [first, peak] reaches level, in
-// samples: from the last sample before it that is below level (which may lie before the onset
-// for a level under the onset). Absent when the peak stays below level.
-std::optional<double> RiseTo(const double* x, qint64 first, qint64 peak, double level) {
+// The first point from the application's start (start, in samples) at which its rise to the
+// peak reaches level: a level the force already held at the start counts from the start.
+// Absent when the peak stays below level.
+template <class TX>
+std::optional<double> RiseTo(const TX& x, qint64 first, qint64 peak, double start, double level) {
     qint64 k = first;
-    if (x[k] >= level) {
-        while (k > 0 && x[k - 1] >= level)
-            --k;
-    } else {
-        while (k <= peak && x[k] < level)
-            ++k;
-        if (k > peak)
-            return std::nullopt;
-    }
-    return k > 0 && x[k - 1] < level ? CrossingAt(x, k, level) : static_cast<double>(k);
+    while (k <= peak && x[k] < level)
+        ++k;
+    if (k > peak)
+        return std::nullopt;
+    return k > 0 ? std::max(CrossingAt(x, k, level), start) : 0.0;
 }
 
 // True when every value in [lo, hi] lies within ±band of one force of the same sign.
@@ -104,8 +106,9 @@ std::pair<qint64, qint64> LongestPlateau(const double* x, qint64 first, qint64 l
                 backMin = inf;
                 backMax = -inf;
             }
-            if (WithinBand(std::min(fMin[begin], backMin), std::max(fMax[begin], backMax), band))
-                break;
+            if (begin == k ||
+                WithinBand(std::min(fMin[begin], backMin), std::max(fMax[begin], backMax), band))
+                break; // one sample is a run of its own whatever the band
             ++begin;
         }
         if (k - begin + 1 > bestCount) {
@@ -116,16 +119,16 @@ std::pair<qint64, qint64> LongestPlateau(const double* x, qint64 first, qint64 l
     return {bestBegin, bestCount};
 }
 
-double ForceAt(const double* x, qint64 n, double position) {
+template <class TX> double ForceAt(const TX& x, qint64 n, double position) {
     const auto i = static_cast<qint64>(std::floor(position));
     if (i + 1 >= n)
         return x[n - 1];
     return x[i] + (position - static_cast<double>(i)) * (x[i + 1] - x[i]);
 }
 
-std::optional<double> ForceAtTime(const double* x, qint64 n, double rate, const TApplication& a,
-                                  double afterS) {
-    if (rate <= 0 || !a.StartS || !a.EndS || afterS < 0)
+template <class TX>
+std::optional<double> ForceAtTime(const TX& x, qint64 n, double rate, const TApplication& a, double afterS) {
+    if (rate <= 0 || !a.StartS || !a.EndS || !(afterS >= 0))
         return std::nullopt;
     const double t = a.StartS->Value + afterS;
     if (t > a.EndS->Value)
@@ -166,7 +169,8 @@ void Measure(const double* x, qint64 n, double rate, const TApplicationSettings&
     a.PeakN = x[a.PeakSample];
     a.MeanN = sum.Value() / static_cast<double>(last - first + 1);
 
-    const auto [plateauBegin, plateauCount] = LongestPlateau(x, first, last, s.PlateauBand);
+    const double band = std::isfinite(s.PlateauBand) ? std::max(0.0, s.PlateauBand) : 0.0;
+    const auto [plateauBegin, plateauCount] = LongestPlateau(x, first, last, band);
     TSum plateau;
     for (qint64 k = plateauBegin; k < plateauBegin + plateauCount; ++k)
         plateau.Add(x[k]);
@@ -187,14 +191,14 @@ void Measure(const double* x, qint64 n, double rate, const TApplicationSettings&
     a.PeakTimeS = timed(static_cast<double>(a.PeakSample));
     a.PlateauLengthS = timed(static_cast<double>(plateauCount - 1));
     for (size_t i = 0; i < s.TimeToPeakFractions.size(); ++i)
-        if (const auto at = RiseTo(x, first, a.PeakSample, s.TimeToPeakFractions[i] * a.PeakN))
+        if (const auto at = RiseTo(x, first, a.PeakSample, start, s.TimeToPeakFractions[i] * a.PeakN))
             a.TimeToPeakFractionS[i] = timed(*at);
     if (s.ForceAtTimeS)
         a.ForceAtTimeN = ForceAtTime(x, n, rate, a, *s.ForceAtTimeS);
 
     // The rise: between the interpolated 10 % and 90 % crossings of the peak.
-    const auto at10 = RiseTo(x, first, a.PeakSample, 0.1 * a.PeakN);
-    const auto at90 = RiseTo(x, first, a.PeakSample, 0.9 * a.PeakN);
+    const auto at10 = RiseTo(x, first, a.PeakSample, start, 0.1 * a.PeakN);
+    const auto at90 = RiseTo(x, first, a.PeakSample, start, 0.9 * a.PeakN);
     if (a.PeakN > 0 && at10 && at90 && *at90 > *at10) {
         a.RiseRateNPerS = 0.8 * a.PeakN / ((*at90 - *at10) * dt);
         // Samples that lie on the band; a hair of tolerance keeps a crossing exactly on a sample.
@@ -255,21 +259,22 @@ std::vector<TApplication> FindApplications(const TTarvixData& record, const TApp
 }
 
 std::optional<TTimed> TimeToForce(const TTarvixData& record, const TApplication& application, double forceN) {
-    if (record.SampleRate == 0 || application.LastSample >= qint64(record.SampleCount()))
+    if (record.SampleRate == 0 || !application.StartS ||
+        application.LastSample >= qint64(record.SampleCount()))
         return std::nullopt;
-    const TForces forces = ForcesOf(record);
-    const auto at = RiseTo(forces.data(), application.FirstSample, application.PeakSample, forceN);
+    const double rate = record.SampleRate;
+    const auto at = RiseTo(TRecordForces{record}, application.FirstSample, application.PeakSample,
+                           application.StartS->Value * rate, forceN);
     if (!at)
         return std::nullopt;
-    const double dt = 1.0 / record.SampleRate;
-    return TTimed{*at * dt, dt};
+    return TTimed{*at / rate, 1.0 / rate};
 }
 
 std::optional<double> ForceAtTime(const TTarvixData& record, const TApplication& application, double afterS) {
     if (application.LastSample >= qint64(record.SampleCount()))
         return std::nullopt;
-    const TForces forces = ForcesOf(record);
-    return ForceAtTime(forces.data(), qint64(forces.size()), record.SampleRate, application, afterS);
+    return ForceAtTime(TRecordForces{record}, qint64(record.SampleCount()), record.SampleRate, application,
+                       afterS);
 }
 
 TSpanStatistics SpanStatistics(const TTarvixData& record, qint64 first, qint64 last) {

@@ -209,3 +209,23 @@ TEST(Applications, PlateauIsTheLongestRunWithinTheBand) {
         EXPECT_EQ(found[0].PlateauFirstSample, bestBegin) << "trial " << trial;
     }
 }
+
+// Settings out of their range give defined figures, not a hang: a negative or undefined band is
+// no band (runs of one force only); a release above the onset ends at the onset.
+TEST(Applications, OddSettingsHaveDefinedResults) {
+    const TTarvixData record = RecordOf(Trapezoid(), 10);
+    for (double band : {-1.0, std::nan(""), 0.0}) {
+        analysis::TApplicationSettings settings;
+        settings.PlateauBand = band;
+        const auto found = analysis::FindApplications(record, settings);
+        ASSERT_EQ(found.size(), 1u) << band;
+        EXPECT_EQ(found[0].PlateauSamples, 31) << band;
+    }
+    analysis::TApplicationSettings settings;
+    settings.ReleaseN = 50;
+    const auto found = analysis::FindApplications(record, settings);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_NEAR(found[0].EndS->Value, 4.4 + 50.0 / 600, 1e-12); // 10 N on the way down
+    // A force the press held from its start counts from the start.
+    EXPECT_DOUBLE_EQ(analysis::TimeToForce(record, found[0], 5)->Value, found[0].StartS->Value);
+}
