@@ -67,5 +67,6 @@ int RunConvert(const QStringList& args);  // CmdConvert.cpp
 int RunReport(const QStringList& args);   // CmdReport.cpp (printed report)
 int RunDownload(const QStringList& args); // CmdDownload.cpp (download from the sensor)
 int RunPorts(const QStringList& args);    // CmdPorts.cpp (the COM table)
+int RunAnalyse(const QStringList& args);  // CmdAnalyse.cpp (applications, figures, verdicts)
 
 } // namespace cli

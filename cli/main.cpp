@@ -32,6 +32,8 @@ const cli::Command Commands[] = {
      "list COM1 to COM20 with their devices, or set or reset the device of COMN", false, cli::RunPorts},
     {"report", "IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph]",
      "print the report of a PED file to an A4 PDF file", true, cli::RunReport},
+    {"analyse", "FILE.PED... [--profile NAME|FILE] [--onset N] [--release N] [--format text|json|csv]",
+     "the brake applications of each test, their figures and the profile's verdicts", false, cli::RunAnalyse},
 };
 
 const cli::Command* findCommand(const char* name) {

@@ -1,0 +1,465 @@
+#include "analysis/Criteria.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <limits>
+
+// The examples are resources of a static library: they must be registered by name.
+static void InitProfileResources() {
+    Q_INIT_RESOURCE(analysis_profiles);
+}
+
+namespace analysis {
+
+namespace {
+
+struct TUnit {
+    const char* Name;
+    double ToBase;
+    const char* Base; // "N", "s" or "N/s"
+};
+const TUnit Units[] = {
+    {"N", 1.0, "N"}, {"lbf", 4.4482216152605, "N"}, {"kgf", 9.80665, "N"}, {"daN", 10.0, "N"},
+    {"s", 1.0, "s"}, {"N/s", 1.0, "N/s"},
+};
+
+struct TMetricName {
+    const char* Key;
+    TMetric Metric;
+    const char* Unit;
+};
+const TMetricName Metrics[] = {
+    {"peak", TMetric::Peak, "N"},
+    {"application_mean", TMetric::ApplicationMean, "N"},
+    {"plateau_mean", TMetric::PlateauMean, "N"},
+    {"plateau_length", TMetric::PlateauLength, "s"},
+    {"duration", TMetric::Duration, "s"},
+    {"rise_rate", TMetric::RiseRate, "N/s"},
+    {"time_to_force", TMetric::TimeToForce, "s"},
+    {"force_at_time", TMetric::ForceAtTime, "N"},
+    {"application_count", TMetric::ApplicationCount, ""},
+};
+
+const std::pair<const char*, TPick> Picks[] = {{"each", TPick::Each},
+                                               {"first", TPick::First},
+                                               {"longest", TPick::Longest},
+                                               {"highest_peak", TPick::HighestPeak}};
+
+const TUnit* FindUnit(const QString& name) {
+    for (const TUnit& u : Units) {
+        if (name == QLatin1String(u.Name))
+            return &u;
+    }
+    return nullptr;
+}
+
+// A number with its unit, converted to `base`; an empty problem on success.
+QString ReadQuantity(const QJsonObject& o, const char* key, const char* unitKey, const char* base,
+                     double& value) {
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (!v.isDouble())
+        return QStringLiteral("\"%1\" is missing or not a number").arg(QLatin1String(key));
+    if (!*base) { // a count has no unit
+        value = v.toDouble();
+        return {};
+    }
+    const QString unitName = o.value(QLatin1String(unitKey)).toString();
+    if (unitName.isEmpty())
+        return QStringLiteral("\"%1\" has no unit (\"%2\")").arg(QLatin1String(key), QLatin1String(unitKey));
+    const TUnit* unit = FindUnit(unitName);
+    if (!unit)
+        return QStringLiteral("unknown unit \"%1\"").arg(unitName);
+    if (qstrcmp(unit->Base, base) != 0)
+        return QStringLiteral("the unit \"%1\" is no unit of %2").arg(unitName, QLatin1String(base));
+    value = v.toDouble() * unit->ToBase;
+    return {};
+}
+
+QString ReadRule(const QJsonObject& o, TRule& rule) {
+    const QString metricKey = o.value(QLatin1String("metric")).toString();
+    const TMetricName* metric = nullptr;
+    for (const TMetricName& m : Metrics) {
+        if (metricKey == QLatin1String(m.Key))
+            metric = &m;
+    }
+    if (!metric)
+        return metricKey.isEmpty() ? QStringLiteral("no metric")
+                                   : QStringLiteral("unknown metric \"%1\"").arg(metricKey);
+    rule.Metric = metric->Metric;
+
+    const QString pick = o.value(QLatin1String("application")).toString(QStringLiteral("each"));
+    const auto p = std::find_if(std::begin(Picks), std::end(Picks),
+                                [&](const auto& entry) { return pick == QLatin1String(entry.first); });
+    if (p == std::end(Picks))
+        return QStringLiteral("unknown application \"%1\" (each, first, longest, highest_peak)").arg(pick);
+    rule.Pick = p->second;
+
+    const QString comparison = o.value(QLatin1String("comparison")).toString();
+    QString problem;
+    const char* base = metric->Unit;
+    const QString unitName = o.value(QLatin1String("unit")).toString();
+    if (comparison == QLatin1String("<=") || comparison == QStringLiteral("≤")) {
+        rule.Comparison = TComparison::AtMost;
+        problem = ReadQuantity(o, "limit", "unit", base, rule.High);
+        rule.LimitText =
+            QStringLiteral("≤ %1 %2").arg(o.value(QLatin1String("limit")).toDouble()).arg(unitName);
+    } else if (comparison == QLatin1String(">=") || comparison == QStringLiteral("≥")) {
+        rule.Comparison = TComparison::AtLeast;
+        problem = ReadQuantity(o, "limit", "unit", base, rule.Low);
+        rule.LimitText =
+            QStringLiteral("≥ %1 %2").arg(o.value(QLatin1String("limit")).toDouble()).arg(unitName);
+    } else if (comparison == QLatin1String("between")) {
+        rule.Comparison = TComparison::Between;
+        const QJsonArray limits = o.value(QLatin1String("limits")).toArray();
+        if (limits.size() != 2 || !limits[0].isDouble() || !limits[1].isDouble())
+            return QStringLiteral("\"between\" needs \"limits\": [low, high]");
+        QJsonObject low{{QStringLiteral("limit"), limits[0]}, {QStringLiteral("unit"), unitName}};
+        QJsonObject high{{QStringLiteral("limit"), limits[1]}, {QStringLiteral("unit"), unitName}};
+        problem = ReadQuantity(low, "limit", "unit", base, rule.Low);
+        if (problem.isEmpty())
+            problem = ReadQuantity(high, "limit", "unit", base, rule.High);
+        if (problem.isEmpty() && rule.Low > rule.High)
+            problem = QStringLiteral("the low limit is above the high limit");
+        rule.LimitText =
+            QStringLiteral("%1 to %2 %3").arg(limits[0].toDouble()).arg(limits[1].toDouble()).arg(unitName);
+    } else {
+        return QStringLiteral("unknown comparison \"%1\" (<=, >=, between)").arg(comparison);
+    }
+    if (!problem.isEmpty())
+        return problem;
+    rule.LimitText = rule.LimitText.trimmed();
+
+    if (rule.Metric == TMetric::TimeToForce) {
+        if (problem = ReadQuantity(o, "force", "force_unit", "N", rule.At); !problem.isEmpty())
+            return problem;
+    } else if (rule.Metric == TMetric::ForceAtTime) {
+        if (problem = ReadQuantity(o, "time", "time_unit", "s", rule.At); !problem.isEmpty())
+            return problem;
+    }
+    // The guard band w is the uncertainty U unless given apart; both in the limit's unit.
+    for (const char* key : {"uncertainty", "guard_band"}) {
+        if (!o.contains(QLatin1String(key)))
+            continue;
+        QJsonObject band{{QStringLiteral("limit"), o.value(QLatin1String(key))},
+                         {QStringLiteral("unit"), unitName}};
+        double w = 0;
+        if (problem = ReadQuantity(band, "limit", "unit", base, w); !problem.isEmpty())
+            return QStringLiteral("%1: %2").arg(QLatin1String(key), problem);
+        if (w < 0)
+            return QStringLiteral("\"%1\" is negative").arg(QLatin1String(key));
+        rule.GuardBand = w;
+    }
+    return {};
+}
+
+double SamplePeriod(const TTarvixData& record) {
+    return record.SampleRate > 0 ? 1.0 / record.SampleRate : 0.0;
+}
+
+bool IsTimeValued(TMetric m) {
+    return m == TMetric::PlateauLength || m == TMetric::Duration || m == TMetric::TimeToForce;
+}
+bool NeedsTimeAxis(TMetric m) {
+    return IsTimeValued(m) || m == TMetric::RiseRate || m == TMetric::ForceAtTime;
+}
+
+bool Near(double a, double b, double scale) {
+    return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(scale));
+}
+
+TRuleMeasure Measure(const TRule& rule, const TTarvixData& record, const TApplication& a, int index) {
+    TRuleMeasure m;
+    m.Application = index;
+    if (NeedsTimeAxis(rule.Metric) && record.SampleRate == 0) {
+        m.Verdict = TVerdict::NotVerifiable;
+        m.Note = QStringLiteral("no time axis: sample rate 0");
+        return m;
+    }
+    const auto timed = [](const std::optional<TTimed>& t) {
+        return t ? std::optional<double>(t->Value) : std::nullopt;
+    };
+    switch (rule.Metric) {
+    case TMetric::Peak:
+        m.Value = a.PeakN;
+        break;
+    case TMetric::ApplicationMean:
+        m.Value = a.MeanN;
+        break;
+    case TMetric::PlateauMean:
+        if (a.PlateauSamples > 0)
+            m.Value = a.PlateauMeanN;
+        break;
+    case TMetric::PlateauLength:
+        m.Value = timed(a.PlateauLengthS);
+        break;
+    case TMetric::Duration:
+        m.Value = timed(a.DurationS);
+        break;
+    case TMetric::RiseRate:
+        m.Value = a.RiseRateNPerS;
+        break;
+    case TMetric::TimeToForce:
+        if (const auto reached = TimeToForce(record, a, rule.At))
+            m.Value = std::max(0.0, reached->Value - (a.StartS ? a.StartS->Value : 0.0));
+        else
+            m.Value = std::numeric_limits<double>::infinity(); // the peak stays below the force
+        break;
+    case TMetric::ForceAtTime:
+        m.Value = ForceAtTime(record, a, rule.At);
+        break;
+    case TMetric::ApplicationCount:
+        break;
+    }
+    if (!m.Value) {
+        m.Verdict = TVerdict::NotVerifiable;
+        m.Note = QStringLiteral("not measurable in this application");
+        return m;
+    }
+    if (std::isinf(*m.Value)) { // the force was never reached: later than any limit
+        m.Value.reset();
+        m.Verdict = rule.Comparison == TComparison::AtLeast ? TVerdict::Pass : TVerdict::Fail;
+        m.Note = QStringLiteral("force never reached");
+        return m;
+    }
+    if (IsTimeValued(rule.Metric)) {
+        // A time closer to a limit than one sample period cannot be decided at this rate.
+        const double period = SamplePeriod(record);
+        const bool low = rule.Comparison != TComparison::AtMost;
+        const bool high = rule.Comparison != TComparison::AtLeast;
+        const auto close = [&](double limit) {
+            return std::fabs(*m.Value - limit) < period && !Near(std::fabs(*m.Value - limit), period, period);
+        };
+        if ((low && close(rule.Low)) || (high && close(rule.High))) {
+            m.Verdict = TVerdict::NotVerifiable;
+            m.Note = QStringLiteral("within one sample period (%1 s) of the limit").arg(period);
+            return m;
+        }
+    }
+    m.Verdict = Decide(rule, *m.Value);
+    return m;
+}
+
+} // namespace
+
+TVerdict Decide(const TRule& rule, double value) {
+    double margin = 0; // how far inside the limits; negative beyond them
+    double scale = 0;
+    switch (rule.Comparison) {
+    case TComparison::AtMost:
+        margin = rule.High - value;
+        scale = rule.High;
+        break;
+    case TComparison::AtLeast:
+        margin = value - rule.Low;
+        scale = rule.Low;
+        break;
+    case TComparison::Between:
+        margin = std::min(value - rule.Low, rule.High - value);
+        scale = std::max(std::fabs(rule.Low), std::fabs(rule.High));
+        break;
+    }
+    const double w = rule.GuardBand.value_or(0.0);
+    const bool guarded = w > 0;
+    if (margin >= 0 || Near(margin, 0, scale)) {
+        return guarded && (margin < w || Near(margin, w, scale)) ? TVerdict::ConditionalPass : TVerdict::Pass;
+    }
+    return guarded && (-margin < w || Near(-margin, w, scale)) ? TVerdict::ConditionalFail : TVerdict::Fail;
+}
+
+TEvaluation Evaluate(const TProfile& profile, const TTarvixData& record,
+                     const std::vector<TApplication>& applications) {
+    TEvaluation evaluation;
+    for (const TRule& rule : profile.Rules) {
+        TRuleOutcome outcome;
+        if (rule.Metric == TMetric::ApplicationCount) {
+            TRuleMeasure m;
+            m.Value = static_cast<double>(applications.size());
+            m.Verdict = Decide(rule, *m.Value);
+            outcome.Measures.push_back(m);
+        } else if (applications.empty()) {
+            TRuleMeasure m;
+            m.Verdict = TVerdict::NotVerifiable;
+            m.Note = QStringLiteral("no application");
+            outcome.Measures.push_back(m);
+        } else {
+            std::vector<int> picked;
+            const auto length = [&](const TApplication& a) {
+                return a.DurationS ? a.DurationS->Value : static_cast<double>(a.LastSample - a.FirstSample);
+            };
+            const int n = static_cast<int>(applications.size());
+            int best = 0;
+            switch (rule.Pick) {
+            case TPick::Each:
+                for (int i = 0; i < n; ++i)
+                    picked.push_back(i);
+                break;
+            case TPick::First:
+                picked.push_back(0);
+                break;
+            case TPick::Longest:
+                for (int i = 1; i < n; ++i)
+                    best = length(applications[i]) > length(applications[best]) ? i : best;
+                picked.push_back(best);
+                break;
+            case TPick::HighestPeak:
+                for (int i = 1; i < n; ++i)
+                    best = applications[i].PeakN > applications[best].PeakN ? i : best;
+                picked.push_back(best);
+                break;
+            }
+            for (int i : picked)
+                outcome.Measures.push_back(Measure(rule, record, applications[i], i));
+        }
+        for (const TRuleMeasure& m : outcome.Measures)
+            outcome.Verdict = std::max(outcome.Verdict, m.Verdict);
+        evaluation.Overall = std::max(evaluation.Overall, outcome.Verdict);
+        evaluation.Rules.push_back(std::move(outcome));
+    }
+    return evaluation;
+}
+
+TProfileResult ParseProfile(const QByteArray& json, const QString& path, TProfile& profile) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        return TProfileResult::Failure(
+            TProfileCode::BadJson, 0,
+            QStringLiteral("not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+    if (!document.isObject())
+        return TProfileResult::Failure(TProfileCode::BadJson, 0, QStringLiteral("not a JSON object"));
+    const QJsonObject o = document.object();
+    TProfile read;
+    read.Path = path;
+    read.Name = o.value(QLatin1String("name")).toString().trimmed();
+    read.Citation = o.value(QLatin1String("citation")).toString();
+    if (read.Name.isEmpty())
+        return TProfileResult::Failure(TProfileCode::BadRule, 0, QStringLiteral("no \"name\""));
+    const QJsonValue rules = o.value(QLatin1String("rules"));
+    if (!rules.isArray() || rules.toArray().isEmpty())
+        return TProfileResult::Failure(TProfileCode::BadRule, 0, QStringLiteral("no \"rules\""));
+    int number = 0;
+    for (const QJsonValue& value : rules.toArray()) {
+        ++number;
+        TRule rule;
+        const QString problem =
+            value.isObject() ? ReadRule(value.toObject(), rule) : QStringLiteral("not an object");
+        if (!problem.isEmpty())
+            return TProfileResult::Failure(TProfileCode::BadRule, 0,
+                                           QStringLiteral("rule %1: %2").arg(number).arg(problem));
+        read.Rules.push_back(rule);
+    }
+    profile = std::move(read);
+    return TProfileResult::Success();
+}
+
+TProfileResult LoadProfile(const QString& path, TProfile& profile) {
+    InitProfileResources();
+    QFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::ReadOnly))
+        return TProfileResult::Failure(TProfileCode::ReadFailed, errno, file.errorString());
+    const QByteArray bytes = file.read(1 << 20); // profiles are small; a huge file is no profile
+    if (file.error() != QFileDevice::NoError)
+        return TProfileResult::Failure(TProfileCode::ReadFailed, 0, file.errorString());
+    return ParseProfile(bytes, path, profile);
+}
+
+QString ProfileMessage(const QString& path, const TProfileResult& result) {
+    return QStringLiteral("The criteria profile \"%1\" cannot be used: %2.").arg(path, result.Reason());
+}
+
+QString ProfilesFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/tarvix/profiles");
+}
+
+std::vector<TProfileEntry> AvailableProfiles() {
+    InitProfileResources();
+    std::vector<TProfileEntry> entries;
+    const auto add = [&entries](const QString& folder, bool example) {
+        const QDir dir(folder);
+        for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
+            TProfile profile;
+            if (LoadProfile(dir.filePath(name), profile))
+                entries.push_back({profile.Name, profile.Path, example});
+        }
+    };
+    add(QStringLiteral(":/profiles"), true);
+    add(ProfilesFolder(), false);
+    return entries;
+}
+
+TProfileResult FindProfile(const QString& nameOrPath, TProfile& profile) {
+    if (QFileInfo(nameOrPath).isFile())
+        return LoadProfile(nameOrPath, profile);
+    for (const TProfileEntry& entry : AvailableProfiles()) {
+        if (entry.Name.compare(nameOrPath, Qt::CaseInsensitive) == 0 ||
+            QFileInfo(entry.Path).completeBaseName().compare(nameOrPath, Qt::CaseInsensitive) == 0)
+            return LoadProfile(entry.Path, profile);
+    }
+    return TProfileResult::Failure(
+        TProfileCode::NotFound, 0,
+        QStringLiteral("no such file, nor a profile of that name in \"%1\"").arg(ProfilesFolder()));
+}
+
+QString VerdictText(TVerdict verdict) {
+    switch (verdict) {
+    case TVerdict::Pass:
+        return QStringLiteral("Pass");
+    case TVerdict::ConditionalPass:
+        return QStringLiteral("Conditional pass");
+    case TVerdict::NotVerifiable:
+        return QStringLiteral("Not verifiable");
+    case TVerdict::ConditionalFail:
+        return QStringLiteral("Conditional fail");
+    case TVerdict::Fail:
+        return QStringLiteral("Fail");
+    }
+    return {};
+}
+
+QString MetricKey(TMetric metric) {
+    for (const TMetricName& m : Metrics) {
+        if (m.Metric == metric)
+            return QLatin1String(m.Key);
+    }
+    return {};
+}
+
+QString MetricUnit(TMetric metric) {
+    for (const TMetricName& m : Metrics) {
+        if (m.Metric == metric)
+            return QLatin1String(m.Unit);
+    }
+    return {};
+}
+
+QString PickKey(TPick pick) {
+    for (const auto& [key, p] : Picks) {
+        if (p == pick)
+            return QLatin1String(key);
+    }
+    return {};
+}
+
+QString ComparisonKey(TComparison comparison) {
+    switch (comparison) {
+    case TComparison::AtMost:
+        return QStringLiteral("<=");
+    case TComparison::AtLeast:
+        return QStringLiteral(">=");
+    case TComparison::Between:
+        return QStringLiteral("between");
+    }
+    return {};
+}
+
+} // namespace analysis

@@ -1,0 +1,102 @@
+#pragma once
+// Criteria profiles: a procedure's limits as a small JSON file, and the verdict of a test
+// against them. Limits are kept in newtons, seconds and N/s whatever unit the file gives.
+
+#include "analysis/Applications.h"
+#include "toolkit/Result.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace analysis {
+
+enum class TMetric {
+    Peak,
+    ApplicationMean,
+    PlateauMean,
+    PlateauLength,
+    Duration,
+    RiseRate,
+    TimeToForce, // from the application's start until the force first reaches `At` newtons
+    ForceAtTime, // at `At` seconds after the application's start
+    ApplicationCount,
+};
+
+enum class TPick { Each, First, Longest, HighestPeak };
+enum class TComparison { AtMost, AtLeast, Between };
+
+// Ordered from best to worst: the overall verdict is the largest.
+enum class TVerdict { Pass, ConditionalPass, NotVerifiable, ConditionalFail, Fail };
+
+struct TRule {
+    TMetric Metric = TMetric::Peak;
+    TPick Pick = TPick::Each;
+    TComparison Comparison = TComparison::AtMost;
+    double Low = 0, High = 0;        // in base units; AtMost uses High, AtLeast uses Low
+    double At = 0;                   // TimeToForce: N; ForceAtTime: s
+    std::optional<double> GuardBand; // w in base units (the uncertainty U unless given)
+    QString LimitText;               // as written, with its unit: "≤ 150 lbf"
+};
+
+struct TProfile {
+    QString Name;
+    QString Citation;
+    QString Path; // where it was read from (":/profiles/..." for the examples)
+    std::vector<TRule> Rules;
+};
+
+enum class TProfileCode { Ok, ReadFailed, BadJson, BadRule, NotFound };
+using TProfileResult = toolkit::TResult<TProfileCode>;
+
+// Reads and checks a profile; on failure the profile is unchanged and Detail says the problem.
+TProfileResult ParseProfile(const QByteArray& json, const QString& path, TProfile& profile);
+TProfileResult LoadProfile(const QString& path, TProfile& profile);
+// "The criteria profile "…" cannot be used: <problem>."
+QString ProfileMessage(const QString& path, const TProfileResult& result);
+
+// The user's profiles folder: <data home>/tarvix/profiles, shared by the window and the CLI.
+QString ProfilesFolder();
+
+struct TProfileEntry {
+    QString Name;
+    QString Path;
+    bool Example = false;
+};
+// The shipped examples, then every readable *.json of the user's folder (name order);
+// files that are refused are left out.
+std::vector<TProfileEntry> AvailableProfiles();
+// A path to an existing file is read as such; otherwise the name of an available profile
+// (case-insensitive), or its file's base name.
+TProfileResult FindProfile(const QString& nameOrPath, TProfile& profile);
+
+// The decision rule for one measured value (base units). Equality is within 1e-9 relative.
+TVerdict Decide(const TRule& rule, double value);
+
+struct TRuleMeasure {
+    int Application = -1;        // index into the applications; -1 for the count
+    std::optional<double> Value; // base units; absent when it cannot be measured
+    TVerdict Verdict = TVerdict::Pass;
+    QString Note; // why it is not verifiable, or "never reached"
+};
+struct TRuleOutcome {
+    TVerdict Verdict = TVerdict::Pass;
+    std::vector<TRuleMeasure> Measures; // one per application the rule applies to
+};
+struct TEvaluation {
+    TVerdict Overall = TVerdict::Pass;
+    std::vector<TRuleOutcome> Rules; // in the profile's order
+};
+
+TEvaluation Evaluate(const TProfile& profile, const TTarvixData& record,
+                     const std::vector<TApplication>& applications);
+
+// Texts: "Pass", "Conditional pass", "Conditional fail", "Fail", "Not verifiable".
+QString VerdictText(TVerdict verdict);
+QString MetricKey(TMetric metric);             // as in the file: "peak", "time_to_force", ...
+QString MetricUnit(TMetric metric);            // base unit: "N", "s", "N/s", ""
+QString PickKey(TPick pick);                   // "each", "first", "longest", "highest_peak"
+QString ComparisonKey(TComparison comparison); // "<=", ">=", "between"
+
+} // namespace analysis

@@ -1,0 +1,420 @@
+// tarvix-cli analyse FILE.PED...: the brake applications of each test, their figures and,
+// with a criteria profile, the verdicts. Files are analysed in parallel, one thread per core,
+// and reported in the order given.
+
+#include "cli/Cli.h"
+
+#include "analysis/Applications.h"
+#include "analysis/Criteria.h"
+#include "data/Messages.h"
+#include "data/Tarvixdata.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace cli {
+
+namespace {
+
+enum class TFormat { Text, Json, Csv };
+
+struct TOptions {
+    analysis::TApplicationSettings Settings;
+    std::optional<analysis::TProfile> Profile;
+    TFormat Format = TFormat::Text;
+};
+
+// What one file gave: its exit code, the message for standard error and the report.
+struct TFileReport {
+    int Exit = ExitOk;
+    QString Error;
+    QString Text; // text or CSV rows
+    QJsonObject Json;
+    std::optional<analysis::TVerdict> Verdict;
+};
+
+QJsonValue Number(const std::optional<double>& value) {
+    return value && std::isfinite(*value) ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
+}
+QJsonValue Number(const std::optional<analysis::TTimed>& value) {
+    return value ? QJsonValue(value->Value) : QJsonValue(QJsonValue::Null);
+}
+
+QString VerdictKey(analysis::TVerdict verdict) {
+    return analysis::VerdictText(verdict).toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+// Locale-free figures for CSV; empty when absent.
+QString Plain(const std::optional<double>& value) {
+    return value && std::isfinite(*value) ? QString::number(*value, 'g', 12) : QString();
+}
+QString Plain(const std::optional<analysis::TTimed>& value) {
+    return value ? QString::number(value->Value, 'g', 12) : QString();
+}
+
+// Figures for people, in the user's locale; "—" when absent.
+QString Shown(const std::optional<double>& value, int decimals) {
+    return value && std::isfinite(*value) ? QLocale().toString(*value, 'f', decimals) : QStringLiteral("—");
+}
+QString Shown(const std::optional<analysis::TTimed>& value, int decimals) {
+    return value ? QLocale().toString(value->Value, 'f', decimals) : QStringLiteral("—");
+}
+
+QJsonObject ApplicationJson(const analysis::TApplication& a, int index,
+                            const analysis::TApplicationSettings& s) {
+    QJsonArray fractions;
+    for (size_t i = 0; i < s.TimeToPeakFractions.size(); ++i)
+        fractions.append(QJsonObject{{QStringLiteral("fraction"), s.TimeToPeakFractions[i]},
+                                     {QStringLiteral("time_s"), i < a.TimeToPeakFractionS.size()
+                                                                    ? Number(a.TimeToPeakFractionS[i])
+                                                                    : QJsonValue(QJsonValue::Null)}});
+    return QJsonObject{
+        {QStringLiteral("index"), index + 1},
+        {QStringLiteral("first_sample"), a.FirstSample},
+        {QStringLiteral("last_sample"), a.LastSample},
+        {QStringLiteral("open_ended"), a.OpenEnded},
+        {QStringLiteral("start_s"), Number(a.StartS)},
+        {QStringLiteral("end_s"), Number(a.EndS)},
+        {QStringLiteral("duration_s"), Number(a.DurationS)},
+        {QStringLiteral("peak_n"), a.PeakN},
+        {QStringLiteral("peak_time_s"), Number(a.PeakTimeS)},
+        {QStringLiteral("application_mean_n"), a.MeanN},
+        {QStringLiteral("plateau_mean_n"), a.PlateauSamples > 0 ? QJsonValue(a.PlateauMeanN) : QJsonValue()},
+        {QStringLiteral("plateau_samples"), a.PlateauSamples},
+        {QStringLiteral("plateau_length_s"), Number(a.PlateauLengthS)},
+        {QStringLiteral("time_to_peak_fraction_s"), fractions},
+        {QStringLiteral("force_at_time_n"), Number(a.ForceAtTimeN)},
+        {QStringLiteral("rise_rate_n_per_s"), Number(a.RiseRateNPerS)},
+        {QStringLiteral("rise_slope_n_per_s"), Number(a.RiseSlopeNPerS)},
+        {QStringLiteral("rise_slope_r2"), Number(a.RiseSlopeR2)},
+        {QStringLiteral("impulse_n_s"), Number(a.ImpulseNS)},
+    };
+}
+
+QString RuleText(const analysis::TRule& rule) {
+    const char* which[] = {"each application", "the first application", "the longest application",
+                           "the application with the highest peak"};
+    QString metric = analysis::MetricKey(rule.Metric).replace(QLatin1Char('_'), QLatin1Char(' '));
+    if (rule.Metric == analysis::TMetric::TimeToForce)
+        metric = QStringLiteral("time to %1 N").arg(rule.At);
+    else if (rule.Metric == analysis::TMetric::ForceAtTime)
+        metric = QStringLiteral("force at %1 s").arg(rule.At);
+    else if (rule.Metric == analysis::TMetric::ApplicationCount)
+        return QStringLiteral("number of applications %1").arg(rule.LimitText);
+    QString text = QStringLiteral("%1 of %2")
+                       .arg(metric, rule.Metric == analysis::TMetric::ApplicationCount
+                                        ? QStringLiteral("the test")
+                                        : QLatin1String(which[static_cast<int>(rule.Pick)]));
+    text += QLatin1Char(' ') + rule.LimitText;
+    if (rule.GuardBand)
+        text +=
+            QStringLiteral(", guard band %1 %2").arg(*rule.GuardBand).arg(analysis::MetricUnit(rule.Metric));
+    return text;
+}
+
+QJsonObject RuleJson(const analysis::TRule& rule, const analysis::TRuleOutcome& outcome) {
+    QJsonArray measures;
+    for (const analysis::TRuleMeasure& m : outcome.Measures)
+        measures.append(QJsonObject{
+            {QStringLiteral("application"),
+             m.Application >= 0 ? QJsonValue(m.Application + 1) : QJsonValue()},
+            {QStringLiteral("value"), Number(m.Value)},
+            {QStringLiteral("verdict"), VerdictKey(m.Verdict)},
+            {QStringLiteral("note"), m.Note.isEmpty() ? QJsonValue() : QJsonValue(m.Note)},
+        });
+    const bool low = rule.Comparison != analysis::TComparison::AtMost;
+    const bool high = rule.Comparison != analysis::TComparison::AtLeast;
+    const bool at =
+        rule.Metric == analysis::TMetric::TimeToForce || rule.Metric == analysis::TMetric::ForceAtTime;
+    return QJsonObject{
+        {QStringLiteral("metric"), analysis::MetricKey(rule.Metric)},
+        {QStringLiteral("application"), analysis::PickKey(rule.Pick)},
+        {QStringLiteral("comparison"), analysis::ComparisonKey(rule.Comparison)},
+        {QStringLiteral("unit"), analysis::MetricUnit(rule.Metric)},
+        {QStringLiteral("low_limit"), low ? QJsonValue(rule.Low) : QJsonValue()},
+        {QStringLiteral("high_limit"), high ? QJsonValue(rule.High) : QJsonValue()},
+        {QStringLiteral("at"), at ? QJsonValue(rule.At) : QJsonValue()},
+        {QStringLiteral("guard_band"), Number(rule.GuardBand)},
+        {QStringLiteral("limit_text"), rule.LimitText},
+        {QStringLiteral("verdict"), VerdictKey(outcome.Verdict)},
+        {QStringLiteral("measures"), measures},
+    };
+}
+
+TFileReport AnalyseFile(const QString& path, const TOptions& options) {
+    TFileReport report;
+    TTarvixData record;
+    if (const TPedResult loaded = record.LoadFromFile(path); !loaded) {
+        report.Exit = ExitCodeOf(loaded.Code);
+        report.Error = WithReason(PedResultMessage(loaded.Code, path), loaded.Reason());
+        report.Json = QJsonObject{{QStringLiteral("file"), path}, {QStringLiteral("error"), report.Error}};
+        return report;
+    }
+    const std::vector<analysis::TApplication> applications =
+        analysis::FindApplications(record, options.Settings);
+    std::optional<analysis::TEvaluation> evaluation;
+    if (options.Profile) {
+        evaluation = analysis::Evaluate(*options.Profile, record, applications);
+        report.Verdict = evaluation->Overall;
+    }
+    const double resolution = record.SampleRate > 0 ? 1.0 / record.SampleRate : 0.0; // 0: no time axis
+
+    switch (options.Format) {
+    case TFormat::Json: {
+        QJsonArray list;
+        for (size_t i = 0; i < applications.size(); ++i)
+            list.append(ApplicationJson(applications[i], static_cast<int>(i), options.Settings));
+        QJsonArray rules;
+        for (size_t i = 0; evaluation && i < evaluation->Rules.size(); ++i)
+            rules.append(RuleJson(options.Profile->Rules[i], evaluation->Rules[i]));
+        report.Json = QJsonObject{
+            {QStringLiteral("file"), path},
+            {QStringLiteral("error"), QJsonValue()},
+            {QStringLiteral("sample_rate_hz"), record.SampleRate},
+            {QStringLiteral("samples"), static_cast<qint64>(record.SampleCount())},
+            {QStringLiteral("time_resolution_s"), resolution > 0 ? QJsonValue(resolution) : QJsonValue()},
+            {QStringLiteral("average_n"), record.Average()},
+            {QStringLiteral("peak_n"), record.Peak()},
+            {QStringLiteral("applications"), list},
+            {QStringLiteral("rules"), rules},
+            {QStringLiteral("verdict"),
+             evaluation ? QJsonValue(VerdictKey(evaluation->Overall)) : QJsonValue()},
+        };
+        break;
+    }
+    case TFormat::Csv: {
+        const QString verdict = evaluation ? VerdictKey(evaluation->Overall) : QString();
+        const QString quoted = QLatin1Char('"') +
+                               QString(path).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                               QLatin1Char('"');
+        if (applications.empty())
+            report.Text = quoted + QStringLiteral(",,,,,,,,,,,,,,,%1\n").arg(verdict);
+        for (size_t i = 0; i < applications.size(); ++i) {
+            const analysis::TApplication& a = applications[i];
+            const QStringList cells{quoted,
+                                    QString::number(i + 1),
+                                    a.OpenEnded ? QStringLiteral("1") : QStringLiteral("0"),
+                                    Plain(a.StartS),
+                                    Plain(a.EndS),
+                                    Plain(a.DurationS),
+                                    Plain(a.PeakN),
+                                    Plain(a.PeakTimeS),
+                                    Plain(a.MeanN),
+                                    a.PlateauSamples > 0 ? Plain(a.PlateauMeanN) : QString(),
+                                    Plain(a.PlateauLengthS),
+                                    Plain(a.RiseRateNPerS),
+                                    Plain(a.RiseSlopeNPerS),
+                                    Plain(a.RiseSlopeR2),
+                                    Plain(a.ImpulseNS),
+                                    verdict};
+            report.Text += cells.join(QLatin1Char(',')) + QLatin1Char('\n');
+        }
+        break;
+    }
+    case TFormat::Text: {
+        QString& t = report.Text;
+        t += QStringLiteral("File: %1\n").arg(path);
+        t += QStringLiteral("Samples: %1 at %2 per second").arg(record.SampleCount()).arg(record.SampleRate);
+        t += resolution > 0 ? QStringLiteral(" (times ± %1 s)\n").arg(QLocale().toString(resolution))
+                            : QStringLiteral(" (no time axis: time figures are shown as —)\n");
+        t += QStringLiteral("Applications: %1\n").arg(applications.size());
+        std::vector<QStringList> rows{
+            {QStringLiteral("#"), QStringLiteral("start (s)"), QStringLiteral("end (s)"),
+             QStringLiteral("duration (s)"), QStringLiteral("peak (N)"), QStringLiteral("at (s)"),
+             QStringLiteral("mean (N)"), QStringLiteral("plateau mean (N)"), QStringLiteral("plateau (s)"),
+             QStringLiteral("rise rate (N/s)"), QStringLiteral("impulse (N·s)")}};
+        for (size_t i = 0; i < applications.size(); ++i) {
+            const analysis::TApplication& a = applications[i];
+            rows.push_back({QString::number(i + 1), Shown(a.StartS, 3),
+                            Shown(a.EndS, 3) + (a.OpenEnded ? QStringLiteral(" open") : QString()),
+                            Shown(a.DurationS, 3), Shown(a.PeakN, 1), Shown(a.PeakTimeS, 3),
+                            Shown(a.MeanN, 2),
+                            a.PlateauSamples > 0 ? Shown(a.PlateauMeanN, 2) : QStringLiteral("—"),
+                            Shown(a.PlateauLengthS, 3), Shown(a.RiseRateNPerS, 1), Shown(a.ImpulseNS, 2)});
+        }
+        if (rows.size() > 1) { // right-aligned columns
+            std::vector<qsizetype> widths(rows.front().size(), 0);
+            for (const QStringList& row : rows) {
+                for (qsizetype c = 0; c < row.size(); ++c)
+                    widths[c] = std::max(widths[c], row[c].size());
+            }
+            for (const QStringList& row : rows) {
+                QString line = QStringLiteral(" ");
+                for (qsizetype c = 0; c < row.size(); ++c)
+                    line += QLatin1Char(' ') + row[c].rightJustified(widths[c]);
+                t += line + QLatin1Char('\n');
+            }
+        }
+        if (evaluation) {
+            const analysis::TProfile& profile = *options.Profile;
+            t += QStringLiteral("Profile: %1").arg(profile.Name);
+            t += profile.Citation.isEmpty() ? QStringLiteral("\n")
+                                            : QStringLiteral(" (%1)\n").arg(profile.Citation);
+            for (size_t i = 0; i < evaluation->Rules.size(); ++i) {
+                const analysis::TRuleOutcome& outcome = evaluation->Rules[i];
+                t += QStringLiteral("  Rule %1: %2: %3\n")
+                         .arg(i + 1)
+                         .arg(RuleText(profile.Rules[i]), analysis::VerdictText(outcome.Verdict));
+                const QString unit = analysis::MetricUnit(profile.Rules[i].Metric);
+                for (const analysis::TRuleMeasure& m : outcome.Measures) {
+                    QString line = m.Application >= 0
+                                       ? QStringLiteral("    application %1: ").arg(m.Application + 1)
+                                       : QStringLiteral("    ");
+                    if (m.Value)
+                        line += QStringLiteral("%1 %2 ")
+                                    .arg(QLocale().toString(*m.Value, 'f',
+                                                            unit.isEmpty()               ? 0
+                                                            : unit == QLatin1String("s") ? 3
+                                                                                         : 2),
+                                         unit)
+                                    .simplified() +
+                                QLatin1Char(' ');
+                    line += analysis::VerdictText(m.Verdict);
+                    if (!m.Note.isEmpty())
+                        line += QStringLiteral(" (%1)").arg(m.Note);
+                    t += line + QLatin1Char('\n');
+                }
+            }
+            t += QStringLiteral("Verdict: %1\n").arg(analysis::VerdictText(evaluation->Overall));
+        }
+        t += QLatin1Char('\n'); // a blank line between tests
+        break;
+    }
+    }
+    return report;
+}
+
+bool ReadNumber(const QString& text, double& value) {
+    bool ok = false;
+    value = text.toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+} // namespace
+
+int RunAnalyse(const QStringList& args) {
+    const QString command = QStringLiteral("analyse");
+    TOptions options;
+    QStringList files;
+    QString profileName;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        QString arg = args[i];
+        QString value;
+        const bool takesValue = arg == QLatin1String("--profile") || arg == QLatin1String("--onset") ||
+                                arg == QLatin1String("--release") || arg == QLatin1String("--format");
+        if (const qsizetype eq = arg.indexOf(QLatin1Char('='));
+            arg.startsWith(QLatin1String("--")) && eq > 0) {
+            value = arg.mid(eq + 1);
+            arg = arg.left(eq);
+        } else if (takesValue) {
+            if (++i >= args.size())
+                return UsageError(command, QStringLiteral("\"%1\" needs a value").arg(arg));
+            value = args[i];
+        }
+        double number = 0;
+        if (arg == QLatin1String("--profile")) {
+            profileName = value;
+        } else if (arg == QLatin1String("--onset") || arg == QLatin1String("--release")) {
+            if (!ReadNumber(value, number) || number < 0)
+                return UsageError(
+                    command, QStringLiteral("\"%1\" needs a force in newtons, not \"%2\"").arg(arg, value));
+            (arg == QLatin1String("--onset") ? options.Settings.OnsetN : options.Settings.ReleaseN) = number;
+        } else if (arg == QLatin1String("--format")) {
+            if (value == QLatin1String("text"))
+                options.Format = TFormat::Text;
+            else if (value == QLatin1String("json"))
+                options.Format = TFormat::Json;
+            else if (value == QLatin1String("csv"))
+                options.Format = TFormat::Csv;
+            else
+                return UsageError(command,
+                                  QStringLiteral("unknown format \"%1\" (text, json, csv)").arg(value));
+        } else if (arg.startsWith(QLatin1String("--"))) {
+            return UsageError(command, QStringLiteral("unknown option \"%1\"").arg(arg));
+        } else {
+            files << FullPath(arg);
+        }
+    }
+    if (files.isEmpty())
+        return UsageError(command, QStringLiteral("expects at least one PED file"));
+    if (options.Settings.ReleaseN > options.Settings.OnsetN)
+        return UsageError(command,
+                          QStringLiteral("the release threshold (%1 N) is above the onset threshold (%2 N)")
+                              .arg(options.Settings.ReleaseN)
+                              .arg(options.Settings.OnsetN));
+    if (!profileName.isEmpty()) {
+        analysis::TProfile profile;
+        const analysis::TProfileResult found = analysis::FindProfile(profileName, profile);
+        if (!found) {
+            PrintError(analysis::ProfileMessage(profileName, found));
+            return ExitUsage;
+        }
+        options.Profile = std::move(profile);
+    }
+
+    // One thread per core over a shared index; each report waits in its slot for the output.
+    std::vector<TFileReport> reports(static_cast<size_t>(files.size()));
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t i = next++; i < reports.size(); i = next++)
+            reports[i] = AnalyseFile(files[static_cast<qsizetype>(i)], options);
+    };
+    const size_t threads =
+        std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), reports.size());
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
+
+    int readFailure = ExitOk;
+    bool failed = false, unverifiable = false;
+    QJsonArray tests;
+    if (options.Format == TFormat::Csv)
+        PrintOut(QStringLiteral("file,application,open_ended,start_s,end_s,duration_s,peak_n,peak_time_s,"
+                                "application_mean_n,plateau_mean_n,plateau_length_s,rise_rate_n_per_s,"
+                                "rise_slope_n_per_s,rise_slope_r2,impulse_n_s,verdict"));
+    for (TFileReport& report : reports) {
+        if (!report.Error.isEmpty())
+            PrintError(report.Error);
+        if (report.Exit != ExitOk && readFailure == ExitOk)
+            readFailure = report.Exit;
+        if (report.Verdict) {
+            failed |= *report.Verdict >= analysis::TVerdict::ConditionalFail;
+            unverifiable |= *report.Verdict == analysis::TVerdict::NotVerifiable;
+        }
+        if (options.Format == TFormat::Json)
+            tests.append(report.Json);
+        else if (!report.Text.isEmpty())
+            PrintOut(report.Text.chopped(1));
+    }
+    if (options.Format == TFormat::Json) {
+        const analysis::TApplicationSettings& s = options.Settings;
+        QJsonObject profile;
+        if (options.Profile)
+            profile = QJsonObject{{QStringLiteral("name"), options.Profile->Name},
+                                  {QStringLiteral("citation"), options.Profile->Citation},
+                                  {QStringLiteral("path"), options.Profile->Path}};
+        const QJsonObject root{
+            {QStringLiteral("format"), QStringLiteral("tarvix-analyse/1")},
+            {QStringLiteral("settings"), QJsonObject{{QStringLiteral("onset_n"), s.OnsetN},
+                                                     {QStringLiteral("release_n"), s.ReleaseN},
+                                                     {QStringLiteral("min_duration_s"), s.MinDurationS},
+                                                     {QStringLiteral("plateau_band"), s.PlateauBand}}},
+            {QStringLiteral("profile"), options.Profile ? QJsonValue(profile) : QJsonValue()},
+            {QStringLiteral("tests"), tests},
+        };
+        PrintOut(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented)).trimmed());
+    }
+    if (readFailure != ExitOk)
+        return readFailure;
+    return failed ? ExitRuleFailed : unverifiable ? ExitNotVerifiable : ExitOk;
+}
+
+} // namespace cli
