@@ -88,7 +88,7 @@ TEST(SpanStatisticsOfAMillion, MatchTwoPassSumsToARelative1e12) {
     EXPECT_LE(relative(s.MeanN, double(mean)), 1e-12);
     EXPECT_LE(relative(s.StdDevN, stddev), 1e-12);
     EXPECT_LE(relative(s.RmsN, rms), 1e-12);
-    EXPECT_LE(relative(*s.SlopeNPerS, slope), 1e-9) << "a slope near zero: its own rounding dominates";
+    EXPECT_LE(relative(*s.SlopeNPerS, slope), 1e-12);
     EXPECT_LE(relative(*s.ImpulseNS, impulse), 1e-12);
 }
 
