@@ -1,0 +1,200 @@
+// Criteria profiles: the decision rule at its boundaries, unit conversion, refused files and
+// verdicts of whole tests.
+
+#include "analysis/Criteria.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using analysis::TVerdict;
+
+// A profile of one rule, given as the rule's JSON object.
+analysis::TProfile OneRule(const char* rule) {
+    analysis::TProfile profile;
+    const QByteArray json = QByteArray(R"({"name": "t", "rules": [)") + rule + "]}";
+    const analysis::TProfileResult read = analysis::ParseProfile(json, QStringLiteral("t.json"), profile);
+    EXPECT_TRUE(read.Ok()) << read.Detail.toStdString();
+    return profile;
+}
+
+struct TDecideCase {
+    const char* Name;
+    const char* Rule;
+    double Value; // newtons or seconds
+    TVerdict Expected;
+};
+
+const char* AtMost500 = R"({"metric": "peak", "comparison": "<=", "limit": 500, "unit": "N"})";
+const char* AtMost500U5 =
+    R"({"metric": "peak", "comparison": "<=", "limit": 500, "unit": "N", "uncertainty": 5})";
+const char* AtMost150Lbf = R"({"metric": "peak", "comparison": "<=", "limit": 150, "unit": "lbf"})";
+const char* AtLeast10DaN =
+    R"({"metric": "peak", "comparison": "≥", "limit": 10, "unit": "daN", "uncertainty": 0.5})";
+const char* Between1And2Kgf =
+    R"({"metric": "peak", "comparison": "between", "limits": [1, 2], "unit": "kgf"})";
+
+const TDecideCase DecideCases[] = {
+    {"Below", AtMost500, 499.9, TVerdict::Pass},
+    {"OnTheLimit", AtMost500, 500.0, TVerdict::Pass},
+    {"Above", AtMost500, 500.1, TVerdict::Fail},
+    {"GuardedBelow", AtMost500U5, 499.9, TVerdict::ConditionalPass},
+    {"GuardedOnTheLimit", AtMost500U5, 500.0, TVerdict::ConditionalPass},
+    {"GuardedAbove", AtMost500U5, 500.1, TVerdict::ConditionalFail},
+    {"GuardedBeyondU", AtMost500U5, 505.1, TVerdict::Fail},
+    {"GuardedExactlyUAbove", AtMost500U5, 505.0, TVerdict::ConditionalFail},
+    {"GuardedExactlyUBelow", AtMost500U5, 495.0, TVerdict::ConditionalPass},
+    {"GuardedClear", AtMost500U5, 494.9, TVerdict::Pass},
+    {"PoundsBelow", AtMost150Lbf, 667.2, TVerdict::Pass},
+    {"PoundsAbove", AtMost150Lbf, 667.3, TVerdict::Fail},
+    {"DecanewtonsShort", AtLeast10DaN, 99.6, TVerdict::ConditionalFail},
+    {"DecanewtonsMet", AtLeast10DaN, 100.4, TVerdict::ConditionalPass},
+    {"KilogramsBelowBand", Between1And2Kgf, 9.8, TVerdict::Fail},
+    {"KilogramsInBand", Between1And2Kgf, 19.6, TVerdict::Pass},
+    {"KilogramsAboveBand", Between1And2Kgf, 19.7, TVerdict::Fail},
+};
+
+class Decide : public testing::TestWithParam<TDecideCase> {};
+
+TEST_P(Decide, GivesTheDecisionRulesOutcome) {
+    const TDecideCase& c = GetParam();
+    const analysis::TProfile profile = OneRule(c.Rule);
+    ASSERT_EQ(profile.Rules.size(), 1u);
+    EXPECT_EQ(analysis::VerdictText(analysis::Decide(profile.Rules[0], c.Value)).toStdString(),
+              analysis::VerdictText(c.Expected).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Decide, testing::ValuesIn(DecideCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct TRefusedCase {
+    const char* Name;
+    const char* Json;
+    const char* Problem; // part of the message
+};
+
+const TRefusedCase RefusedCases[] = {
+    {"MissingUnit", R"({"name": "x", "rules": [{"metric": "peak", "comparison": "<=", "limit": 5}]})",
+     "rule 1: \"limit\" has no unit"},
+    {"UnknownMetric",
+     R"({"name": "x", "rules": [{"metric": "peak", "comparison": "<=", "limit": 5, "unit": "N"},
+                                {"metric": "pek", "comparison": "<=", "limit": 5, "unit": "N"}]})",
+     "rule 2: unknown metric \"pek\""},
+    {"BadJson", R"({"name": "x", "rules": [)", "not valid JSON"},
+    {"TimeUnitOnAForce",
+     R"({"name": "x", "rules": [{"metric": "peak", "comparison": "<=", "limit": 5, "unit": "s"}]})",
+     "the unit \"s\" is no unit of N"},
+    {"ForceToReachWithoutUnit",
+     R"({"name": "x", "rules": [{"metric": "time_to_force", "force": 5, "comparison": "<=", "limit": 1, "unit": "s"}]})",
+     "\"force\" has no unit"},
+};
+
+class Refused : public testing::TestWithParam<TRefusedCase> {};
+
+TEST_P(Refused, NamesTheFileAndTheProblemAndKeepsTheProfile) {
+    const TRefusedCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bad profile.json"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(c.Json);
+    file.close();
+    analysis::TProfile profile = OneRule(AtMost500);
+    const analysis::TProfileResult read = analysis::LoadProfile(path, profile);
+    EXPECT_FALSE(read.Ok());
+    const std::string message = analysis::ProfileMessage(path, read).toStdString();
+    EXPECT_NE(message.find("\"" + path.toStdString() + "\""), std::string::npos) << message;
+    EXPECT_NE(message.find(c.Problem), std::string::npos) << message;
+    EXPECT_EQ(profile.Name, QStringLiteral("t"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Refused, testing::ValuesIn(RefusedCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A trapezoid at 10 samples per second: 0 → 300 N in 1 s, 3 s held, down in 0.5 s.
+TTarvixData Trapezoid(uint16_t rate) {
+    TTarvixData record;
+    record.SampleRate = rate;
+    record.Samples.assign(5, 0);
+    for (int i = 0; i <= 10; ++i)
+        record.Samples.push_back(static_cast<int16_t>(300 * i));
+    record.Samples.insert(record.Samples.end(), 30, 3000);
+    for (int i = 1; i <= 5; ++i)
+        record.Samples.push_back(static_cast<int16_t>(3000 - 600 * i));
+    record.Samples.insert(record.Samples.end(), 5, 0);
+    return record;
+}
+
+struct TEvaluateCase {
+    const char* Name;
+    uint16_t Rate;
+    const char* Rule;
+    TVerdict Expected;
+};
+
+const TEvaluateCase EvaluateCases[] = {
+    {"PeakOnAnyRate", 0, AtMost500, TVerdict::Pass},
+    {"DurationWithoutTimeAxis", 0, R"({"metric": "duration", "comparison": ">=", "limit": 1, "unit": "s"})",
+     TVerdict::NotVerifiable},
+    {"PlateauWithinASamplePeriodOfTheLimit", 10,
+     R"({"metric": "plateau_length", "comparison": ">=", "limit": 2.95, "unit": "s"})",
+     TVerdict::NotVerifiable},
+    {"PlateauClearOfTheLimit", 10,
+     R"({"metric": "plateau_length", "comparison": ">=", "limit": 2.5, "unit": "s"})", TVerdict::Pass},
+    {"ForceNeverReached", 10,
+     R"({"metric": "time_to_force", "force": 400, "force_unit": "N", "comparison": "<=", "limit": 5, "unit": "s"})",
+     TVerdict::Fail},
+    {"ForceReachedInTime", 10,
+     R"({"metric": "time_to_force", "force": 150, "force_unit": "N", "comparison": "<=", "limit": 1, "unit": "s"})",
+     TVerdict::Pass},
+    {"CountOfApplications", 0,
+     R"({"metric": "application_count", "comparison": "between", "limits": [2, 3]})", TVerdict::Fail},
+};
+
+class Evaluate : public testing::TestWithParam<TEvaluateCase> {};
+
+TEST_P(Evaluate, JudgesTheTestsApplications) {
+    const TEvaluateCase& c = GetParam();
+    const TTarvixData record = Trapezoid(c.Rate);
+    const analysis::TProfile profile = OneRule(c.Rule);
+    const analysis::TEvaluation evaluation =
+        analysis::Evaluate(profile, record, analysis::FindApplications(record));
+    ASSERT_EQ(evaluation.Rules.size(), 1u);
+    EXPECT_EQ(analysis::VerdictText(evaluation.Overall).toStdString(),
+              analysis::VerdictText(c.Expected).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Evaluate, testing::ValuesIn(EvaluateCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Profiles, ExamplesAndTheUsersFolderAreListedAndFoundByNameOrFileName) {
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    ASSERT_TRUE(QDir().mkpath(analysis::ProfilesFolder()));
+    QFile mine(analysis::ProfilesFolder() + QStringLiteral("/mine.json"));
+    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
+    mine.write(
+        R"({"name": "Workshop check", "rules": [{"metric": "peak", "comparison": "<=", "limit": 5, "unit": "N"}]})");
+    mine.close();
+
+    QStringList names;
+    for (const analysis::TProfileEntry& entry : analysis::AvailableProfiles())
+        names << entry.Name;
+    ASSERT_EQ(names.size(), 4) << names.join(QLatin1Char('|')).toStdString();
+    for (qsizetype i = 0; i < 3; ++i)
+        EXPECT_TRUE(names[i].startsWith(QStringLiteral("Example — "))) << names[i].toStdString();
+    EXPECT_EQ(names[3], QStringLiteral("Workshop check"));
+
+    analysis::TProfile profile;
+    EXPECT_TRUE(analysis::FindProfile(QStringLiteral("workshop CHECK"), profile).Ok());
+    EXPECT_EQ(profile.Path, mine.fileName());
+    EXPECT_TRUE(analysis::FindProfile(QStringLiteral("example-parking-brake"), profile).Ok());
+    EXPECT_EQ(profile.Rules.size(), 3u);
+    EXPECT_EQ(analysis::FindProfile(QStringLiteral("nothing"), profile).Code,
+              analysis::TProfileCode::NotFound);
+}
+
+} // namespace
