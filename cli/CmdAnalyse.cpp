@@ -9,6 +9,7 @@
 #include "data/Messages.h"
 #include "data/Tarvixdata.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -351,7 +352,8 @@ int RunAnalyse(const QStringList& args) {
         analysis::TProfile profile;
         const analysis::TProfileResult found = analysis::FindProfile(profileName, profile);
         if (!found) {
-            PrintError(analysis::ProfileMessage(profileName, found));
+            PrintError(analysis::ProfileMessage(
+                QFileInfo(profileName).isFile() ? FullPath(profileName) : profileName, found));
             return ExitUsage;
         }
         options.Profile = std::move(profile);
