@@ -128,8 +128,10 @@ QString ReadRule(const QJsonObject& o, TRule& rule) {
             problem = ReadQuantity(high, "limit", "unit", base, rule.High);
         if (problem.isEmpty() && rule.Low > rule.High)
             problem = QStringLiteral("the low limit is above the high limit");
-        rule.LimitText =
-            QStringLiteral("%1 to %2 %3").arg(limits[0].toDouble()).arg(limits[1].toDouble()).arg(unitName);
+        rule.LimitText = QStringLiteral("between %1 and %2 %3")
+                             .arg(limits[0].toDouble())
+                             .arg(limits[1].toDouble())
+                             .arg(unitName);
     } else {
         return QStringLiteral("unknown comparison \"%1\" (<=, >=, between)").arg(comparison);
     }
