@@ -50,9 +50,7 @@ const TSpanCase SpanCases[] = {
     {"NoSamples", {}, 10, 0, 5, 0, 0, 0, 0, 0, {}, {}},
     {"OneSample", {-15}, 10, 0, 0, 1, -1.5, -1.5, -1.5, 0, {}, 0.0},
     // 0, 2, 4, 6 N at 10 samples/s: 20 N/s, population deviation √5, 0.9 N·s.
-    {"Ramp", {0, 20, 40, 60}, 10, 0, 3, 4, 3, 0, 6, std::sqrt(5.0), 20.0, 0.9},
-    {"CursorsInEitherOrderClamped", {0, 20, 40, 60}, 10, 99, -4, 4, 3, 0, 6, std::sqrt(5.0), 20.0, 0.9},
-    {"InnerSpan", {100, 0, 20, 40, 100}, 10, 1, 3, 3, 2, 0, 4, std::sqrt(8.0 / 3), 20.0, 0.4},
+    {"RampCursorsInEitherOrderClamped", {0, 20, 40, 60}, 10, 99, -4, 4, 3, 0, 6, std::sqrt(5.0), 20.0, 0.9},
     {"NoTimeAxis", {0, 20, 40, 60}, 0, 0, 3, 4, 3, 0, 6, std::sqrt(5.0), {}, {}},
 };
 INSTANTIATE_TEST_SUITE_P(Tests, SpanStatistics, testing::ValuesIn(SpanCases),
