@@ -343,11 +343,8 @@ int RunAnalyse(const QStringList& args) {
     }
     if (files.isEmpty())
         return UsageError(command, QStringLiteral("expects at least one PED file"));
-    if (options.Settings.ReleaseN > options.Settings.OnsetN)
-        return UsageError(command,
-                          QStringLiteral("the release threshold (%1 N) is above the onset threshold (%2 N)")
-                              .arg(options.Settings.ReleaseN)
-                              .arg(options.Settings.OnsetN));
+    // As the library does: a release above the onset is the onset (reported so in the JSON).
+    options.Settings.ReleaseN = std::min(options.Settings.ReleaseN, options.Settings.OnsetN);
     if (!profileName.isEmpty()) {
         analysis::TProfile profile;
         const analysis::TProfileResult found = analysis::FindProfile(profileName, profile);
