@@ -11,10 +11,10 @@
 namespace analysis {
 
 struct TApplicationSettings {
-    double OnsetN = 10.0;                              // an application starts when the force rises to this
-    double ReleaseN = 5.0;                             // and ends when it falls below this (hysteresis)
-    double MinDurationS = 0.3;                         // shorter presses are no application
-    double PlateauBand = 0.05;                         // ± this fraction of the run's median
+    double OnsetN = 10.0;      // an application starts when the force rises to this
+    double ReleaseN = 5.0;     // and ends when it falls below this (hysteresis)
+    double MinDurationS = 0.3; // shorter presses are no application
+    double PlateauBand = 0.05; // the plateau's samples lie within ± this of one force
     std::vector<double> TimeToPeakFractions{0.5, 0.9}; // "time to x % of the peak"
     std::optional<double> ForceAtTimeS;                // "force at t s after onset", when asked
 };
@@ -39,10 +39,10 @@ struct TApplication {
     double PlateauMeanN = 0;
     qint64 PlateauSamples = 0;
     std::optional<TTimed> PlateauLengthS;
-    std::vector<std::optional<TTimed>> TimeToPeakFractionS; // per TimeToPeakFractions
-    std::optional<double> ForceAtTimeN;
-    std::optional<double> RiseRateNPerS;  // 10 % to 90 % of the peak, between the crossings
-    std::optional<double> RiseSlopeNPerS; // least squares over that band
+    std::vector<std::optional<TTimed>> TimeToPeakFractionS; // per TimeToPeakFractions, as TimeToForce
+    std::optional<double> ForceAtTimeN;                     // as ForceAtTime
+    std::optional<double> RiseRateNPerS;                    // 10 % to 90 % of the peak, between the crossings
+    std::optional<double> RiseSlopeNPerS;                   // least squares over that band
     std::optional<double> RiseSlopeR2;
     std::optional<double> ImpulseNS; // trapezoid rule
 };
