@@ -42,6 +42,8 @@ struct Command {
 // standard output is remembered and makes the tool exit with an error at the end.
 void PrintOut(const QString& line);
 void PrintError(const QString& line);
+// True once writing standard output failed (flushes first); main reports it at the end.
+bool StandardOutputFailed();
 
 // Reports wrong usage of `command` on standard error and returns ExitUsage.
 int UsageError(const QString& command, const QString& problem);

@@ -413,6 +413,8 @@ int RunAnalyse(const QStringList& args) {
     }
     if (readFailure != ExitOk)
         return readFailure;
+    if (StandardOutputFailed()) // a verdict nobody received is no verdict; main says why
+        return ExitWriteFailed;
     return failed ? ExitRuleFailed : unverifiable ? ExitNotVerifiable : ExitOk;
 }
 

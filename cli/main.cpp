@@ -80,6 +80,13 @@ void PrintOut(const QString& line) {
         StandardOutputError = errno ? errno : EIO;
 }
 
+bool StandardOutputFailed() {
+    errno = 0;
+    if (std::fflush(stdout) != 0 && StandardOutputError == 0)
+        StandardOutputError = errno ? errno : EIO;
+    return StandardOutputError != 0 || std::ferror(stdout);
+}
+
 void PrintError(const QString& line) {
     std::fputs(line.toLocal8Bit().append('\n').constData(), stderr);
     std::fflush(stderr);

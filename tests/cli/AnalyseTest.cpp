@@ -168,4 +168,19 @@ TEST(AnalyseProfile, ARefusedProfileIsNamedAndNothingIsAnalysed) {
     EXPECT_TRUE(r.Out.isEmpty());
 }
 
+TEST(AnalyseOutput, AVerdictThatCannotBeWrittenExitsAsAWriteFailure) {
+    QTemporaryDir dir;
+    QFile ped(dir.filePath(QStringLiteral("hard.PED")));
+    ASSERT_TRUE(ped.open(QIODevice::WriteOnly));
+    ped.write(Ped(TShape::Pulse520));
+    ped.close();
+    QProcess p;
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(Tool, {QStringLiteral("analyse"), ped.fileName(), QStringLiteral("--profile"),
+                   QStringLiteral("example-service-brake")});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    EXPECT_EQ(p.exitCode(), 5); // not 10: the failing verdict never reached anyone
+    EXPECT_TRUE(p.readAllStandardError().contains("cannot write to standard output"));
+}
+
 } // namespace
