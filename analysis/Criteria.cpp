@@ -246,6 +246,16 @@ TRuleMeasure Measure(const TRule& rule, const TTarvixData& record, const TApplic
         }
     }
     m.Verdict = Decide(rule, *m.Value);
+    // Still pressed at the last sample: the duration is only a lower bound, so only an
+    // outcome that a longer press could not change stands.
+    if (a.OpenEnded && rule.Metric == TMetric::Duration) {
+        const bool stands = rule.Comparison == TComparison::AtLeast ? m.Verdict <= TVerdict::ConditionalPass
+                                                                    : m.Verdict >= TVerdict::ConditionalFail;
+        if (!stands) {
+            m.Verdict = TVerdict::NotVerifiable;
+            m.Note = QStringLiteral("still pressed at the last sample");
+        }
+    }
     return m;
 }
 

@@ -115,13 +115,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, Refused, testing::ValuesIn(RefusedCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // A trapezoid at 10 samples per second: 0 → 300 N in 1 s, 3 s held, down in 0.5 s.
-TTarvixData Trapezoid(uint16_t rate) {
+TTarvixData Trapezoid(uint16_t rate, bool cutInTheHold = false) {
     TTarvixData record;
     record.SampleRate = rate;
     record.Samples.assign(5, 0);
     for (int i = 0; i <= 10; ++i)
         record.Samples.push_back(static_cast<int16_t>(300 * i));
     record.Samples.insert(record.Samples.end(), 30, 3000);
+    if (cutInTheHold)
+        return record;
     for (int i = 1; i <= 5; ++i)
         record.Samples.push_back(static_cast<int16_t>(3000 - 600 * i));
     record.Samples.insert(record.Samples.end(), 5, 0);
@@ -133,6 +135,7 @@ struct TEvaluateCase {
     uint16_t Rate;
     const char* Rule;
     TVerdict Expected;
+    bool OpenEnded = false; // the test ends while the pedal is held
 };
 
 const TEvaluateCase EvaluateCases[] = {
@@ -150,6 +153,12 @@ const TEvaluateCase EvaluateCases[] = {
     {"ForceReachedInTime", 10,
      R"({"metric": "time_to_force", "force": 150, "force_unit": "N", "comparison": "<=", "limit": 1, "unit": "s"})",
      TVerdict::Pass},
+    {"OpenEndedLongEnough", 10, R"({"metric": "duration", "comparison": ">=", "limit": 2, "unit": "s"})",
+     TVerdict::Pass, true},
+    {"OpenEndedMayStillGrowLongEnough", 10,
+     R"({"metric": "duration", "comparison": ">=", "limit": 9, "unit": "s"})", TVerdict::NotVerifiable, true},
+    {"OpenEndedAlreadyTooLong", 10, R"({"metric": "duration", "comparison": "<=", "limit": 2, "unit": "s"})",
+     TVerdict::Fail, true},
     {"CountOfApplications", 0,
      R"({"metric": "application_count", "comparison": "between", "limits": [2, 3]})", TVerdict::Fail},
 };
@@ -158,7 +167,7 @@ class Evaluate : public testing::TestWithParam<TEvaluateCase> {};
 
 TEST_P(Evaluate, JudgesTheTestsApplications) {
     const TEvaluateCase& c = GetParam();
-    const TTarvixData record = Trapezoid(c.Rate);
+    const TTarvixData record = Trapezoid(c.Rate, c.OpenEnded);
     const analysis::TProfile profile = OneRule(c.Rule);
     const analysis::TEvaluation evaluation =
         analysis::Evaluate(profile, record, analysis::FindApplications(record));
