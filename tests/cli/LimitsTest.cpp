@@ -31,14 +31,15 @@ TEST_P(Interrupted, ExportLeavesNoFileBehind) {
     QTemporaryDir dir;
     const QByteArray folder = QFile::encodeName(dir.path());
     {
-        // Eight million samples: the CSV export takes a few tenths of a second.
+        // Eight million samples: the workbook export takes seconds, so the signal lands in it
+        // however loaded the machine is.
         QFile in(dir.filePath(QStringLiteral("in.PED")));
         ASSERT_TRUE(in.open(QIODevice::WriteOnly));
         constexpr uint32_t count = 8'000'000;
         in.write(PedOfEqualSamples(count));
     }
     const QByteArray errPath = folder + "/../interrupt-stderr.txt";
-    const pid_t child = StartTool({"convert", folder + "/in.PED", folder + "/out.csv"}, errPath);
+    const pid_t child = StartTool({"convert", folder + "/in.PED", folder + "/out.xls"}, errPath);
     ASSERT_GT(child, 0);
     ASSERT_TRUE(WaitUntilWritingInto(child, folder)) << "the export never began";
     ASSERT_EQ(::kill(child, GetParam()), 0);

@@ -70,7 +70,7 @@ TEST_P(NoUnnamedFiles, SavesThroughAHiddenNameAndLeavesNothingElse) {
     TFuseMount mount;
     if (!mount.NoUnnamedFiles)
         GTEST_SKIP() << "needs a private mount table, /dev/fuse and bindfs";
-    const QString target = mount.Folder() + QStringLiteral("/out.csv");
+    const QString target = mount.Folder() + QStringLiteral("/out.xls");
     const QByteArray older = "older file\r\n";
     {
         QFile f(target);
@@ -98,7 +98,7 @@ TEST_P(NoUnnamedFiles, SavesThroughAHiddenNameAndLeavesNothingElse) {
         QTemporaryDir input;
         QFile in(input.filePath(QStringLiteral("in.PED")));
         ASSERT_TRUE(in.open(QIODevice::WriteOnly));
-        in.write(PedOfEqualSamples(8'000'000)); // tenths of a second of text export
+        in.write(PedOfEqualSamples(8'000'000)); // seconds of workbook export
         in.close();
         // The child shares this process's mount table, so it writes through the same mount.
         const pid_t child =
@@ -118,7 +118,7 @@ TEST_P(NoUnnamedFiles, SavesThroughAHiddenNameAndLeavesNothingElse) {
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll() == expected);
-    EXPECT_EQ(Listing(mount.Folder()), QStringList{QStringLiteral("out.csv")}) << "no hidden file left";
+    EXPECT_EQ(Listing(mount.Folder()), QStringList{QStringLiteral("out.xls")}) << "no hidden file left";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fallback, NoUnnamedFiles,
