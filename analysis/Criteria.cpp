@@ -438,6 +438,27 @@ QString VerdictText(TVerdict verdict) {
     return {};
 }
 
+QString RuleText(const TRule& rule) {
+    const char* which[] = {"each application", "the first application", "the longest application",
+                           "the application with the highest peak"};
+    QString metric = MetricKey(rule.Metric).replace(QLatin1Char('_'), QLatin1Char(' '));
+    if (rule.Metric == TMetric::TimeToForce)
+        metric = QStringLiteral("time to %1 N").arg(rule.At);
+    else if (rule.Metric == TMetric::ForceAtTime)
+        metric = QStringLiteral("force at %1 s").arg(rule.At);
+    else if (rule.Metric == TMetric::ApplicationCount)
+        return QStringLiteral("number of applications %1").arg(rule.LimitText);
+    QString text = QStringLiteral("%1 of %2").arg(metric, QLatin1String(which[static_cast<int>(rule.Pick)]));
+    text += QLatin1Char(' ') + rule.LimitText;
+    if (rule.GuardBand)
+        text += QStringLiteral(", guard band %1 %2").arg(*rule.GuardBand).arg(MetricUnit(rule.Metric));
+    return text;
+}
+
+QString VerdictKey(TVerdict verdict) {
+    return VerdictText(verdict).toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
 QString MetricKey(TMetric metric) {
     for (const TMetricName& m : Metrics) {
         if (m.Metric == metric)

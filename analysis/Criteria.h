@@ -94,6 +94,10 @@ TEvaluation Evaluate(const TProfile& profile, const TTarvixData& record,
 
 // Texts: "Pass", "Conditional pass", "Conditional fail", "Fail", "Not verifiable".
 QString VerdictText(TVerdict verdict);
+// For files: "pass", "conditional_pass", "not_verifiable", "conditional_fail", "fail".
+QString VerdictKey(TVerdict verdict);
+// A rule in words: "peak of each application ≤ 500 N, guard band 5 N".
+QString RuleText(const TRule& rule);
 QString MetricKey(TMetric metric);             // as in the file: "peak", "time_to_force", ...
 QString MetricUnit(TMetric metric);            // base unit: "N", "s", "N/s", ""
 QString PickKey(TPick pick);                   // "each", "first", "longest", "highest_peak"

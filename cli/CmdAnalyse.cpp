@@ -46,10 +46,6 @@ QJsonValue Number(const std::optional<analysis::TTimed>& value) {
     return value ? QJsonValue(value->Value) : QJsonValue(QJsonValue::Null);
 }
 
-QString VerdictKey(analysis::TVerdict verdict) {
-    return analysis::VerdictText(verdict).toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
-}
-
 // Locale-free figures for CSV; empty when absent.
 QString Plain(const std::optional<double>& value) {
     return value && std::isfinite(*value) ? QString::number(*value, 'g', 12) : QString();
@@ -97,27 +93,6 @@ QJsonObject ApplicationJson(const analysis::TApplication& a, int index,
     };
 }
 
-QString RuleText(const analysis::TRule& rule) {
-    const char* which[] = {"each application", "the first application", "the longest application",
-                           "the application with the highest peak"};
-    QString metric = analysis::MetricKey(rule.Metric).replace(QLatin1Char('_'), QLatin1Char(' '));
-    if (rule.Metric == analysis::TMetric::TimeToForce)
-        metric = QStringLiteral("time to %1 N").arg(rule.At);
-    else if (rule.Metric == analysis::TMetric::ForceAtTime)
-        metric = QStringLiteral("force at %1 s").arg(rule.At);
-    else if (rule.Metric == analysis::TMetric::ApplicationCount)
-        return QStringLiteral("number of applications %1").arg(rule.LimitText);
-    QString text = QStringLiteral("%1 of %2")
-                       .arg(metric, rule.Metric == analysis::TMetric::ApplicationCount
-                                        ? QStringLiteral("the test")
-                                        : QLatin1String(which[static_cast<int>(rule.Pick)]));
-    text += QLatin1Char(' ') + rule.LimitText;
-    if (rule.GuardBand)
-        text +=
-            QStringLiteral(", guard band %1 %2").arg(*rule.GuardBand).arg(analysis::MetricUnit(rule.Metric));
-    return text;
-}
-
 QJsonObject RuleJson(const analysis::TRule& rule, const analysis::TRuleOutcome& outcome) {
     QJsonArray measures;
     for (const analysis::TRuleMeasure& m : outcome.Measures)
@@ -125,7 +100,7 @@ QJsonObject RuleJson(const analysis::TRule& rule, const analysis::TRuleOutcome& 
             {QStringLiteral("application"),
              m.Application >= 0 ? QJsonValue(m.Application + 1) : QJsonValue()},
             {QStringLiteral("value"), Number(m.Value)},
-            {QStringLiteral("verdict"), VerdictKey(m.Verdict)},
+            {QStringLiteral("verdict"), analysis::VerdictKey(m.Verdict)},
             {QStringLiteral("note"), m.Note.isEmpty() ? QJsonValue() : QJsonValue(m.Note)},
         });
     const bool low = rule.Comparison != analysis::TComparison::AtMost;
@@ -142,7 +117,7 @@ QJsonObject RuleJson(const analysis::TRule& rule, const analysis::TRuleOutcome& 
         {QStringLiteral("at"), at ? QJsonValue(rule.At) : QJsonValue()},
         {QStringLiteral("guard_band"), Number(rule.GuardBand)},
         {QStringLiteral("limit_text"), rule.LimitText},
-        {QStringLiteral("verdict"), VerdictKey(outcome.Verdict)},
+        {QStringLiteral("verdict"), analysis::VerdictKey(outcome.Verdict)},
         {QStringLiteral("measures"), measures},
     };
 }
@@ -184,12 +159,12 @@ TFileReport AnalyseFile(const QString& path, const TOptions& options) {
             {QStringLiteral("applications"), list},
             {QStringLiteral("rules"), rules},
             {QStringLiteral("verdict"),
-             evaluation ? QJsonValue(VerdictKey(evaluation->Overall)) : QJsonValue()},
+             evaluation ? QJsonValue(analysis::VerdictKey(evaluation->Overall)) : QJsonValue()},
         };
         break;
     }
     case TFormat::Csv: {
-        const QString verdict = evaluation ? VerdictKey(evaluation->Overall) : QString();
+        const QString verdict = evaluation ? analysis::VerdictKey(evaluation->Overall) : QString();
         const QString quoted = QLatin1Char('"') +
                                QString(path).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
                                QLatin1Char('"');
@@ -260,7 +235,7 @@ TFileReport AnalyseFile(const QString& path, const TOptions& options) {
                 const analysis::TRuleOutcome& outcome = evaluation->Rules[i];
                 t += QStringLiteral("  Rule %1: %2: %3\n")
                          .arg(i + 1)
-                         .arg(RuleText(profile.Rules[i]), analysis::VerdictText(outcome.Verdict));
+                         .arg(analysis::RuleText(profile.Rules[i]), analysis::VerdictText(outcome.Verdict));
                 const QString unit = analysis::MetricUnit(profile.Rules[i].Metric);
                 for (const analysis::TRuleMeasure& m : outcome.Measures) {
                     QString line = m.Application >= 0
