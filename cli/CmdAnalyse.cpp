@@ -16,6 +16,10 @@
 #include <QLocale>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <system_error>
 #include <thread>
 
 namespace cli {
@@ -335,14 +339,32 @@ int RunAnalyse(const QStringList& args) {
     std::vector<TFileReport> reports(static_cast<size_t>(files.size()));
     std::atomic<size_t> next{0};
     const auto work = [&] {
-        for (size_t i = next++; i < reports.size(); i = next++)
-            reports[i] = AnalyseFile(files[static_cast<qsizetype>(i)], options);
+        for (size_t i = next++; i < reports.size(); i = next++) {
+            const QString& path = files[static_cast<qsizetype>(i)];
+            try {
+                reports[i] = AnalyseFile(path, options);
+            } catch (const std::bad_alloc&) {
+                // This file is reported as too large for memory; the others still are analysed.
+                TFileReport& report = reports[i];
+                report = TFileReport();
+                report.Exit = ExitCodeOf(TPedCode::PedNoMemory);
+                report.Error = WithReason(PedResultMessage(TPedCode::PedNoMemory, path),
+                                          QString::fromLocal8Bit(std::strerror(ENOMEM)));
+                report.Json =
+                    QJsonObject{{QStringLiteral("file"), path}, {QStringLiteral("error"), report.Error}};
+            }
+        }
     };
     const size_t threads =
         std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), reports.size());
     std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t)
-        pool.emplace_back(work);
+    for (size_t t = 1; t < threads; ++t) {
+        try {
+            pool.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // fewer threads: this one takes whatever the others do not
+        }
+    }
     work();
     for (std::thread& t : pool)
         t.join();
