@@ -1,6 +1,5 @@
 #pragma once
-// Shared by the print dialog tests: a test shown in the main window, the expected table rows,
-// and a modal dialog run that cannot hang a test.
+// Shared by the print dialog tests: a test shown in the main window and the expected table rows.
 
 #include "forms/Forms.h"
 #include "forms/MainForm.h"
@@ -9,7 +8,6 @@
 
 #include <QDialog>
 #include <QStringList>
-#include <QTimer>
 
 inline int16_t PrintSample(int i) {
     return static_cast<int16_t>((i * 53) % 24000 - 300);
@@ -37,18 +35,4 @@ inline QStringList ExpectedRows(int samples) {
     for (int i = 0; i < samples; ++i)
         rows << toolkit::FigureText(i / 10.0) + QLatin1Char(' ') + toolkit::FigureText(PrintSample(i) / 10.0);
     return rows;
-}
-
-// exec() with a guard: a dialog that does not close by itself within `ms` is closed and
-// reported, instead of blocking the test for good.
-inline int ExecGuarded(QDialog& dialog, int ms, bool& guardFired) {
-    guardFired = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &dialog, [&] {
-        guardFired = true;
-        dialog.reject();
-    });
-    guard.start(ms);
-    return dialog.exec();
 }
