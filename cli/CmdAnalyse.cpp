@@ -6,6 +6,7 @@
 
 #include "analysis/Applications.h"
 #include "analysis/Criteria.h"
+#include "analysis/Texts.h"
 #include "data/Messages.h"
 #include "data/Tarvixdata.h"
 
@@ -56,14 +57,6 @@ QString Plain(const std::optional<double>& value) {
 }
 QString Plain(const std::optional<analysis::TTimed>& value) {
     return value ? QString::number(value->Value, 'g', 12) : QString();
-}
-
-// Figures for people, in the user's locale; "—" when absent.
-QString Shown(const std::optional<double>& value, int decimals) {
-    return value && std::isfinite(*value) ? QLocale().toString(*value, 'f', decimals) : QStringLiteral("—");
-}
-QString Shown(const std::optional<analysis::TTimed>& value, int decimals) {
-    return value ? QLocale().toString(value->Value, 'f', decimals) : QStringLiteral("—");
 }
 
 QJsonObject ApplicationJson(const analysis::TApplication& a, int index,
@@ -203,33 +196,7 @@ TFileReport AnalyseFile(const QString& path, const TOptions& options) {
         t += resolution > 0 ? QStringLiteral(" (times ± %1 s)\n").arg(QLocale().toString(resolution))
                             : QStringLiteral(" (no time axis: time figures are shown as —)\n");
         t += QStringLiteral("Applications: %1\n").arg(applications.size());
-        std::vector<QStringList> rows{
-            {QStringLiteral("#"), QStringLiteral("start (s)"), QStringLiteral("end (s)"),
-             QStringLiteral("duration (s)"), QStringLiteral("peak (N)"), QStringLiteral("at (s)"),
-             QStringLiteral("mean (N)"), QStringLiteral("plateau mean (N)"), QStringLiteral("plateau (s)"),
-             QStringLiteral("rise rate (N/s)"), QStringLiteral("impulse (N·s)")}};
-        for (size_t i = 0; i < applications.size(); ++i) {
-            const analysis::TApplication& a = applications[i];
-            rows.push_back({QString::number(i + 1), Shown(a.StartS, 3),
-                            Shown(a.EndS, 3) + (a.OpenEnded ? QStringLiteral(" open") : QString()),
-                            Shown(a.DurationS, 3), Shown(a.PeakN, 1), Shown(a.PeakTimeS, 3),
-                            Shown(a.MeanN, 2),
-                            a.PlateauSamples > 0 ? Shown(a.PlateauMeanN, 2) : QStringLiteral("—"),
-                            Shown(a.PlateauLengthS, 3), Shown(a.RiseRateNPerS, 1), Shown(a.ImpulseNS, 2)});
-        }
-        if (rows.size() > 1) { // right-aligned columns
-            std::vector<qsizetype> widths(rows.front().size(), 0);
-            for (const QStringList& row : rows) {
-                for (qsizetype c = 0; c < row.size(); ++c)
-                    widths[c] = std::max(widths[c], row[c].size());
-            }
-            for (const QStringList& row : rows) {
-                QString line = QStringLiteral(" ");
-                for (qsizetype c = 0; c < row.size(); ++c)
-                    line += QLatin1Char(' ') + row[c].rightJustified(widths[c]);
-                t += line + QLatin1Char('\n');
-            }
-        }
+        t += analysis::AlignedText(analysis::ApplicationTable(applications));
         if (evaluation) {
             const analysis::TProfile& profile = *options.Profile;
             t += QStringLiteral("Profile: %1").arg(profile.Name);
@@ -240,25 +207,9 @@ TFileReport AnalyseFile(const QString& path, const TOptions& options) {
                 t += QStringLiteral("  Rule %1: %2: %3\n")
                          .arg(i + 1)
                          .arg(analysis::RuleText(profile.Rules[i]), analysis::VerdictText(outcome.Verdict));
-                const QString unit = analysis::MetricUnit(profile.Rules[i].Metric);
-                for (const analysis::TRuleMeasure& m : outcome.Measures) {
-                    QString line = m.Application >= 0
-                                       ? QStringLiteral("    application %1: ").arg(m.Application + 1)
-                                       : QStringLiteral("    ");
-                    if (m.Value)
-                        line += QStringLiteral("%1 %2 ")
-                                    .arg(QLocale().toString(*m.Value, 'f',
-                                                            unit.isEmpty()               ? 0
-                                                            : unit == QLatin1String("s") ? 3
-                                                                                         : 2),
-                                         unit)
-                                    .simplified() +
-                                QLatin1Char(' ');
-                    line += analysis::VerdictText(m.Verdict);
-                    if (!m.Note.isEmpty())
-                        line += QStringLiteral(" (%1)").arg(m.Note);
-                    t += line + QLatin1Char('\n');
-                }
+                for (const analysis::TRuleMeasure& m : outcome.Measures)
+                    t += QStringLiteral("    ") + analysis::MeasureText(profile.Rules[i], m) +
+                         QLatin1Char('\n');
             }
             t += QStringLiteral("Verdict: %1\n").arg(analysis::VerdictText(evaluation->Overall));
         }

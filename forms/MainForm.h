@@ -4,6 +4,7 @@
 // The display lives in MainForm.cpp, the file commands and save prompt in
 // MainFormFileCommands.cpp, export, clipboard, Print and About in MainFormExport.cpp.
 
+#include "analysis/Texts.h"
 #include "data/ForceSeries.h"
 #include "data/Tarvixdata.h"
 #include "files/Export.h"
@@ -53,6 +54,9 @@ public:
     QString SerialNoTextShown() const;
     QString AverageTextShown() const;
     QString PeakTextShown() const;
+    // The analysis of the test on display with the profile chosen in the Analysis panel (kept
+    // up to date whether the panel is open or not); no applications while no test is held.
+    const analysis::TAnalysis& AnalysisShown() const { return Analysis; }
 
     // Event handlers, named after the control and the event.
     void FormShow();
@@ -115,4 +119,5 @@ private:
     TDataTableModel* DataModel = nullptr; // owned by the window
     int ColumnWidths[2] = {67, 64};       // kept across tests, as the user left them
     bool ShownBefore = false;
+    analysis::TAnalysis Analysis;
 };

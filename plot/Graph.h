@@ -18,6 +18,29 @@ struct TGraphRange {
     bool operator==(const TGraphRange&) const = default;
 };
 
+// What the analysis adds to the graph, in the graph's values (x as the points' x, y in newtons).
+struct TGraphApplication {
+    double StartX = 0, EndX = 0; // shaded between onset and release
+    double PeakX = 0, PeakY = 0;
+    bool HasPlateau = false;
+    double PlateauStartX = 0, PlateauEndX = 0, PlateauY = 0; // a bar at the plateau's mean
+    bool OpenEnded = false;                                  // still pressed at the last sample
+};
+struct TGraphLimit {
+    double Y = 0;
+    QString Text; // beside the line: "≤ 500 N"
+};
+struct TGraphCursor {
+    double X = 0;
+    QString Label; // "A", "B"
+};
+struct TGraphOverlay {
+    std::vector<TGraphApplication> Applications;
+    std::vector<TGraphLimit> Limits;
+    std::vector<TGraphCursor> Cursors;
+    bool Empty() const { return Applications.empty() && Limits.empty() && Cursors.empty(); }
+};
+
 struct TGraph {
     QStringList Title; // lines centred above the plot; none when all are empty
     QString XTitle = QStringLiteral("Time (s)");
@@ -29,4 +52,5 @@ struct TGraph {
     QColor Color{0, 64, 128};
     int Transparency = 25; // percent
     TGraphRange View;
+    TGraphOverlay Overlay;
 };

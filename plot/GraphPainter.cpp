@@ -31,6 +31,10 @@ constexpr double Arrow = 5;        // the off-scale marker's triangle, from base
 const QColor GridColor(225, 225, 225);
 const QColor ShadowColor(160, 160, 160);
 const QColor OffScaleColor(176, 0, 0);
+const QColor ShadeColor(255, 170, 0, 40); // an application's span
+const QColor MarkColor(160, 90, 0);       // onset, peak and plateau
+const QColor LimitColor(200, 0, 120);     // a profile's limit
+const QColor CursorColor(0, 130, 60);     // cursors A and B
 
 // The application font in pixels: its pixel size, or its point size at the screen's dpi.
 double BaseFontPixels(const QFont& font) {
@@ -115,6 +119,74 @@ void DrawOffScaleMarker(QPainter& painter, const TMetrics& m, const QRectF& plot
     painter.setPen(OffScaleColor);
     painter.drawText(box, Qt::AlignCenter, text);
     painter.setBrush(Qt::NoBrush);
+}
+
+// A small label on a white ground with its left (or right) edge at x, kept inside the plot.
+void DrawTag(QPainter& painter, const TMetrics& m, const QRectF& plot, double x, double y,
+             const QString& text, const QColor& color, bool rightAligned = false) {
+    const double width = m.Width(text) + 2 * Gap;
+    const double height = m.Labels.height();
+    double left = rightAligned ? x - width : x;
+    left = std::clamp(left, plot.left() + 1, std::max(plot.left() + 1, plot.right() - 1 - width));
+    const double top = std::clamp(y, plot.top() + 1, std::max(plot.top() + 1, plot.bottom() - 1 - height));
+    const QRectF box(left, top, width, height);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 220));
+    painter.drawRect(box);
+    painter.setPen(color);
+    painter.drawText(box, Qt::AlignCenter, text);
+    painter.setBrush(Qt::NoBrush);
+}
+
+// The applications' shading, numbers and marks; drawn under the line.
+void DrawApplications(QPainter& painter, const TMetrics& m, const QRectF& plot, const TGraphOverlay& overlay,
+                      const auto& toX, const auto& toY) {
+    for (size_t i = 0; i < overlay.Applications.size(); ++i) {
+        const TGraphApplication& a = overlay.Applications[i];
+        const double x0 = std::max(plot.left(), toX(a.StartX));
+        const double x1 = std::min(plot.right(), toX(a.EndX));
+        if (x1 >= x0)
+            painter.fillRect(QRectF(QPointF(x0, plot.top()), QPointF(std::max(x1, x0 + 1), plot.bottom())),
+                             ShadeColor);
+        // The onset: a dashed line at the start; the application's number at the top.
+        painter.setPen(QPen(MarkColor, 1, Qt::DashLine));
+        painter.drawLine(QPointF(toX(a.StartX), plot.top()), QPointF(toX(a.StartX), plot.bottom()));
+        if (toX(a.StartX) >= plot.left() - 1 && toX(a.StartX) <= plot.right() + 1)
+            DrawTag(painter, m, plot, toX(a.StartX) + 1, plot.top() + 1,
+                    QString::number(i + 1) + (a.OpenEnded ? QStringLiteral(" open") : QString()), MarkColor);
+        if (a.HasPlateau) {
+            painter.setPen(QPen(MarkColor, 2, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(QPointF(toX(a.PlateauStartX), toY(a.PlateauY)),
+                             QPointF(toX(a.PlateauEndX), toY(a.PlateauY)));
+        }
+    }
+}
+
+// Peak marks, limit lines and cursors; drawn over the line.
+void DrawMarks(QPainter& painter, const TMetrics& m, const QRectF& plot, const TGraphOverlay& overlay,
+               const auto& toX, const auto& toY) {
+    for (const TGraphApplication& a : overlay.Applications) {
+        const QPointF peak(toX(a.PeakX), toY(a.PeakY));
+        painter.setPen(QPen(MarkColor, 1.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(peak, 3.5, 3.5);
+    }
+    for (const TGraphLimit& limit : overlay.Limits) {
+        const double y = toY(limit.Y);
+        if (y < plot.top() - 1 || y > plot.bottom() + 1)
+            continue;
+        painter.setPen(QPen(LimitColor, 1.5, Qt::DashLine));
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        DrawTag(painter, m, plot, plot.right() - 2, y - m.Labels.height() - 1, limit.Text, LimitColor, true);
+    }
+    for (const TGraphCursor& cursor : overlay.Cursors) {
+        const double x = toX(cursor.X);
+        if (x < plot.left() - 1 || x > plot.right() + 1)
+            continue;
+        painter.setPen(QPen(CursorColor, 1.5));
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        DrawTag(painter, m, plot, x + 2, plot.bottom() - m.Labels.height() - 2, cursor.Label, CursorColor);
+    }
 }
 
 } // namespace
@@ -322,6 +394,13 @@ void DrawGraph(QPainter& painter, const TGraph& graph, const TGraphLayout& layou
     painter.drawText(QPointF(0, 0), graph.YTitle);
     painter.restore();
 
+    // The analysis' shading under the line, clipped to the plot.
+    painter.save();
+    painter.setClipRect(plot, Qt::IntersectClip);
+    painter.setFont(m.LabelFont);
+    DrawApplications(painter, m, plot, graph.Overlay, toX, toY);
+    painter.restore();
+
     // The line, clipped to the plot.
     if (!points.isEmpty()) {
         QPainterPath path;
@@ -344,6 +423,9 @@ void DrawGraph(QPainter& painter, const TGraph& graph, const TGraphLayout& layou
             DrawOffScaleMarker(painter, m, plot, toX(off.BelowX), false,
                                chart::OffScaleText(off.BelowValue, false));
     }
+    painter.setClipRect(plot, Qt::IntersectClip);
+    painter.setFont(m.LabelFont);
+    DrawMarks(painter, m, plot, graph.Overlay, toX, toY);
     painter.restore();
 }
 

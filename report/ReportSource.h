@@ -2,12 +2,14 @@
 // Where the report takes its texts and its graph from: the main window as displayed, or a
 // test record read from a file by the command line. Every text arrives ready to print.
 
+#include "analysis/Texts.h"
 #include "report/Canvas.h"
 #include "toolkit/Toolkit.h"
 
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 class TReportSource {
 public:
@@ -25,6 +27,10 @@ public:
 
     // The graph as it is shown (points, view, titles, colour).
     virtual TGraph Graph() const = 0;
+
+    // The analysis of the test (applications, profile and verdicts) for the report's Analysis
+    // section; none where the source has none.
+    virtual std::optional<analysis::TAnalysis> Analysis() const { return std::nullopt; }
 
     // A source with the same texts and graph that owns all it reads, so that a report can be
     // made from it on another thread while this one changes; nullptr where there is none.

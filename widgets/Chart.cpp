@@ -1,5 +1,6 @@
 #include "widgets/Chart.h"
 
+#include "plot/AnalysisOverlay.h"
 #include "plot/ForceScale.h"
 #include "plot/GraphPainter.h"
 
@@ -22,6 +23,7 @@ constexpr int DragThreshold = 4;       // a press that moves less than this is a
 constexpr double MinZoomSpan = 1e-3;   // seconds or newtons: the narrowest view a zoom gives
 constexpr double KeyZoomFactor = 2;    // + halves both spans of the view, - doubles them
 constexpr double KeyScrollShare = 0.1; // an arrow key moves the view by a tenth of its span
+constexpr double CursorGrip = 5;       // pixels either side of a cursor that pick it up
 
 QRectF AsRect(const TGraphRange& r) {
     return QRectF(QPointF(r.XMin, r.YMin), QPointF(r.XMax, r.YMax));
@@ -50,6 +52,10 @@ struct TChart::TImpl {
     QRubberBand* Band = nullptr; // a child of Owner
     Qt::MouseButton Dragging = Qt::NoButton;
     QPoint Start;
+    TGraphOverlay Overlay;           // applications and limits
+    qsizetype Cursors[2] = {-1, -1}; // points of A and B; -1 while hidden
+    int DraggedCursor = -1;
+    long long Paints = 0;
     QObject Guard; // declared last: connections made with it as context end first
 
     TGraph Graph() const;
@@ -86,6 +92,13 @@ struct TChart::TImpl {
     }
     void ZoomBy(double factor);
     void ScrollBy(double xShare, double yShare);
+    qsizetype Nearest(double x) const;
+    double PixelX(double x) const {
+        const TGraphRange& v = Last.View;
+        return Last.Plot.left() + (x - v.XMin) / (v.XMax - v.XMin) * Last.Plot.width();
+    }
+    int CursorAt(QPoint pos); // the cursor under pos, -1 for none
+    void MoveCursorTo(int which, double pixelX);
 };
 
 TChart::TImpl::TImpl(TChart& owner) : Owner(owner) {
@@ -132,7 +145,62 @@ TGraph TChart::TImpl::Graph() const {
     graph.Color = Series.Color;
     graph.Transparency = Series.Transparency;
     graph.View = View;
+    graph.Overlay = Overlay;
+    const char* labels[] = {"A", "B"};
+    for (int i = 0; i < 2; ++i) {
+        if (Cursors[i] >= 0 && size_t(Cursors[i]) < Series.Count())
+            graph.Overlay.Cursors.push_back({Series.XValue(size_t(Cursors[i])), QLatin1String(labels[i])});
+    }
     return graph;
+}
+
+qsizetype TChart::TImpl::Nearest(double x) const {
+    const std::vector<double>& xs = Series.XValues();
+    if (xs.empty())
+        return -1;
+    if (Series.XAscending()) {
+        const auto it = std::lower_bound(xs.begin(), xs.end(), x);
+        qsizetype i = it - xs.begin();
+        if (i == qsizetype(xs.size()) || (i > 0 && x - xs[i - 1] <= xs[i] - x))
+            --i;
+        return i;
+    }
+    qsizetype best = -1;
+    for (size_t i = 0; i < xs.size(); ++i) {
+        if (std::isfinite(xs[i]) && (best < 0 || std::abs(xs[i] - x) < std::abs(xs[best] - x)))
+            best = qsizetype(i);
+    }
+    return best;
+}
+
+int TChart::TImpl::CursorAt(QPoint pos) {
+    LayOutIfStale();
+    if (!Last.Plot.adjusted(-CursorGrip, 0, CursorGrip, 0).contains(pos))
+        return -1;
+    int found = -1;
+    double distance = CursorGrip + 1;
+    for (int i = 1; i >= 0; --i) { // B is drawn last, on top
+        if (Cursors[i] < 0 || size_t(Cursors[i]) >= Series.Count())
+            continue;
+        const double d = std::abs(PixelX(Series.XValue(size_t(Cursors[i]))) - pos.x());
+        if (d <= CursorGrip && d < distance) {
+            distance = d;
+            found = i;
+        }
+    }
+    return found;
+}
+
+void TChart::TImpl::MoveCursorTo(int which, double pixelX) {
+    const TGraphRange& v = Last.View;
+    const double x = v.XMin + (std::clamp(pixelX, Last.Plot.left(), Last.Plot.right()) - Last.Plot.left()) /
+                                  std::max(1.0, Last.Plot.width()) * (v.XMax - v.XMin);
+    const qsizetype point = Nearest(x);
+    if (point < 0 || point == Cursors[which])
+        return;
+    Cursors[which] = point;
+    Owner.update(); // the layout and the reduced line stay
+    emit Owner.CursorsChanged();
 }
 
 void TChart::TImpl::ApplyData() {
@@ -141,6 +209,7 @@ void TChart::TImpl::ApplyData() {
     DataDirty = false;
     LayoutDirty = true;
     Full = FullView(Series.XValues(), Series.YValues(), FitForce);
+    chart::WidenForLimits(Full, Overlay.Limits);
     if (!Zoomed && Animation.state() != QAbstractAnimation::Running)
         View = Full;
 }
@@ -246,9 +315,70 @@ TChart::~TChart() {
     Impl->Series.OnChanged = nullptr;
 }
 
+void TChart::SetOverlay(const TGraphOverlay& overlay) {
+    Impl->Overlay = overlay;
+    Impl->Overlay.Cursors.clear();
+    Impl->DataDirty = true; // the limits may widen the full view
+    Impl->ApplyData();
+    Impl->ScheduleRefresh();
+}
+
+bool TChart::CursorsShown() const {
+    return Impl->Cursors[0] >= 0;
+}
+
+void TChart::SetCursorsShown(bool shown) {
+    if (shown == CursorsShown())
+        return;
+    if (!shown) {
+        ClearCursors();
+        return;
+    }
+    const TGraphRange v = Impl->Target();
+    const qsizetype a = Impl->Nearest(v.XMin + (v.XMax - v.XMin) / 3);
+    const qsizetype b = Impl->Nearest(v.XMin + (v.XMax - v.XMin) * 2 / 3);
+    if (a >= 0)
+        SetCursorPoints(a, b);
+}
+
+qsizetype TChart::CursorPoint(int which) const {
+    return which == 0 || which == 1 ? Impl->Cursors[which] : -1;
+}
+
+void TChart::SetCursorPoints(qsizetype a, qsizetype b) {
+    const qsizetype count = qsizetype(Impl->Series.Count());
+    if (count == 0)
+        return;
+    Impl->Cursors[0] = std::clamp<qsizetype>(a, 0, count - 1);
+    Impl->Cursors[1] = std::clamp<qsizetype>(b, 0, count - 1);
+    update();
+}
+
+void TChart::ClearCursors() {
+    Impl->Cursors[0] = Impl->Cursors[1] = -1;
+    Impl->DraggedCursor = -1;
+    update();
+}
+
+qsizetype TChart::NearestPoint(double x) const {
+    return Impl->Nearest(x);
+}
+
+double TChart::PointPixelX(qsizetype point) const {
+    Impl->LayOutIfStale();
+    if (point < 0 || size_t(point) >= Impl->Series.Count())
+        return 0;
+    return Impl->PixelX(Impl->Series.XValue(size_t(point)));
+}
+
+long long TChart::PaintCount() const {
+    return Impl->Paints;
+}
+
 void TChart::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
     Impl->LayOutIfStale();
+    ++Impl->Paints;
     QPainter painter(this);
     DrawGraph(painter, Impl->Graph(), Impl->Last, Impl->Points);
     if (hasFocus()) { // where the keys go; never part of a picture or a print
@@ -290,6 +420,10 @@ void TChart::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_0:
         Impl->ZoomOut();
         break;
+    case Qt::Key_C:
+        SetCursorsShown(!CursorsShown());
+        emit CursorsChanged();
+        break;
     default:
         QFrame::keyPressEvent(event);
         return;
@@ -314,7 +448,9 @@ void TChart::resizeEvent(QResizeEvent* event) {
 
 void TChart::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton && (Impl->DraggedCursor = Impl->CursorAt(pos)) >= 0) {
+        Impl->Dragging = Qt::LeftButton; // a cursor, not a zoom rectangle
+    } else if (event->button() == Qt::LeftButton) {
         Impl->Dragging = Qt::LeftButton;
         Impl->Start = pos;
         Impl->Band->setGeometry(QRect(pos, QSize()));
@@ -332,7 +468,9 @@ void TChart::mousePressEvent(QMouseEvent* event) {
 
 void TChart::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    if (Impl->Dragging == Qt::LeftButton) {
+    if (Impl->Dragging == Qt::LeftButton && Impl->DraggedCursor >= 0) {
+        Impl->MoveCursorTo(Impl->DraggedCursor, pos.x());
+    } else if (Impl->Dragging == Qt::LeftButton) {
         Impl->Band->setGeometry(QRect(Impl->Start, pos).normalized());
     } else if (Impl->Dragging == Qt::MiddleButton) {
         Impl->Scroll(pos - Impl->Start);
@@ -350,7 +488,10 @@ void TChart::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     const QPoint pos = event->position().toPoint();
-    if (Impl->Dragging == Qt::LeftButton) {
+    if (Impl->Dragging == Qt::LeftButton && Impl->DraggedCursor >= 0) {
+        Impl->MoveCursorTo(Impl->DraggedCursor, pos.x());
+        Impl->DraggedCursor = -1;
+    } else if (Impl->Dragging == Qt::LeftButton) {
         Impl->Band->hide();
         Impl->Dragged(Impl->Start, pos);
     } else {

@@ -45,6 +45,24 @@ public:
     bool FitForceAxis() const;
     void SetFitForceAxis(bool fit);
 
+    // The analysis' marks: applications and limit lines. A limit beyond the force axis widens
+    // the full view to show it.
+    void SetOverlay(const TGraphOverlay& overlay);
+
+    // Cursors A and B: two vertical lines on sample points (indices into the series), shown
+    // or hidden together. The key C and SetCursorsShown show them at a third and two thirds
+    // of the view; dragging one moves it from point to point. CursorsChanged tells of what the
+    // user did (keys, drags), not of the calls below.
+    bool CursorsShown() const;
+    void SetCursorsShown(bool shown);
+    qsizetype CursorPoint(int which) const;         // which 0 is A, 1 is B; -1 while hidden
+    void SetCursorPoints(qsizetype a, qsizetype b); // shows them, clamped to the points
+    void ClearCursors();
+    // The point whose x is nearest to x (ties to the earlier), or -1 without points.
+    qsizetype NearestPoint(double x) const;
+    // Where a point is drawn now, in widget pixels along x.
+    double PointPixelX(qsizetype point) const;
+
     // The texts of the off-scale markers drawn now, the one above the scale first
     // ("450.0 N above the scale").
     QStringList OffScaleTexts() const;
@@ -74,8 +92,14 @@ public:
     // Changes are applied once per pass of the event loop; this applies pending ones now.
     void RefreshNow();
 
+    // The number of repaints since the widget was made, for the benchmark.
+    long long PaintCount() const;
+
     // How long an animated zoom takes (24 frames at 60 per second); 0 zooms at once.
     int ZoomAnimationMs = 400;
+
+signals:
+    void CursorsChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

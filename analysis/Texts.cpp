@@ -1,0 +1,167 @@
+#include "analysis/Texts.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+namespace analysis {
+
+namespace {
+
+const QString Dash = QStringLiteral("—");
+
+QString Shown(const std::optional<double>& value, int decimals) {
+    return value && std::isfinite(*value) ? QLocale().toString(*value, 'f', decimals) : Dash;
+}
+QString Shown(const std::optional<TTimed>& value, int decimals) {
+    return value ? Shown(value->Value, decimals) : Dash;
+}
+
+// Decimals for a figure of the unit: forces to 0.01 N, times to the millisecond.
+int DecimalsOf(const QString& unit) {
+    if (unit.isEmpty())
+        return 0;
+    return unit == QLatin1String("s") ? 3 : 2;
+}
+
+} // namespace
+
+TTextTable ApplicationTable(const std::vector<TApplication>& applications) {
+    TTextTable table;
+    table.Heading = QStringList{QStringLiteral("#"),
+                                QStringLiteral("Start (s)"),
+                                QStringLiteral("End (s)"),
+                                QStringLiteral("Duration (s)"),
+                                QStringLiteral("Peak (N)"),
+                                QStringLiteral("At (s)"),
+                                QStringLiteral("Mean (N)"),
+                                QStringLiteral("Plateau mean (N)"),
+                                QStringLiteral("Plateau (s)"),
+                                QStringLiteral("Rise rate (N/s)"),
+                                QStringLiteral("Impulse (N·s)")};
+    for (size_t i = 0; i < applications.size(); ++i) {
+        const TApplication& a = applications[i];
+        table.Rows.push_back({QString::number(i + 1), Shown(a.StartS, 3),
+                              a.OpenEnded ? QStringLiteral("open") : Shown(a.EndS, 3), Shown(a.DurationS, 3),
+                              Shown(a.PeakN, 1), Shown(a.PeakTimeS, 3), Shown(a.MeanN, 2),
+                              a.PlateauSamples > 0 ? Shown(a.PlateauMeanN, 2) : Dash,
+                              Shown(a.PlateauLengthS, 3), Shown(a.RiseRateNPerS, 1), Shown(a.ImpulseNS, 2)});
+    }
+    return table;
+}
+
+QString AlignedText(const TTextTable& table, const QString& indent) {
+    if (table.Rows.empty())
+        return {};
+    std::vector<qsizetype> widths(table.Heading.size(), 0);
+    const auto measure = [&](const QStringList& row) {
+        for (qsizetype c = 0; c < row.size() && c < qsizetype(widths.size()); ++c)
+            widths[c] = std::max(widths[c], row[c].size());
+    };
+    measure(table.Heading);
+    for (const QStringList& row : table.Rows)
+        measure(row);
+    QString text;
+    const auto line = [&](const QStringList& row) {
+        QStringList cells;
+        for (qsizetype c = 0; c < row.size() && c < qsizetype(widths.size()); ++c)
+            cells << row[c].rightJustified(widths[c]);
+        text += indent + cells.join(QStringLiteral("  ")) + QLatin1Char('\n');
+    };
+    line(table.Heading);
+    for (const QStringList& row : table.Rows)
+        line(row);
+    return text;
+}
+
+QString MeasureText(const TRule& rule, const TRuleMeasure& measure) {
+    QString text = measure.Application >= 0 ? QStringLiteral("application %1: ").arg(measure.Application + 1)
+                                            : QString();
+    if (measure.Value) {
+        const QString unit = MetricUnit(rule.Metric);
+        text +=
+            (QLocale().toString(*measure.Value, 'f', DecimalsOf(unit)) + QLatin1Char(' ') + unit).trimmed() +
+            QLatin1Char(' ');
+    }
+    text += VerdictText(measure.Verdict);
+    if (!measure.Note.isEmpty())
+        text += QStringLiteral(" (%1)").arg(measure.Note);
+    return text;
+}
+
+QString DecisionRuleText(const TProfile& profile) {
+    const bool guarded = std::any_of(profile.Rules.begin(), profile.Rules.end(),
+                                     [](const TRule& r) { return r.GuardBand.has_value(); });
+    QString text =
+        guarded ? QStringLiteral("Decision rule: guard band w. A value inside the limit by more than w "
+                                 "passes, inside by w or less is a conditional pass, beyond the limit by "
+                                 "w or less a conditional fail, beyond by more than w a fail; rules "
+                                 "without a guard band use simple acceptance.")
+                : QStringLiteral("Decision rule: simple acceptance. A value on or inside the limit passes, "
+                                 "a value beyond it fails; the measurement uncertainty is not taken into "
+                                 "account.");
+    text += QStringLiteral(
+        " A time figure that needs a finer resolution than one sample period is not verifiable.");
+    return text;
+}
+
+TAnalysis Analyse(const TTarvixData& record, const TApplicationSettings& settings,
+                  const std::optional<TProfile>& profile) {
+    TAnalysis result;
+    result.Settings = settings;
+    result.Applications = FindApplications(record, settings);
+    result.Profile = profile;
+    if (profile)
+        result.Evaluation = Evaluate(*profile, record, result.Applications);
+    return result;
+}
+
+TTextTable CursorReadout(const TTarvixData& record, qint64 a, qint64 b) {
+    TTextTable readout;
+    readout.Heading = QStringList{QStringLiteral("Cursors"), QString()};
+    const qint64 count = record.SampleCount();
+    if (count == 0)
+        return readout;
+    a = std::clamp<qint64>(a, 0, count - 1);
+    b = std::clamp<qint64>(b, 0, count - 1);
+    const bool timed = record.SampleRate > 0;
+    const auto time = [&](qint64 i) -> std::optional<double> {
+        if (!timed)
+            return std::nullopt;
+        return static_cast<double>(i) / record.SampleRate;
+    };
+    const double fa = record.Sample(static_cast<uint32_t>(a));
+    const double fb = record.Sample(static_cast<uint32_t>(b));
+    const std::optional<double> dt = timed ? std::optional<double>(*time(b) - *time(a)) : std::nullopt;
+    const TSpanStatistics span = SpanStatistics(record, a, b);
+    const auto add = [&](const QString& label, const QString& value) {
+        readout.Rows.push_back({label, value});
+    };
+    const auto withUnit = [](const QString& figure, const char* unit) {
+        return figure == Dash ? figure : figure + QLatin1Char(' ') + QLatin1String(unit);
+    };
+    add(QStringLiteral("A: t"), withUnit(Shown(time(a), 3), "s"));
+    add(QStringLiteral("A: F"), withUnit(Shown(fa, 1), "N"));
+    add(QStringLiteral("B: t"), withUnit(Shown(time(b), 3), "s"));
+    add(QStringLiteral("B: F"), withUnit(Shown(fb, 1), "N"));
+    add(QStringLiteral("Δt"), withUnit(Shown(dt, 3), "s"));
+    add(QStringLiteral("ΔF"), withUnit(Shown(fb - fa, 1), "N"));
+    add(QStringLiteral("Samples"), QLocale().toString(span.Count));
+    add(QStringLiteral("Mean"), withUnit(Shown(span.MeanN, 2), "N"));
+    add(QStringLiteral("Minimum"), withUnit(Shown(span.MinN, 1), "N"));
+    add(QStringLiteral("Maximum"), withUnit(Shown(span.MaxN, 1), "N"));
+    add(QStringLiteral("Std. deviation"), withUnit(Shown(span.StdDevN, 2), "N"));
+    add(QStringLiteral("RMS"), withUnit(Shown(span.RmsN, 2), "N"));
+    add(QStringLiteral("Slope"), withUnit(Shown(span.SlopeNPerS, 1), "N/s"));
+    add(QStringLiteral("Impulse"), withUnit(Shown(span.ImpulseNS, 2), "N·s"));
+    return readout;
+}
+
+QString CursorReadoutText(const TTextTable& readout) {
+    QString text;
+    for (const QStringList& row : readout.Rows)
+        text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    return text;
+}
+
+} // namespace analysis

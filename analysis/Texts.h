@@ -1,0 +1,52 @@
+#pragma once
+// The analysis in words and figures for people: the applications table, a rule's measures, the
+// decision rule and the cursors' read-out, shared by the window, the report and the command
+// line so that they all say the same. Figures are in the user's locale; an absent figure is "—".
+
+#include "analysis/Applications.h"
+#include "analysis/Criteria.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace analysis {
+
+// A table of texts: a heading row and rows of the same length.
+struct TTextTable {
+    QStringList Heading;
+    std::vector<QStringList> Rows;
+};
+
+// One row per application: #, start, end ("open" when still pressed), duration, peak, its
+// time, mean, plateau mean, plateau length, rise rate, impulse.
+TTextTable ApplicationTable(const std::vector<TApplication>& applications);
+
+// The table as lines of right-aligned columns, each line ending in a newline; nothing for a
+// table without rows.
+QString AlignedText(const TTextTable& table, const QString& indent = QStringLiteral("  "));
+
+// "application 2: 512.30 N Fail (…note…)", or for the count "3 Pass".
+QString MeasureText(const TRule& rule, const TRuleMeasure& measure);
+
+// How the verdicts were decided, in one sentence: simple acceptance, or a guard band.
+QString DecisionRuleText(const TProfile& profile);
+
+// All of the analysis that a window or a report shows for one test.
+struct TAnalysis {
+    TApplicationSettings Settings;
+    std::vector<TApplication> Applications;
+    std::optional<TProfile> Profile;
+    std::optional<TEvaluation> Evaluation; // present with a profile
+};
+TAnalysis Analyse(const TTarvixData& record, const TApplicationSettings& settings,
+                  const std::optional<TProfile>& profile);
+
+// The cursors' read-out over samples a and b of the record (either order): t and F at A and
+// B, Δt, ΔF and the span's statistics, as label/value rows; times "—" without a time axis.
+TTextTable CursorReadout(const TTarvixData& record, qint64 a, qint64 b);
+// The read-out as text for the clipboard: "label<TAB>value" lines.
+QString CursorReadoutText(const TTextTable& readout);
+
+} // namespace analysis

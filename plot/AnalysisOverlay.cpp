@@ -1,0 +1,87 @@
+#include "plot/AnalysisOverlay.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace chart {
+
+namespace {
+
+// x of a time in seconds from the first sample, or of a sample without a time axis.
+double XAt(const std::vector<double>& x, qint64 sample) {
+    if (x.empty())
+        return 0;
+    return x[static_cast<size_t>(std::clamp<qint64>(sample, 0, qint64(x.size()) - 1))];
+}
+double XOf(const std::vector<double>& x, const std::optional<analysis::TTimed>& time, qint64 sample) {
+    return time && !x.empty() ? x.front() + time->Value : XAt(x, sample);
+}
+
+bool IsForce(analysis::TMetric metric) {
+    using analysis::TMetric;
+    return metric == TMetric::Peak || metric == TMetric::ApplicationMean || metric == TMetric::PlateauMean ||
+           metric == TMetric::ForceAtTime;
+}
+
+} // namespace
+
+std::vector<TGraphLimit> LimitLines(const analysis::TProfile& profile) {
+    std::vector<TGraphLimit> lines;
+    for (const analysis::TRule& rule : profile.Rules) {
+        if (!IsForce(rule.Metric))
+            continue;
+        const QString what = analysis::MetricKey(rule.Metric).replace(QLatin1Char('_'), QLatin1Char(' '));
+        const QString text = what + QLatin1Char(' ') + rule.LimitText;
+        std::vector<double> values;
+        if (rule.Comparison != analysis::TComparison::AtLeast)
+            values.push_back(rule.High);
+        if (rule.Comparison != analysis::TComparison::AtMost)
+            values.push_back(rule.Low);
+        for (double value : values) {
+            const auto same = std::find_if(lines.begin(), lines.end(), [&](const TGraphLimit& l) {
+                return std::abs(l.Y - value) < 1e-9;
+            });
+            if (same == lines.end())
+                lines.push_back({value, text});
+            else if (!same->Text.contains(text))
+                same->Text += QStringLiteral("; ") + text;
+        }
+    }
+    return lines;
+}
+
+TGraphOverlay AnalysisOverlay(const std::vector<double>& x, const analysis::TAnalysis& analysis) {
+    TGraphOverlay overlay;
+    for (const analysis::TApplication& a : analysis.Applications) {
+        TGraphApplication mark;
+        mark.StartX = XOf(x, a.StartS, a.FirstSample);
+        mark.EndX = a.OpenEnded ? XAt(x, a.LastSample) : XOf(x, a.EndS, a.LastSample);
+        mark.PeakX = XAt(x, a.PeakSample);
+        mark.PeakY = a.PeakN;
+        mark.OpenEnded = a.OpenEnded;
+        if (a.PlateauSamples > 0) {
+            mark.HasPlateau = true;
+            mark.PlateauStartX = XAt(x, a.PlateauFirstSample);
+            mark.PlateauEndX = XAt(x, a.PlateauFirstSample + a.PlateauSamples - 1);
+            mark.PlateauY = a.PlateauMeanN;
+        }
+        overlay.Applications.push_back(mark);
+    }
+    if (analysis.Profile)
+        overlay.Limits = LimitLines(*analysis.Profile);
+    return overlay;
+}
+
+void WidenForLimits(TGraphRange& view, const std::vector<TGraphLimit>& limits) {
+    const double span = std::max(1.0, view.YMax - view.YMin);
+    for (const TGraphLimit& limit : limits) {
+        if (!std::isfinite(limit.Y))
+            continue;
+        if (limit.Y >= view.YMax)
+            view.YMax = std::ceil((limit.Y + span / 10) / 10.0) * 10.0;
+        if (limit.Y <= view.YMin)
+            view.YMin = std::floor((limit.Y - span / 10) / 10.0) * 10.0;
+    }
+}
+
+} // namespace chart
