@@ -54,9 +54,14 @@ QString TMainReportSource::CellText(int col, int row) const {
 TGraph TMainReportSource::Graph() const {
     return Window.Graph().CurrentGraph();
 }
+std::optional<analysis::TAnalysis> TMainReportSource::Analysis() const {
+    return Window.AnalysisShown();
+}
 std::unique_ptr<TReportSource> TMainReportSource::Snapshot() const {
     // The window shows its test through the same texts a record source makes of it.
-    return std::make_unique<TRecordReportSource>(Window.TestData, Caption(), Graph());
+    auto snapshot = std::make_unique<TRecordReportSource>(Window.TestData, Caption(), Graph());
+    snapshot->SetAnalysis(Analysis());
+    return snapshot;
 }
 
 TPrint::TPrint(QWidget* parent)
@@ -114,6 +119,9 @@ QCheckBox& TPrint::DataTableBox() {
 }
 QCheckBox& TPrint::GraphBox() {
     return *ui->cbGraph;
+}
+QCheckBox& TPrint::AnalysisBox() {
+    return *ui->cbAnalysis;
 }
 
 void TPrint::showEvent(QShowEvent* event) {
@@ -180,8 +188,8 @@ void TPrint::cbPrinterListSelect(int index) {
 
 void TPrint::bbPrintClick() {
     const TReportContent content{ui->cbResultSummary->isChecked(), ui->cbDataTable->isChecked(),
-                                 ui->cbGraph->isChecked()};
-    if (!content.ResultSummary && !content.DataTable && !content.Graph) {
+                                 ui->cbGraph->isChecked(), ui->cbAnalysis->isChecked()};
+    if (!content.ResultSummary && !content.DataTable && !content.Graph && !content.Analysis) {
         ApplicationMessageBox(this, NoContentText, mb::OK | mb::IconInformation);
         ui->cbDataTable->setFocus();
         return;

@@ -1,6 +1,6 @@
 #pragma once
 // The print dialog: the printer list (the system's printers, read again on every showing),
-// the system's printer set-up, the three content boxes (they keep the user's choice between
+// the system's printer set-up, the four content boxes (they keep the user's choice between
 // showings) and Print, which prints the report of the source it was given on the chosen
 // printer and closes the dialog. The dialog knows no other form: what it prints comes from
 // its report source.
@@ -35,6 +35,7 @@ public:
     int RowCount() const override;
     QString CellText(int col, int row) const override;
     TGraph Graph() const override;
+    std::optional<analysis::TAnalysis> Analysis() const override;
     std::unique_ptr<TReportSource> Snapshot() const override;
 
 private:
@@ -83,6 +84,7 @@ public:
     QCheckBox& ResultSummaryBox();
     QCheckBox& DataTableBox();
     QCheckBox& GraphBox();
+    QCheckBox& AnalysisBox();
 
 signals:
     void PrintFinished();

@@ -20,7 +20,9 @@ TRecordReportSource::TRecordReportSource(TTarvixData record, QString caption, co
 }
 
 std::unique_ptr<TReportSource> TRecordReportSource::Snapshot() const {
-    return std::make_unique<TRecordReportSource>(Record, JobTitle, Shown);
+    auto copy = std::make_unique<TRecordReportSource>(Record, JobTitle, Shown);
+    copy->SetAnalysis(AnalysisOfTest);
+    return copy;
 }
 
 QString TRecordReportSource::AverageText() const {

@@ -22,11 +22,16 @@ public:
     int RowCount() const override;
     QString CellText(int col, int row) const override;
     TGraph Graph() const override;
+    std::optional<analysis::TAnalysis> Analysis() const override { return AnalysisOfTest; }
     std::unique_ptr<TReportSource> Snapshot() const override;
+
+    // The analysis the report's Analysis section prints (none by default).
+    void SetAnalysis(std::optional<analysis::TAnalysis> analysis) { AnalysisOfTest = std::move(analysis); }
 
 private:
     TTarvixData Record;
     QString JobTitle;
     TForceSeries Points;
     TGraph Shown; // X and Y point at Points
+    std::optional<analysis::TAnalysis> AnalysisOfTest;
 };

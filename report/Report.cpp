@@ -2,6 +2,7 @@
 
 #include "data/Messages.h"
 
+#include <QLocale>
 #include <algorithm>
 #include <utility>
 
@@ -55,6 +56,8 @@ bool TReport::Print() {
     Canvas.SetFontName(ReportFontName);
     int y = PrintPageHeader();
     y = PrintSummary(y);
+    if (Content.Analysis)
+        y = PrintAnalysis(y);
     if (Content.DataTable)
         y = PrintTable(y);
     if (StopRequested)
@@ -150,6 +153,151 @@ int TReport::PrintSummary(int y) {
         y += lineHeight; // a blank line after each set
     }
     return y;
+}
+
+int TReport::RoomFor(int y, int height) {
+    if (y + height < PrintBottom)
+        return y;
+    PrintPageFooter();
+    Canvas.NewPage();
+    return PrintPageHeader();
+}
+
+// The text in lines broken between words at the right margin; a word longer than the line
+// stands alone (clipped).
+int TReport::PrintWrapped(int y, int x, const QString& text) {
+    const int width = PrintRight - x;
+    QString line;
+    const auto flush = [&] {
+        const int height = Canvas.TextHeight(line);
+        y = RoomFor(y, height);
+        Canvas.TextOut(x, y, line);
+        y += height;
+    };
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && Canvas.TextWidth(longer) > width) {
+            flush();
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        flush();
+    return y;
+}
+
+// Right-aligned columns under a heading of two lines (the name above its unit, so that the
+// columns stay narrow), at the largest size up to 10 points that fits the page's width; the
+// heading is repeated on every page the table runs onto.
+int TReport::PrintTextTable(int y, const analysis::TTextTable& table) {
+    TFontScope keep(Canvas);
+    const qsizetype columns = table.Heading.size();
+    QStringList names, units;
+    for (const QString& heading : table.Heading) {
+        const qsizetype cut = heading.lastIndexOf(QStringLiteral(" ("));
+        names << (cut > 0 ? heading.left(cut) : heading);
+        units << (cut > 0 ? heading.mid(cut + 1) : QString());
+    }
+    std::vector<int> rights(columns);
+    for (int size = 10;; --size) {
+        Canvas.SetFontSize(size);
+        std::vector<int> widths(columns, 0);
+        Canvas.SetFontStyle(TFontStyle::fsBold);
+        for (qsizetype c = 0; c < columns; ++c)
+            widths[c] = std::max(Canvas.TextWidth(names[c]), Canvas.TextWidth(units[c]));
+        Canvas.SetFontStyle(TFontStyle::fsRegular);
+        for (const QStringList& row : table.Rows)
+            for (qsizetype c = 0; c < std::min(columns, row.size()); ++c)
+                widths[c] = std::max(widths[c], Canvas.TextWidth(row[c]));
+        const int gap = Canvas.TextWidth(QString(3, QLatin1Char(' ')));
+        int x = PrintLeft;
+        for (qsizetype c = 0; c < columns; ++c) {
+            x += widths[c];
+            rights[c] = x;
+            x += gap;
+        }
+        if (x - gap <= PrintRight || size <= 6)
+            break;
+    }
+    const int lineHeight = Canvas.TextHeight(table.Heading.join(QString()));
+    const auto printRow = [&](int top, const QStringList& row) {
+        for (qsizetype c = 0; c < std::min(columns, row.size()); ++c)
+            Canvas.TextOut(rights[c] - Canvas.TextWidth(row[c]), top, row[c]);
+    };
+    const auto printHeading = [&](int top) {
+        top = RoomFor(top, 3 * lineHeight); // the heading never stands alone at a page's foot
+        Canvas.SetFontStyle(TFontStyle::fsBold);
+        printRow(top, names);
+        printRow(top + lineHeight, units);
+        Canvas.SetFontStyle(TFontStyle::fsRegular);
+        return top + 2 * lineHeight;
+    };
+    y = printHeading(y);
+    for (const QStringList& row : table.Rows) {
+        if (y + lineHeight >= PrintBottom)
+            y = printHeading(RoomFor(y, lineHeight));
+        printRow(y, row);
+        y += lineHeight;
+    }
+    return y;
+}
+
+int TReport::PrintAnalysis(int y) {
+    const std::optional<analysis::TAnalysis> found = Source.Analysis();
+    if (!found)
+        return y;
+    const analysis::TAnalysis& a = *found;
+    TFontScope keep(Canvas);
+    const QString heading = QStringLiteral("Analysis");
+    Canvas.SetFontSize(12);
+    Canvas.SetFontStyle(TFontStyle::fsBold);
+    y = RoomFor(y, 3 * Canvas.TextHeight(heading)); // with a line or two below it
+    Canvas.TextOut(PrintLeft, y, heading);
+    y += Canvas.TextHeight(heading);
+
+    Canvas.SetFontSize(10);
+    Canvas.SetFontStyle(TFontStyle::fsRegular);
+    const int blank = Canvas.TextHeight(heading);
+    const QLocale locale;
+    y = PrintWrapped(y, PrintLeft,
+                     QStringLiteral("Onset %1 N, release %2 N, minimum duration %3 s")
+                         .arg(locale.toString(a.Settings.OnsetN, 'f', 1),
+                              locale.toString(a.Settings.ReleaseN, 'f', 1),
+                              locale.toString(a.Settings.MinDurationS, 'f', 3)));
+    y += blank;
+    if (a.Applications.empty())
+        y = PrintWrapped(y, PrintLeft, QStringLiteral("No brake application found."));
+    else
+        y = PrintTextTable(y, analysis::ApplicationTable(a.Applications));
+
+    if (a.Profile && a.Evaluation) {
+        const analysis::TProfile& profile = *a.Profile;
+        const analysis::TEvaluation& evaluation = *a.Evaluation;
+        y += blank;
+        QString name = QStringLiteral("Profile: %1").arg(profile.Name);
+        if (!profile.Citation.isEmpty())
+            name += QStringLiteral(" (%1)").arg(profile.Citation);
+        y = PrintWrapped(y, PrintLeft, name);
+        const int indent = PrintLeft + Canvas.TextWidth(QString(4, QLatin1Char(' ')));
+        for (size_t i = 0; i < evaluation.Rules.size() && i < profile.Rules.size(); ++i) {
+            const analysis::TRuleOutcome& outcome = evaluation.Rules[i];
+            y = PrintWrapped(
+                y, PrintLeft,
+                QStringLiteral("Rule %1: %2: %3")
+                    .arg(i + 1)
+                    .arg(analysis::RuleText(profile.Rules[i]), analysis::VerdictText(outcome.Verdict)));
+            for (const analysis::TRuleMeasure& m : outcome.Measures)
+                y = PrintWrapped(y, indent, analysis::MeasureText(profile.Rules[i], m));
+        }
+        Canvas.SetFontStyle(TFontStyle::fsBold);
+        y = PrintWrapped(y, PrintLeft,
+                         QStringLiteral("Verdict: %1").arg(analysis::VerdictText(evaluation.Overall)));
+        Canvas.SetFontStyle(TFontStyle::fsRegular);
+        y = PrintWrapped(y, PrintLeft, analysis::DecisionRuleText(profile));
+    }
+    return y + blank;
 }
 
 void TReport::CloseGroup(TTableBlock& b, int maxW0, int maxW1, int g8, int g4) const {
@@ -352,6 +500,8 @@ void TReport::PrintGraph(int y) {
         rect.Bottom = rect.Top + h / 2;
     TGraph graph = Source.Graph();
     graph.Title.clear(); // the page heading names the test; the graph's own title is not printed
+    if (!Content.Analysis)
+        graph.Overlay = {}; // the analysis marks go with the Analysis section
     Canvas.DrawGraph(rect, graph, -100);
     Canvas.SetFontName(ReportFontName);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The printed report: page heading, summary, the data table in blocks of side-by-side column
-// pairs over as many pages as needed, the graph, and the page numbers. Pure layout over
-// TCanvas and TReportSource; no widgets, no painter.
+// The printed report: page heading, summary, the analysis when asked for, the data table in
+// blocks of side-by-side column pairs over as many pages as needed, the graph, and the page
+// numbers. Pure layout over TCanvas and TReportSource; no widgets, no painter.
 
 #include "report/Canvas.h"
 #include "report/ReportSource.h"
@@ -17,6 +17,7 @@ struct TReportContent {
     bool ResultSummary = true;
     bool DataTable = true;
     bool Graph = true;
+    bool Analysis = false; // the applications, verdicts and the graph's analysis marks
 };
 
 // One block of the data table: groups of column pairs side by side, each with its heading
@@ -52,6 +53,7 @@ public:
     int PrintPageHeader();
     void PrintPageFooter();
     int PrintSummary(int y);
+    int PrintAnalysis(int y); // nothing where the source has no analysis
     int PrintTable(int y0);
     int PrintTableBlock(const TTableBlock& block);
     void PrintGraph(int y);
@@ -73,6 +75,9 @@ private:
     int RowsThatFit(const TTableBlock& b) const;
     int PrintHeadingOnly(int y, const TCells& cells, int g8);
     bool GoOn(long long measured, long long printed); // asks Progress every so many rows
+    int RoomFor(int y, int height);                   // y, or the top of a new page
+    int PrintWrapped(int y, int x, const QString& text);
+    int PrintTextTable(int y, const analysis::TTextTable& table);
 
     TCanvas& Canvas;
     TReportSource& Source;

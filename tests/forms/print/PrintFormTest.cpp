@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TControlCase{"ResultSummaryBox", "cbResultSummary", "Result Summary", {20, 24, 97, 17}},
                     TControlCase{"DataTableBox", "cbDataTable", "Data &Table", {160, 24, 97, 17}},
                     TControlCase{"GraphBox", "cbGraph", "&Graph", {300, 24, 97, 17}},
+                    TControlCase{"AnalysisBox", "cbAnalysis", "&Analysis", {20, 44, 97, 17}},
                     TControlCase{"PrintButton", "bbPrint", "&Print", {208, 144, 97, 41}},
                     TControlCase{"CancelButton", "bbCancel", "&Cancel", {312, 144, 97, 41}}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -88,6 +89,7 @@ TEST(PrintDialog, FormIsAFixedPrintDialogWithPrintAsDefaultAndAHiddenLogo) {
     EXPECT_TRUE(dialog.findChild<QPushButton*>("bbPrint")->isDefault());
     EXPECT_FALSE(dialog.PrinterList().isEditable());
     EXPECT_EQ(dialog.findChild<QLabel*>("lPrinterName")->buddy(), &dialog.PrinterList());
+    EXPECT_FALSE(dialog.AnalysisBox().isChecked());
     auto* logo = dialog.findChild<QLabel*>("iKelmorLogo");
     ASSERT_NE(logo, nullptr);
     EXPECT_TRUE(logo->isHidden());
@@ -97,7 +99,7 @@ TEST(PrintDialog, FormIsAFixedPrintDialogWithPrintAsDefaultAndAHiddenLogo) {
 TEST(PrintDialog, TabOrderRunsFromThePrinterListToCancel) {
     TPrint dialog;
     const QStringList expected{"cbPrinterList", "bbPrinterSetup", "cbResultSummary", "cbDataTable",
-                               "cbGraph",       "bbPrint",        "bbCancel"};
+                               "cbGraph",       "cbAnalysis",     "bbPrint",         "bbCancel"};
     QStringList order;
     QWidget* w = &dialog.PrinterList();
     for (int guard = 0; guard < 100 && order.size() < expected.size(); ++guard, w = w->nextInFocusChain())
@@ -111,6 +113,7 @@ TEST(PrintDialog, WithoutPrinterThePdfFileIsTheOneChoiceAndTheBoxesKeepTheirStat
     TScriptedDialogsScope dialogs; // no warning any more: a report can still go to a file
     TPrint dialog;
     dialog.GraphBox().click();
+    dialog.AnalysisBox().click();
     for (int showing = 1; showing <= 2; ++showing) {
         QTimer::singleShot(0, &dialog, &QDialog::reject);
         EXPECT_EQ(dialog.exec(), QDialog::Rejected);
@@ -120,6 +123,7 @@ TEST(PrintDialog, WithoutPrinterThePdfFileIsTheOneChoiceAndTheBoxesKeepTheirStat
         EXPECT_TRUE(dialog.ResultSummaryBox().isChecked());
         EXPECT_TRUE(dialog.DataTableBox().isChecked());
         EXPECT_FALSE(dialog.GraphBox().isChecked()) << "showing " << showing;
+        EXPECT_TRUE(dialog.AnalysisBox().isChecked()) << "showing " << showing;
     }
     EXPECT_TRUE(dialogs->Messages().empty());
 }
@@ -243,6 +247,7 @@ TEST_P(PrintReport, ReportOfTheShownTestReachesThePdfFile) {
     Print->ResultSummaryBox().setChecked(c.Content.ResultSummary);
     Print->DataTableBox().setChecked(c.Content.DataTable);
     Print->GraphBox().setChecked(c.Content.Graph);
+    Print->AnalysisBox().setChecked(c.Content.Analysis);
     TScriptedDialogsScope dialogs; // any message would fail the test
     dialogs->ExpectFileDialog(TScriptedDialogs::Choose(pdf));
     Print->setResult(-1);
@@ -266,6 +271,7 @@ TEST_P(PrintReport, ReportOfTheShownTestReachesThePdfFile) {
     const QStringList rows = ExpectedRows(c.Samples);
     const int inOrder = RowsInOrder(text.split('\n'), rows);
     EXPECT_EQ(inOrder, c.Content.DataTable ? static_cast<int>(rows.size()) : 0);
+    EXPECT_EQ(text.split('\n').contains("Analysis"), c.Content.Analysis);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -276,6 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
             "FortyFiveSamplesLandscapeGraphOnPageTwo", 45, QPageLayout::Landscape, {true, true, true}, true},
         TPdfCase{"OnlyTheGraph", 45, QPageLayout::Portrait, {false, false, true}, false},
         TPdfCase{"OnlyTheSummary", 45, QPageLayout::Portrait, {true, false, false}, false},
+        TPdfCase{"OnlyTheAnalysis", 45, QPageLayout::Portrait, {false, false, false, true}, false},
         TPdfCase{"TwoThousandSamplesOverPages", 2000, QPageLayout::Portrait, {true, true, true}, true},
         TPdfCase{"TableOnlyLandscapeOverPages", 2000, QPageLayout::Landscape, {false, true, false}, true}),
     [](const auto& info) { return std::string(info.param.Name); });
