@@ -47,6 +47,21 @@ analysis::TProfile BenchProfile() {
     return profile;
 }
 
+// The report made as a PDF file and read back, page by page.
+QStringList ReportPages(TReportSource& source, TReportContent content, int& pages) {
+    const TReportPage page{
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)), 300};
+    QByteArray bytes;
+    if (!MakeReportPdf(source, page, content, bytes, &pages))
+        return {};
+    QTemporaryDir dir;
+    QFile file(dir.filePath("bench.pdf"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    file.close();
+    return ReadPdfPages(file.fileName());
+}
+
 struct TAnalysisCase {
     const char* Name;
     int Presses;
@@ -70,18 +85,8 @@ TEST_P(AnalysisSection, ReadsBackFromThePdfOnlyWhenChecked) {
     shown.Overlay = chart::AnalysisOverlay(*shown.X, analysed);
     TRecordReportSource source(record, QStringLiteral("bench"), shown);
     source.SetAnalysis(analysed);
-    const TReportPage page{
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)), 300};
-    QByteArray bytes;
     int pages = 0;
-    ASSERT_TRUE(MakeReportPdf(source, page, c.Content, bytes, &pages));
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath("bench.pdf");
-    QFile file(pdf);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    file.close();
-
-    const QStringList pageTexts = ReadPdfPages(pdf);
+    const QStringList pageTexts = ReportPages(source, c.Content, pages);
     ASSERT_EQ(pageTexts.size(), pages);
     EXPECT_EQ(pages > 1, c.MultiPage);
     const QString text = pageTexts.join('\n');
@@ -112,6 +117,19 @@ INSTANTIATE_TEST_SUITE_P(
                     TAnalysisCase{"AnalysisAndGraphOnOnePage", 2, {true, false, true, true}, false},
                     TAnalysisCase{"ManyPressesOverPages", 150, {false, false, false, true}, true}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(AnalysisSection, TestWithoutPressesSaysSoAndFailsTheCount) {
+    if (!HavePdfTools())
+        GTEST_SKIP() << "pdfinfo or pdftotext missing (poppler-utils)";
+    TTarvixData quiet = Presses(0);
+    quiet.Samples.assign(50, 40); // 4 N: below the onset throughout
+    TRecordReportSource source(quiet, QStringLiteral("bench"));
+    source.SetAnalysis(analysis::Analyse(quiet, {}, BenchProfile()));
+    int pages = 0;
+    const QStringList lines = ReportPages(source, {true, false, false, true}, pages).join('\n').split('\n');
+    EXPECT_TRUE(lines.contains("No brake application found."));
+    EXPECT_TRUE(lines.contains("Verdict: Fail"));
+}
 
 // A report made on a worker thread prints from the snapshot: the analysis goes with it.
 TEST(AnalysisSource, SnapshotCarriesTheAnalysis) {
