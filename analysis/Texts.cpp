@@ -138,7 +138,7 @@ TTextTable CursorReadout(const TTarvixData& record, qint64 a, qint64 b) {
         readout.Rows.push_back({label, value});
     };
     const auto withUnit = [](const QString& figure, const char* unit) {
-        return figure == Dash ? figure : figure + QLatin1Char(' ') + QLatin1String(unit);
+        return figure == Dash ? figure : figure + QLatin1Char(' ') + QString::fromUtf8(unit);
     };
     add(QStringLiteral("A: t"), withUnit(Shown(time(a), 3), "s"));
     add(QStringLiteral("A: F"), withUnit(Shown(fa, 1), "N"));

@@ -76,11 +76,19 @@ namespace {
 const QString FitForceAxisKey = QStringLiteral("Graph/FitForceAxis");
 } // namespace
 
-bool LoadFitForceAxis() {
-    const QString text = LoadSettingText(FitForceAxisKey).toLower();
+bool LoadSettingFlag(const QString& key) {
+    const QString text = LoadSettingText(key).toLower();
     return text == QLatin1String("true") || text == QLatin1String("1");
 }
 
+void SaveSettingFlag(const QString& key, bool on) {
+    SaveSettingText(key, on ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+bool LoadFitForceAxis() {
+    return LoadSettingFlag(FitForceAxisKey);
+}
+
 void SaveFitForceAxis(bool fit) {
-    SaveSettingText(FitForceAxisKey, fit ? QStringLiteral("true") : QStringLiteral("false"));
+    SaveSettingFlag(FitForceAxisKey, fit);
 }

@@ -21,6 +21,11 @@ bool RemoveSetting(const QString& key);
 // The user's INI file, which the store writes.
 QString SettingsFilePath();
 
+// A yes/no value of the store ("true"/"1" is yes); false when nothing can be read. Saving is
+// silent.
+bool LoadSettingFlag(const QString& key);
+void SaveSettingFlag(const QString& key, bool on);
+
 // Whether the graph's force axis is fitted to the test (its popup's "Fit Force Axis to Test",
 // key Graph/FitForceAxis); false when nothing can be read. Saving is silent, as for the port.
 bool LoadFitForceAxis();

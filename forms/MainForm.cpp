@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QShowEvent>
+#include <QToolButton>
 
 namespace {
 constexpr int RowHeight = 16;
@@ -29,6 +30,7 @@ TMain::TMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMa
     InitTarvixResources();
     ui->setupUi(this);
     SetUpControls();
+    SetUpAnalysis();
     SetUpFileDialogs();
     SetUpShortcuts();
     ConnectEvents();
@@ -109,13 +111,14 @@ void TMain::SetUpShortcuts() {
                 keys << standard;
         return keys;
     };
-    const std::pair<QPushButton*, QList<QKeySequence>> keys[] = {
+    const std::pair<QAbstractButton*, QList<QKeySequence>> keys[] = {
         {ui->bbDownload, {QKeySequence(Qt::CTRL | Qt::Key_D)}},
         {ui->bbOpen, keysFor(QKeySequence::Open, "Ctrl+O")},
         {ui->bbSaveAs, keysFor(QKeySequence::SaveAs, "Ctrl+Shift+S") + keysFor(QKeySequence::Save, "Ctrl+S")},
         {ui->bbExport, {QKeySequence(Qt::CTRL | Qt::Key_E)}},
         {ui->bbPrint, keysFor(QKeySequence::Print, "Ctrl+P")},
         {ui->bbAbout, keysFor(QKeySequence::HelpContents, "F1")},
+        {bbAnalysis, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)}},
     };
     for (const auto& [button, sequences] : keys) {
         auto* action = new QAction(button->text(), this);
@@ -123,7 +126,7 @@ void TMain::SetUpShortcuts() {
         action->setShortcuts(sequences);
         action->setShortcutContext(Qt::WindowShortcut);
         // click() does nothing on a disabled button, as a click with the mouse.
-        connect(action, &QAction::triggered, button, &QPushButton::click);
+        connect(action, &QAction::triggered, button, &QAbstractButton::click);
         addAction(action);
         QStringList names;
         for (const QKeySequence& sequence : sequences)
@@ -205,6 +208,8 @@ void TMain::DisplayData() {
         RestoreColumnWidths();
         chart.TitleClear();
         series.Clear();
+        chart.ClearCursors();
+        UpdateAnalysis();
         for (QWidget* button : dataButtons)
             button->setEnabled(false);
         for (QWidget* control : dataControls) {
@@ -233,6 +238,8 @@ void TMain::DisplayData() {
         chart.TitleAdd(line);
 
     series.Assign(ForceSeriesOf(TestData));
+    chart.ClearCursors(); // a new test starts without cursors
+    UpdateAnalysis();
 
     for (QWidget* button : dataButtons)
         button->setEnabled(true);
@@ -284,6 +291,8 @@ void TMain::closeEvent(QCloseEvent* event) {
 bool TMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && watched == ui->pNoData)
         pNoDataResize();
+    if (event->type() == QEvent::Resize && watched == ui->cGraph)
+        PlaceAnalysisButton();
     return QMainWindow::eventFilter(watched, event);
 }
 

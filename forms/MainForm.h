@@ -14,13 +14,17 @@
 #include <QMainWindow>
 #include <QRect>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Ui {
 class TMain;
 }
+class TAnalysisPanel;
 class TBackgroundJob;
 class TChart;
+class QAbstractButton;
+class QToolButton;
 class TDataTableModel;
 class QMenu;
 
@@ -80,6 +84,19 @@ public:
     QMenu* pmGraph = nullptr;
     // pmGraph's check item "Fit Force Axis to Test", remembered in the settings store.
     QAction* pmGraph_FitForceAxis = nullptr;
+    // pmGraph's check item "Cursors" (key C on the graph): cursors A and B.
+    QAction* pmGraph_Cursors = nullptr;
+
+    // The Analysis panel under the graph and table, opened and closed by the checkable button
+    // bbAnalysis in the graph's top right corner (so the window keeps its layout) and remembered in the
+    // settings store ([Analysis] Panel). While it is open the graph shows the applications and the profile's
+    // limits.
+    TAnalysisPanel& Analysis_Panel() { return *AnalysisPanel; }
+    QToolButton& AnalysisButton() { return *bbAnalysis; }
+    void SetAnalysisPanelShown(bool shown);
+    // Chooses a criteria profile by its path (empty: none), as the panel's list does; a profile
+    // that cannot be read is reported and the choice stays as it was.
+    void ChooseProfile(const QString& path);
 
     // A long export runs on a worker thread behind a progress dialog with Cancel, so the window
     // stays responsive; true while one runs. ExportFinished is emitted when it has ended,
@@ -119,5 +136,19 @@ private:
     TDataTableModel* DataModel = nullptr; // owned by the window
     int ColumnWidths[2] = {67, 64};       // kept across tests, as the user left them
     bool ShownBefore = false;
+
+    // Analysis (MainFormAnalysis.cpp).
+    void SetUpAnalysis();
+    void UpdateAnalysis();        // recomputes the analysis of TestData and shows it
+    void CursorsMovedOnGraph();   // the user moved, showed or hid the cursors
+    void TableSelectionChanged(); // the user selected rows
+    void UpdateReadout();
+    void ShowProfiles(); // fills the panel's list with the chosen profile
     analysis::TAnalysis Analysis;
+    analysis::TApplicationSettings ApplicationSettings;
+    std::optional<analysis::TProfile> Profile;
+    TAnalysisPanel* AnalysisPanel = nullptr; // owned by the window
+    QToolButton* bbAnalysis = nullptr;
+    void PlaceAnalysisButton();       // in the graph's top right corner
+    bool SelectingForCursors = false; // the window, not the user, is selecting rows
 };

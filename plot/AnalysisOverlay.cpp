@@ -78,9 +78,9 @@ void WidenForLimits(TGraphRange& view, const std::vector<TGraphLimit>& limits) {
         if (!std::isfinite(limit.Y))
             continue;
         if (limit.Y >= view.YMax)
-            view.YMax = std::ceil((limit.Y + span / 10) / 10.0) * 10.0;
+            view.YMax = std::ceil((limit.Y + span / 8) / 10.0) * 10.0;
         if (limit.Y <= view.YMin)
-            view.YMin = std::floor((limit.Y - span / 10) / 10.0) * 10.0;
+            view.YMin = std::floor((limit.Y - span / 8) / 10.0) * 10.0;
     }
 }
 

@@ -18,7 +18,7 @@ TGraphOverlay AnalysisOverlay(const std::vector<double>& x, const analysis::TAna
 std::vector<TGraphLimit> LimitLines(const analysis::TProfile& profile);
 
 // A view whose force range ends below a limit reaches up (or down) to it with room for its
-// label: the end goes a tenth of the range beyond the limit, rounded out to 10 N.
+// label: the end goes an eighth of the range beyond the limit, rounded out to 10 N.
 void WidenForLimits(TGraphRange& view, const std::vector<TGraphLimit>& limits);
 
 } // namespace chart

@@ -152,7 +152,7 @@ void DrawApplications(QPainter& painter, const TMetrics& m, const QRectF& plot, 
         painter.setPen(QPen(MarkColor, 1, Qt::DashLine));
         painter.drawLine(QPointF(toX(a.StartX), plot.top()), QPointF(toX(a.StartX), plot.bottom()));
         if (toX(a.StartX) >= plot.left() - 1 && toX(a.StartX) <= plot.right() + 1)
-            DrawTag(painter, m, plot, toX(a.StartX) + 1, plot.top() + 1,
+            DrawTag(painter, m, plot, toX(a.StartX) + 1, plot.bottom() - m.Labels.height() - 1,
                     QString::number(i + 1) + (a.OpenEnded ? QStringLiteral(" open") : QString()), MarkColor);
         if (a.HasPlateau) {
             painter.setPen(QPen(MarkColor, 2, Qt::SolidLine, Qt::FlatCap));
@@ -177,7 +177,10 @@ void DrawMarks(QPainter& painter, const TMetrics& m, const QRectF& plot, const T
             continue;
         painter.setPen(QPen(LimitColor, 1.5, Qt::DashLine));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        DrawTag(painter, m, plot, plot.right() - 2, y - m.Labels.height() - 1, limit.Text, LimitColor, true);
+        // Above its line, or below it where the plot's top leaves no room.
+        const double above = y - m.Labels.height() - 1;
+        DrawTag(painter, m, plot, plot.right() - 2, above >= plot.top() + 1 ? above : y + 2, limit.Text,
+                LimitColor, true);
     }
     for (const TGraphCursor& cursor : overlay.Cursors) {
         const double x = toX(cursor.X);
@@ -185,7 +188,7 @@ void DrawMarks(QPainter& painter, const TMetrics& m, const QRectF& plot, const T
             continue;
         painter.setPen(QPen(CursorColor, 1.5));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        DrawTag(painter, m, plot, x + 2, plot.bottom() - m.Labels.height() - 2, cursor.Label, CursorColor);
+        DrawTag(painter, m, plot, x + 2, plot.top() + 2, cursor.Label, CursorColor);
     }
 }
 

@@ -457,11 +457,13 @@ TEST_F(MainWindow, PopupMenusHoldTheirItemsAndShortcuts) {
     EXPECT_EQ(items[2]->text(), "Select All");
     EXPECT_EQ(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
     const auto graphItems = Window->pmGraph->actions();
-    ASSERT_EQ(graphItems.size(), 2);
+    ASSERT_EQ(graphItems.size(), 3);
     EXPECT_EQ(graphItems[0]->objectName(), "pmGraph_CopyGraph");
     EXPECT_EQ(graphItems[0]->text(), "&Copy Graph");
     EXPECT_EQ(graphItems[1]->text(), "Fit Force Axis to Test");
     EXPECT_TRUE(graphItems[1]->isCheckable());
+    EXPECT_EQ(graphItems[2]->text(), "Cursors");
+    EXPECT_EQ(graphItems[2]->shortcut(), QKeySequence(Qt::Key_C));
 }
 
 struct TShortcutRow {

@@ -1,0 +1,211 @@
+#include "forms/AnalysisPanel.h"
+
+#include "data/Registrysettings.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+const QString CursorHint = QStringLiteral("Press C on the graph to show cursors A and B.");
+
+QTableWidget* MakeTable(QWidget* parent) {
+    auto* table = new QTableWidget(parent);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
+    table->setWordWrap(false);
+    return table;
+}
+
+void Fill(QTableWidget& table, const analysis::TTextTable& text, bool numbersRight) {
+    table.clear();
+    table.setColumnCount(int(text.Heading.size()));
+    table.setRowCount(int(text.Rows.size()));
+    table.setHorizontalHeaderLabels(text.Heading);
+    for (int r = 0; r < int(text.Rows.size()); ++r) {
+        for (int c = 0; c < int(text.Rows[r].size()); ++c) {
+            auto* item = new QTableWidgetItem(text.Rows[r][c]);
+            if (numbersRight && c > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table.setItem(r, c, item);
+        }
+    }
+    table.resizeColumnsToContents();
+}
+
+} // namespace
+
+QColor VerdictColor(analysis::TVerdict verdict) {
+    switch (verdict) {
+    case analysis::TVerdict::Pass:
+        return QColor(0, 128, 0);
+    case analysis::TVerdict::ConditionalPass:
+        return QColor(150, 120, 0);
+    case analysis::TVerdict::NotVerifiable:
+        return QColor(100, 100, 100);
+    case analysis::TVerdict::ConditionalFail:
+        return QColor(200, 90, 0);
+    case analysis::TVerdict::Fail:
+        return QColor(190, 0, 0);
+    }
+    return Qt::black;
+}
+
+analysis::TApplicationSettings ApplicationSettingsFromStore() {
+    analysis::TApplicationSettings settings;
+    const auto read = [](const char* key, double& value, double low) {
+        bool ok = false;
+        const double number = LoadSettingText(QStringLiteral("Analysis/") + QLatin1String(key)).toDouble(&ok);
+        if (ok && std::isfinite(number) && number >= low)
+            value = number;
+    };
+    read("OnsetN", settings.OnsetN, -1e6);
+    read("ReleaseN", settings.ReleaseN, -1e6);
+    read("MinDurationS", settings.MinDurationS, 0);
+    read("PlateauBand", settings.PlateauBand, 0);
+    if (settings.ReleaseN > settings.OnsetN) // hysteresis needs release at or below onset
+        settings.ReleaseN = settings.OnsetN;
+    return settings;
+}
+
+TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("pAnalysis"));
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+
+    auto* applications = new QGroupBox(QStringLiteral("Brake applications"), this);
+    auto* applicationsLayout = new QVBoxLayout(applications);
+    Applications = MakeTable(applications);
+    Applications->setObjectName(QStringLiteral("sgApplications"));
+    Applications->setToolTip(QStringLiteral("Double-click an application to put the cursors on it"));
+    applicationsLayout->addWidget(Applications);
+    layout->addWidget(applications, 3);
+
+    auto* criteria = new QGroupBox(QStringLiteral("Criteria"), this);
+    auto* criteriaLayout = new QVBoxLayout(criteria);
+    Profiles = new QComboBox(criteria);
+    Profiles->setObjectName(QStringLiteral("cbProfile"));
+    Profiles->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Profiles->setMinimumContentsLength(16);
+    criteriaLayout->addWidget(Profiles);
+    Rules = new QTreeWidget(criteria);
+    Rules->setObjectName(QStringLiteral("lvRules"));
+    Rules->setHeaderHidden(true);
+    Rules->setRootIsDecorated(true);
+    Rules->setWordWrap(true);
+    criteriaLayout->addWidget(Rules, 1);
+    Verdict = new QLabel(criteria);
+    Verdict->setObjectName(QStringLiteral("lVerdict"));
+    criteriaLayout->addWidget(Verdict);
+    layout->addWidget(criteria, 2);
+
+    auto* cursors = new QGroupBox(QStringLiteral("Cursors"), this);
+    auto* cursorsLayout = new QVBoxLayout(cursors);
+    Readout = MakeTable(cursors);
+    Readout->setObjectName(QStringLiteral("sgCursors"));
+    Readout->horizontalHeader()->hide();
+    Readout->setSelectionMode(QAbstractItemView::NoSelection);
+    ReadoutHint = new QLabel(CursorHint, cursors);
+    ReadoutHint->setWordWrap(true);
+    ReadoutHint->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    Copy = new QPushButton(QStringLiteral("&Copy Read-out"), cursors);
+    Copy->setObjectName(QStringLiteral("bbCopyReadout"));
+    Copy->setAutoDefault(false);
+    cursorsLayout->addWidget(Readout, 1);
+    cursorsLayout->addWidget(ReadoutHint, 1);
+    cursorsLayout->addWidget(Copy, 0, Qt::AlignRight);
+    layout->addWidget(cursors, 1);
+    ShowReadout({});
+
+    connect(Profiles, &QComboBox::activated, this, [this](int index) {
+        if (Profiles->itemData(index).toString() == QLatin1String("?")) {
+            Profiles->setCurrentIndex(ChosenIndex); // until a file is chosen
+            emit ProfileFileWanted();
+        } else {
+            ChosenIndex = index;
+            emit ProfileChosen(ProfilePath());
+        }
+    });
+    connect(Applications, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { emit ApplicationActivated(row); });
+    connect(Copy, &QPushButton::clicked, this, [this] {
+        if (QClipboard* clipboard = QApplication::clipboard(); clipboard && !ReadoutText().isEmpty())
+            clipboard->setText(ReadoutText());
+    });
+}
+
+void TAnalysisPanel::SetProfiles(const std::vector<analysis::TProfileEntry>& profiles, const QString& current,
+                                 const QString& currentName) {
+    Profiles->clear();
+    Profiles->addItem(QStringLiteral("No criteria profile"), QString());
+    for (const analysis::TProfileEntry& entry : profiles)
+        Profiles->addItem(entry.Name, entry.Path);
+    int index = current.isEmpty() ? 0 : Profiles->findData(current);
+    if (index < 0 && !current.isEmpty()) {
+        Profiles->addItem(currentName.isEmpty() ? current : currentName, current);
+        index = Profiles->count() - 1;
+    }
+    Profiles->insertSeparator(Profiles->count());
+    Profiles->addItem(QStringLiteral("Profile File…"), QStringLiteral("?"));
+    ChosenIndex = std::max(index, 0);
+    Profiles->setCurrentIndex(ChosenIndex);
+}
+
+QString TAnalysisPanel::ProfilePath() const {
+    return Profiles->currentData().toString();
+}
+
+void TAnalysisPanel::ShowAnalysis(const analysis::TAnalysis& analysis) {
+    Fill(*Applications, analysis::ApplicationTable(analysis.Applications), true);
+    Rules->clear();
+    if (!analysis.Profile || !analysis.Evaluation) {
+        Verdict->setText(analysis.Applications.empty() ? QStringLiteral("No brake application found.")
+                                                       : QStringLiteral("No criteria profile chosen."));
+        Verdict->setStyleSheet(QString());
+        return;
+    }
+    const analysis::TProfile& profile = *analysis.Profile;
+    const analysis::TEvaluation& evaluation = *analysis.Evaluation;
+    for (size_t i = 0; i < profile.Rules.size() && i < evaluation.Rules.size(); ++i) {
+        const analysis::TRuleOutcome& outcome = evaluation.Rules[i];
+        auto* item = new QTreeWidgetItem(Rules);
+        item->setText(0, QStringLiteral("%1: %2").arg(analysis::VerdictText(outcome.Verdict),
+                                                      analysis::RuleText(profile.Rules[i])));
+        item->setForeground(0, VerdictColor(outcome.Verdict));
+        item->setToolTip(0, item->text(0));
+        for (const analysis::TRuleMeasure& measure : outcome.Measures) {
+            auto* child = new QTreeWidgetItem(item);
+            child->setText(0, analysis::MeasureText(profile.Rules[i], measure));
+            child->setForeground(0, VerdictColor(measure.Verdict));
+        }
+    }
+    if (!profile.Citation.isEmpty())
+        Rules->setToolTip(profile.Citation + QStringLiteral("\n\n") + analysis::DecisionRuleText(profile));
+    Verdict->setText(QStringLiteral("Verdict: %1").arg(analysis::VerdictText(evaluation.Overall)));
+    Verdict->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; color: %1; }")
+                               .arg(VerdictColor(evaluation.Overall).name()));
+}
+
+void TAnalysisPanel::ShowReadout(const analysis::TTextTable& readout) {
+    Shown = readout;
+    Fill(*Readout, readout, true);
+    Readout->setVisible(!readout.Rows.empty());
+    ReadoutHint->setVisible(readout.Rows.empty());
+    Copy->setEnabled(!readout.Rows.empty());
+}
+
+QString TAnalysisPanel::ReadoutText() const {
+    return analysis::CursorReadoutText(Shown);
+}

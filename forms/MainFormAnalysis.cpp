@@ -1,0 +1,219 @@
+// The main window's analysis: the Analysis panel and its button, the criteria profile, the
+// graph's analysis marks, and cursors A and B kept in step with the table's selection.
+#include "forms/AnalysisPanel.h"
+#include "forms/MainForm.h"
+#include "ui_MainForm.h"
+
+#include "analysis/Criteria.h"
+#include "data/Registrysettings.h"
+#include "forms/Dialogs.h"
+#include "plot/AnalysisOverlay.h"
+#include "widgets/Chart.h"
+#include "widgets/DataTableModel.h"
+
+#include <QAction>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+const QString PanelKey = QStringLiteral("Analysis/Panel");
+const QString ProfileKey = QStringLiteral("Analysis/Profile");
+
+// A small force curve over a shaded application, for the Analysis button.
+QIcon AnalysisIcon() {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRectF(9, 4, 14, 24), QColor(255, 170, 0, 110));
+    painter.setPen(QPen(QColor(0, 64, 128), 2.5));
+    const QPointF curve[] = {{2, 27}, {9, 27}, {13, 8}, {19, 9}, {23, 27}, {30, 27}};
+    painter.drawPolyline(curve, 6);
+    painter.setPen(QPen(QColor(200, 0, 120), 1.5, Qt::DashLine));
+    painter.drawLine(QPointF(2, 6), QPointF(30, 6));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+void TMain::SetUpAnalysis() {
+    ApplicationSettings = ApplicationSettingsFromStore();
+    AnalysisPanel = new TAnalysisPanel(ui->centralwidget);
+    AnalysisPanel->setFixedHeight(AnalysisPanel->fontMetrics().height() * 12); // the graph keeps the rest
+    AnalysisPanel->hide();
+    ui->loMain->addWidget(AnalysisPanel);
+
+    // A button on the graph's corner rather than in the button row, which has no room left.
+    bbAnalysis = new QToolButton(ui->cGraph);
+    bbAnalysis->setObjectName(QStringLiteral("bbAnalysis"));
+    bbAnalysis->setText(QStringLiteral("A&nalysis"));
+    bbAnalysis->setCheckable(true);
+    bbAnalysis->setIcon(AnalysisIcon());
+    bbAnalysis->setIconSize(QSize(16, 16));
+    bbAnalysis->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bbAnalysis->setCursor(Qt::ArrowCursor);
+    ui->cGraph->installEventFilter(this);
+    PlaceAnalysisButton();
+
+    pmGraph_Cursors = new QAction(QStringLiteral("Cursors"), this);
+    pmGraph_Cursors->setObjectName(QStringLiteral("pmGraph_Cursors"));
+    pmGraph_Cursors->setCheckable(true);
+    pmGraph_Cursors->setShortcut(QKeySequence(Qt::Key_C)); // named in the menu; the graph takes the key
+    pmGraph_Cursors->setShortcutContext(Qt::WidgetShortcut);
+    pmGraph->addAction(pmGraph_Cursors);
+
+    // The remembered profile; one that can no longer be read is quietly left unchosen.
+    const QString remembered = LoadSettingText(ProfileKey);
+    analysis::TProfile profile;
+    if (!remembered.isEmpty() && analysis::LoadProfile(remembered, profile))
+        Profile = profile;
+    ShowProfiles();
+
+    connect(bbAnalysis, &QToolButton::toggled, this, [this](bool on) {
+        SetAnalysisPanelShown(on);
+        SaveSettingFlag(PanelKey, on);
+    });
+    connect(AnalysisPanel, &TAnalysisPanel::ProfileChosen, this, &TMain::ChooseProfile);
+    connect(AnalysisPanel, &TAnalysisPanel::ProfileFileWanted, this, [this] {
+        TFileDialog dialog;
+        dialog.Kind = TFileDialog::TKind::Open;
+        dialog.Title = QStringLiteral("Open Criteria Profile");
+        dialog.Filter = QStringLiteral("Criteria Profiles (*.json)|*.json|All Files (*)|*");
+        dialog.FileMustExist = true;
+        dialog.FileName = analysis::ProfilesFolder() + QLatin1Char('/');
+        if (dialog.Execute(this))
+            ChooseProfile(dialog.FileName);
+    });
+    connect(AnalysisPanel, &TAnalysisPanel::ApplicationActivated, this, [this](int index) {
+        if (index < 0 || size_t(index) >= Analysis.Applications.size())
+            return;
+        const analysis::TApplication& a = Analysis.Applications[size_t(index)];
+        ui->cGraph->SetCursorPoints(a.FirstSample, a.LastSample);
+        CursorsMovedOnGraph();
+    });
+    connect(ui->cGraph, &TChart::CursorsChanged, this, &TMain::CursorsMovedOnGraph);
+    connect(pmGraph_Cursors, &QAction::triggered, this, [this](bool on) {
+        ui->cGraph->SetCursorsShown(on);
+        CursorsMovedOnGraph();
+    });
+    connect(ui->sgDataTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TMain::TableSelectionChanged);
+
+    bbAnalysis->setChecked(LoadSettingFlag(PanelKey));
+}
+
+void TMain::PlaceAnalysisButton() {
+    bbAnalysis->adjustSize();
+    const QRect inside = ui->cGraph->contentsRect();
+    // Beside the time axis' title, under the labels: the one free corner at every size.
+    bbAnalysis->move(inside.right() - bbAnalysis->width() - 2, inside.bottom() - bbAnalysis->height() - 1);
+}
+
+void TMain::SetAnalysisPanelShown(bool shown) {
+    if (bbAnalysis->isChecked() != shown) {
+        bbAnalysis->setChecked(shown); // toggled comes back here
+        return;
+    }
+    if (AnalysisPanel->isHidden() == !shown)
+        return;
+    // The window grows by the panel's height, so the graph keeps its size where the screen
+    // has room, and gives it back when the panel closes.
+    const int extra = AnalysisPanel->height() + ui->loMain->spacing();
+    AnalysisPanel->setVisible(shown);
+    if (!isVisible()) {
+        resize(width(), std::max(minimumHeight(), height() + (shown ? extra : -extra)));
+    } else if (!isMaximized() && !isFullScreen()) {
+        const QScreen* screen = this->screen();
+        const int room = screen ? screen->availableGeometry().bottom() - frameGeometry().bottom() : extra;
+        if (shown)
+            resize(width(), height() + std::clamp(room, 0, extra));
+        else
+            resize(width(), std::max(minimumHeight(), height() - extra));
+    }
+    UpdateAnalysis();
+}
+
+void TMain::ShowProfiles() {
+    AnalysisPanel->SetProfiles(analysis::AvailableProfiles(), Profile ? Profile->Path : QString(),
+                               Profile ? Profile->Name : QString());
+}
+
+void TMain::ChooseProfile(const QString& path) {
+    if (path.isEmpty()) {
+        Profile.reset();
+    } else {
+        analysis::TProfile profile;
+        if (const analysis::TProfileResult read = analysis::LoadProfile(path, profile); !read) {
+            ApplicationMessageBox(this, analysis::ProfileMessage(path, read), mb::OK | mb::IconError);
+            ShowProfiles();
+            return;
+        }
+        Profile = profile;
+    }
+    SaveSettingText(ProfileKey, path);
+    ShowProfiles();
+    UpdateAnalysis();
+}
+
+void TMain::UpdateAnalysis() {
+    Analysis =
+        TestData.HasTest ? analysis::Analyse(TestData, ApplicationSettings, Profile) : analysis::TAnalysis{};
+    AnalysisPanel->ShowAnalysis(Analysis);
+    TChart& chart = *ui->cGraph;
+    // The marks belong to the panel: without it the graph stays as it always was.
+    chart.SetOverlay(AnalysisPanel->isHidden()
+                         ? TGraphOverlay{}
+                         : chart::AnalysisOverlay(chart.GetSeries(0).XValues(), Analysis));
+    UpdateReadout();
+}
+
+void TMain::UpdateReadout() {
+    const TChart& chart = *ui->cGraph;
+    pmGraph_Cursors->setChecked(chart.CursorsShown());
+    if (!chart.CursorsShown() || !TestData.HasTest) {
+        AnalysisPanel->ShowReadout({});
+        return;
+    }
+    AnalysisPanel->ShowReadout(analysis::CursorReadout(TestData, chart.CursorPoint(0), chart.CursorPoint(1)));
+}
+
+void TMain::CursorsMovedOnGraph() {
+    const TChart& chart = *ui->cGraph;
+    if (chart.CursorsShown()) {
+        if (AnalysisPanel->isHidden())
+            SetAnalysisPanelShown(true); // the read-out is there
+        const qsizetype a = chart.CursorPoint(0), b = chart.CursorPoint(1);
+        SelectingForCursors = true;
+        Grid->SetSelection(TGridRect{0, int(std::min(a, b)) + 1, 1, int(std::max(a, b)) + 1});
+        SelectingForCursors = false;
+        const QModelIndex moved = ui->sgDataTable->model()->index(int(b), 0);
+        ui->sgDataTable->scrollTo(moved);
+    }
+    UpdateReadout();
+}
+
+void TMain::TableSelectionChanged() {
+    if (SelectingForCursors || !TestData.HasTest)
+        return;
+    // The selection's ranges, not its rows: a million selected rows are one range.
+    const QItemSelection selection = ui->sgDataTable->selectionModel()->selection();
+    if (selection.isEmpty())
+        return;
+    int first = selection.front().top(), last = selection.front().bottom();
+    for (const QItemSelectionRange& range : selection) {
+        first = std::min(first, range.top());
+        last = std::max(last, range.bottom());
+    }
+    TChart& chart = *ui->cGraph;
+    // One row moves cursors that are shown; several rows show them while the panel is open.
+    if (!chart.CursorsShown() && (first == last || AnalysisPanel->isHidden()))
+        return;
+    chart.SetCursorPoints(first, last);
+    UpdateReadout();
+}
