@@ -148,9 +148,9 @@ TTextTable CursorReadout(const TTarvixData& record, qint64 a, qint64 b) {
     add(QStringLiteral("ΔF"), withUnit(Shown(fb - fa, 1), "N"));
     add(QStringLiteral("Samples"), QLocale().toString(span.Count));
     add(QStringLiteral("Mean"), withUnit(Shown(span.MeanN, 2), "N"));
-    add(QStringLiteral("Minimum"), withUnit(Shown(span.MinN, 1), "N"));
-    add(QStringLiteral("Maximum"), withUnit(Shown(span.MaxN, 1), "N"));
-    add(QStringLiteral("Std. deviation"), withUnit(Shown(span.StdDevN, 2), "N"));
+    add(QStringLiteral("Min."), withUnit(Shown(span.MinN, 1), "N"));
+    add(QStringLiteral("Max."), withUnit(Shown(span.MaxN, 1), "N"));
+    add(QStringLiteral("Std. dev."), withUnit(Shown(span.StdDevN, 2), "N"));
     add(QStringLiteral("RMS"), withUnit(Shown(span.RmsN, 2), "N"));
     add(QStringLiteral("Slope"), withUnit(Shown(span.SlopeNPerS, 1), "N/s"));
     add(QStringLiteral("Impulse"), withUnit(Shown(span.ImpulseNS, 2), "N·s"));

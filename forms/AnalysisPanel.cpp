@@ -29,6 +29,8 @@ QTableWidget* MakeTable(QWidget* parent) {
     return table;
 }
 
+// numbersRight: every column after the first is right-aligned; otherwise every second one (the
+// values of label-value pairs).
 void Fill(QTableWidget& table, const analysis::TTextTable& text, bool numbersRight) {
     table.clear();
     table.setColumnCount(int(text.Heading.size()));
@@ -37,7 +39,7 @@ void Fill(QTableWidget& table, const analysis::TTextTable& text, bool numbersRig
     for (int r = 0; r < int(text.Rows.size()); ++r) {
         for (int c = 0; c < int(text.Rows[r].size()); ++c) {
             auto* item = new QTableWidgetItem(text.Rows[r][c]);
-            if (numbersRight && c > 0)
+            if (numbersRight ? c > 0 : c % 2 == 1)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table.setItem(r, c, item);
         }
@@ -91,7 +93,7 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     Applications->setObjectName(QStringLiteral("sgApplications"));
     Applications->setToolTip(QStringLiteral("Double-click an application to put the cursors on it"));
     applicationsLayout->addWidget(Applications);
-    layout->addWidget(applications, 3);
+    layout->addWidget(applications, 4);
 
     auto* criteria = new QGroupBox(QStringLiteral("Criteria"), this);
     auto* criteriaLayout = new QVBoxLayout(criteria);
@@ -104,12 +106,15 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     Rules->setObjectName(QStringLiteral("lvRules"));
     Rules->setHeaderHidden(true);
     Rules->setRootIsDecorated(true);
-    Rules->setWordWrap(true);
+    Rules->setWordWrap(true); // a rule reads whole, over two lines where it must
+    Rules->setUniformRowHeights(false);
+    Rules->header()->setSectionResizeMode(QHeaderView::Stretch);
+    Rules->setTextElideMode(Qt::ElideNone);
     criteriaLayout->addWidget(Rules, 1);
     Verdict = new QLabel(criteria);
     Verdict->setObjectName(QStringLiteral("lVerdict"));
     criteriaLayout->addWidget(Verdict);
-    layout->addWidget(criteria, 2);
+    layout->addWidget(criteria, 3);
 
     auto* cursors = new QGroupBox(QStringLiteral("Cursors"), this);
     auto* cursorsLayout = new QVBoxLayout(cursors);
@@ -117,6 +122,11 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     Readout->setObjectName(QStringLiteral("sgCursors"));
     Readout->horizontalHeader()->hide();
     Readout->setSelectionMode(QAbstractItemView::NoSelection);
+    Readout->setShowGrid(false);
+    Readout->setFrameShape(QFrame::NoFrame);
+    Readout->verticalHeader()->setMinimumSectionSize(Readout->fontMetrics().height() + 1);
+    Readout->verticalHeader()->setDefaultSectionSize(Readout->fontMetrics().height() + 1);
+    Readout->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ReadoutHint = new QLabel(CursorHint, cursors);
     ReadoutHint->setWordWrap(true);
     ReadoutHint->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -126,7 +136,7 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     cursorsLayout->addWidget(Readout, 1);
     cursorsLayout->addWidget(ReadoutHint, 1);
     cursorsLayout->addWidget(Copy, 0, Qt::AlignRight);
-    layout->addWidget(cursors, 1);
+    layout->addWidget(cursors, 3);
     ShowReadout({});
 
     connect(Profiles, &QComboBox::activated, this, [this](int index) {
@@ -200,7 +210,16 @@ void TAnalysisPanel::ShowAnalysis(const analysis::TAnalysis& analysis) {
 
 void TAnalysisPanel::ShowReadout(const analysis::TTextTable& readout) {
     Shown = readout;
-    Fill(*Readout, readout, true);
+    // Two label-value pairs side by side: the points and differences, then the span's figures.
+    analysis::TTextTable paired;
+    paired.Heading = QStringList{QString(), QString(), QString(), QString()};
+    const size_t half = (readout.Rows.size() + 1) / 2 < 6 ? readout.Rows.size() : 6;
+    for (size_t r = 0; r < std::max(half, readout.Rows.size() - half); ++r) {
+        QStringList row = r < half ? readout.Rows[r] : QStringList{QString(), QString()};
+        row += half + r < readout.Rows.size() ? readout.Rows[half + r] : QStringList{QString(), QString()};
+        paired.Rows.push_back(row);
+    }
+    Fill(*Readout, paired, false);
     Readout->setVisible(!readout.Rows.empty());
     ReadoutHint->setVisible(readout.Rows.empty());
     Copy->setEnabled(!readout.Rows.empty());

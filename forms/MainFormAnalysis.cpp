@@ -24,6 +24,7 @@ namespace {
 
 const QString PanelKey = QStringLiteral("Analysis/Panel");
 const QString ProfileKey = QStringLiteral("Analysis/Profile");
+constexpr int PanelWidth = 880; // the window's width that shows the panel's columns
 
 // A small force curve over a shaded application, for the Analysis button.
 QIcon AnalysisIcon() {
@@ -45,7 +46,7 @@ QIcon AnalysisIcon() {
 void TMain::SetUpAnalysis() {
     ApplicationSettings = ApplicationSettingsFromStore();
     AnalysisPanel = new TAnalysisPanel(ui->centralwidget);
-    AnalysisPanel->setFixedHeight(AnalysisPanel->fontMetrics().height() * 12); // the graph keeps the rest
+    AnalysisPanel->setFixedHeight(AnalysisPanel->fontMetrics().height() * 14); // the graph keeps the rest
     AnalysisPanel->hide();
     ui->loMain->addWidget(AnalysisPanel);
 
@@ -124,15 +125,17 @@ void TMain::SetAnalysisPanelShown(bool shown) {
         return;
     // The window grows by the panel's height, so the graph keeps its size where the screen
     // has room, and gives it back when the panel closes.
+    // It also widens a narrow window so that its tables show their columns.
     const int extra = AnalysisPanel->height() + ui->loMain->spacing();
     AnalysisPanel->setVisible(shown);
-    if (!isVisible()) {
-        resize(width(), std::max(minimumHeight(), height() + (shown ? extra : -extra)));
-    } else if (!isMaximized() && !isFullScreen()) {
+    if (!isMaximized() && !isFullScreen()) {
         const QScreen* screen = this->screen();
-        const int room = screen ? screen->availableGeometry().bottom() - frameGeometry().bottom() : extra;
+        const QRect free = screen ? screen->availableGeometry() : QRect();
+        const int down =
+            isVisible() && screen ? std::clamp(free.bottom() - frameGeometry().bottom(), 0, extra) : extra;
+        const int wide = std::max(width(), PanelWidth);
         if (shown)
-            resize(width(), height() + std::clamp(room, 0, extra));
+            resize(screen ? std::min(wide, free.width()) : wide, height() + down);
         else
             resize(width(), std::max(minimumHeight(), height() - extra));
     }

@@ -14,6 +14,7 @@
 #include "forms/PrintForm.h"
 #include "support/QtTestMain.h"
 #include "support/XvfbServer.h"
+#include "widgets/Chart.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -149,6 +150,26 @@ TTarvixData BrakeTest() {
     return test;
 }
 
+// Three stops of a service-brake test: a rise, a hold with a little tremor, a release.
+TTarvixData ThreeStops() {
+    TTarvixData test = BrakeTest();
+    test.Samples.clear();
+    const double peaks[] = {2800, 4200, 3300};
+    for (double peak : peaks) {
+        for (int i = 0; i < 12; ++i)
+            test.Samples.push_back(3);
+        for (int i = 1; i <= 8; ++i)
+            test.Samples.push_back(int16_t(std::lround(peak * i / 8)));
+        for (int i = 0; i < 28; ++i)
+            test.Samples.push_back(int16_t(std::lround(peak * (1 + 0.01 * std::sin(i * 0.9)))));
+        for (int i = 4; i >= 1; --i)
+            test.Samples.push_back(int16_t(std::lround(peak * i / 5)));
+    }
+    for (int i = 0; i < 12; ++i)
+        test.Samples.push_back(3);
+    return test;
+}
+
 struct TShotCase {
     const char* File;
     std::function<QWidget*()> Show;
@@ -177,6 +198,18 @@ const TShotCase ShotCases[] = {
      [] {
          About->show();
          return static_cast<QWidget*>(About);
+     }},
+    {"analysis-panel",
+     [] {
+         Main->TestData = ThreeStops();
+         Main->UpdateCaption(QStringLiteral("/home/user/three-stops.PED"));
+         Main->SetAnalysisPanelShown(true); // before showing: the window opens at its size
+         Main->ChooseProfile(QStringLiteral(":/profiles/example-service-brake.json"));
+         Main->show();
+         Main->DisplayData();
+         Main->Graph().SetCursorPoints(72, 96); // across the second stop's hold
+         emit Main->Graph().CursorsChanged();
+         return static_cast<QWidget*>(Main);
      }},
 };
 

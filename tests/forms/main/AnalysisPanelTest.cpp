@@ -50,8 +50,10 @@ TTarvixData Trapezoid() {
 QString Readout(TMain& window, const QString& label) {
     const QTableWidget& table = window.Analysis_Panel().ReadoutTable();
     for (int r = 0; r < table.rowCount(); ++r) {
-        if (table.item(r, 0)->text() == label)
-            return table.item(r, 1)->text();
+        for (int c = 0; c + 1 < table.columnCount(); c += 2) {
+            if (table.item(r, c)->text() == label)
+                return table.item(r, c + 1)->text();
+        }
     }
     return QStringLiteral("(no %1)").arg(label);
 }
@@ -146,12 +148,8 @@ TEST(AnalysisPanel, ShowsApplicationsVerdictsAndCursorsThatFollowDragsAndTheTabl
     EXPECT_EQ(chart.CursorPoint(0), 20);
     EXPECT_EQ(chart.CursorPoint(1), 40);
     const std::pair<const char*, const char*> expected[] = {
-        {"Δt", "2.000 s"},
-        {"ΔF", "0.0 N"},
-        {"Samples", "21"},
-        {"Mean", "300.00 N"},
-        {"Std. deviation", "0.00 N"},
-        {"Impulse", "600.00 N·s"},
+        {"Δt", "2.000 s"},    {"ΔF", "0.0 N"},         {"Samples", "21"},
+        {"Mean", "300.00 N"}, {"Std. dev.", "0.00 N"}, {"Impulse", "600.00 N·s"},
     };
     for (const auto& [label, value] : expected)
         EXPECT_EQ(Readout(window, label).toStdString(), value) << label;
