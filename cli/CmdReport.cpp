@@ -4,6 +4,7 @@
 #include "cli/Cli.h"
 #include "cli/Progress.h"
 
+#include "analysis/Criteria.h"
 #include "data/Messages.h"
 #include "data/Tarvixdata.h"
 #include "report/PdfReport.h"
@@ -14,8 +15,20 @@ int RunReport(const QStringList& args) {
     const QString command = QStringLiteral("report");
     TPdfReportOptions options;
     QStringList files;
-    for (const QString& arg : args) {
-        if (arg == QLatin1String("--landscape"))
+    bool analysed = false;
+    QString profileName;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("--analysis")) {
+            analysed = true;
+        } else if (arg == QLatin1String("--profile") || arg.startsWith(QLatin1String("--profile="))) {
+            if (arg.contains(QLatin1Char('=')))
+                profileName = arg.section(QLatin1Char('='), 1);
+            else if (++i < args.size())
+                profileName = args[i];
+            if (profileName.isEmpty())
+                return UsageError(command, QStringLiteral("\"--profile\" needs a value"));
+        } else if (arg == QLatin1String("--landscape"))
             options.Orientation = TPrinterOrientation::poLandscape;
         else if (arg == QLatin1String("--no-summary"))
             options.Content.ResultSummary = false;
@@ -30,7 +43,17 @@ int RunReport(const QStringList& args) {
     }
     if (files.size() != 2)
         return UsageError(command, QStringLiteral("expects an input PED file and an output PDF file"));
-    if (!options.Content.ResultSummary && !options.Content.DataTable && !options.Content.Graph)
+    if (!profileName.isEmpty() && !analysed)
+        return UsageError(command, QStringLiteral("\"--profile\" goes with \"--analysis\""));
+    std::optional<analysis::TProfile> profile;
+    if (!profileName.isEmpty()) {
+        analysis::TProfile found;
+        if (const analysis::TProfileResult read = analysis::FindProfile(profileName, found); !read)
+            return UsageError(command, analysis::ProfileMessage(profileName, read));
+        profile = found;
+    }
+    options.Content.Analysis = analysed;
+    if (!options.Content.ResultSummary && !options.Content.DataTable && !options.Content.Graph && !analysed)
         return UsageError(command, QStringLiteral("Please select at least one content type."));
 
     const QString in = FullPath(files[0]);
@@ -40,6 +63,8 @@ int RunReport(const QStringList& args) {
     TTarvixData record;
     if (const int result = LoadPed(in, record); result != ExitOk)
         return result;
+    if (analysed)
+        options.Analysis = analysis::Analyse(record, {}, profile);
     // The job title the main window would give: the file's name, then the program's title.
     options.Caption = CaptionFor(in);
     TWriteResult result;

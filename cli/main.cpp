@@ -30,7 +30,9 @@ const cli::Command Commands[] = {
      "download a test from the sensor and save it", false, cli::RunDownload},
     {"ports", "[set N DEVICE | reset N]",
      "list COM1 to COM20 with their devices, or set or reset the device of COMN", false, cli::RunPorts},
-    {"report", "IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph]",
+    {"report",
+     "IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph] [--analysis [--profile "
+     "NAME|FILE]]",
      "print the report of a PED file to an A4 PDF file", true, cli::RunReport},
     {"analyse", "FILE.PED... [--profile NAME|FILE] [--onset N] [--release N] [--format text|json|csv]",
      "the brake applications of each test, their figures and the profile's verdicts", false, cli::RunAnalyse},

@@ -1,5 +1,7 @@
 #include "report/PdfReport.h"
 
+#include "plot/AnalysisOverlay.h"
+
 #include "data/Messages.h"
 #include "report/PaintCanvas.h"
 #include "report/RecordSource.h"
@@ -53,6 +55,13 @@ TWriteResult PrintReportToPdf(const TTarvixData& record, const QString& path,
                                            QMarginsF(0, 0, 0, 0)),
                                options.Resolution};
         TRecordReportSource source(record, options.Caption);
+        if (options.Analysis) {
+            TGraph shown = source.Graph();
+            shown.Overlay = chart::AnalysisOverlay(*shown.X, *options.Analysis);
+            chart::WidenForLimits(shown.View, shown.Overlay.Limits);
+            source = TRecordReportSource(record, options.Caption, shown);
+            source.SetAnalysis(options.Analysis);
+        }
         QByteArray pdf;
         if (TWriteResult made = MakeReportPdf(source, page, options.Content, pdf, pages, progress); !made)
             return made;

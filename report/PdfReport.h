@@ -3,6 +3,7 @@
 // (the slow part, in steps that tell their progress and can stop), then written in one step.
 // An existing file at the path is replaced only when the new one is complete.
 
+#include "analysis/Texts.h"
 #include "files/AtomicFile.h"
 #include "report/Canvas.h"
 #include "report/Report.h"
@@ -11,6 +12,7 @@
 #include <QPageLayout>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class TTarvixData;
 
@@ -32,6 +34,8 @@ struct TPdfReportOptions {
     TReportContent Content;
     int Resolution = 600; // dots per inch
     QString Caption;      // the document's title
+    // The Analysis section's content (Content.Analysis); the graph then shows its marks.
+    std::optional<analysis::TAnalysis> Analysis;
 };
 
 // A test record's report written to a PDF file on A4 paper, through the same layout the

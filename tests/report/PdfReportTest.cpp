@@ -202,10 +202,38 @@ TEST(ReportUsage, WrongArgumentsAreUsageErrors) {
         {{"report", ped, pdf, "--portrait"}, 64},
         {{"report", ped, pdf, "--no-summary", "--no-table", "--no-graph"}, 64},
         {{"report", ped, pdf, "--no-summary", "--no-table"}, 0},
+        {{"report", ped, pdf, "--profile", "example-service-brake"}, 64}, // a profile needs --analysis
+        {{"report", ped, pdf, "--analysis", "--profile", "no-such-profile"}, 64},
+        {{"report", ped, pdf, "--no-summary", "--no-table", "--no-graph", "--analysis"}, 0},
     };
     for (const auto& [args, exit] : cases)
         EXPECT_EQ(RunProgram(Cli, args).Exit, exit) << args.join(' ').toStdString();
     EXPECT_TRUE(QFile::exists(pdf));
+}
+
+// --analysis adds the section; with a profile its rules and the verdict.
+TEST(ReportAnalysis, TheSectionAndTheProfilesVerdictReadBack) {
+    if (!HavePdfTools())
+        GTEST_SKIP() << "pdfinfo or pdftotext missing (poppler-utils)";
+    QTemporaryDir dir;
+    TTarvixData record;
+    record.SerialNo = 7;
+    record.SampleRate = 10;
+    record.HasTest = true;
+    for (int i = 0; i < 60; ++i) // one press of 520 N from 1.0 s to 4.9 s
+        record.Samples.push_back(int16_t(i >= 10 && i < 50 ? 5200 : 0));
+    const QString ped = dir.filePath("press.PED");
+    ASSERT_TRUE(SavePedFile(record, ped));
+    const QString pdf = dir.filePath("out.pdf");
+    ASSERT_EQ(RunProgram(Cli, {"report", ped, pdf, "--analysis", "--profile", "example-service-brake"}).Exit,
+              0);
+    const QString text = ReadPdfPages(pdf).join(QLatin1Char(' ')).simplified();
+    for (const char* expected :
+         {"Analysis", "520.0", "Rule 1: peak of each application ≤ 500 N, guard band 5 N: Fail",
+          "Verdict: Fail", "Decision rule: guard band w."})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    ASSERT_EQ(RunProgram(Cli, {"report", ped, pdf}).Exit, 0);
+    EXPECT_FALSE(ReadPdfPages(pdf).join(QLatin1Char(' ')).contains("Verdict"));
 }
 
 } // namespace
