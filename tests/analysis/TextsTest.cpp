@@ -1,0 +1,60 @@
+// The cursors' read-out as the window and the clipboard show it: with and without a time axis,
+// and with B before A.
+#include "analysis/Texts.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TReadoutCase {
+    const char* Name;
+    uint16_t Rate;
+    qint64 A, B;
+    std::vector<std::pair<const char*, const char*>> Expected;
+};
+
+class Readout : public testing::TestWithParam<TReadoutCase> {};
+
+TEST_P(Readout, NamesEveryFigureWithItsUnit) {
+    QLocale::setDefault(QLocale::c());
+    TTarvixData record;
+    record.SampleRate = GetParam().Rate;
+    record.Samples = {0, 100, 200, 300, 400}; // 0 to 40 N
+    const analysis::TTextTable readout = analysis::CursorReadout(record, GetParam().A, GetParam().B);
+    const QString text = analysis::CursorReadoutText(readout);
+    for (const auto& [label, value] : GetParam().Expected)
+        EXPECT_TRUE(text.contains(QString::fromUtf8(label) + '\t' + QString::fromUtf8(value) + '\n'))
+            << label << " " << value << " in\n"
+            << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cursors, Readout,
+    testing::Values(
+        TReadoutCase{"TenPerSecond",
+                     10,
+                     1,
+                     3,
+                     {{"A: t", "0.100 s"},
+                      {"B: F", "30.0 N"},
+                      {"Δt", "0.200 s"},
+                      {"ΔF", "20.0 N"},
+                      {"Samples", "3"},
+                      {"Mean", "20.00 N"},
+                      {"Slope", "100.0 N/s"},
+                      {"Impulse", "4.00 N·s"}}},
+        TReadoutCase{"BBeforeA", 10, 3, 1, {{"Δt", "-0.200 s"}, {"ΔF", "-20.0 N"}, {"Samples", "3"}}},
+        TReadoutCase{"NoTimeAxis",
+                     0,
+                     0,
+                     4,
+                     {{"A: t", "—"}, {"Δt", "—"}, {"Slope", "—"}, {"Impulse", "—"}, {"Max.", "40.0 N"}}},
+        TReadoutCase{"ClampedToTheTest", 10, -5, 99, {{"Samples", "5"}, {"B: t", "0.400 s"}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(Readout, NothingWithoutSamples) {
+    EXPECT_TRUE(analysis::CursorReadout(TTarvixData(), 0, 3).Rows.empty());
+}
+
+} // namespace
