@@ -70,5 +70,6 @@ int RunReport(const QStringList& args);   // CmdReport.cpp (printed report)
 int RunDownload(const QStringList& args); // CmdDownload.cpp (download from the sensor)
 int RunPorts(const QStringList& args);    // CmdPorts.cpp (the COM table)
 int RunAnalyse(const QStringList& args);  // CmdAnalyse.cpp (applications, figures, verdicts)
+int RunGraph(const QStringList& args);    // CmdGraph.cpp (the graph as PNG, SVG or PDF)
 
 } // namespace cli

@@ -34,6 +34,9 @@ const cli::Command Commands[] = {
      "IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph] [--analysis [--profile "
      "NAME|FILE]]",
      "print the report of a PED file to an A4 PDF file", true, cli::RunReport},
+    {"graph", "IN.PED OUT.png|svg|pdf [--size WxH] [--analysis [--profile NAME|FILE]]",
+     "draw the graph of a PED file to an image, an SVG drawing or a PDF page (800x500 by default)", true,
+     cli::RunGraph},
     {"analyse", "FILE.PED... [--profile NAME|FILE] [--onset N] [--release N] [--format text|json|csv]",
      "the brake applications of each test, their figures and the profile's verdicts", false, cli::RunAnalyse},
 };

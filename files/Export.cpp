@@ -14,5 +14,9 @@ TWriteResult ExportForceSeries(const TForceSeries& series, const QString& path, 
     TSeriesDataText exporter(series);
     exporter.IncludeHeader = true;
     exporter.Progress = progress;
+    if (format == TExportFormat::CsvSemicolon) {
+        exporter.FieldSeparator = u';';
+        exporter.DecimalComma = true;
+    }
     return exporter.SaveToFile(path);
 }

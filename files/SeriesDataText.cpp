@@ -153,7 +153,7 @@ void TSeriesDataText::AppendNumber(std::string& out, double value) {
 
 bool TSeriesDataText::WriteTo(std::FILE* stream, QString& error) const {
     const std::string separator = Utf8(FieldSeparator);
-    const bool checkNumbers = CanAppearInNumber(separator);
+    const bool checkNumbers = CanAppearInNumber(separator) || (DecimalComma && separator == ",");
 
     std::string header;
     if (IncludeHeader) {
@@ -173,12 +173,14 @@ bool TSeriesDataText::WriteTo(std::FILE* stream, QString& error) const {
     char* const begin = buffer.data();
     char* out = begin;
     const auto appendValue = [&](double value) {
-        if (!checkNumbers) {
+        if (!checkNumbers && !DecimalComma) {
             out = FormatNumber(out, value);
             return;
         }
         char text[MaxNumberText];
         char* end = FormatNumber(text, value);
+        if (DecimalComma)
+            std::replace(text, end, '.', ',');
         const bool quote =
             std::string_view(text, size_t(end - text)).find(separator) != std::string_view::npos;
         if (quote)

@@ -12,6 +12,9 @@ public:
     using TSeriesData::TSeriesData;
 
     char16_t FieldSeparator = u',';
+    // A comma instead of the point in every number ("-0,5"), for spreadsheets in locales that
+    // read the point as a thousands separator.
+    bool DecimalComma = false;
 
     bool WriteTo(std::FILE* stream, QString& error) const override;
 

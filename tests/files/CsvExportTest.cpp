@@ -1,11 +1,15 @@
 // The CSV export: exact text of small series, quoting, separators, number texts against
-// std::to_chars, and a large file read back by Python's csv module.
+// std::to_chars, a large file read back by Python's csv module, and the semicolon type read
+// back by LibreOffice Calc under a German locale.
 #include "ExportTestSupport.h"
+#include "files/Export.h"
 #include "files/SeriesDataText.h"
 
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <charconv>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -36,11 +40,12 @@ std::string Formatted(double value) {
     return out;
 }
 
-QByteArray Export(const TForceSeries& series, char16_t separator, bool header) {
+QByteArray Export(const TForceSeries& series, char16_t separator, bool header, bool decimalComma = false) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("out.csv"));
     TSeriesDataText exporter(series);
     exporter.FieldSeparator = separator;
+    exporter.DecimalComma = decimalComma;
     exporter.IncludeHeader = header;
     const TWriteResult result = exporter.SaveToFile(path);
     EXPECT_TRUE(result.Ok()) << result.Reason().toStdString();
@@ -63,13 +68,15 @@ struct TLayoutCase {
     char16_t Separator;
     bool Header;
     const char* Expected;
+    bool DecimalComma = false;
 };
 
 class CsvLayout : public testing::TestWithParam<TLayoutCase> {};
 
 TEST_P(CsvLayout, WritesExactly) {
     const TForceSeries series = SeriesOf({{0.0, -0.5}, {0.25, 1234.5}});
-    EXPECT_EQ(Export(series, GetParam().Separator, GetParam().Header).toStdString(), GetParam().Expected);
+    EXPECT_EQ(Export(series, GetParam().Separator, GetParam().Header, GetParam().DecimalComma).toStdString(),
+              GetParam().Expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,7 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
         TLayoutCase{"DigitSeparatorQuotesNumbersHoldingIt", u'5', true,
                     "Time (s)5Force (N)\r\n05\"-0.5\"\r\n\"0.25\"5\"1234.5\"\r\n"},
         TLayoutCase{"SpaceSeparatorQuotesTheHeaderNames", u' ', true,
-                    "\"Time (s)\" \"Force (N)\"\r\n0 -0.5\r\n0.25 1234.5\r\n"}),
+                    "\"Time (s)\" \"Force (N)\"\r\n0 -0.5\r\n0.25 1234.5\r\n"},
+        TLayoutCase{"DecimalCommaBesideTheSemicolon", u';', true,
+                    "Time (s);Force (N)\r\n0;-0,5\r\n0,25;1234,5\r\n", true},
+        TLayoutCase{"DecimalCommaQuotesNumbersBesideTheComma", u',', false,
+                    "0,\"-0,5\"\r\n\"0,25\",\"1234,5\"\r\n", true}),
     [](const testing::TestParamInfo<TLayoutCase>& info) { return std::string(info.param.Name); });
 
 struct TFieldCase {
@@ -228,4 +239,107 @@ print('equal', len(rows) - 1)
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0) << output.toStdString();
     EXPECT_EQ(output.trimmed().toStdString(), "equal 100000");
+}
+
+namespace {
+
+struct TFormatCase {
+    const char* Name;
+    TExportFormat Format;
+    const char* Expected;
+};
+
+class CsvFormat : public testing::TestWithParam<TFormatCase> {};
+
+TEST_P(CsvFormat, WritesTheSeriesExactly) {
+    TForceSeries series = SeriesOf({{0.0, -3276.8}, {0.1, 1234.5}, {12.25, 1e6}});
+    series.ForceName = QStringLiteral("Kraft; N");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("out.CSV"));
+    ASSERT_TRUE(ExportForceSeries(series, path, GetParam().Format).Ok());
+    EXPECT_EQ(ReadAll(path).toStdString(), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, CsvFormat,
+    testing::Values(TFormatCase{"Comma", TExportFormat::Csv,
+                                "Time (s),Kraft; N\r\n0,-3276.8\r\n0.1,1234.5\r\n12.25,1e+06\r\n"},
+                    TFormatCase{"SemicolonWithDecimalComma", TExportFormat::CsvSemicolon,
+                                "Time (s);\"Kraft; N\"\r\n0;-3276,8\r\n0,1;1234,5\r\n12,25;1e+06\r\n"}),
+    [](const testing::TestParamInfo<TFormatCase>& info) { return std::string(info.param.Name); });
+
+// Each non-empty row of the first sheet of a flat ODF spreadsheet: a number's value as text
+// ("-0.5") and a text cell as "'" + its text.
+QList<QStringList> FlatOdsRows(const QByteArray& xml, QString& error) {
+    QXmlStreamReader reader(xml);
+    QList<QStringList> rows;
+    QStringList row;
+    bool inText = false;
+    QString text;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.qualifiedName() == QLatin1String("table:table-row")) {
+            row.clear();
+        } else if (reader.isEndElement() && reader.qualifiedName() == QLatin1String("table:table-row")) {
+            if (!row.isEmpty())
+                rows << row;
+        } else if (reader.isStartElement() && reader.qualifiedName() == QLatin1String("table:table-cell")) {
+            const QXmlStreamAttributes a = reader.attributes();
+            if (a.value(QLatin1String("office:value-type")) == QLatin1String("float"))
+                row << a.value(QLatin1String("office:value")).toString();
+            else if (a.hasAttribute(QLatin1String("office:value-type")))
+                row << QStringLiteral("'");
+        } else if (reader.isStartElement() && reader.qualifiedName() == QLatin1String("text:p")) {
+            inText = true;
+        } else if (reader.isEndElement() && reader.qualifiedName() == QLatin1String("text:p")) {
+            inText = false;
+            if (!row.isEmpty() && row.last().startsWith(QLatin1Char('\'')))
+                row.last() += text;
+            text.clear();
+        } else if (inText && reader.isCharacters()) {
+            text += reader.text();
+        }
+    }
+    if (reader.hasError())
+        error = reader.errorString();
+    return rows;
+}
+
+} // namespace
+
+TEST(CsvSemicolon, LibreOfficeUnderAGermanLocaleReadsTheNumbersBack) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        GTEST_SKIP() << "soffice is missing (apt install libreoffice-calc-nogui)";
+    QTemporaryDir dir;
+    const QString csv = dir.filePath(QStringLiteral("test.csv"));
+    // Whole, tenths, hundredths and thousands: a point would read as a thousands separator.
+    const TForceSeries series = SeriesOf({{0.0, -3276.8}, {0.1, 1234.5}, {12.25, 0.5}, {100.0, 3276.7}});
+    ASSERT_TRUE(ExportForceSeries(series, csv, TExportFormat::CsvSemicolon).Ok());
+
+    QProcess calc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+    calc.setProcessEnvironment(env);
+    calc.setProcessChannelMode(QProcess::MergedChannels);
+    // Semicolon, double quote, UTF-8, from line 1; the number format is the locale's.
+    calc.start(soffice,
+               {QStringLiteral("-env:UserInstallation=file://") + dir.filePath(QStringLiteral("profile")),
+                QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                QStringLiteral("--infilter=Text - txt - csv (StarCalc):59,34,76,1"),
+                QStringLiteral("--convert-to"), QStringLiteral("fods"), QStringLiteral("--outdir"),
+                dir.path(), csv});
+    ASSERT_TRUE(calc.waitForFinished(180000));
+    const QByteArray output = calc.readAll();
+    const QByteArray sheet = ReadAll(dir.filePath(QStringLiteral("test.fods")));
+    QString error;
+    const QList<QStringList> rows = FlatOdsRows(sheet, error);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString() << "\n" << output.toStdString();
+    const QList<QStringList> expected = {{"'Time (s)", "'Force (N)"},
+                                         {"0", "-3276.8"},
+                                         {"0.1", "1234.5"},
+                                         {"12.25", "0.5"},
+                                         {"100", "3276.7"}};
+    EXPECT_EQ(rows, expected) << output.toStdString();
 }

@@ -1,0 +1,146 @@
+#include "report/GraphFile.h"
+
+#include "data/Messages.h"
+#include "plot/GraphPainter.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+#include <cerrno>
+#include <new>
+
+namespace {
+
+// The graph's pixels are the screen's: lines and fonts as the chart shows them.
+constexpr int PixelsPerInch = 96;
+
+QString TitleOf(const TGraph& graph) {
+    QStringList lines;
+    for (const QString& line : graph.Title)
+        if (!line.isEmpty())
+            lines << line;
+    return lines.join(QStringLiteral(" - "));
+}
+
+void Paint(QPainter& painter, const TGraph& graph, QSize size) {
+    PaintGraph(painter, QRect(QPoint(0, 0), size), graph, 0);
+}
+
+TWriteResult RenderPng(const TGraph& graph, QSize size, QByteArray& bytes) {
+    QImage image(size, QImage::Format_RGB32);
+    if (image.isNull())
+        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
+    image.setDotsPerMeterX(qRound(PixelsPerInch / 0.0254));
+    image.setDotsPerMeterY(qRound(PixelsPerInch / 0.0254));
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        Paint(painter, graph, size);
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        return TWriteResult::Failure(TWriteCode::NotWritable, 0,
+                                     QStringLiteral("The image could not be encoded."));
+    return {};
+}
+
+TWriteResult RenderSvg(const TGraph& graph, QSize size, QByteArray& bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setResolution(PixelsPerInch);
+    svg.setTitle(TitleOf(graph));
+    svg.setDescription(QString::fromLatin1(ApplicationTitleText));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return TWriteResult::Failure(TWriteCode::NotWritable, 0,
+                                     QStringLiteral("The drawing could not be started."));
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    Paint(painter, graph, size);
+    painter.end();
+    return {};
+}
+
+TWriteResult RenderPdf(const TGraph& graph, QSize size, QByteArray& bytes) {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setCreator(QString::fromLatin1(ApplicationTitleText));
+    pdf.setTitle(TitleOf(graph));
+    pdf.setResolution(PixelsPerInch);
+    // One page exactly the graph's size, in points (72 to the inch).
+    const QSizeF points(size.width() * 72.0 / PixelsPerInch, size.height() * 72.0 / PixelsPerInch);
+    pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
+                                  QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return TWriteResult::Failure(TWriteCode::NotWritable, 0,
+                                     QStringLiteral("The PDF could not be started."));
+    Paint(painter, graph, QSize(pdf.width(), pdf.height()));
+    painter.end();
+    return {};
+}
+
+} // namespace
+
+std::optional<TGraphFileFormat> GraphFileFormatOf(const QString& path) {
+    const QString name = path.section(QLatin1Char('/'), -1).toLower();
+    if (name.endsWith(QLatin1String(".png")))
+        return TGraphFileFormat::Png;
+    if (name.endsWith(QLatin1String(".svg")))
+        return TGraphFileFormat::Svg;
+    if (name.endsWith(QLatin1String(".pdf")))
+        return TGraphFileFormat::Pdf;
+    return std::nullopt;
+}
+
+TWriteResult RenderGraphFile(const TGraph& graph, QSize size, TGraphFileFormat format, QByteArray& bytes) {
+    bytes.clear();
+    if (size.width() < 1 || size.height() < 1 || size.width() > GraphFileMaxSide ||
+        size.height() > GraphFileMaxSide)
+        return TWriteResult::Failure(TWriteCode::NotWritable, 0,
+                                     QStringLiteral("A graph of %1 x %2 pixels cannot be drawn.")
+                                         .arg(size.width())
+                                         .arg(size.height()));
+    try {
+        TWriteResult made;
+        switch (format) {
+        case TGraphFileFormat::Png:
+            made = RenderPng(graph, size, bytes);
+            break;
+        case TGraphFileFormat::Svg:
+            made = RenderSvg(graph, size, bytes);
+            break;
+        case TGraphFileFormat::Pdf:
+            made = RenderPdf(graph, size, bytes);
+            break;
+        }
+        if (!made)
+            bytes.clear();
+        return made;
+    } catch (const std::bad_alloc&) {
+        bytes.clear();
+        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
+    }
+}
+
+TWriteResult WriteGraphFile(const TGraph& graph, QSize size, const QString& path, TGraphFileFormat format) {
+    try {
+        QByteArray bytes;
+        if (TWriteResult made = RenderGraphFile(graph, size, format, bytes); !made)
+            return made;
+        return SaveAtomically(path, bytes);
+    } catch (const std::bad_alloc&) {
+        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The force graph as a file of its own: a PNG image, an SVG drawing or a one-page PDF, drawn by
+// the one graph painter at a size in pixels, with whatever the graph carries (titles, the
+// analysis' shading and limit lines, cursors). The window's "Save Graph As..." and
+// `tarvix-cli graph` both write through here.
+
+#include "files/AtomicFile.h"
+#include "plot/Graph.h"
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+enum class TGraphFileFormat { Png, Svg, Pdf };
+
+// The format a file name's extension names (.png, .svg, .pdf, any case); none for others.
+std::optional<TGraphFileFormat> GraphFileFormatOf(const QString& path);
+
+// The largest width and height drawn, in pixels: a PNG of that size takes 400 MB.
+inline constexpr int GraphFileMaxSide = 10000;
+
+// The file's bytes in memory. PDF pages measure the size at 96 pixels to the inch.
+TWriteResult RenderGraphFile(const TGraph& graph, QSize size, TGraphFileFormat format, QByteArray& bytes);
+
+// Renders and then replaces path in one step: a failure leaves an older file as it was.
+TWriteResult WriteGraphFile(const TGraph& graph, QSize size, const QString& path, TGraphFileFormat format);
