@@ -7,6 +7,7 @@
 #include "forms/Dialogs.h"
 #include "forms/MainForm.h"
 #include "forms/Resources.h"
+#include "plot/AnalysisOverlay.h"
 #include "report/PaintCanvas.h"
 #include "report/RecordSource.h"
 #include "report/Report.h"
@@ -52,7 +53,16 @@ QString TMainReportSource::CellText(int col, int row) const {
     return Window.DataGrid().Cells(col, row);
 }
 TGraph TMainReportSource::Graph() const {
-    return Window.Graph().CurrentGraph();
+    TGraph graph = Window.Graph().CurrentGraph();
+    // With the Analysis panel closed the chart shows no marks; the report's Analysis section
+    // still has its graph marked (the report leaves them out when the section is not printed,
+    // and widens the force axis for the limits only when it is).
+    if (graph.Overlay.Applications.empty() && graph.Overlay.Limits.empty() && graph.X) {
+        const TGraphOverlay marks = chart::AnalysisOverlay(*graph.X, Window.AnalysisShown());
+        graph.Overlay.Applications = marks.Applications;
+        graph.Overlay.Limits = marks.Limits;
+    }
+    return graph;
 }
 std::optional<analysis::TAnalysis> TMainReportSource::Analysis() const {
     return Window.AnalysisShown();

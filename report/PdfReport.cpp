@@ -58,7 +58,6 @@ TWriteResult PrintReportToPdf(const TTarvixData& record, const QString& path,
         if (options.Analysis) {
             TGraph shown = source.Graph();
             shown.Overlay = chart::AnalysisOverlay(*shown.X, *options.Analysis);
-            chart::WidenForLimits(shown.View, shown.Overlay.Limits);
             source = TRecordReportSource(record, options.Caption, shown);
             source.SetAnalysis(options.Analysis);
         }

@@ -1,5 +1,7 @@
 #include "report/Report.h"
 
+#include "plot/AnalysisOverlay.h"
+
 #include "data/Messages.h"
 
 #include <QLocale>
@@ -502,6 +504,8 @@ void TReport::PrintGraph(int y) {
     graph.Title.clear(); // the page heading names the test; the graph's own title is not printed
     if (!Content.Analysis)
         graph.Overlay = {}; // the analysis marks go with the Analysis section
+    else
+        chart::WidenForLimits(graph.View, graph.Overlay.Limits); // a limit above the scale is seen
     Canvas.DrawGraph(rect, graph, -100);
     Canvas.SetFontName(ReportFontName);
 }
