@@ -21,10 +21,11 @@ enum ExitCode : int {
     ExitPortOpenFailed = 6,
     ExitSensorInvalidData = 7,
     ExitTimeOut = 8,
-    ExitConnectionLost = 9, // the port failed (device gone) during a download
-    ExitRuleFailed = 10,    // analyse: a rule of the profile failed
-    ExitNotVerifiable = 11, // analyse: no rule failed, but one could not be verified
-    ExitNoMemory = 13,      // not enough memory for the test
+    ExitConnectionLost = 9,  // the port failed (device gone) during a download
+    ExitRuleFailed = 10,     // analyse: a rule of the profile failed
+    ExitNotVerifiable = 11,  // analyse: no rule failed, but one could not be verified
+    ExitRecordMismatch = 12, // verify: a test's details are missing or were recorded for other data
+    ExitNoMemory = 13,       // not enough memory for the test
     ExitUsage = 64,
     ExitInternalError = 70,
 };
@@ -70,6 +71,7 @@ int RunReport(const QStringList& args);   // CmdReport.cpp (printed report)
 int RunDownload(const QStringList& args); // CmdDownload.cpp (download from the sensor)
 int RunPorts(const QStringList& args);    // CmdPorts.cpp (the COM table)
 int RunAnalyse(const QStringList& args);  // CmdAnalyse.cpp (applications, figures, verdicts)
+int RunVerify(const QStringList& args);   // CmdVerify.cpp (test details against their PED files)
 int RunGraph(const QStringList& args);    // CmdGraph.cpp (the graph as PNG, SVG or PDF)
 
 } // namespace cli

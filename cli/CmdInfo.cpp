@@ -1,10 +1,36 @@
-// tarvix-cli info FILE.PED: the test in a PED file, one labelled line per item.
+// tarvix-cli info FILE.PED: the test in a PED file, one labelled line per item, then the test
+// details recorded beside it, if any, and whether the test data still matches them.
 
 #include "cli/Cli.h"
 
 #include "data/Tarvixdata.h"
+#include "files/TestRecordFile.h"
 
 namespace cli {
+
+namespace {
+
+// The details beside the file; a record that cannot be read is named on standard error and the
+// test's own lines stand.
+void PrintTestRecord(const QString& path) {
+    TTestRecord details;
+    const TRecordReadResult read = LoadTestRecord(path, details);
+    if (read == TRecordReadCode::Missing)
+        return;
+    if (!read) {
+        PrintError(QStringLiteral("tarvix-cli: info: ") + RecordReadFailureMessage(path, read));
+        return;
+    }
+    PrintOut(QStringLiteral("Test details: ") + TestRecordPath(path));
+    for (const TTestRecordLine& line : TestRecordLines(details))
+        PrintOut(line.Label + QLatin1Char(' ') + line.Value);
+    const std::optional<QString> sha = FileSha256(path);
+    PrintOut(QStringLiteral("Test data: ") + (sha && *sha == details.PedSha256
+                                                  ? QStringLiteral("matches its details")
+                                                  : TestDataChangedText));
+}
+
+} // namespace
 
 int RunInfo(const QStringList& args) {
     if (args.size() != 1)
@@ -31,6 +57,7 @@ int RunInfo(const QStringList& args) {
     };
     for (const auto& [label, value] : lines)
         PrintOut(QLatin1String(label) + QLatin1Char(' ') + value);
+    PrintTestRecord(path);
     return ExitOk;
 }
 

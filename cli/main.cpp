@@ -23,8 +23,10 @@ namespace {
 
 const cli::Command Commands[] = {
     {"info", "FILE.PED", "print the test held in a PED file", false, cli::RunInfo},
-    {"convert", "IN.PED OUT",
-     "read a PED file and write it to OUT; the type follows OUT's extension (.PED, .CSV, .XLS)", false,
+    {"convert", "IN.PED OUT [--semicolon]",
+     "read a PED file and write it to OUT; the type follows OUT's extension (.PED, .CSV, .XLS); "
+     "--semicolon: CSV with ';' and a decimal comma",
+     false,
      cli::RunConvert},
     {"download", "(--port N | --device PATH) --out FILE.PED [--timeout SECONDS]",
      "download a test from the sensor and save it", false, cli::RunDownload},
@@ -39,6 +41,8 @@ const cli::Command Commands[] = {
      cli::RunGraph},
     {"analyse", "FILE.PED... [--profile NAME|FILE] [--onset N] [--release N] [--format text|json|csv]",
      "the brake applications of each test, their figures and the profile's verdicts", false, cli::RunAnalyse},
+    {"verify", "FILE.PED...",
+     "check that each PED file still has the data its test details were recorded for", false, cli::RunVerify},
 };
 
 const cli::Command* findCommand(const char* name) {
@@ -60,7 +64,8 @@ QString usageText() {
         "Exit status: 0 success; 1 a file could not be read, 2 no PED signature, 3 PED file of a later\n"
         "version, 4 invalid data in the PED file; 5 a file could not be written; 6 the port could not be\n"
         "opened; 7 invalid data from the sensor; 8 time-out; 9 connection to the sensor lost; 10 a rule of\n"
-        "the profile failed (analyse); 11 a rule could not be verified (analyse); 13 not enough memory;\n"
+        "the profile failed (analyse); 11 a rule could not be verified (analyse); 12 test details missing\n"
+        "or the test data changed after they were recorded (verify); 13 not enough memory;\n"
         "64 wrong usage (also an output that is the input file, a name that is not valid UTF-8).");
     return text;
 }

@@ -1,0 +1,43 @@
+// tarvix-cli verify FILE.PED...: whether each PED file still has the bytes its test details were
+// recorded for. "FILE: OK" on standard output for a match; a changed file, a missing or unreadable
+// record, or a PED file that cannot be read on standard error.
+
+#include "cli/Cli.h"
+
+#include "data/Messages.h"
+#include "files/TestRecordFile.h"
+
+namespace cli {
+
+int RunVerify(const QStringList& args) {
+    if (args.isEmpty())
+        return UsageError(QStringLiteral("verify"), QStringLiteral("expects one or more PED files"));
+    bool recordFailed = false;
+    bool readFailed = false;
+    for (const QString& arg : args) {
+        const QString path = FullPath(arg);
+        int error = 0;
+        const std::optional<QString> sha = FileSha256(path, &error);
+        if (!sha) {
+            PrintError(
+                WithReason(PedResultMessage(TPedCode::PedReadFailed, path), toolkit::SystemReason(error)));
+            readFailed = true;
+            continue;
+        }
+        TTestRecord record;
+        const TRecordReadResult read = LoadTestRecord(path, record);
+        if (read == TRecordReadCode::Missing)
+            PrintError(QStringLiteral("%1: no test details recorded").arg(path));
+        else if (!read)
+            PrintError(QStringLiteral("%1: %2").arg(path, RecordReadFailureMessage(path, read)));
+        else if (*sha != record.PedSha256)
+            PrintError(QStringLiteral("%1: %2").arg(path, TestDataChangedText));
+        else
+            PrintOut(QStringLiteral("%1: OK").arg(path));
+        recordFailed = recordFailed || !read || *sha != record.PedSha256;
+    }
+    // A file that cannot be read is the more basic fault.
+    return readFailed ? ExitReadFailed : recordFailed ? ExitRecordMismatch : ExitOk;
+}
+
+} // namespace cli

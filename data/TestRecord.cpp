@@ -1,0 +1,148 @@
+#include "data/TestRecord.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QJsonValue>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The text fields with their keys, in the order the file and the user see them.
+struct TTextField {
+    const char* Key;
+    QString TTestRecord::*Member;
+};
+const TTextField TextFields[] = {
+    {"make", &TTestRecord::Make},
+    {"model", &TTestRecord::Model},
+    {"registration", &TTestRecord::Registration},
+    {"load_condition", &TTestRecord::LoadCondition},
+    {"procedure", &TTestRecord::Procedure},
+    {"brake_condition", &TTestRecord::BrakeCondition},
+    {"operator", &TTestRecord::Operator},
+    {"site", &TTestRecord::Site},
+    {"notes", &TTestRecord::Notes},
+    {"ped_sha256", &TTestRecord::PedSha256},
+};
+struct TNumberField {
+    const char* Key;
+    std::optional<double> TTestRecord::*Member;
+};
+const TNumberField NumberFields[] = {
+    {"odometer_km", &TTestRecord::OdometerKm},
+    {"ambient_temperature_c", &TTestRecord::AmbientTemperatureC},
+};
+struct TTimeField {
+    const char* Key;
+    QDateTime TTestRecord::*Member;
+};
+const TTimeField TimeFields[] = {
+    {"written_at", &TTestRecord::WrittenAt},
+    {"changed_at", &TTestRecord::ChangedAt},
+};
+
+TTestRecordResult WrongType(const char* key, const char* what) {
+    return TTestRecordResult::Failure(
+        TTestRecordCode::WrongType, 0,
+        QStringLiteral("field \"%1\" is not %2").arg(QLatin1String(key), QLatin1String(what)));
+}
+
+QString NumberText(double value) {
+    return QString::number(value, 'g', 12);
+}
+
+} // namespace
+
+bool TTestRecord::Empty() const {
+    for (const TTextField& field : TextFields)
+        if (field.Member != &TTestRecord::PedSha256 && !(this->*field.Member).isEmpty())
+            return false;
+    return !OdometerKm && !AmbientTemperatureC;
+}
+
+QByteArray EncodeTestRecord(const TTestRecord& record) {
+    QJsonObject object = record.Unknown;
+    for (const TTextField& field : TextFields)
+        object.insert(QLatin1String(field.Key), record.*field.Member);
+    for (const TNumberField& field : NumberFields) {
+        const std::optional<double>& value = record.*field.Member;
+        object.insert(QLatin1String(field.Key), value ? QJsonValue(*value) : QJsonValue(QJsonValue::Null));
+    }
+    for (const TTimeField& field : TimeFields) {
+        const QDateTime& time = record.*field.Member;
+        object.insert(QLatin1String(field.Key),
+                      time.isValid() ? QJsonValue(time.toUTC().toString(Qt::ISODateWithMs)) : QJsonValue());
+    }
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+TTestRecordResult DecodeTestRecord(const QByteArray& json, TTestRecord& record) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError)
+        return TTestRecordResult::Failure(
+            TTestRecordCode::BadJson, 0,
+            QStringLiteral("%1 at offset %2").arg(error.errorString()).arg(error.offset));
+    if (!document.isObject())
+        return TTestRecordResult::Failure(TTestRecordCode::BadJson, 0, QStringLiteral("not a JSON object"));
+    QJsonObject object = document.object();
+
+    TTestRecord read;
+    for (const TTextField& field : TextFields) {
+        const QJsonValue value = object.take(QLatin1String(field.Key));
+        if (value.isString())
+            read.*field.Member = value.toString();
+        else if (!value.isUndefined() && !value.isNull())
+            return WrongType(field.Key, "a text");
+    }
+    for (const TNumberField& field : NumberFields) {
+        const QJsonValue value = object.take(QLatin1String(field.Key));
+        if (value.isDouble() && std::isfinite(value.toDouble()))
+            read.*field.Member = value.toDouble();
+        else if (!value.isUndefined() && !value.isNull())
+            return WrongType(field.Key, "a number");
+    }
+    for (const TTimeField& field : TimeFields) {
+        const QJsonValue value = object.take(QLatin1String(field.Key));
+        if (value.isUndefined() || value.isNull())
+            continue;
+        const QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+        if (!value.isString() || !time.isValid())
+            return WrongType(field.Key, "a date and time");
+        read.*field.Member = time.toUTC();
+    }
+    read.Unknown = object;
+    record = std::move(read);
+    return TTestRecordResult::Success();
+}
+
+QString Sha256Hex(const QByteArray& bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+std::vector<TTestRecordLine> TestRecordLines(const TTestRecord& record) {
+    const std::pair<const char*, QString> all[] = {
+        {"Make:", record.Make},
+        {"Model:", record.Model},
+        {"Registration or VIN:", record.Registration},
+        {"Odometer (km):", record.OdometerKm ? NumberText(*record.OdometerKm) : QString()},
+        {"Load condition:", record.LoadCondition},
+        {"Procedure or profile:", record.Procedure},
+        {"Brake condition:", record.BrakeCondition},
+        {"Operator:", record.Operator},
+        {"Site:", record.Site},
+        {"Ambient temperature (°C):",
+         record.AmbientTemperatureC ? NumberText(*record.AmbientTemperatureC) : QString()},
+        {"Notes:", record.Notes},
+        {"Details written:", record.WrittenAt.isValid() ? record.WrittenAt.toString(Qt::ISODate) : QString()},
+        {"Details changed:", record.ChangedAt.isValid() ? record.ChangedAt.toString(Qt::ISODate) : QString()},
+        {"Recorded SHA-256:", record.PedSha256},
+    };
+    std::vector<TTestRecordLine> lines;
+    for (const auto& [label, value] : all)
+        if (!value.isEmpty())
+            lines.push_back({QString::fromUtf8(label), value});
+    return lines;
+}

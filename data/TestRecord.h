@@ -1,0 +1,65 @@
+#pragma once
+// The details of a test that the PED file has no room for (vehicle, conditions, who and where),
+// kept as JSON in a file of their own beside it, with the SHA-256 of the PED file's bytes when the
+// details were written, so a later change to the test data shows.
+//
+// JSON keys (snake_case, one object): make, model, registration (or VIN), odometer_km, load_condition,
+// procedure, brake_condition, operator, site, ambient_temperature_c, notes, ped_sha256, written_at,
+// changed_at (ISO 8601 UTC). Numbers may be null or missing. Keys this version does not know are kept
+// and written back unchanged, so a later version's record survives an edit here.
+
+#include "toolkit/Result.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+struct TTestRecord {
+    QString Make;
+    QString Model;
+    QString Registration; // registration number or VIN
+    std::optional<double> OdometerKm;
+    QString LoadCondition;
+    QString Procedure; // procedure or criteria profile used
+    QString BrakeCondition;
+    QString Operator;
+    QString Site;
+    std::optional<double> AmbientTemperatureC;
+    QString Notes;
+    QString PedSha256;   // lower-case hex of the PED file's bytes
+    QDateTime WrittenAt; // when the record was first written (UTC)
+    QDateTime ChangedAt; // when it was last written (UTC)
+    QJsonObject Unknown; // keys of a later version, written back as read
+
+    // True when no detail was entered (the hash and times do not count).
+    bool Empty() const;
+    friend bool operator==(const TTestRecord&, const TTestRecord&) = default;
+};
+
+enum class TTestRecordCode {
+    Ok,
+    BadJson,   // not JSON, or not one object (Detail says where)
+    WrongType, // a field has the wrong type (Detail names it)
+};
+using TTestRecordResult = toolkit::TResult<TTestRecordCode>;
+
+// The record as JSON text (indented, UTF-8).
+QByteArray EncodeTestRecord(const TTestRecord& record);
+// Reads JSON text; the record is changed only on Ok.
+TTestRecordResult DecodeTestRecord(const QByteArray& json, TTestRecord& record);
+
+// Lower-case hex SHA-256 of bytes.
+QString Sha256Hex(const QByteArray& bytes);
+
+// The record's fields as the user reads them: label and value, empty values left out.
+struct TTestRecordLine {
+    QString Label;
+    QString Value;
+};
+std::vector<TTestRecordLine> TestRecordLines(const TTestRecord& record);
+
+// The warning shown wherever a record's hash differs from its PED file.
+inline const QString TestDataChangedText =
+    QStringLiteral("the test data was changed after its details were recorded");
