@@ -1,0 +1,103 @@
+// tarvix-cli verify and info with the test details beside real PED files.
+#include "data/TestRecord.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Tool = QStringLiteral(TARVIX_BINARY_DIR "/cli/tarvix-cli");
+// 42, 5 March 2011 14:07:09.250, rate 10, samples 123 and -4.
+const QByteArray Ped = QByteArray::fromHex("5045441A01002A0000000503DB070E0709FA00020000000A007B00FCFF");
+
+struct TRun {
+    int Exit = -1;
+    QString Out, Err;
+};
+TRun RunTool(const QStringList& args) {
+    QProcess p;
+    p.start(Tool, args);
+    TRun r;
+    if (p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit)
+        r = {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+             QString::fromUtf8(p.readAllStandardError())};
+    return r;
+}
+
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The record as the window writes it: the hash is of the file's bytes, not computed by the codec.
+QByteArray RecordFor(const QByteArray& ped) {
+    return QByteArray(R"({"make":"Volvo","odometer_km":81000,"operator":"Ann","ped_sha256":")") +
+           QCryptographicHash::hash(ped, QCryptographicHash::Sha256).toHex() + "\"}";
+}
+
+enum class TState { Matching, FlippedByte, NoRecord, BadJson, NoPedFile };
+struct VerifyCase {
+    const char* name;
+    TState state;
+    int exit;
+    const char* line; // %1 is the path; in standard output for 0, standard error otherwise
+};
+
+class Verify : public testing::TestWithParam<VerifyCase> {};
+
+TEST_P(Verify, ChecksEachFileAgainstItsRecord) {
+    const VerifyCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString good = dir.filePath(QStringLiteral("good.PED"));
+    const QString path = dir.filePath(QStringLiteral("run.PED"));
+    Write(good, Ped);
+    Write(good + QStringLiteral(".json"), RecordFor(Ped));
+    QByteArray bytes = Ped;
+    if (c.state == TState::FlippedByte)
+        bytes[bytes.size() - 1] = char(bytes.back() ^ 0x01);
+    if (c.state != TState::NoPedFile)
+        Write(path, bytes);
+    if (c.state != TState::NoRecord)
+        Write(path + QStringLiteral(".json"),
+              c.state == TState::BadJson ? QByteArray("{\"make\":") : RecordFor(Ped));
+
+    const TRun run = RunTool({QStringLiteral("verify"), good, path});
+    EXPECT_EQ(run.Exit, c.exit) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.startsWith(good + QStringLiteral(": OK\n"))) << "a good file is reported as good";
+    EXPECT_TRUE((c.exit == 0 ? run.Out : run.Err).contains(QString::fromUtf8(c.line).arg(path)))
+        << run.Out.toStdString() << run.Err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Verify,
+    testing::Values(VerifyCase{"Matching", TState::Matching, 0, "%1: OK"},
+                    VerifyCase{"OneFlippedByte", TState::FlippedByte, 12,
+                               "%1: the test data was changed after its details were recorded"},
+                    VerifyCase{"NoRecord", TState::NoRecord, 12, "%1: no test details recorded"},
+                    VerifyCase{"BadJson", TState::BadJson, 12,
+                               "%1: The test details in file \"%1.json\" could not be read"},
+                    VerifyCase{"NoPedFile", TState::NoPedFile, 1, "Failed to read from file \"%1\""}),
+    [](const testing::TestParamInfo<VerifyCase>& info) { return std::string(info.param.name); });
+
+TEST(InfoWithDetails, PrintsTheFieldsAfterTheTestAndWhetherTheyMatch) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("run.PED"));
+    Write(path, Ped);
+    const TRun without = RunTool({QStringLiteral("info"), path});
+    Write(path + QStringLiteral(".json"), RecordFor(Ped));
+    const TRun with = RunTool({QStringLiteral("info"), path});
+    ASSERT_EQ(with.Exit, 0);
+    EXPECT_TRUE(with.Out.startsWith(without.Out)) << "the test's own lines stay as they are";
+    EXPECT_EQ(
+        with.Out.mid(without.Out.size()).toStdString(),
+        QStringLiteral("Test details: %1.json\nMake: Volvo\nOdometer (km): 81000\nOperator: Ann\n"
+                       "Recorded SHA-256: %2\nTest data: matches its details\n")
+            .arg(path, QString::fromLatin1(QCryptographicHash::hash(Ped, QCryptographicHash::Sha256).toHex()))
+            .toStdString());
+}
+
+} // namespace
