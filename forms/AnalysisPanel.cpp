@@ -84,8 +84,18 @@ analysis::TApplicationSettings ApplicationSettingsFromStore() {
 
 TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pAnalysis"));
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    // The test's details (vehicle, conditions) on top, beside what is analysed.
+    auto* top = new QHBoxLayout;
+    Details = new QPushButton(QStringLiteral("&Test Details…"), this);
+    Details->setObjectName(QStringLiteral("bbTestDetails"));
+    Details->setAutoDefault(false);
+    top->addWidget(Details);
+    top->addStretch(1);
+    column->addLayout(top);
+    auto* layout = new QHBoxLayout;
+    column->addLayout(layout, 1);
 
     auto* applications = new QGroupBox(QStringLiteral("Brake applications"), this);
     auto* applicationsLayout = new QVBoxLayout(applications);
@@ -150,6 +160,7 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     });
     connect(Applications, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { emit ApplicationActivated(row); });
+    connect(Details, &QPushButton::clicked, this, &TAnalysisPanel::DetailsWanted);
     connect(Copy, &QPushButton::clicked, this, [this] {
         if (QClipboard* clipboard = QApplication::clipboard(); clipboard && !ReadoutText().isEmpty())
             clipboard->setText(ReadoutText());

@@ -37,11 +37,13 @@ public:
     QComboBox& ProfileBox() { return *Profiles; }
     QTableWidget& ReadoutTable() { return *Readout; }
     QPushButton& CopyButton() { return *Copy; }
+    QPushButton& DetailsButton() { return *Details; }
 
 signals:
     void ProfileChosen(const QString& path); // empty: none
     void ProfileFileWanted();                // "Profile File…" was chosen
     void ApplicationActivated(int index);    // a row of the table was double-clicked
+    void DetailsWanted();                    // "Test Details…" was clicked
 
 private:
     QTableWidget* Applications = nullptr;
@@ -51,6 +53,7 @@ private:
     QTableWidget* Readout = nullptr;
     QLabel* ReadoutHint = nullptr;
     QPushButton* Copy = nullptr;
+    QPushButton* Details = nullptr;
     analysis::TTextTable Shown; // the read-out on view
     int ChosenIndex = 0;        // where the list goes back to when the file entry is left
 };

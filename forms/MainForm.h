@@ -7,6 +7,7 @@
 #include "analysis/Texts.h"
 #include "data/ForceSeries.h"
 #include "data/Tarvixdata.h"
+#include "data/TestRecord.h"
 #include "files/Export.h"
 #include "forms/Dialogs.h"
 #include "widgets/StringGrid.h"
@@ -35,6 +36,20 @@ public:
     ~TMain() override;
 
     TTarvixData TestData; // the test on display
+    // Its details (MainFormDetails.cpp), kept beside the PED file as "<file>.json": read by Open,
+    // written by Save As, and at once when edited for a test already saved. A download starts
+    // with none.
+    TTestRecord TestRecord;
+    // "Test Details…": edits TestRecord in the dialog; ApplyTestDetails stores what was accepted.
+    void bbTestDetailsClick();
+    void ApplyTestDetails(const TTestRecord& record);
+    // Reads the details beside a PED file just opened (messages included) / writes them beside a
+    // file just saved / forgets them for a downloaded test.
+    void ReadTestRecord(const QString& pedPath);
+    void WriteTestRecord(const QString& pedPath);
+    void ClearTestRecord();
+    // The warning line shown while the details do not match the PED file; empty when hidden.
+    QString RecordWarningShown() const;
 
     // Non-visual members: the three file dialogs.
     TFileDialog OpenDialog;
@@ -151,4 +166,11 @@ private:
     QToolButton* bbAnalysis = nullptr;
     void PlaceAnalysisButton();       // in the graph's top right corner
     bool SelectingForCursors = false; // the window, not the user, is selecting rows
+
+    // Test details (MainFormDetails.cpp).
+    void SetUpDetails();
+    void ShowTestRecordState();            // the warning line and the Details button
+    QString TestFileSha256;                // of the PED file when opened or saved; empty until then
+    bool RecordMismatch = false;           // the details were recorded for other data
+    class QLabel* RecordWarning = nullptr; // owned by the window
 };

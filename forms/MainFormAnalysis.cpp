@@ -106,6 +106,7 @@ void TMain::SetUpAnalysis() {
     connect(ui->sgDataTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TMain::TableSelectionChanged);
 
+    SetUpDetails();
     bbAnalysis->setChecked(LoadSettingFlag(PanelKey));
 }
 
@@ -168,6 +169,7 @@ void TMain::UpdateAnalysis() {
     Analysis =
         TestData.HasTest ? analysis::Analyse(TestData, ApplicationSettings, Profile) : analysis::TAnalysis{};
     AnalysisPanel->ShowAnalysis(Analysis);
+    ShowTestRecordState();
     TChart& chart = *ui->cGraph;
     // The marks belong to the panel: without it the graph stays as it always was.
     chart.SetOverlay(AnalysisPanel->isHidden()

@@ -37,6 +37,7 @@ bool SaveTestTo(TMain& main, const QString& path) {
     const TWriteResult saved = SavePedFile(main.TestData, path);
     if (saved) {
         main.UpdateCaption(path);
+        main.WriteTestRecord(path);
         return true;
     }
     ApplicationMessageBox(&main, WithReason(WriteFailureMessage(path), saved.Reason()),
@@ -50,6 +51,7 @@ void OpenTestFrom(TMain& main, const QString& path) {
     if (result) {
         main.UpdateCaption(path);
         main.DisplayData();
+        main.ReadTestRecord(path);
         return;
     }
     const QString message = PedResultMessage(result.Code, path);
@@ -126,6 +128,7 @@ void TMain::bbDownloadClick() {
         return;
     // Finish accepts with the downloaded test; taking it leaves the wizard's record cleared.
     TestData = DownloadWizard->TakeDownloadedData();
+    ClearTestRecord();
     DisplayData();
     UpdateCaption(UntitledName);
 }

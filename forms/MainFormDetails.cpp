@@ -1,0 +1,132 @@
+// The main window's test details: the "Test Details…" dialog, the record beside the PED file on
+// Open and Save As, and the warning line while the record was written for other test data.
+//
+// Details edited for a test that has a file are written beside it at once; for a downloaded
+// test they are kept until Save As writes them. The recorded SHA-256 is the PED file's as it was
+// opened or saved, so a record that no longer matches keeps its old value (and its warning)
+// until it is written for new data.
+#include "forms/AnalysisPanel.h"
+#include "forms/MainForm.h"
+#include "forms/TestDetailsForm.h"
+#include "ui_MainForm.h"
+
+#include "data/Messages.h"
+#include "files/TestRecordFile.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QString MismatchMessage(const QString& pedPath) {
+    return QStringLiteral("The test details in file \"%1\" do not match the test: %2.")
+        .arg(TestRecordPath(pedPath), TestDataChangedText);
+}
+
+} // namespace
+
+void TMain::SetUpDetails() {
+    // Hidden, the line takes no room: the window looks as ever while the details match.
+    RecordWarning = new QLabel(ui->centralwidget);
+    RecordWarning->setObjectName(QStringLiteral("lRecordWarning"));
+    RecordWarning->setStyleSheet(QStringLiteral("color: rgb(190, 0, 0); font-weight: bold;"));
+    RecordWarning->setWordWrap(true);
+    RecordWarning->hide();
+    ui->loMain->insertWidget(1, RecordWarning); // under the buttons
+    connect(AnalysisPanel, &TAnalysisPanel::DetailsWanted, this, &TMain::bbTestDetailsClick);
+}
+
+void TMain::ShowTestRecordState() {
+    if (!RecordWarning)
+        return;
+    AnalysisPanel->DetailsButton().setEnabled(TestData.HasTest);
+    const bool warn = TestData.HasTest && RecordMismatch;
+    RecordWarning->setText(warn ? QStringLiteral("Warning: %1.").arg(TestDataChangedText) : QString());
+    RecordWarning->setVisible(warn);
+}
+
+QString TMain::RecordWarningShown() const {
+    return RecordWarning && !RecordWarning->isHidden() ? RecordWarning->text() : QString();
+}
+
+void TMain::bbTestDetailsClick() {
+    if (!TestData.HasTest)
+        return;
+    TTestDetailsForm form(this);
+    TTestRecord shown = TestRecord;
+    if (shown.Procedure.isEmpty())
+        shown.Procedure = AnalysisPanel->ProfileBox().currentIndex() > 0
+                              ? AnalysisPanel->ProfileBox().currentText()
+                              : QString();
+    form.SetRecord(shown);
+    if (form.exec() != QDialog::Accepted)
+        return;
+    form.RememberRecentValues();
+    ApplyTestDetails(form.Record());
+}
+
+void TMain::ApplyTestDetails(const TTestRecord& record) {
+    TestRecord = record;
+    if (TestData.Saved && !TestData.FileName.isEmpty())
+        WriteTestRecord(TestData.FileName);
+}
+
+void TMain::ClearTestRecord() {
+    TestRecord = {};
+    TestFileSha256.clear();
+    RecordMismatch = false;
+    ShowTestRecordState();
+}
+
+void TMain::ReadTestRecord(const QString& pedPath) {
+    TestRecord = {};
+    RecordMismatch = false;
+    TestFileSha256 = FileSha256(pedPath).value_or(QString());
+    TTestRecord read;
+    const TRecordReadResult result = LoadTestRecord(pedPath, read);
+    if (result == TRecordReadCode::Missing) {
+        ShowTestRecordState();
+        return;
+    }
+    if (!result) {
+        // The test stands without its details; the file is left for the user to look at.
+        ShowTestRecordState();
+        ApplicationMessageBox(this,
+                              RecordReadFailureMessage(pedPath, result) +
+                                  QStringLiteral("\nThe test is shown without its details."),
+                              mb::OK | mb::IconWarning);
+        return;
+    }
+    TestRecord = read;
+    RecordMismatch = TestFileSha256.isEmpty() || read.PedSha256 != TestFileSha256;
+    ShowTestRecordState();
+    if (RecordMismatch)
+        ApplicationMessageBox(this, MismatchMessage(pedPath), mb::OK | mb::IconWarning);
+}
+
+void TMain::WriteTestRecord(const QString& pedPath) {
+    TestFileSha256 = FileSha256(pedPath).value_or(QString());
+    if (TestRecord.Empty() && TestRecord.Unknown.isEmpty()) {
+        // Nothing to record: a record left from a test this save replaced would only mislead.
+        QFile::remove(TestRecordPath(pedPath));
+        return;
+    }
+    TTestRecord record = TestRecord;
+    if (!RecordMismatch)
+        record.PedSha256 = TestFileSha256;
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (!record.WrittenAt.isValid())
+        record.WrittenAt = now;
+    record.ChangedAt = now;
+    const TWriteResult saved = SaveTestRecord(pedPath, record);
+    if (!saved) {
+        ApplicationMessageBox(this, WithReason(WriteFailureMessage(TestRecordPath(pedPath)), saved.Reason()),
+                              mb::OK | mb::IconError);
+        return;
+    }
+    TestRecord = record;
+    RecordMismatch = record.PedSha256 != TestFileSha256;
+    ShowTestRecordState();
+}

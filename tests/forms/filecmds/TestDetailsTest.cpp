@@ -1,0 +1,171 @@
+// The test details in the real main window, offscreen: the record read on Open (matching,
+// changed test data, unreadable), written beside the PED file when edited or saved, and the
+// Test Details dialog's recent operators and sites.
+#include "data/TestRecord.h"
+#include "files/TestRecordFile.h"
+#include "forms/Forms.h"
+#include "forms/MainForm.h"
+#include "forms/TestDetailsForm.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray Ped = QByteArray::fromHex("5045441A01002A0000000503DB070E0709FA00020000000A007B00FCFF");
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void Write(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+QString Sha(const QByteArray& bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+// The recorded hash as an independent reader of the JSON sees it.
+QString RecordedSha(const QString& pedPath) {
+    return QJsonDocument::fromJson(Bytes(pedPath + QStringLiteral(".json")))
+        .object()
+        .value(QStringLiteral("ped_sha256"))
+        .toString();
+}
+
+class Details : public testing::Test {
+protected:
+    QTemporaryDir Dir;
+    QString PedPath = Dir.filePath(QStringLiteral("run.PED"));
+    void SetUp() override {
+        CreateForms();
+        Main->show();
+    }
+    void TearDown() override {
+        Main->TestData.Saved = true;
+        DestroyForms();
+    }
+};
+
+enum class TRecord { Matching, FlippedPedByte, BadJson, WrongType };
+struct OpenCase {
+    const char* name;
+    TRecord record;
+    const char* message; // how the one message starts, %1 the record's path; empty: no message
+    bool warning;
+};
+
+class OpenDetails : public Details, public testing::WithParamInterface<OpenCase> {};
+
+TEST_P(OpenDetails, OpensTheTestAndWarnsWhenItsDetailsDoNotMatch) {
+    const OpenCase& c = GetParam();
+    QByteArray ped = Ped;
+    if (c.record == TRecord::FlippedPedByte)
+        ped[ped.size() - 2] = char(ped[ped.size() - 2] ^ 0x10);
+    Write(PedPath, ped);
+    const QByteArray json = c.record == TRecord::BadJson ? QByteArray("{\"make\": \"Volvo\"")
+                            : c.record == TRecord::WrongType
+                                ? QByteArray("{\"odometer_km\": \"many\"}")
+                                : R"({"make":"Volvo","ped_sha256":")" + Sha(Ped).toLatin1() + "\"}";
+    Write(PedPath + QStringLiteral(".json"), json);
+
+    TScriptedDialogsScope dialogs;
+    if (*c.message)
+        dialogs->ExpectMessage(mb::IdOk);
+    Main->OpenFileAtStart(PedPath);
+
+    if (*c.message) {
+        ASSERT_EQ(dialogs->Messages().size(), 1u);
+        const QString shown = dialogs->Messages().front().Text;
+        EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.message).arg(PedPath + QStringLiteral(".json"))))
+            << shown.toStdString();
+    }
+    EXPECT_TRUE(Main->TestData.HasTest) << "the test opens whatever its details";
+    EXPECT_EQ(Main->RecordWarningShown().contains(TestDataChangedText), c.warning);
+    const bool readable = c.record == TRecord::Matching || c.record == TRecord::FlippedPedByte;
+    EXPECT_EQ(Main->TestRecord.Make, readable ? QStringLiteral("Volvo") : QString());
+    EXPECT_EQ(Bytes(PedPath), ped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, OpenDetails,
+    testing::Values(OpenCase{"Matching", TRecord::Matching, "", false},
+                    OpenCase{"OneFlippedPedByte", TRecord::FlippedPedByte,
+                             "The test details in file \"%1\" do not match the test: "
+                             "the test data was changed after its details "
+                             "were recorded.",
+                             true},
+                    OpenCase{"BadJson", TRecord::BadJson,
+                             "The test details in file \"%1\" could not be read: ", false},
+                    OpenCase{"WrongType", TRecord::WrongType,
+                             "The test details in file \"%1\" could not be read: field "
+                             "\"odometer_km\" is not a number.\nThe test "
+                             "is shown without its details.",
+                             false}),
+    [](const testing::TestParamInfo<OpenCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Details, EditingTheDetailsOfASavedTestLeavesItsPedBytesAlone) {
+    Write(PedPath, Ped);
+    TScriptedDialogsScope dialogs;
+    Main->OpenFileAtStart(PedPath);
+    TTestRecord record;
+    record.Make = QStringLiteral("Volvo");
+    record.Operator = QStringLiteral("Ann");
+    Main->ApplyTestDetails(record);
+
+    EXPECT_EQ(Bytes(PedPath), Ped);
+    EXPECT_EQ(RecordedSha(PedPath), Sha(Ped));
+    Main->OpenFileAtStart(PedPath); // no message: the details match
+    EXPECT_EQ(Main->TestRecord.Operator, QStringLiteral("Ann"));
+    EXPECT_TRUE(Main->RecordWarningShown().isEmpty());
+}
+
+TEST_F(Details, SaveAsWritesTheDetailsOfADownloadedTestBesideTheNewFile) {
+    Write(PedPath, Ped);
+    {
+        TScriptedDialogsScope dialogs;
+        Main->OpenFileAtStart(PedPath);
+    }
+    Main->TestData.Saved = false; // as a download is
+    Main->TestData.FileName.clear();
+    TTestRecord record;
+    record.Site = QStringLiteral("Bay 2");
+    Main->ApplyTestDetails(record);
+    EXPECT_FALSE(QFile::exists(PedPath + QStringLiteral(".json"))) << "kept until the test is saved";
+
+    const QString target = Dir.filePath(QStringLiteral("saved.PED"));
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectFileDialog(TScriptedDialogs::Choose(target));
+    Main->bbSaveAsClick();
+    EXPECT_EQ(RecordedSha(target), Sha(Bytes(target)));
+    TTestRecord read;
+    ASSERT_TRUE(LoadTestRecord(target, read));
+    EXPECT_EQ(read.Site, QStringLiteral("Bay 2"));
+    EXPECT_TRUE(read.WrittenAt.isValid());
+}
+
+TEST_F(Details, TheDialogOffersTheOperatorsAndSitesEnteredBefore) {
+    TTestRecord record;
+    record.Operator = QStringLiteral("Ann");
+    record.Site = QStringLiteral("Bay 2");
+    record.OdometerKm = 81000;
+    {
+        TTestDetailsForm form(Main);
+        form.SetRecord(record);
+        EXPECT_EQ(form.Record(), record);
+        form.RememberRecentValues();
+    }
+    TTestDetailsForm again(Main);
+    EXPECT_GE(again.OperatorBox().findText(QStringLiteral("Ann")), 0);
+    EXPECT_GE(again.SiteBox().findText(QStringLiteral("Bay 2")), 0);
+    EXPECT_GE(again.BrakeConditionBox().findText(QStringLiteral("after repair")), 0);
+}
+
+} // namespace
