@@ -1,5 +1,6 @@
 // tarvix-cli convert IN.PED OUT: reads a PED file and writes its test to OUT, in the format that
-// OUT's extension names (compared without regard to case).
+// OUT's extension names (compared without regard to case). --semicolon makes a CSV output the
+// export's "CSV, semicolon separated" type.
 
 #include "cli/Cli.h"
 #include "cli/Progress.h"
@@ -45,6 +46,9 @@ int writeCsv(TTarvixData& record, const QString& path) {
 int writeXls(TTarvixData& record, const QString& path) {
     return writeExport(record, path, TExportFormat::Xls);
 }
+int writeCsvSemicolon(TTarvixData& record, const QString& path) {
+    return writeExport(record, path, TExportFormat::CsvSemicolon);
+}
 
 struct Target {
     const char* extension; // lower case, with the dot
@@ -66,7 +70,9 @@ const Target Targets[] = {
 
 } // namespace
 
-int RunConvert(const QStringList& args) {
+int RunConvert(const QStringList& arguments) {
+    QStringList args = arguments;
+    const bool semicolon = args.removeAll(QStringLiteral("--semicolon")) > 0;
     if (args.size() != 2)
         return UsageError(QStringLiteral("convert"),
                           QStringLiteral("expects an input PED file and an output file"));
@@ -86,6 +92,13 @@ int RunConvert(const QStringList& args) {
         return UsageError(
             QStringLiteral("convert"),
             QStringLiteral("cannot write files of type \"%1\"").arg(toolkit::ExtractFileExt(out)));
+    if (semicolon) {
+        if (target != &Targets[1])
+            return UsageError(QStringLiteral("convert"),
+                              QStringLiteral("\"--semicolon\" is for CSV outputs"));
+        static const Target semicolonCsv{".csv", writeCsvSemicolon};
+        target = &semicolonCsv;
+    }
 
     if (const int refused = RefuseOutputOverInput(QStringLiteral("convert"), in, out); refused != ExitOk)
         return refused;

@@ -32,6 +32,7 @@ TMain::TMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMa
     SetUpControls();
     SetUpAnalysis();
     SetUpFileDialogs();
+    SetUpGraphAndExportTypes();
     SetUpShortcuts();
     ConnectEvents();
 
@@ -77,6 +78,9 @@ void TMain::SetUpControls() {
     pmGraph = new QMenu(this);
     pmGraph->setObjectName(QStringLiteral("pmGraph"));
     pmGraph->addAction(ui->pmGraph_CopyGraph);
+    pmGraph_SaveGraphAs = new QAction(QStringLiteral("Save Graph As\u2026"), this);
+    pmGraph_SaveGraphAs->setObjectName(QStringLiteral("pmGraph_SaveGraphAs"));
+    pmGraph->addAction(pmGraph_SaveGraphAs);
     pmGraph_FitForceAxis = new QAction(QStringLiteral("Fit Force Axis to Test"), this);
     pmGraph_FitForceAxis->setObjectName(QStringLiteral("pmGraph_FitForceAxis"));
     pmGraph_FitForceAxis->setCheckable(true);
@@ -154,6 +158,7 @@ void TMain::ConnectEvents() {
     connect(ui->pmDataTable_Copy, &QAction::triggered, this, &TMain::pmDataTable_CopyClick);
     connect(ui->pmDataTable_SelectAll, &QAction::triggered, this, &TMain::pmDataTable_SelectAllClick);
     connect(ui->pmGraph_CopyGraph, &QAction::triggered, this, &TMain::pmGraph_CopyGraphClick);
+    connect(pmGraph_SaveGraphAs, &QAction::triggered, this, &TMain::pmGraph_SaveGraphAsClick);
     connect(pmGraph_FitForceAxis, &QAction::toggled, this, [this](bool fit) {
         ui->cGraph->SetFitForceAxis(fit); // Copy Graph and the report draw the chart's view
         SaveFitForceAxis(fit);

@@ -57,6 +57,11 @@ public:
     TFileDialog ExportDialog;
     // Sets the three dialogs' titles, filters and options; the constructor calls it once.
     void SetUpFileDialogs();
+    // "Save Graph As..." from the graph's popup menu: PNG, SVG or PDF.
+    TFileDialog GraphDialog;
+    // Sets GraphDialog up and adds the export's semicolon type after the two others; the
+    // constructor calls it after SetUpFileDialogs.
+    void SetUpGraphAndExportTypes();
 
     // Rebuilds the whole display from TestData.
     void DisplayData();
@@ -90,6 +95,8 @@ public:
     void pmDataTable_CopyClick();
     void pmDataTable_SelectAllClick();
     void pmGraph_CopyGraphClick();
+    void pmGraph_SaveGraphAsClick();
+    void GraphDialogTypeChange();
     void bbPrintClick();
     void bbAboutClick();
 
@@ -97,6 +104,8 @@ public:
     // ui->pmDataTable_SelectAll and ui->pmGraph_CopyGraph. Owned by the window.
     QMenu* pmDataTable = nullptr;
     QMenu* pmGraph = nullptr;
+    // pmGraph's item "Save Graph As...": the graph as drawn, cursors and analysis marks included.
+    QAction* pmGraph_SaveGraphAs = nullptr;
     // pmGraph's check item "Fit Force Axis to Test", remembered in the settings store.
     QAction* pmGraph_FitForceAxis = nullptr;
     // pmGraph's check item "Cursors" (key C on the graph): cursors A and B.

@@ -1,5 +1,5 @@
 // The main window's commands that hand the test on: Export to an Excel or CSV file, the
-// table's Copy and Select All, Copy Graph, and the Print and About buttons.
+// table's Copy and Select All, Copy Graph and Save Graph As, and the Print and About buttons.
 #include "forms/BackgroundJob.h"
 #include "forms/MainForm.h"
 #include "ui_MainForm.h"
@@ -8,6 +8,7 @@
 #include "data/Messages.h"
 #include "files/Export.h"
 #include "forms/Forms.h"
+#include "report/GraphFile.h"
 #include "toolkit/Toolkit.h"
 #include "widgets/Chart.h"
 
@@ -35,6 +36,12 @@ namespace {
 // The export dialog's filters, by their 1-based index.
 constexpr int ExportFilterXls = 1;
 constexpr int ExportFilterCsv = 2;
+constexpr int ExportFilterCsvSemicolon = 3;
+const QString ExportSemicolonType = QStringLiteral("CSV, semicolon separated (*.CSV)|*.CSV");
+// The graph dialog's filters, in the order of TGraphFileFormat.
+const QString GraphFilter =
+    QStringLiteral("PNG image (*.png)|*.png|SVG drawing (*.svg)|*.svg|PDF document (*.pdf)|*.pdf");
+const char* const GraphExtensions[] = {"png", "svg", "pdf"};
 // Copies of more rows than this show the wait cursor.
 constexpr int BusyCursorRows = 20000;
 // Copies of more rows than this (about 0.2 s of formatting) run on a worker thread.
@@ -66,6 +73,9 @@ void TMain::bbExportClick() {
         break;
     case ExportFilterCsv:
         format = TExportFormat::Csv;
+        break;
+    case ExportFilterCsvSemicolon:
+        format = TExportFormat::CsvSemicolon;
         break;
     default:
         return; // the dialog offers no other type
@@ -146,11 +156,32 @@ void TMain::ExportDialogTypeChange() {
         ExportDialog.DefaultExt = QStringLiteral("XLS");
         break;
     case ExportFilterCsv:
+    case ExportFilterCsvSemicolon:
         ExportDialog.DefaultExt = QStringLiteral("CSV");
         break;
     default:
         break;
     }
+}
+
+void TMain::SetUpGraphAndExportTypes() {
+    if (!ExportDialog.Filter.contains(ExportSemicolonType))
+        ExportDialog.Filter += QLatin1Char('|') + ExportSemicolonType;
+
+    GraphDialog.Kind = TFileDialog::TKind::Save;
+    GraphDialog.Title = QStringLiteral("Save Graph As");
+    GraphDialog.Filter = GraphFilter;
+    GraphDialog.DefaultExt = QLatin1String(GraphExtensions[0]);
+    GraphDialog.FilterIndex = 1;
+    GraphDialog.FileMustExist = false;
+    GraphDialog.OverwritePrompt = true;
+    GraphDialog.OnTypeChange = [this] { GraphDialogTypeChange(); };
+}
+
+void TMain::GraphDialogTypeChange() {
+    const int index = GraphDialog.FilterIndex - 1;
+    if (index >= 0 && index < int(std::size(GraphExtensions)))
+        GraphDialog.DefaultExt = QLatin1String(GraphExtensions[index]);
 }
 
 void TMain::pmDataTablePopup() {
@@ -233,6 +264,35 @@ void TMain::ReportCopyFailure(int error) {
 
 void TMain::pmGraph_CopyGraphClick() {
     Graph().CopyToClipboardBitmap();
+}
+
+void TMain::pmGraph_SaveGraphAsClick() {
+    GraphDialog.FileName = toolkit::FileNameWithoutExt(TestData.FileName);
+    if (!GraphDialog.Execute(this))
+        return;
+    const QString path = QFileInfo(GraphDialog.FileName).absoluteFilePath();
+    // A known extension names the type; any other name takes the type chosen in the dialog.
+    std::optional<TGraphFileFormat> format = GraphFileFormatOf(path);
+    if (!format) {
+        const int index = GraphDialog.FilterIndex - 1;
+        format = index >= 0 && index < int(std::size(GraphExtensions)) ? TGraphFileFormat(index)
+                                                                       : TGraphFileFormat::Png;
+    }
+    TWriteResult written;
+    try {
+        const TBusyCursor busy;
+        // As on screen: the chart's view and size, its cursors and the analysis' marks.
+        const TGraph graph = Graph().CurrentGraph();
+        written = WriteGraphFile(graph, Graph().size(), path, *format);
+    } catch (const std::bad_alloc&) {
+        written = TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
+    }
+    if (written)
+        return;
+    const QString message = written.Code == TWriteCode::OutOfMemory
+                                ? NoMemoryMessage(QStringLiteral("save the graph to"), path)
+                                : WriteFailureMessage(path);
+    ApplicationMessageBox(this, WithReason(message, written.Reason()), mb::OK | mb::IconError);
 }
 
 void TMain::bbPrintClick() {

@@ -39,8 +39,6 @@ TWriteResult RenderPng(const TGraph& graph, QSize size, QByteArray& bytes) {
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::TextAntialiasing);
         Paint(painter, graph, size);
     }
     QBuffer buffer(&bytes);

@@ -20,6 +20,7 @@ struct TConvertCase {
     int Exit;
     const char* Starts; // the output's first bytes (hex for the workbook)
     bool Hex;
+    const char* Option = nullptr;
 };
 
 class CliConvert : public testing::TestWithParam<TConvertCase> {};
@@ -37,10 +38,17 @@ TEST_P(CliConvert, WritesTheFormatTheExtensionNames) {
 
     const QString out = dir.filePath(QString::fromUtf8(c.Output));
     QProcess cli;
-    cli.start(QStringLiteral(TARVIX_BINARY_DIR "/cli/tarvix-cli"), {QStringLiteral("convert"), ped, out});
+    QStringList args{QStringLiteral("convert"), ped, out};
+    if (c.Option)
+        args << QString::fromUtf8(c.Option);
+    cli.start(QStringLiteral(TARVIX_BINARY_DIR "/cli/tarvix-cli"), args);
     ASSERT_TRUE(cli.waitForFinished(60000));
     const QString errors = QString::fromLocal8Bit(cli.readAllStandardError());
     EXPECT_EQ(cli.exitCode(), c.Exit) << errors.toStdString();
+    if (c.Exit == 64) {
+        EXPECT_FALSE(QFileInfo::exists(out));
+        return;
+    }
     if (c.Exit != 0) {
         EXPECT_TRUE(errors.contains(QStringLiteral("Failed to export data to file \"") + out +
                                     QStringLiteral("\", check that it is not already in use")))
@@ -60,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
                     TConvertCase{"LowerCaseXls", "out.xls", 0, "d0cf11e0a1b11ae1", true},
                     TConvertCase{"MixedCaseXls", "Out.Xls", 0, "d0cf11e0a1b11ae1", true},
                     TConvertCase{"CsvIntoAMissingFolderExitsFive", "missing/out.csv", 5, "", false},
-                    TConvertCase{"XlsIntoAMissingFolderExitsFive", "missing/out.xls", 5, "", false}),
+                    TConvertCase{"XlsIntoAMissingFolderExitsFive", "missing/out.xls", 5, "", false},
+                    TConvertCase{"SemicolonCsv", "out.CSV", 0,
+                                 "Time (s);Force (N)\r\n0;1\r\n0,1;2\r\n0,2;3\r\n", false, "--semicolon"},
+                    TConvertCase{"SemicolonForXlsIsWrongUsage", "out.xls", 64, "", false, "--semicolon"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // A pedal push of 600 samples (0 to 294.0 N and back) converted to CSV: Python's csv module

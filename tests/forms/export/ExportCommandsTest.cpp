@@ -26,7 +26,8 @@ using namespace exportforms;
 namespace {
 
 const QString ExportFilterText =
-    QStringLiteral("Excel file (*.XLS)|*.XLS|Comma-Separated Values file (*.CSV)|*.CSV");
+    QStringLiteral("Excel file (*.XLS)|*.XLS|Comma-Separated Values file (*.CSV)|*.CSV|"
+                   "CSV, semicolon separated (*.CSV)|*.CSV");
 
 // The system's reason follows on a line of its own.
 QString ExportFailureText(const QString& path, const char* reason = "No such file or directory") {
@@ -116,12 +117,23 @@ TEST_F(Export, CsvTypeGivesACsvFileAndIsKeptForTheNextExport) {
     EXPECT_EQ(dialogs->FileDialogs()[0].DefaultExt, QStringLiteral("CSV"));
 }
 
+TEST_F(Export, SemicolonTypeWritesADecimalComma) {
+    ShowExampleTest();
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectFileDialog(TScriptedDialogs::Choose(Path(QStringLiteral("Car 7")), 3));
+    Main->bbExportClick();
+    EXPECT_TRUE(dialogs->Messages().empty());
+    EXPECT_EQ(FileBytes(Path(QStringLiteral("Car 7.CSV"))),
+              QByteArray("Time (s);Force (N)\r\n0;1\r\n0,1;2\r\n0,2;3\r\n"));
+}
+
 TEST_F(Export, TypeChangeSetsTheDefaultExtensionOfTheChosenType) {
     ShowExampleTest();
     TScriptedDialogsScope dialogs;
     dialogs->ExpectFileDialog(TScriptedDialogs::CancelDialog());
     Main->bbExportClick(); // sets the dialog up
-    const std::pair<int, const char*> rows[] = {{2, "CSV"}, {1, "XLS"}, {3, "XLS"}, {0, "XLS"}, {2, "CSV"}};
+    const std::pair<int, const char*> rows[] = {{2, "CSV"}, {1, "XLS"}, {3, "CSV"}, {1, "XLS"},
+                                                {4, "XLS"}, {0, "XLS"}, {2, "CSV"}};
     for (const auto& [index, extension] : rows) {
         Main->ExportDialog.FilterIndex = index;
         ASSERT_TRUE(Main->ExportDialog.OnTypeChange);

@@ -457,13 +457,15 @@ TEST_F(MainWindow, PopupMenusHoldTheirItemsAndShortcuts) {
     EXPECT_EQ(items[2]->text(), "Select All");
     EXPECT_EQ(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
     const auto graphItems = Window->pmGraph->actions();
-    ASSERT_EQ(graphItems.size(), 3);
+    ASSERT_EQ(graphItems.size(), 4);
     EXPECT_EQ(graphItems[0]->objectName(), "pmGraph_CopyGraph");
     EXPECT_EQ(graphItems[0]->text(), "&Copy Graph");
-    EXPECT_EQ(graphItems[1]->text(), "Fit Force Axis to Test");
-    EXPECT_TRUE(graphItems[1]->isCheckable());
-    EXPECT_EQ(graphItems[2]->text(), "Cursors");
-    EXPECT_EQ(graphItems[2]->shortcut(), QKeySequence(Qt::Key_C));
+    EXPECT_EQ(graphItems[1]->objectName(), "pmGraph_SaveGraphAs");
+    EXPECT_EQ(graphItems[1]->text(), QStringLiteral("Save Graph As\u2026"));
+    EXPECT_EQ(graphItems[2]->text(), "Fit Force Axis to Test");
+    EXPECT_TRUE(graphItems[2]->isCheckable());
+    EXPECT_EQ(graphItems[3]->text(), "Cursors");
+    EXPECT_EQ(graphItems[3]->shortcut(), QKeySequence(Qt::Key_C));
 }
 
 struct TShortcutRow {
