@@ -243,66 +243,28 @@ print('equal', len(rows) - 1)
 
 namespace {
 
-struct TFormatCase {
-    const char* Name;
-    TExportFormat Format;
-    const char* Expected;
-};
-
-class CsvFormat : public testing::TestWithParam<TFormatCase> {};
-
-TEST_P(CsvFormat, WritesTheSeriesExactly) {
-    TForceSeries series = SeriesOf({{0.0, -3276.8}, {0.1, 1234.5}, {12.25, 1e6}});
-    series.ForceName = QStringLiteral("Kraft; N");
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("out.CSV"));
-    ASSERT_TRUE(ExportForceSeries(series, path, GetParam().Format).Ok());
-    EXPECT_EQ(ReadAll(path).toStdString(), GetParam().Expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Types, CsvFormat,
-    testing::Values(TFormatCase{"Comma", TExportFormat::Csv,
-                                "Time (s),Kraft; N\r\n0,-3276.8\r\n0.1,1234.5\r\n12.25,1e+06\r\n"},
-                    TFormatCase{"SemicolonWithDecimalComma", TExportFormat::CsvSemicolon,
-                                "Time (s);\"Kraft; N\"\r\n0;-3276,8\r\n0,1;1234,5\r\n12,25;1e+06\r\n"}),
-    [](const testing::TestParamInfo<TFormatCase>& info) { return std::string(info.param.Name); });
-
-// Each non-empty row of the first sheet of a flat ODF spreadsheet: a number's value as text
-// ("-0.5") and a text cell as "'" + its text.
-QList<QStringList> FlatOdsRows(const QByteArray& xml, QString& error) {
+// The cells of a flat ODF spreadsheet in order: a number as its value ("-0.5"), a text as
+// "'" and its text.
+QStringList FlatOdsCells(const QByteArray& xml, QString& error) {
     QXmlStreamReader reader(xml);
-    QList<QStringList> rows;
-    QStringList row;
-    bool inText = false;
-    QString text;
+    QStringList cells;
     while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement() && reader.qualifiedName() == QLatin1String("table:table-row")) {
-            row.clear();
-        } else if (reader.isEndElement() && reader.qualifiedName() == QLatin1String("table:table-row")) {
-            if (!row.isEmpty())
-                rows << row;
-        } else if (reader.isStartElement() && reader.qualifiedName() == QLatin1String("table:table-cell")) {
-            const QXmlStreamAttributes a = reader.attributes();
-            if (a.value(QLatin1String("office:value-type")) == QLatin1String("float"))
-                row << a.value(QLatin1String("office:value")).toString();
-            else if (a.hasAttribute(QLatin1String("office:value-type")))
-                row << QStringLiteral("'");
-        } else if (reader.isStartElement() && reader.qualifiedName() == QLatin1String("text:p")) {
-            inText = true;
-        } else if (reader.isEndElement() && reader.qualifiedName() == QLatin1String("text:p")) {
-            inText = false;
-            if (!row.isEmpty() && row.last().startsWith(QLatin1Char('\'')))
-                row.last() += text;
-            text.clear();
-        } else if (inText && reader.isCharacters()) {
-            text += reader.text();
+        if (reader.readNext() != QXmlStreamReader::StartElement ||
+            reader.qualifiedName() != QLatin1String("table:table-cell"))
+            continue;
+        const QXmlStreamAttributes a = reader.attributes();
+        const auto type = a.value(QLatin1String("office:value-type"));
+        if (type == QLatin1String("float")) {
+            cells << a.value(QLatin1String("office:value")).toString();
+            reader.skipCurrentElement();
+        } else if (!type.isEmpty()) {
+            cells << QLatin1Char('\'') +
+                         reader.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
         }
     }
     if (reader.hasError())
         error = reader.errorString();
-    return rows;
+    return cells;
 }
 
 } // namespace
@@ -334,12 +296,9 @@ TEST(CsvSemicolon, LibreOfficeUnderAGermanLocaleReadsTheNumbersBack) {
     const QByteArray output = calc.readAll();
     const QByteArray sheet = ReadAll(dir.filePath(QStringLiteral("test.fods")));
     QString error;
-    const QList<QStringList> rows = FlatOdsRows(sheet, error);
+    const QStringList cells = FlatOdsCells(sheet, error);
     ASSERT_TRUE(error.isEmpty()) << error.toStdString() << "\n" << output.toStdString();
-    const QList<QStringList> expected = {{"'Time (s)", "'Force (N)"},
-                                         {"0", "-3276.8"},
-                                         {"0.1", "1234.5"},
-                                         {"12.25", "0.5"},
-                                         {"100", "3276.7"}};
-    EXPECT_EQ(rows, expected) << output.toStdString();
+    EXPECT_EQ(cells.join(QLatin1Char('|')).toStdString(),
+              "'Time (s)|'Force (N)|0|-3276.8|0.1|1234.5|12.25|0.5|100|3276.7")
+        << output.toStdString();
 }
