@@ -7,6 +7,7 @@
 #include "analysis/Criteria.h"
 #include "data/Messages.h"
 #include "data/Tarvixdata.h"
+#include "files/TestRecordFile.h"
 #include "report/PdfReport.h"
 
 namespace cli {
@@ -65,6 +66,13 @@ int RunReport(const QStringList& args) {
         return result;
     if (analysed)
         options.Analysis = analysis::Analyse(record, {}, profile);
+    // The details beside the file go on the first page; an unreadable record is named and left out.
+    TTestRecord details;
+    if (const TRecordReadResult read = LoadTestRecord(in, details); read)
+        options.Details =
+            TestRecordReportLines(details, FileSha256(in) != std::optional<QString>(details.PedSha256));
+    else if (read != TRecordReadCode::Missing)
+        PrintError(QStringLiteral("tarvix-cli: report: ") + RecordReadFailureMessage(in, read));
     // The job title the main window would give: the file's name, then the program's title.
     options.Caption = CaptionFor(in);
     TWriteResult result;

@@ -146,3 +146,18 @@ std::vector<TTestRecordLine> TestRecordLines(const TTestRecord& record) {
             lines.push_back({QString::fromUtf8(label), value});
     return lines;
 }
+
+std::vector<TTestRecordLine> TestRecordReportLines(const TTestRecord& record, bool changed) {
+    std::vector<TTestRecordLine> lines = TestRecordLines(record);
+    // The last three are the record's own keeping: written, changed, hash.
+    std::erase_if(lines, [](const TTestRecordLine& line) {
+        return line.Label.startsWith(QLatin1String("Details ")) ||
+               line.Label.startsWith(QLatin1String("Recorded "));
+    });
+    for (TTestRecordLine& line : lines)
+        line.Value.replace(QLatin1Char('\n'),
+                           QLatin1Char(' ')); // the page prints a value as one wrapped line
+    if (changed)
+        lines.push_back({QStringLiteral("Warning:"), TestDataChangedText});
+    return lines;
+}

@@ -59,6 +59,9 @@ struct TTestRecordLine {
     QString Value;
 };
 std::vector<TTestRecordLine> TestRecordLines(const TTestRecord& record);
+// The lines a report's first page shows: the details without hash and times, and a warning line
+// when the test data was changed after they were recorded.
+std::vector<TTestRecordLine> TestRecordReportLines(const TTestRecord& record, bool changed);
 
 // The warning shown wherever a record's hash differs from its PED file.
 inline const QString TestDataChangedText =

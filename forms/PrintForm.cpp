@@ -67,10 +67,14 @@ TGraph TMainReportSource::Graph() const {
 std::optional<analysis::TAnalysis> TMainReportSource::Analysis() const {
     return Window.AnalysisShown();
 }
+std::vector<TTestRecordLine> TMainReportSource::DetailLines() const {
+    return TestRecordReportLines(Window.TestRecord, !Window.RecordWarningShown().isEmpty());
+}
 std::unique_ptr<TReportSource> TMainReportSource::Snapshot() const {
     // The window shows its test through the same texts a record source makes of it.
     auto snapshot = std::make_unique<TRecordReportSource>(Window.TestData, Caption(), Graph());
     snapshot->SetAnalysis(Analysis());
+    snapshot->SetDetailLines(DetailLines());
     return snapshot;
 }
 

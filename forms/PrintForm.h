@@ -36,6 +36,7 @@ public:
     QString CellText(int col, int row) const override;
     TGraph Graph() const override;
     std::optional<analysis::TAnalysis> Analysis() const override;
+    std::vector<TTestRecordLine> DetailLines() const override;
     std::unique_ptr<TReportSource> Snapshot() const override;
 
 private:

@@ -61,6 +61,7 @@ TWriteResult PrintReportToPdf(const TTarvixData& record, const QString& path,
             source = TRecordReportSource(record, options.Caption, shown);
             source.SetAnalysis(options.Analysis);
         }
+        source.SetDetailLines(options.Details);
         QByteArray pdf;
         if (TWriteResult made = MakeReportPdf(source, page, options.Content, pdf, pages, progress); !made)
             return made;

@@ -36,6 +36,8 @@ struct TPdfReportOptions {
     QString Caption;      // the document's title
     // The Analysis section's content (Content.Analysis); the graph then shows its marks.
     std::optional<analysis::TAnalysis> Analysis;
+    // The test's details on the first page (TestRecordReportLines); none by default.
+    std::vector<TTestRecordLine> Details;
 };
 
 // A test record's report written to a PDF file on A4 paper, through the same layout the

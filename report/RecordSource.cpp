@@ -22,6 +22,7 @@ TRecordReportSource::TRecordReportSource(TTarvixData record, QString caption, co
 std::unique_ptr<TReportSource> TRecordReportSource::Snapshot() const {
     auto copy = std::make_unique<TRecordReportSource>(Record, JobTitle, Shown);
     copy->SetAnalysis(AnalysisOfTest);
+    copy->SetDetailLines(Details);
     return copy;
 }
 

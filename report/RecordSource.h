@@ -24,6 +24,8 @@ public:
     TGraph Graph() const override;
     std::optional<analysis::TAnalysis> Analysis() const override { return AnalysisOfTest; }
     std::unique_ptr<TReportSource> Snapshot() const override;
+    std::vector<TTestRecordLine> DetailLines() const override { return Details; }
+    void SetDetailLines(std::vector<TTestRecordLine> lines) { Details = std::move(lines); }
 
     // The analysis the report's Analysis section prints (none by default).
     void SetAnalysis(std::optional<analysis::TAnalysis> analysis) { AnalysisOfTest = std::move(analysis); }
@@ -34,4 +36,5 @@ private:
     TForceSeries Points;
     TGraph Shown; // X and Y point at Points
     std::optional<analysis::TAnalysis> AnalysisOfTest;
+    std::vector<TTestRecordLine> Details;
 };

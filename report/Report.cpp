@@ -154,7 +154,21 @@ int TReport::PrintSummary(int y) {
         }
         y += lineHeight; // a blank line after each set
     }
-    return y;
+    // The test's details, where it has them, as a third set; notes wrap at the margin.
+    const std::vector<TTestRecordLine> details = Source.DetailLines();
+    if (details.empty())
+        return y;
+    int detailsWidth = 0;
+    for (const TTestRecordLine& line : details)
+        detailsWidth = std::max(detailsWidth, Canvas.TextWidth(line.Label + gap));
+    int lineHeight = 0;
+    for (const TTestRecordLine& line : details) {
+        lineHeight = Canvas.TextHeight(line.Label);
+        y = RoomFor(y, lineHeight);
+        Canvas.TextOut(PrintLeft, y, line.Label);
+        y = PrintWrapped(y, PrintLeft + std::max(labelWidth, detailsWidth), line.Value);
+    }
+    return y + lineHeight;
 }
 
 int TReport::RoomFor(int y, int height) {

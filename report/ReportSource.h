@@ -3,6 +3,7 @@
 // test record read from a file by the command line. Every text arrives ready to print.
 
 #include "analysis/Texts.h"
+#include "data/TestRecord.h"
 #include "report/Canvas.h"
 #include "toolkit/Toolkit.h"
 
@@ -31,6 +32,9 @@ public:
     // The analysis of the test (applications, profile and verdicts) for the report's Analysis
     // section; none where the source has none.
     virtual std::optional<analysis::TAnalysis> Analysis() const { return std::nullopt; }
+
+    // The test's details for the first page (TestRecordReportLines); none where it has none.
+    virtual std::vector<TTestRecordLine> DetailLines() const { return {}; }
 
     // A source with the same texts and graph that owns all it reads, so that a report can be
     // made from it on another thread while this one changes; nullptr where there is none.

@@ -1,5 +1,6 @@
 // tarvix-cli verify and info with the test details beside real PED files.
 #include "data/TestRecord.h"
+#include "support/PdfCheck.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -99,5 +100,35 @@ TEST(InfoWithDetails, PrintsTheFieldsAfterTheTestAndWhetherTheyMatch) {
             .arg(path, QString::fromLatin1(QCryptographicHash::hash(Ped, QCryptographicHash::Sha256).toHex()))
             .toStdString());
 }
+
+struct ReportCase {
+    const char* name;
+    bool changed;
+};
+class ReportDetails : public testing::TestWithParam<ReportCase> {};
+
+TEST_P(ReportDetails, PutsTheDetailsAndAnyWarningOnTheFirstPage) {
+    if (!HavePdfTools())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("run.PED"));
+    QByteArray ped = Ped;
+    if (GetParam().changed)
+        ped[ped.size() - 1] = char(ped.back() ^ 0x01);
+    Write(path, ped);
+    Write(path + QStringLiteral(".json"), RecordFor(Ped));
+    const QString pdf = dir.filePath(QStringLiteral("run.pdf"));
+    ASSERT_EQ(RunTool({QStringLiteral("report"), path, pdf}).Exit, 0);
+    const QStringList pages = ReadPdfPages(pdf);
+    ASSERT_FALSE(pages.isEmpty());
+    EXPECT_TRUE(pages.front().contains(QStringLiteral("Operator: Ann"))) << pages.front().toStdString();
+    EXPECT_EQ(pages.front().contains(QStringLiteral("Warning: ") + TestDataChangedText), GetParam().changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReportDetails,
+                         testing::Values(ReportCase{"Matching", false}, ReportCase{"Changed", true}),
+                         [](const testing::TestParamInfo<ReportCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
