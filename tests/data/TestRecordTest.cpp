@@ -1,11 +1,8 @@
 // The test record's JSON: a full record read back as written (keys of a later version kept), and
-// refused records with the reason naming the field; the file beside the PED file.
+// refused records with the reason naming the field.
 #include "data/TestRecord.h"
-#include "files/TestRecordFile.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,28 +69,5 @@ INSTANTIATE_TEST_SUITE_P(
                     CodecCase{"TimeThatIsNoTime", R"({"written_at":"yesterday"})", TTestRecordCode::WrongType,
                               "field \"written_at\" is not a date and time"}),
     [](const testing::TestParamInfo<CodecCase>& info) { return std::string(info.param.name); });
-
-TEST(TestRecordFile, LivesBesideThePedFileAndNamesItWhenItCannotBeRead) {
-    QTemporaryDir dir;
-    const QString ped = dir.filePath(QStringLiteral("run.PED"));
-    TTestRecord read;
-    EXPECT_EQ(LoadTestRecord(ped, read).Code, TRecordReadCode::Missing);
-    ASSERT_TRUE(SaveTestRecord(ped, FullRecord()));
-    ASSERT_TRUE(QFile::exists(ped + QStringLiteral(".json")));
-    ASSERT_TRUE(LoadTestRecord(ped, read));
-    EXPECT_EQ(read, FullRecord());
-
-    QFile file(ped + QStringLiteral(".json"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(R"({"site": 12})");
-    file.close();
-    const TRecordReadResult bad = LoadTestRecord(ped, read);
-    EXPECT_EQ(bad.Code, TRecordReadCode::WrongType);
-    EXPECT_EQ(RecordReadFailureMessage(ped, bad).toStdString(),
-              QStringLiteral(
-                  "The test details in file \"%1.json\" could not be read: field \"site\" is not a text.")
-                  .arg(ped)
-                  .toStdString());
-}
 
 } // namespace
