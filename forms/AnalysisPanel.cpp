@@ -84,18 +84,12 @@ analysis::TApplicationSettings ApplicationSettingsFromStore() {
 
 TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("pAnalysis"));
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    // The test's details (vehicle, conditions) on top, beside what is analysed.
-    auto* top = new QHBoxLayout;
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The test's details (vehicle, conditions) under the applications, where the table has room.
     Details = new QPushButton(QStringLiteral("&Test Details…"), this);
     Details->setObjectName(QStringLiteral("bbTestDetails"));
     Details->setAutoDefault(false);
-    top->addWidget(Details);
-    top->addStretch(1);
-    column->addLayout(top);
-    auto* layout = new QHBoxLayout;
-    column->addLayout(layout, 1);
 
     auto* applications = new QGroupBox(QStringLiteral("Brake applications"), this);
     auto* applicationsLayout = new QVBoxLayout(applications);
@@ -103,6 +97,7 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     Applications->setObjectName(QStringLiteral("sgApplications"));
     Applications->setToolTip(QStringLiteral("Double-click an application to put the cursors on it"));
     applicationsLayout->addWidget(Applications);
+    applicationsLayout->addWidget(Details, 0, Qt::AlignLeft);
     layout->addWidget(applications, 4);
 
     auto* criteria = new QGroupBox(QStringLiteral("Criteria"), this);
