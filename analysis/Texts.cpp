@@ -105,6 +105,19 @@ QString DecisionRuleText(const TProfile& profile) {
     return text;
 }
 
+QString ConformityStatement(const TProfile& profile, TVerdict overall) {
+    const bool guarded = std::any_of(profile.Rules.begin(), profile.Rules.end(),
+                                     [](const TRule& r) { return r.GuardBand.has_value(); });
+    const char* outcome = "does not conform";
+    if (overall == TVerdict::Pass || overall == TVerdict::ConditionalPass)
+        outcome = "conforms";
+    else if (overall == TVerdict::NotVerifiable)
+        outcome = "cannot be decided";
+    return QStringLiteral("Statement of conformity: against \u201c%1\u201d, with %2, the test %3 (%4).")
+        .arg(profile.Name, guarded ? QStringLiteral("a guard band w") : QStringLiteral("simple acceptance"),
+             QLatin1String(outcome), VerdictText(overall));
+}
+
 TAnalysis Analyse(const TTarvixData& record, const TApplicationSettings& settings,
                   const std::optional<TProfile>& profile) {
     TAnalysis result;

@@ -33,6 +33,11 @@ QString MeasureText(const TRule& rule, const TRuleMeasure& measure);
 // How the verdicts were decided, in one sentence: simple acceptance, or a guard band.
 QString DecisionRuleText(const TProfile& profile);
 
+// One sentence for a filed report: the profile, the decision rule and the overall verdict.
+// "Statement of conformity: against "NAME", with simple acceptance (guard band w), the test
+// conforms (Pass)." / "... does not conform (Fail)." / "... cannot be decided (Not verifiable)."
+QString ConformityStatement(const TProfile& profile, TVerdict overall);
+
 // All of the analysis that a window or a report shows for one test.
 struct TAnalysis {
     TApplicationSettings Settings;

@@ -312,6 +312,8 @@ int TReport::PrintAnalysis(int y) {
                          QStringLiteral("Verdict: %1").arg(analysis::VerdictText(evaluation.Overall)));
         Canvas.SetFontStyle(TFontStyle::fsRegular);
         y = PrintWrapped(y, PrintLeft, analysis::DecisionRuleText(profile));
+        y += blank;
+        y = PrintWrapped(y, PrintLeft, analysis::ConformityStatement(profile, evaluation.Overall));
     }
     return y + blank;
 }

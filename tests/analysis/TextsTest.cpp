@@ -57,4 +57,24 @@ TEST(Readout, NothingWithoutSamples) {
     EXPECT_TRUE(analysis::CursorReadout(TTarvixData(), 0, 3).Rows.empty());
 }
 
+TEST(Conformity, NamesTheProfileTheDecisionRuleAndTheVerdict) {
+    analysis::TProfile profile;
+    profile.Name = QStringLiteral("Pedal");
+    profile.Rules.resize(1);
+    const std::pair<analysis::TVerdict, const char*> cases[] = {
+        {analysis::TVerdict::Pass, "with simple acceptance, the test conforms (Pass)."},
+        {analysis::TVerdict::ConditionalFail,
+         "with simple acceptance, the test does not conform (Conditional fail)."},
+        {analysis::TVerdict::NotVerifiable,
+         "with simple acceptance, the test cannot be decided (Not verifiable)."},
+    };
+    for (const auto& [verdict, expected] : cases)
+        EXPECT_TRUE(analysis::ConformityStatement(profile, verdict).endsWith(QString::fromUtf8(expected)))
+            << analysis::ConformityStatement(profile, verdict).toStdString();
+    profile.Rules[0].GuardBand = 5;
+    EXPECT_EQ(analysis::ConformityStatement(profile, analysis::TVerdict::ConditionalPass).toStdString(),
+              "Statement of conformity: against \u201cPedal\u201d, with a guard band w, the test conforms "
+              "(Conditional pass).");
+}
+
 } // namespace
