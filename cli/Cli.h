@@ -7,6 +7,12 @@
 #include "data/Tarvixdata.h"
 #include "files/AtomicFile.h"
 
+#include <optional>
+
+namespace analysis {
+struct TProfile;
+}
+
 namespace cli {
 
 // Exit codes, as documented in the usage text and the README. Results reach them only through
@@ -52,6 +58,14 @@ int UsageError(const QString& command, const QString& problem);
 // Refuses (usage error, 64) an output that is the same file as the input, links included;
 // ExitOk when they differ.
 int RefuseOutputOverInput(const QString& command, const QString& in, const QString& out);
+
+// Reports a failed write of `out` on standard error (our out-of-memory message, "Not enough
+// memory to <doing> ...", or the write failure with its reason); returns the exit code.
+int ReportWriteFailure(const TWriteResult& result, const QString& doing, const QString& out);
+
+// The profile that --profile names (empty: none): ExitOk, or a usage error with the problem.
+int FindProfileOption(const QString& command, const QString& name,
+                      std::optional<analysis::TProfile>& profile);
 
 // The absolute form of a path given on the command line; messages name files by it.
 QString FullPath(const QString& path);

@@ -85,12 +85,8 @@ int RunGraph(const QStringList& args) {
             command,
             QStringLiteral("the output \"%1\" names no graph type; use .png, .svg or .pdf").arg(out));
     std::optional<analysis::TProfile> profile;
-    if (!profileName.isEmpty()) {
-        analysis::TProfile found;
-        if (const analysis::TProfileResult read = analysis::FindProfile(profileName, found); !read)
-            return UsageError(command, analysis::ProfileMessage(profileName, read));
-        profile = found;
-    }
+    if (const int found = FindProfileOption(command, profileName, profile); found != ExitOk)
+        return found;
     if (const int refused = RefuseOutputOverInput(command, in, out); refused != ExitOk)
         return refused;
     TTarvixData record;
@@ -105,12 +101,7 @@ int RunGraph(const QStringList& args) {
         chart::WidenForLimits(graph.View, graph.Overlay.Limits);
     }
     const TWriteResult result = WriteGraphFile(graph, size, out, *format);
-    if (!result)
-        PrintError(WithReason(result.Code == TWriteCode::OutOfMemory
-                                  ? NoMemoryMessage(QStringLiteral("draw the graph to"), out)
-                                  : WriteFailureMessage(out),
-                              result.Reason()));
-    return ExitCodeOf(result.Code);
+    return result ? ExitOk : ReportWriteFailure(result, QStringLiteral("draw the graph to"), out);
 }
 
 } // namespace cli

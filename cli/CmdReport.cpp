@@ -47,12 +47,8 @@ int RunReport(const QStringList& args) {
     if (!profileName.isEmpty() && !analysed)
         return UsageError(command, QStringLiteral("\"--profile\" goes with \"--analysis\""));
     std::optional<analysis::TProfile> profile;
-    if (!profileName.isEmpty()) {
-        analysis::TProfile found;
-        if (const analysis::TProfileResult read = analysis::FindProfile(profileName, found); !read)
-            return UsageError(command, analysis::ProfileMessage(profileName, read));
-        profile = found;
-    }
+    if (const int found = FindProfileOption(command, profileName, profile); found != ExitOk)
+        return found;
     options.Content.Analysis = analysed;
     if (!options.Content.ResultSummary && !options.Content.DataTable && !options.Content.Graph && !analysed)
         return UsageError(command, QStringLiteral("Please select at least one content type."));
@@ -82,12 +78,7 @@ int RunReport(const QStringList& args) {
         result = PrintReportToPdf(record, out, options, nullptr,
                                   [&progress](double done) { return progress(done); });
     }
-    if (!result)
-        PrintError(WithReason(result.Code == TWriteCode::OutOfMemory
-                                  ? NoMemoryMessage(QStringLiteral("print the report to"), out)
-                                  : WriteFailureMessage(out),
-                              result.Reason()));
-    return ExitCodeOf(result.Code);
+    return result ? ExitOk : ReportWriteFailure(result, QStringLiteral("print the report to"), out);
 }
 
 } // namespace cli

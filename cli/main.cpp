@@ -1,6 +1,7 @@
 // tarvix-cli: scripting and batch work on the program's own code. One row per command below;
 // each command lives in its own Cmd*.cpp file.
 
+#include "analysis/Criteria.h"
 #include "cli/Cli.h"
 
 #include "data/Messages.h"
@@ -26,8 +27,7 @@ const cli::Command Commands[] = {
     {"convert", "IN.PED OUT [--semicolon]",
      "read a PED file and write it to OUT; the type follows OUT's extension (.PED, .CSV, .XLS); "
      "--semicolon: CSV with ';' and a decimal comma",
-     false,
-     cli::RunConvert},
+     false, cli::RunConvert},
     {"download", "(--port N | --device PATH) --out FILE.PED [--timeout SECONDS]",
      "download a test from the sensor and save it", false, cli::RunDownload},
     {"ports", "[set N DEVICE | reset N]",
@@ -158,6 +158,24 @@ bool IsSameFile(const QString& a, const QString& b) {
     return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
            ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
            first.st_ino == second.st_ino;
+}
+
+int ReportWriteFailure(const TWriteResult& result, const QString& doing, const QString& out) {
+    PrintError(WithReason(result.Code == TWriteCode::OutOfMemory ? NoMemoryMessage(doing, out)
+                                                                 : WriteFailureMessage(out),
+                          result.Reason()));
+    return ExitCodeOf(result.Code);
+}
+
+int FindProfileOption(const QString& command, const QString& name,
+                      std::optional<analysis::TProfile>& profile) {
+    if (name.isEmpty())
+        return ExitOk;
+    analysis::TProfile found;
+    if (const analysis::TProfileResult read = analysis::FindProfile(name, found); !read)
+        return UsageError(command, analysis::ProfileMessage(name, read));
+    profile = found;
+    return ExitOk;
 }
 
 int RefuseOutputOverInput(const QString& command, const QString& in, const QString& out) {
