@@ -166,6 +166,10 @@ void TMain::ChooseProfile(const QString& path) {
 }
 
 void TMain::UpdateAnalysis() {
+    // Without a test the panel stays hidden (its button is on the hidden graph); it comes back
+    // with the next test as the button left it.
+    if (const bool wanted = bbAnalysis->isChecked() && TestData.HasTest; AnalysisPanel->isHidden() == wanted)
+        AnalysisPanel->setVisible(wanted);
     Analysis =
         TestData.HasTest ? analysis::Analyse(TestData, ApplicationSettings, Profile) : analysis::TAnalysis{};
     AnalysisPanel->ShowAnalysis(Analysis);

@@ -168,4 +168,12 @@ TEST(AnalysisPanel, ShowsApplicationsVerdictsAndCursorsThatFollowDragsAndTheTabl
     EXPECT_FALSE(chart.CursorsShown());
     EXPECT_EQ(panel.ReadoutTable().rowCount(), 0);
     EXPECT_FALSE(panel.CopyButton().isEnabled());
+
+    // Without a test the panel hides (its button is on the hidden graph) and comes back with one.
+    window.TestData = TTarvixData();
+    window.DisplayData();
+    EXPECT_TRUE(panel.isHidden());
+    window.TestData = Trapezoid();
+    window.DisplayData();
+    EXPECT_TRUE(panel.isVisible());
 }
