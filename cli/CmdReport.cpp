@@ -17,11 +17,14 @@ int RunReport(const QStringList& args) {
     TPdfReportOptions options;
     QStringList files;
     bool analysed = false;
+    bool details = false;
     QString profileName;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == QLatin1String("--analysis")) {
             analysed = true;
+        } else if (arg == QLatin1String("--details")) {
+            details = true;
         } else if (arg == QLatin1String("--profile") || arg.startsWith(QLatin1String("--profile="))) {
             if (arg.contains(QLatin1Char('=')))
                 profileName = arg.section(QLatin1Char('='), 1);
@@ -62,13 +65,16 @@ int RunReport(const QStringList& args) {
         return result;
     if (analysed)
         options.Analysis = analysis::Analyse(record, {}, profile);
-    // The details beside the file go on the first page; an unreadable record is named and left out.
-    TTestRecord details;
-    if (const TRecordReadResult read = LoadTestRecord(in, details); read)
-        options.Details =
-            TestRecordReportLines(details, FileSha256(in) != std::optional<QString>(details.PedSha256));
-    else if (read != TRecordReadCode::Missing)
-        PrintError(QStringLiteral("tarvix-cli: report: ") + RecordReadFailureMessage(in, read));
+    // With --details the details beside the file go on the first page; an unreadable record is
+    // named and left out.
+    if (details) {
+        TTestRecord recorded;
+        if (const TRecordReadResult read = LoadTestRecord(in, recorded); read)
+            options.Details =
+                TestRecordReportLines(recorded, FileSha256(in) != std::optional<QString>(recorded.PedSha256));
+        else if (read != TRecordReadCode::Missing)
+            PrintError(QStringLiteral("tarvix-cli: report: ") + RecordReadFailureMessage(in, read));
+    }
     // The job title the main window would give: the file's name, then the program's title.
     options.Caption = CaptionFor(in);
     TWriteResult result;

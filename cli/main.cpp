@@ -36,7 +36,7 @@ const cli::Command Commands[] = {
      "IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph] [--analysis [--profile "
      "NAME|FILE]]",
      "print the report of a PED file to an A4 PDF file", true, cli::RunReport},
-    {"graph", "IN.PED OUT.png|svg|pdf [--size WxH] [--analysis [--profile NAME|FILE]]",
+    {"graph", "IN.PED OUT.png|svg|pdf [--size WxH] [--details] [--analysis [--profile NAME|FILE]]",
      "draw the graph of a PED file to an image, an SVG drawing or a PDF page (800x500 by default)", true,
      cli::RunGraph},
     {"analyse", "FILE.PED... [--profile NAME|FILE] [--onset N] [--release N] [--format text|json|csv]",

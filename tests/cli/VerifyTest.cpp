@@ -104,6 +104,7 @@ TEST(InfoWithDetails, PrintsTheFieldsAfterTheTestAndWhetherTheyMatch) {
 struct ReportCase {
     const char* name;
     bool changed;
+    bool asked; // --details
 };
 class ReportDetails : public testing::TestWithParam<ReportCase> {};
 
@@ -118,15 +119,22 @@ TEST_P(ReportDetails, PutsTheDetailsAndAnyWarningOnTheFirstPage) {
     Write(path, ped);
     Write(path + QStringLiteral(".json"), RecordFor(Ped));
     const QString pdf = dir.filePath(QStringLiteral("run.pdf"));
-    ASSERT_EQ(RunTool({QStringLiteral("report"), path, pdf}).Exit, 0);
+    QStringList args{QStringLiteral("report"), path, pdf};
+    if (GetParam().asked)
+        args << QStringLiteral("--details");
+    ASSERT_EQ(RunTool(args).Exit, 0);
     const QStringList pages = ReadPdfPages(pdf);
     ASSERT_FALSE(pages.isEmpty());
-    EXPECT_TRUE(pages.front().contains(QStringLiteral("Operator: Ann"))) << pages.front().toStdString();
-    EXPECT_EQ(pages.front().contains(QStringLiteral("Warning: ") + TestDataChangedText), GetParam().changed);
+    EXPECT_EQ(pages.front().contains(QStringLiteral("Operator: Ann")), GetParam().asked)
+        << pages.front().toStdString();
+    EXPECT_EQ(pages.front().contains(QStringLiteral("Warning: ") + TestDataChangedText),
+              GetParam().asked && GetParam().changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReportDetails,
-                         testing::Values(ReportCase{"Matching", false}, ReportCase{"Changed", true}),
+                         testing::Values(ReportCase{"Matching", false, true},
+                                         ReportCase{"Changed", true, true},
+                                         ReportCase{"NotAsked", true, false}),
                          [](const testing::TestParamInfo<ReportCase>& info) {
                              return std::string(info.param.name);
                          });
