@@ -15,7 +15,12 @@ TRecordReadResult LoadTestRecord(const QString& pedPath, TTestRecord& record) {
     errno = 0;
     if (!file.open(QIODevice::ReadOnly))
         return TRecordReadResult::Failure(TRecordReadCode::ReadFailed, errno ? errno : EIO);
-    const QByteArray json = file.readAll();
+    // A record is a few hundred bytes; a huge file there is no record and is not read into memory.
+    if (file.size() > MaxTestRecordBytes)
+        return TRecordReadResult::Failure(
+            TRecordReadCode::BadJson, 0,
+            QStringLiteral("the file is larger than %1 bytes").arg(MaxTestRecordBytes));
+    const QByteArray json = file.read(MaxTestRecordBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return TRecordReadResult::Failure(TRecordReadCode::ReadFailed, errno ? errno : EIO);
     const TTestRecordResult decoded = DecodeTestRecord(json, record);

@@ -18,6 +18,9 @@ enum class TRecordReadCode {
 };
 using TRecordReadResult = toolkit::TResult<TRecordReadCode>;
 
+// The largest record file that is read (notes included, a record is a few kilobytes at most).
+inline constexpr qint64 MaxTestRecordBytes = 1 << 20;
+
 // "<pedPath>.json".
 QString TestRecordPath(const QString& pedPath);
 

@@ -40,7 +40,7 @@ QByteArray RecordFor(const QByteArray& ped) {
            QCryptographicHash::hash(ped, QCryptographicHash::Sha256).toHex() + "\"}";
 }
 
-enum class TState { Matching, FlippedByte, NoRecord, BadJson, NoPedFile };
+enum class TState { Matching, FlippedByte, NoRecord, BadJson, HugeRecord, NoPedFile };
 struct VerifyCase {
     const char* name;
     TState state;
@@ -63,8 +63,10 @@ TEST_P(Verify, ChecksEachFileAgainstItsRecord) {
     if (c.state != TState::NoPedFile)
         Write(path, bytes);
     if (c.state != TState::NoRecord)
-        Write(path + QStringLiteral(".json"),
-              c.state == TState::BadJson ? QByteArray("{\"make\":") : RecordFor(Ped));
+        Write(path + QStringLiteral(".json"), c.state == TState::BadJson ? QByteArray("{\"make\":")
+                                              : c.state == TState::HugeRecord
+                                                  ? RecordFor(Ped) + QByteArray(2 << 20, ' ')
+                                                  : RecordFor(Ped));
 
     const TRun run = RunTool({QStringLiteral("verify"), good, path});
     EXPECT_EQ(run.Exit, c.exit) << run.Err.toStdString();
@@ -81,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                     VerifyCase{"NoRecord", TState::NoRecord, 12, "%1: no test details recorded"},
                     VerifyCase{"BadJson", TState::BadJson, 12,
                                "%1: The test details in file \"%1.json\" could not be read"},
+                    VerifyCase{"HugeRecordIsNotRead", TState::HugeRecord, 12,
+                               "could not be read: the file is larger than 1048576 bytes"},
                     VerifyCase{"NoPedFile", TState::NoPedFile, 1, "Failed to read from file \"%1\""}),
     [](const testing::TestParamInfo<VerifyCase>& info) { return std::string(info.param.name); });
 
