@@ -9,6 +9,7 @@
 #include "forms/Forms.h"
 #include "forms/MainForm.h"
 #include "forms/PrintForm.h"
+#include "forms/TestDetailsForm.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
@@ -80,6 +81,21 @@ const TFormCase FormCases[] = {
      [] {
          About->show();
          return static_cast<QWidget*>(About);
+     }},
+    {"MainWindowWithAnalysisPanel",
+     [] {
+         Main->TestData = ATest();
+         Main->SetAnalysisPanelShown(true);
+         Main->show();
+         Main->DisplayData();
+         Main->ChooseProfile(QStringLiteral(":/profiles/example-service-brake.json"));
+         return static_cast<QWidget*>(Main);
+     }},
+    {"TestDetailsDialog",
+     [] {
+         auto* form = new TTestDetailsForm(Main); // the window owns it, as the program's does
+         form->show();
+         return static_cast<QWidget*>(form);
      }},
 };
 
