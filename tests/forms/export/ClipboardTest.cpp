@@ -73,6 +73,7 @@ TEST_P(LongCopy, RunsBehindAProgressDialogAndCancelLeavesTheClipboard) {
     Main->TestData = test;
     Main->DisplayData();
     Main->pmDataTable_SelectAllClick();
+    QCoreApplication::processEvents(); // the graph's layout of 3,000,000 points, before the copy starts
     QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
     TScriptedDialogsScope dialogs; // no message may show
     QSignalSpy finished(Main, &TMain::CopyFinished);
@@ -81,7 +82,7 @@ TEST_P(LongCopy, RunsBehindAProgressDialogAndCancelLeavesTheClipboard) {
     if (cancel) {
         auto* progress = Main->findChild<QProgressDialog*>();
         ASSERT_NE(progress, nullptr);
-        QTimer::singleShot(50, progress, &QProgressDialog::cancel);
+        QTimer::singleShot(0, progress, &QProgressDialog::cancel); // the first thing the loop does
     }
     ASSERT_TRUE(finished.wait(60000));
     EXPECT_FALSE(Main->CopyRunning());
