@@ -124,9 +124,8 @@ void TMain::SetAnalysisPanelShown(bool shown) {
     }
     if (AnalysisPanel->isHidden() == !shown)
         return;
-    // The window grows by the panel's height, so the graph keeps its size where the screen
-    // has room, and gives it back when the panel closes.
-    // It also widens a narrow window so that its tables show their columns.
+    // The window grows by the panel's height, so the graph keeps its size where the screen has
+    // room, and gives it back when the panel closes; a narrow window widens for the tables.
     const int extra = AnalysisPanel->height() + ui->loMain->spacing();
     AnalysisPanel->setVisible(shown);
     if (!isMaximized() && !isFullScreen()) {

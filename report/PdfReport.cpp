@@ -56,9 +56,7 @@ TWriteResult PrintReportToPdf(const TTarvixData& record, const QString& path,
                                options.Resolution};
         TRecordReportSource source(record, options.Caption);
         if (options.Analysis) {
-            TGraph shown = source.Graph();
-            shown.Overlay = chart::AnalysisOverlay(*shown.X, *options.Analysis);
-            source = TRecordReportSource(record, options.Caption, shown);
+            source.SetOverlay(chart::AnalysisOverlay(*source.Graph().X, *options.Analysis));
             source.SetAnalysis(options.Analysis);
         }
         source.SetDetailLines(options.Details);

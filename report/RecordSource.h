@@ -29,6 +29,8 @@ public:
 
     // The analysis the report's Analysis section prints (none by default).
     void SetAnalysis(std::optional<analysis::TAnalysis> analysis) { AnalysisOfTest = std::move(analysis); }
+    // The analysis' marks on the graph (made over Graph()'s points, which this source holds).
+    void SetOverlay(const TGraphOverlay& overlay) { Shown.Overlay = overlay; }
 
 private:
     TTarvixData Record;

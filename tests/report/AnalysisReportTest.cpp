@@ -81,10 +81,8 @@ TEST_P(AnalysisSection, ReadsBackFromThePdfOnlyWhenChecked) {
     ASSERT_EQ(static_cast<int>(analysed.Applications.size()), c.Presses);
 
     // The graph as the window shows it: with the analysis marks.
-    const TRecordReportSource plain(record, {}); // holds the points the graph refers to
-    TGraph shown = plain.Graph();
-    shown.Overlay = chart::AnalysisOverlay(*shown.X, analysed);
-    TRecordReportSource source(record, QStringLiteral("bench"), shown);
+    TRecordReportSource source(record, QStringLiteral("bench"));
+    source.SetOverlay(chart::AnalysisOverlay(*source.Graph().X, analysed));
     source.SetAnalysis(analysed);
     int pages = 0;
     const QStringList pageTexts = ReportPages(source, c.Content, pages);
