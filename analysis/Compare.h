@@ -1,0 +1,73 @@
+#pragma once
+// Several tests side by side: loading PED files and folders, lining the curves up at a common
+// moment, and the table of their figures with mean, spread and each test's difference from a
+// baseline test. No widgets: the Compare window, its print-out and the command line share it.
+
+#include "analysis/Criteria.h"
+#include "analysis/Texts.h"
+#include "data/TestRecord.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace analysis {
+
+// One loaded test.
+struct TCompareTest {
+    QString Path;     // absolute
+    QString FileName; // "run.PED"
+    TTarvixData Record;
+    std::optional<TTestRecord> Details; // the details beside the file, when they could be read
+    QString DetailsNote;                // why the details are missing or doubtful; empty when fine
+    TAnalysis Analysis;                 // without a baseline: baseline rules are "Not verifiable"
+};
+
+// "make model registration" from the details, empty when there are none.
+QString VehicleText(const TCompareTest& test);
+// "run.PED — make model REG", or the file name alone without details.
+QString LegendText(const TCompareTest& test);
+
+struct TCompareSkip {
+    QString Path;
+    QString Reason; // the program's message for the file, with the system's reason
+};
+struct TCompareLoad {
+    std::vector<TCompareTest> Tests;
+    std::vector<TCompareSkip> Skipped;
+};
+
+// Files and folders in the order given; a folder adds its *.PED files (any case, name order,
+// not its subfolders). Files that cannot be read as a test are skipped with their reason; a
+// test whose details cannot be read, or were recorded for other data, is kept with a note.
+TCompareLoad LoadCompareTests(const QStringList& filesOrFolders, const TApplicationSettings& settings = {},
+                              const TProfile* profile = nullptr);
+// A test already in memory (the main window's, or one made by a test).
+TCompareTest MakeCompareTest(TTarvixData record, const QString& path,
+                             const TApplicationSettings& settings = {}, const TProfile* profile = nullptr);
+
+enum class TAlignment { Start, Onset, Peak };
+QString AlignmentKey(TAlignment alignment);                     // "start", "onset", "peak"
+QString AlignmentText(TAlignment alignment);                    // "Start", "Onset", "Peak"
+std::optional<TAlignment> AlignmentFromKey(const QString& key); // any case
+
+// The x of sample i: seconds from the first sample, or the sample number for a rate of 0.
+double SampleX(const TTarvixData& record, qint64 index);
+// The x (as SampleX) that alignment moves to 0: 0 for Start, the first application's onset
+// or peak otherwise. A test without applications keeps 0 (see Aligned).
+double AlignmentOffset(const TCompareTest& test, TAlignment alignment);
+// False when the test could not be lined up as asked (no application): it is drawn from its start.
+bool Aligned(const TCompareTest& test, TAlignment alignment);
+
+// The points to draw: x as SampleX (subtract AlignmentOffset, or give it as the trace's offset
+// negated, to line the test up) and the forces in newtons.
+struct TComparePoints {
+    std::vector<double> X;
+    std::vector<double> Y;
+};
+TComparePoints ComparePoints(const TCompareTest& test);
+// The same with the alignment already applied to x.
+TComparePoints AlignedPoints(const TCompareTest& test, TAlignment alignment);
+
+} // namespace analysis
