@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <new>
 
 namespace analysis {
@@ -169,6 +172,258 @@ TComparePoints AlignedPoints(const TCompareTest& test, TAlignment alignment) {
     for (double& x : points.X)
         x -= offset;
     return points;
+}
+
+const std::vector<TCompareColumn>& CompareColumns() {
+    static const std::vector<TCompareColumn> columns{
+        {TCompareFigure::Applications, QStringLiteral("Applications"), 0},
+        {TCompareFigure::PeakN, QStringLiteral("Peak (N)"), 1},
+        {TCompareFigure::OnsetS, QStringLiteral("Onset (s)"), 3},
+        {TCompareFigure::PeakTimeS, QStringLiteral("Peak at (s)"), 3},
+        {TCompareFigure::MeanN, QStringLiteral("Mean (N)"), 2},
+        {TCompareFigure::PlateauMeanN, QStringLiteral("Plateau mean (N)"), 2},
+        {TCompareFigure::DurationS, QStringLiteral("Duration (s)"), 3},
+        {TCompareFigure::RiseRateNPerS, QStringLiteral("Rise rate (N/s)"), 1},
+        {TCompareFigure::TimeTo90S, QStringLiteral("To 90 % (s)"), 3},
+        {TCompareFigure::ImpulseNS, QStringLiteral("Impulse (N·s)"), 2},
+    };
+    return columns;
+}
+
+std::optional<double> CompareFigure(const TCompareTest& test, TCompareFigure figure, TAlignment alignment) {
+    const std::vector<TApplication>& applications = test.Analysis.Applications;
+    if (figure == TCompareFigure::Applications)
+        return static_cast<double>(applications.size());
+    if (figure == TCompareFigure::PeakN)
+        return test.Record.Peak();
+    if (applications.empty())
+        return std::nullopt;
+    const TApplication& a = applications.front();
+    const auto value = [](const std::optional<TTimed>& t) {
+        return t ? std::optional<double>(t->Value) : std::nullopt;
+    };
+    switch (figure) {
+    case TCompareFigure::Applications:
+    case TCompareFigure::PeakN:
+        break;
+    case TCompareFigure::OnsetS:
+        if (a.StartS)
+            return a.StartS->Value - AlignmentOffset(test, alignment);
+        break;
+    case TCompareFigure::PeakTimeS:
+        if (a.PeakTimeS)
+            return a.PeakTimeS->Value - AlignmentOffset(test, alignment);
+        break;
+    case TCompareFigure::MeanN:
+        return a.MeanN;
+    case TCompareFigure::PlateauMeanN:
+        return a.PlateauSamples > 0 ? std::optional<double>(a.PlateauMeanN) : std::nullopt;
+    case TCompareFigure::DurationS:
+        return value(a.DurationS);
+    case TCompareFigure::RiseRateNPerS:
+        return a.RiseRateNPerS;
+    case TCompareFigure::TimeTo90S:
+        if (const auto reached = TimeToForce(test.Record, a, 0.9 * a.PeakN); reached && a.StartS)
+            return std::max(0.0, reached->Value - a.StartS->Value);
+        break;
+    case TCompareFigure::ImpulseNS:
+        return a.ImpulseNS;
+    }
+    return std::nullopt;
+}
+
+TEvaluation CompareEvaluation(const TCompareTest& test, const TCompareTest* baseline,
+                              const TProfile& profile) {
+    if (!baseline)
+        return Evaluate(profile, test.Record, test.Analysis.Applications, nullptr);
+    const TBaseline against{&baseline->Record, &baseline->Analysis.Applications};
+    return Evaluate(profile, test.Record, test.Analysis.Applications, &against);
+}
+
+namespace {
+
+// The table as numbers, formatted for people or for CSV afterwards.
+enum class TRowKind { Test, Mean, Sd, Cv, Difference };
+struct TSheetRow {
+    TRowKind Kind = TRowKind::Test;
+    QString File;
+    QString Vehicle;
+    std::vector<std::optional<double>> Values;
+    QString Verdict;
+};
+
+std::vector<TSheetRow> Sheet(const std::vector<TCompareTest>& tests, const TCompareView& view,
+                             const TProfile* profile) {
+    const std::vector<TCompareColumn>& columns = CompareColumns();
+    std::vector<int> shown;
+    for (int i = 0; i < static_cast<int>(tests.size()); ++i) {
+        if (static_cast<size_t>(i) >= view.Shown.size() || view.Shown[i])
+            shown.push_back(i);
+    }
+    const bool hasBaseline =
+        view.Baseline && std::find(shown.begin(), shown.end(), *view.Baseline) != shown.end();
+    const TCompareTest* baseline = hasBaseline ? &tests[*view.Baseline] : nullptr;
+
+    std::vector<TSheetRow> rows;
+    for (int i : shown) {
+        const TCompareTest& test = tests[i];
+        TSheetRow row;
+        row.File = test.FileName;
+        if (baseline == &test)
+            row.File += QStringLiteral(" (baseline)");
+        row.Vehicle = VehicleText(test);
+        for (const TCompareColumn& c : columns)
+            row.Values.push_back(CompareFigure(test, c.Figure, view.Alignment));
+        if (profile)
+            row.Verdict = VerdictText(CompareEvaluation(test, baseline, *profile).Overall);
+        rows.push_back(std::move(row));
+    }
+    const size_t testRows = rows.size();
+    TSheetRow mean{TRowKind::Mean, QStringLiteral("Mean"), {}, {}, {}};
+    TSheetRow sd{TRowKind::Sd, QStringLiteral("SD"), {}, {}, {}};
+    TSheetRow cv{TRowKind::Cv, QStringLiteral("CV %"), {}, {}, {}};
+    for (size_t c = 0; c < columns.size(); ++c) {
+        std::vector<double> values;
+        for (size_t r = 0; r < testRows; ++r) {
+            if (rows[r].Values[c])
+                values.push_back(*rows[r].Values[c]);
+        }
+        std::optional<double> m, s, v;
+        if (!values.empty()) {
+            double sum = 0;
+            for (double x : values)
+                sum += x;
+            m = sum / values.size();
+        }
+        if (values.size() >= 2) {
+            double squares = 0;
+            for (double x : values)
+                squares += (x - *m) * (x - *m);
+            s = std::sqrt(squares / (values.size() - 1));
+            if (*m != 0)
+                v = 100.0 * *s / std::fabs(*m);
+        }
+        mean.Values.push_back(m);
+        sd.Values.push_back(s);
+        cv.Values.push_back(v);
+    }
+    if (testRows > 0) {
+        rows.push_back(std::move(mean));
+        rows.push_back(std::move(sd));
+        rows.push_back(std::move(cv));
+    }
+    if (!baseline)
+        return rows;
+    const size_t baselineRow =
+        static_cast<size_t>(std::find(shown.begin(), shown.end(), *view.Baseline) - shown.begin());
+    for (size_t r = 0; r < testRows; ++r) {
+        if (r == baselineRow)
+            continue;
+        TSheetRow difference;
+        difference.Kind = TRowKind::Difference;
+        difference.File = QStringLiteral("Δ %1 − baseline").arg(tests[shown[r]].FileName);
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const std::optional<double>& a = rows[r].Values[c];
+            const std::optional<double>& b = rows[baselineRow].Values[c];
+            difference.Values.push_back(a && b ? std::optional<double>(*a - *b) : std::nullopt);
+        }
+        rows.push_back(std::move(difference));
+    }
+    return rows;
+}
+
+// Decimals of a row's figure: the column's, one more for mean and SD, one for a percentage.
+int DecimalsFor(TRowKind kind, const TCompareColumn& column) {
+    switch (kind) {
+    case TRowKind::Mean:
+    case TRowKind::Sd:
+        return column.Decimals + 1;
+    case TRowKind::Cv:
+        return 1;
+    case TRowKind::Test:
+    case TRowKind::Difference:
+        break;
+    }
+    return column.Decimals;
+}
+
+// Rounded to the decimals shown; a difference that rounds to nothing reads 0, never -0.
+double Rounded(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    const double rounded = std::round(value * scale) / scale;
+    return rounded == 0 ? 0.0 : rounded;
+}
+
+TTextTable Format(const std::vector<TSheetRow>& sheet, bool verdicts, bool forCsv) {
+    const std::vector<TCompareColumn>& columns = CompareColumns();
+    TTextTable table;
+    table.Heading << QStringLiteral("File") << QStringLiteral("Vehicle");
+    for (const TCompareColumn& c : columns)
+        table.Heading << c.Heading;
+    if (verdicts)
+        table.Heading << QStringLiteral("Verdict");
+    const QString absent = forCsv ? QString() : QStringLiteral("—");
+    for (const TSheetRow& row : sheet) {
+        QStringList cells{row.File, row.Vehicle};
+        for (size_t c = 0; c < columns.size(); ++c) {
+            const int decimals = DecimalsFor(row.Kind, columns[c]);
+            const std::optional<double>& v = row.Values[c];
+            if (!v || !std::isfinite(*v))
+                cells << absent;
+            else if (forCsv)
+                cells << QString::number(Rounded(*v, decimals), 'f', decimals);
+            else
+                cells << QLocale().toString(Rounded(*v, decimals), 'f', decimals);
+        }
+        if (verdicts)
+            cells << row.Verdict;
+        table.Rows.push_back(cells);
+    }
+    return table;
+}
+
+// One CSV field: quoted, inner quotes doubled, when it holds a comma, a quote or a line end.
+QString CsvField(const QString& text) {
+    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+           QLatin1Char('"');
+}
+
+} // namespace
+
+TTextTable CompareTable(const std::vector<TCompareTest>& tests, const std::vector<bool>& shown,
+                        std::optional<int> baseline, const TProfile* profile, TAlignment alignment) {
+    return CompareTable(tests, TCompareView{shown, baseline, alignment}, profile);
+}
+
+TTextTable CompareTable(const std::vector<TCompareTest>& tests, const TCompareView& view,
+                        const TProfile* profile) {
+    return Format(Sheet(tests, view, profile), profile != nullptr, false);
+}
+
+QString CompareTableText(const TTextTable& table) {
+    QString text = table.Heading.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const QStringList& row : table.Rows)
+        text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    return text;
+}
+
+QByteArray CompareCsv(const std::vector<TCompareTest>& tests, const TCompareView& view,
+                      const TProfile* profile) {
+    const TTextTable table = Format(Sheet(tests, view, profile), profile != nullptr, true);
+    QString text;
+    const auto line = [&text](const QStringList& cells) {
+        QStringList fields;
+        for (const QString& cell : cells)
+            fields << CsvField(cell);
+        text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    };
+    line(table.Heading);
+    for (const QStringList& row : table.Rows)
+        line(row);
+    return text.toUtf8();
 }
 
 } // namespace analysis

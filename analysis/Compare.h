@@ -70,4 +70,57 @@ TComparePoints ComparePoints(const TCompareTest& test);
 // The same with the alignment already applied to x.
 TComparePoints AlignedPoints(const TCompareTest& test, TAlignment alignment);
 
+// The figures of the comparison table, in its column order; all but the count and the test's
+// peak are of the first application.
+enum class TCompareFigure {
+    Applications,
+    PeakN,     // the test's highest force
+    OnsetS,    // aligned
+    PeakTimeS, // aligned
+    MeanN,
+    PlateauMeanN,
+    DurationS,
+    RiseRateNPerS,
+    TimeTo90S, // from the onset to 90 % of the application's peak
+    ImpulseNS,
+};
+struct TCompareColumn {
+    TCompareFigure Figure;
+    QString Heading; // with its unit: "Peak (N)"
+    int Decimals;
+};
+const std::vector<TCompareColumn>& CompareColumns();
+// One figure of a test, with times measured from the aligned zero; absent when it cannot be
+// measured (no application, no time axis).
+std::optional<double> CompareFigure(const TCompareTest& test, TCompareFigure figure, TAlignment alignment);
+
+// The profile's verdicts for a test, with rules relative to the baseline judged against it
+// (none: such rules are "Not verifiable").
+TEvaluation CompareEvaluation(const TCompareTest& test, const TCompareTest* baseline,
+                              const TProfile& profile);
+
+// What the comparison shows: the tests, which of them are shown (missing entries count as
+// shown), the baseline's index into tests and the alignment of the time figures.
+struct TCompareView {
+    std::vector<bool> Shown;
+    std::optional<int> Baseline; // ignored unless it is a shown test
+    TAlignment Alignment = TAlignment::Start;
+};
+
+// The comparison table: columns File, Vehicle, the figures, and Verdict with a profile. One row
+// per shown test (the baseline's file marked "(baseline)"), then Mean, SD (sample standard
+// deviation) and CV % across the shown tests, then with a baseline one row per other shown test,
+// "Δ run2.PED − baseline", of its differences. Figures in the user's locale, absent ones "—".
+TTextTable CompareTable(const std::vector<TCompareTest>& tests, const std::vector<bool>& shown,
+                        std::optional<int> baseline, const TProfile* profile,
+                        TAlignment alignment = TAlignment::Start);
+TTextTable CompareTable(const std::vector<TCompareTest>& tests, const TCompareView& view,
+                        const TProfile* profile);
+// The table for the clipboard: heading and rows as tab-separated lines.
+QString CompareTableText(const TTextTable& table);
+// The same table as CSV: RFC 4180 fields, CRLF line ends, UTF-8, numbers with a decimal point
+// and no grouping whatever the locale, absent figures empty.
+QByteArray CompareCsv(const std::vector<TCompareTest>& tests, const TCompareView& view,
+                      const TProfile* profile);
+
 } // namespace analysis

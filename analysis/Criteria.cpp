@@ -1,5 +1,7 @@
 #include "analysis/Criteria.h"
 
+#include "data/ForceUnit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 #include <cerrno>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 // The examples are resources of a static library: they must be registered by name.
 static void InitProfileResources() {
@@ -22,14 +25,22 @@ namespace analysis {
 namespace {
 
 struct TUnit {
-    const char* Name;
+    QString Name;
     double ToBase;
     const char* Base; // "N", "s" or "N/s"
 };
-const TUnit Units[] = {
-    {"N", 1.0, "N"}, {"lbf", 4.4482216152605, "N"}, {"kgf", 9.80665, "N"}, {"daN", 10.0, "N"},
-    {"s", 1.0, "s"}, {"N/s", 1.0, "N/s"},
-};
+// The force units are the display units' own (one definition of their factors).
+const std::vector<TUnit>& Units() {
+    static const std::vector<TUnit> units = [] {
+        std::vector<TUnit> all;
+        for (TForceUnit unit : forceunit::All)
+            all.push_back({forceunit::Symbol(unit), forceunit::NewtonsPer(unit), "N"});
+        all.push_back({QStringLiteral("s"), 1.0, "s"});
+        all.push_back({QStringLiteral("N/s"), 1.0, "N/s"});
+        return all;
+    }();
+    return units;
+}
 
 struct TMetricName {
     const char* Key;
@@ -54,8 +65,8 @@ const std::pair<const char*, TPick> Picks[] = {{"each", TPick::Each},
                                                {"highest_peak", TPick::HighestPeak}};
 
 const TUnit* FindUnit(const QString& name) {
-    for (const TUnit& u : Units) {
-        if (name == QLatin1String(u.Name))
+    for (const TUnit& u : Units()) {
+        if (name == u.Name)
             return &u;
     }
     return nullptr;
@@ -106,21 +117,63 @@ QString ReadRule(const QJsonObject& o, TRule& rule) {
     QString problem;
     const char* base = metric->Unit;
     const QString unitName = o.value(QLatin1String("unit")).toString();
+    if (o.contains(QLatin1String("relative_to"))) {
+        const QString relative = o.value(QLatin1String("relative_to")).toString();
+        if (relative != QLatin1String("baseline"))
+            return QStringLiteral("unknown \"relative_to\" \"%1\" (baseline)").arg(relative);
+        rule.RelativeToBaseline = true;
+        if (o.contains(QLatin1String("factor"))) {
+            rule.Factor = o.value(QLatin1String("factor")).toDouble(-1);
+            if (!(rule.Factor > 0) || !std::isfinite(rule.Factor))
+                return QStringLiteral("\"factor\" is not a number above 0");
+        }
+    } else if (o.contains(QLatin1String("offset")) || o.contains(QLatin1String("factor"))) {
+        return QStringLiteral("\"offset\" and \"factor\" need \"relative_to\": \"baseline\"");
+    }
+    // A baseline rule's limit: "baseline × 1.1 + 20 lbf"; its offsets are read as limits are.
+    const auto baselineText = [&](double offset) {
+        QString text = QStringLiteral("baseline");
+        if (rule.Factor != 1)
+            text += QStringLiteral(" × %1").arg(rule.Factor);
+        if (offset != 0)
+            text += QStringLiteral(" %1 %2 %3")
+                        .arg(offset > 0 ? QStringLiteral("+") : QStringLiteral("−"))
+                        .arg(std::fabs(offset))
+                        .arg(unitName);
+        return text.trimmed();
+    };
+    const auto readOffset = [&](double& value, QString& text) {
+        text = baselineText(o.value(QLatin1String("offset")).toDouble());
+        return o.contains(QLatin1String("offset")) ? ReadQuantity(o, "offset", "unit", base, value)
+                                                   : QString();
+    };
+    QString limit;
     if (comparison == QLatin1String("<=") || comparison == QStringLiteral("≤")) {
         rule.Comparison = TComparison::AtMost;
-        problem = ReadQuantity(o, "limit", "unit", base, rule.High);
-        rule.LimitText =
-            QStringLiteral("≤ %1 %2").arg(o.value(QLatin1String("limit")).toDouble()).arg(unitName);
+        if (rule.RelativeToBaseline) {
+            problem = readOffset(rule.High, limit);
+        } else {
+            problem = ReadQuantity(o, "limit", "unit", base, rule.High);
+            limit = QStringLiteral("%1 %2").arg(o.value(QLatin1String("limit")).toDouble()).arg(unitName);
+        }
+        rule.LimitText = QStringLiteral("≤ ") + limit;
     } else if (comparison == QLatin1String(">=") || comparison == QStringLiteral("≥")) {
         rule.Comparison = TComparison::AtLeast;
-        problem = ReadQuantity(o, "limit", "unit", base, rule.Low);
-        rule.LimitText =
-            QStringLiteral("≥ %1 %2").arg(o.value(QLatin1String("limit")).toDouble()).arg(unitName);
+        if (rule.RelativeToBaseline) {
+            problem = readOffset(rule.Low, limit);
+        } else {
+            problem = ReadQuantity(o, "limit", "unit", base, rule.Low);
+            limit = QStringLiteral("%1 %2").arg(o.value(QLatin1String("limit")).toDouble()).arg(unitName);
+        }
+        rule.LimitText = QStringLiteral("≥ ") + limit;
     } else if (comparison == QLatin1String("between")) {
         rule.Comparison = TComparison::Between;
         const QJsonArray limits = o.value(QLatin1String("limits")).toArray();
         if (limits.size() != 2 || !limits[0].isDouble() || !limits[1].isDouble())
-            return QStringLiteral("\"between\" needs \"limits\": [low, high]");
+            return rule.RelativeToBaseline
+                       ? QStringLiteral(
+                             "\"between\" needs \"limits\": [low, high] (offsets from the baseline)")
+                       : QStringLiteral("\"between\" needs \"limits\": [low, high]");
         QJsonObject low{{QStringLiteral("limit"), limits[0]}, {QStringLiteral("unit"), unitName}};
         QJsonObject high{{QStringLiteral("limit"), limits[1]}, {QStringLiteral("unit"), unitName}};
         problem = ReadQuantity(low, "limit", "unit", base, rule.Low);
@@ -128,10 +181,13 @@ QString ReadRule(const QJsonObject& o, TRule& rule) {
             problem = ReadQuantity(high, "limit", "unit", base, rule.High);
         if (problem.isEmpty() && rule.Low > rule.High)
             problem = QStringLiteral("the low limit is above the high limit");
-        rule.LimitText = QStringLiteral("between %1 and %2 %3")
-                             .arg(limits[0].toDouble())
-                             .arg(limits[1].toDouble())
-                             .arg(unitName);
+        rule.LimitText = rule.RelativeToBaseline ? QStringLiteral("between %1 and %2")
+                                                       .arg(baselineText(limits[0].toDouble()),
+                                                            baselineText(limits[1].toDouble()))
+                                                 : QStringLiteral("between %1 and %2 %3")
+                                                       .arg(limits[0].toDouble())
+                                                       .arg(limits[1].toDouble())
+                                                       .arg(unitName);
     } else {
         return QStringLiteral("unknown comparison \"%1\" (<=, >=, between)").arg(comparison);
     }
@@ -286,49 +342,124 @@ TVerdict Decide(const TRule& rule, double value) {
     return guarded && (-margin < w || Near(-margin, w, scale)) ? TVerdict::ConditionalFail : TVerdict::Fail;
 }
 
+namespace {
+
+// The applications a rule looks at.
+std::vector<int> Picked(TPick pick, const std::vector<TApplication>& applications) {
+    std::vector<int> picked;
+    const auto length = [](const TApplication& a) {
+        return a.DurationS ? a.DurationS->Value : static_cast<double>(a.LastSample - a.FirstSample);
+    };
+    const int n = static_cast<int>(applications.size());
+    int best = 0;
+    switch (pick) {
+    case TPick::Each:
+        for (int i = 0; i < n; ++i)
+            picked.push_back(i);
+        break;
+    case TPick::First:
+        picked.push_back(0);
+        break;
+    case TPick::Longest:
+        for (int i = 1; i < n; ++i)
+            best = length(applications[i]) > length(applications[best]) ? i : best;
+        picked.push_back(best);
+        break;
+    case TPick::HighestPeak:
+        for (int i = 1; i < n; ++i)
+            best = applications[i].PeakN > applications[best].PeakN ? i : best;
+        picked.push_back(best);
+        break;
+    }
+    return picked;
+}
+
+// The baseline's value for a rule relative to it; for "each", the application of the same
+// number. A note says why there is none.
+std::optional<double> BaselineValue(const TRule& rule, const TBaseline& baseline, int application,
+                                    QString& note) {
+    const std::vector<TApplication>& applications = *baseline.Applications;
+    if (rule.Metric == TMetric::ApplicationCount)
+        return static_cast<double>(applications.size());
+    if (applications.empty()) {
+        note = QStringLiteral("the baseline has no application");
+        return std::nullopt;
+    }
+    int index = 0;
+    if (rule.Pick == TPick::Each) {
+        if (application >= static_cast<int>(applications.size())) {
+            note = QStringLiteral("the baseline has no application %1").arg(application + 1);
+            return std::nullopt;
+        }
+        index = application;
+    } else {
+        index = Picked(rule.Pick, applications).front();
+    }
+    const TRuleMeasure m = Measure(rule, *baseline.Record, applications[index], index);
+    if (!m.Value)
+        note = QStringLiteral("not measurable in the baseline");
+    return m.Value;
+}
+
+// Measures one application, or the count (application -1), against the rule's limits or the baseline's.
+TRuleMeasure MeasureAgainst(const TRule& rule, const TTarvixData& record,
+                            const std::vector<TApplication>& applications, int application,
+                            const TBaseline* baseline) {
+    const auto measure = [&](const TRule& r) {
+        if (application >= 0)
+            return Measure(r, record, applications[application], application);
+        TRuleMeasure m;
+        m.Value = static_cast<double>(applications.size());
+        m.Verdict = Decide(r, *m.Value);
+        return m;
+    };
+    if (!rule.RelativeToBaseline)
+        return measure(rule);
+    QString note = QStringLiteral("no baseline to compare with");
+    std::optional<double> reference;
+    if (baseline && baseline->Record && baseline->Applications)
+        reference = BaselineValue(rule, *baseline, application, note);
+    if (reference)
+        return measure(RuleAgainst(rule, *reference));
+    TRuleMeasure m = measure(rule); // the value still shows; the verdict cannot be given
+    m.Verdict = TVerdict::NotVerifiable;
+    m.Note = note;
+    return m;
+}
+
+} // namespace
+
+TRule RuleAgainst(const TRule& rule, double baselineValue) {
+    TRule against = rule;
+    if (rule.RelativeToBaseline) {
+        against.RelativeToBaseline = false;
+        against.Low = baselineValue * rule.Factor + rule.Low;
+        against.High = baselineValue * rule.Factor + rule.High;
+        against.Factor = 1;
+    }
+    return against;
+}
+
 TEvaluation Evaluate(const TProfile& profile, const TTarvixData& record,
                      const std::vector<TApplication>& applications) {
+    return Evaluate(profile, record, applications, nullptr);
+}
+
+TEvaluation Evaluate(const TProfile& profile, const TTarvixData& record,
+                     const std::vector<TApplication>& applications, const TBaseline* baseline) {
     TEvaluation evaluation;
     for (const TRule& rule : profile.Rules) {
         TRuleOutcome outcome;
         if (rule.Metric == TMetric::ApplicationCount) {
-            TRuleMeasure m;
-            m.Value = static_cast<double>(applications.size());
-            m.Verdict = Decide(rule, *m.Value);
-            outcome.Measures.push_back(m);
+            outcome.Measures.push_back(MeasureAgainst(rule, record, applications, -1, baseline));
         } else if (applications.empty()) {
             TRuleMeasure m;
             m.Verdict = TVerdict::NotVerifiable;
             m.Note = QStringLiteral("no application");
             outcome.Measures.push_back(m);
         } else {
-            std::vector<int> picked;
-            const auto length = [&](const TApplication& a) {
-                return a.DurationS ? a.DurationS->Value : static_cast<double>(a.LastSample - a.FirstSample);
-            };
-            const int n = static_cast<int>(applications.size());
-            int best = 0;
-            switch (rule.Pick) {
-            case TPick::Each:
-                for (int i = 0; i < n; ++i)
-                    picked.push_back(i);
-                break;
-            case TPick::First:
-                picked.push_back(0);
-                break;
-            case TPick::Longest:
-                for (int i = 1; i < n; ++i)
-                    best = length(applications[i]) > length(applications[best]) ? i : best;
-                picked.push_back(best);
-                break;
-            case TPick::HighestPeak:
-                for (int i = 1; i < n; ++i)
-                    best = applications[i].PeakN > applications[best].PeakN ? i : best;
-                picked.push_back(best);
-                break;
-            }
-            for (int i : picked)
-                outcome.Measures.push_back(Measure(rule, record, applications[i], i));
+            for (int i : Picked(rule.Pick, applications))
+                outcome.Measures.push_back(MeasureAgainst(rule, record, applications, i, baseline));
         }
         for (const TRuleMeasure& m : outcome.Measures)
             outcome.Verdict = std::max(outcome.Verdict, m.Verdict);

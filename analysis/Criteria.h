@@ -38,6 +38,10 @@ struct TRule {
     double At = 0;                   // TimeToForce: N; ForceAtTime: s
     std::optional<double> GuardBand; // w in base units (the uncertainty U unless given)
     QString LimitText;               // as written, with its unit: "≤ 150 lbf"
+    // Judged against the baseline test's same measure ("relative_to": "baseline"): the limits
+    // are then the baseline's value × Factor + Low / High, Low and High being offsets.
+    bool RelativeToBaseline = false;
+    double Factor = 1;
 };
 
 struct TProfile {
@@ -89,8 +93,19 @@ struct TEvaluation {
     std::vector<TRuleOutcome> Rules; // in the profile's order
 };
 
+// The test that rules relative to a baseline are judged against (not owned).
+struct TBaseline {
+    const TTarvixData* Record = nullptr;
+    const std::vector<TApplication>* Applications = nullptr;
+};
+
+// Without a baseline a rule relative to it is measured but "Not verifiable".
 TEvaluation Evaluate(const TProfile& profile, const TTarvixData& record,
                      const std::vector<TApplication>& applications);
+TEvaluation Evaluate(const TProfile& profile, const TTarvixData& record,
+                     const std::vector<TApplication>& applications, const TBaseline* baseline);
+// The rule with the baseline's value put into its limits.
+TRule RuleAgainst(const TRule& rule, double baselineValue);
 
 // Texts: "Pass", "Conditional pass", "Conditional fail", "Fail", "Not verifiable".
 QString VerdictText(TVerdict verdict);

@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -87,6 +89,15 @@ const TRefusedCase RefusedCases[] = {
     {"TimeUnitOnAForce",
      R"({"name": "x", "rules": [{"metric": "peak", "comparison": "<=", "limit": 5, "unit": "s"}]})",
      "the unit \"s\" is no unit of N"},
+    {"RelativeToAnUnknownTest",
+     R"({"name": "x", "rules": [{"metric": "peak", "comparison": "<=", "relative_to": "previous"}]})",
+     "unknown \"relative_to\" \"previous\""},
+    {"OffsetWithoutBaseline",
+     R"({"name": "x", "rules": [{"metric": "peak", "comparison": "<=", "limit": 5, "offset": 1, "unit": "N"}]})",
+     "need \"relative_to\""},
+    {"BaselineFactorOfZero",
+     R"({"name": "x", "rules": [{"metric": "peak", "comparison": "<=", "relative_to": "baseline", "factor": 0}]})",
+     "\"factor\" is not a number above 0"},
     {"ForceToReachWithoutUnit",
      R"({"name": "x", "rules": [{"metric": "time_to_force", "force": 5, "comparison": "<=", "limit": 1, "unit": "s"}]})",
      "\"force\" has no unit"},
@@ -177,6 +188,77 @@ TEST_P(Evaluate, JudgesTheTestsApplications) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Evaluate, testing::ValuesIn(EvaluateCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The trapezoid with its forces scaled so that its peak is peakN.
+TTarvixData TrapezoidPeaking(double peakN) {
+    TTarvixData record = Trapezoid(10);
+    for (int16_t& sample : record.Samples)
+        sample = static_cast<int16_t>(std::lround(sample * peakN / 300.0));
+    return record;
+}
+
+const char* PeakBaselinePlus20Lbf =
+    R"({"metric": "peak", "application": "highest_peak", "comparison": "<=", "relative_to": "baseline", "offset": 20, "unit": "lbf"})";
+const char* MeanAtMostBaseline =
+    R"({"metric": "application_mean", "application": "first", "comparison": "<=", "relative_to": "baseline"})";
+const char* PeakAtLeast90Percent =
+    R"({"metric": "peak", "comparison": ">=", "relative_to": "baseline", "factor": 0.9})";
+
+struct TBaselineCase {
+    const char* Name;
+    const char* Rule;
+    double PeakN;                        // the judged test's
+    std::optional<double> BaselinePeakN; // none: no baseline; 0: a baseline without applications
+    TVerdict Expected;
+    const char* RuleText;
+};
+
+const TBaselineCase BaselineCases[] = {
+    // 20 lbf is 88.96 N above the baseline's 300 N.
+    {"PeakWithinTheOffset", PeakBaselinePlus20Lbf, 388.9, 300.0, TVerdict::Pass,
+     "peak of the application with the highest peak ≤ baseline + 20 lbf"},
+    {"PeakBeyondTheOffset", PeakBaselinePlus20Lbf, 389.1, 300.0, TVerdict::Fail, nullptr},
+    {"MeanEqualToTheBaselines", MeanAtMostBaseline, 300.0, 300.0, TVerdict::Pass,
+     "application mean of the first application ≤ baseline"},
+    {"MeanAboveTheBaselines", MeanAtMostBaseline, 310.0, 300.0, TVerdict::Fail, nullptr},
+    {"FactorMet", PeakAtLeast90Percent, 270.0, 300.0, TVerdict::Pass,
+     "peak of each application ≥ baseline × 0.9"},
+    {"FactorMissed", PeakAtLeast90Percent, 269.0, 300.0, TVerdict::Fail, nullptr},
+    {"OffsetsAroundTheBaseline",
+     R"({"metric": "peak", "comparison": "between", "relative_to": "baseline", "limits": [-10, 10], "unit": "N"})",
+     305.0, 300.0, TVerdict::Pass, "peak of each application between baseline − 10 N and baseline + 10 N"},
+    {"CountAgainstTheBaseline",
+     R"({"metric": "application_count", "comparison": ">=", "relative_to": "baseline"})", 300.0, 300.0,
+     TVerdict::Pass, "number of applications ≥ baseline"},
+    {"WithoutABaseline", MeanAtMostBaseline, 200.0, std::nullopt, TVerdict::NotVerifiable, nullptr},
+    {"BaselineWithoutApplications", PeakBaselinePlus20Lbf, 200.0, 0.0, TVerdict::NotVerifiable, nullptr},
+};
+
+class BaselineRule : public testing::TestWithParam<TBaselineCase> {};
+
+TEST_P(BaselineRule, JudgesTheTestAgainstTheBaselinesSameMeasure) {
+    const TBaselineCase& c = GetParam();
+    const analysis::TProfile profile = OneRule(c.Rule);
+    ASSERT_EQ(profile.Rules.size(), 1u);
+    const TTarvixData record = TrapezoidPeaking(c.PeakN);
+    const TTarvixData baselineRecord = TrapezoidPeaking(c.BaselinePeakN.value_or(0));
+    const std::vector<analysis::TApplication> baselineApplications =
+        analysis::FindApplications(baselineRecord);
+    const analysis::TBaseline baseline{&baselineRecord, &baselineApplications};
+    const analysis::TEvaluation evaluation = analysis::Evaluate(
+        profile, record, analysis::FindApplications(record), c.BaselinePeakN ? &baseline : nullptr);
+    EXPECT_EQ(analysis::VerdictText(evaluation.Overall).toStdString(),
+              analysis::VerdictText(c.Expected).toStdString());
+    if (c.RuleText) {
+        EXPECT_EQ(analysis::RuleText(profile.Rules[0]).toStdString(), c.RuleText);
+    }
+    // The measure itself is given even when it cannot be judged.
+    ASSERT_FALSE(evaluation.Rules[0].Measures.empty());
+    EXPECT_TRUE(evaluation.Rules[0].Measures[0].Value.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BaselineRule, testing::ValuesIn(BaselineCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Profiles, ExamplesAndTheUsersFolderAreListedAndFoundByNameOrFileName) {
