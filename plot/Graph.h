@@ -41,6 +41,18 @@ struct TGraphOverlay {
     bool Empty() const { return Applications.empty() && Limits.empty() && Cursors.empty(); }
 };
 
+// One of several tests drawn in the one graph, each in its own colour with a legend entry.
+struct TGraphTrace {
+    // The points (not owned, as the graph's own); x ascending allows a binary search.
+    const std::vector<double>* X = nullptr;
+    const std::vector<double>* Y = nullptr;
+    bool XAscending = true;
+    double XOffset = 0; // added to every x, to line tests up at a common moment
+    QColor Color{0, 64, 128};
+    QString Label;     // the legend's text; a trace without one has no legend entry
+    bool Bold = false; // a wider line, to stand out among the others
+};
+
 struct TGraph {
     QStringList Title; // lines centred above the plot; none when all are empty
     QString XTitle = QStringLiteral("Time (s)");
@@ -53,4 +65,7 @@ struct TGraph {
     int Transparency = 25; // percent
     TGraphRange View;
     TGraphOverlay Overlay;
+    // Further lines drawn after the main one (or alone when X and Y are null), with a legend
+    // in the plot's top right corner.
+    std::vector<TGraphTrace> Traces;
 };

@@ -35,6 +35,9 @@ const QColor ShadeColor(255, 170, 0, 40); // an application's span
 const QColor MarkColor(160, 90, 0);       // onset, peak and plateau
 const QColor LimitColor(200, 0, 120);     // a profile's limit
 const QColor CursorColor(0, 130, 60);     // cursors A and B
+const QColor LegendFrame(160, 160, 160);
+constexpr double Swatch = 16;      // the legend's short line in a trace's colour
+constexpr double TraceWidth = 1.5; // several tests' lines: a little stronger than one test's
 
 // The application font in pixels: its pixel size, or its point size at the screen's dpi.
 double BaseFontPixels(const QFont& font) {
@@ -192,7 +195,134 @@ void DrawMarks(QPainter& painter, const TMetrics& m, const QRectF& plot, const T
     }
 }
 
+// The legend in the plot's top right corner: one row per labelled trace, as many as fit.
+struct TLegend {
+    QRectF Box; // empty when there is nothing to show or no room
+    double Row = 0;
+    struct TEntry {
+        QString Text;
+        QColor Color;
+        bool Swatch = true;
+        bool Bold = false;
+    };
+    std::vector<TEntry> Entries;
+};
+
+TLegend LayOutLegend(const TMetrics& m, const QRectF& plot, const std::vector<TGraphTrace>& traces) {
+    TLegend legend;
+    std::vector<const TGraphTrace*> labelled;
+    for (const TGraphTrace& trace : traces)
+        if (!trace.Label.isEmpty())
+            labelled.push_back(&trace);
+    legend.Row = m.Labels.height() + 1;
+    const double textRoom = plot.width() * 0.45 - 3 * Gap - Swatch;
+    const int rows = static_cast<int>((plot.height() - 4 * Gap) / legend.Row);
+    if (labelled.empty() || textRoom < m.Width(QStringLiteral("MMMM")) || rows < 1)
+        return legend;
+    const size_t shown = labelled.size() <= static_cast<size_t>(rows) ? labelled.size() : rows - 1;
+    double widest = 0;
+    for (size_t i = 0; i < shown; ++i) {
+        const QString text = m.Labels.elidedText(labelled[i]->Label, Qt::ElideRight, textRoom);
+        widest = std::max(widest, m.Width(text));
+        legend.Entries.push_back({text, labelled[i]->Color, true, labelled[i]->Bold});
+    }
+    if (shown < labelled.size()) {
+        const QString more = QStringLiteral("and %1 more").arg(labelled.size() - shown);
+        widest = std::max(widest, m.Width(more));
+        legend.Entries.push_back({more, Qt::black, false, false});
+    }
+    const double width = 3 * Gap + Swatch + widest;
+    const double height = legend.Entries.size() * legend.Row + Gap;
+    legend.Box = QRectF(plot.right() - Gap - width, plot.top() + Gap, width, height);
+    return legend;
+}
+
+void DrawLegend(QPainter& painter, const TMetrics& m, const TLegend& legend) {
+    if (legend.Box.isEmpty())
+        return;
+    painter.setPen(QPen(LegendFrame, 1));
+    painter.setBrush(QColor(255, 255, 255, 230));
+    painter.drawRect(legend.Box);
+    painter.setBrush(Qt::NoBrush);
+    painter.setFont(m.LabelFont);
+    for (size_t i = 0; i < legend.Entries.size(); ++i) {
+        const TLegend::TEntry& entry = legend.Entries[i];
+        const double top = legend.Box.top() + Gap / 2 + i * legend.Row;
+        const double middle = top + legend.Row / 2;
+        const double left = legend.Box.left() + Gap;
+        if (entry.Swatch) {
+            painter.setPen(QPen(entry.Color, entry.Bold ? 5 : 3, Qt::SolidLine, Qt::FlatCap));
+            painter.drawLine(QPointF(left, middle), QPointF(left + Swatch, middle));
+        }
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(left + Swatch + Gap, middle + (m.Labels.ascent() - m.Labels.descent()) / 2),
+                         entry.Text);
+    }
+}
+
+// The more extreme of two findings above and below the scale.
+void MergeOffScale(chart::TOffScale& into, const chart::TOffScale& other) {
+    if (other.Above && (!into.Above || other.AboveValue > into.AboveValue)) {
+        into.Above = true;
+        into.AboveValue = other.AboveValue;
+        into.AboveX = other.AboveX;
+    }
+    if (other.Below && (!into.Below || other.BelowValue < into.BelowValue)) {
+        into.Below = true;
+        into.BelowValue = other.BelowValue;
+        into.BelowX = other.BelowX;
+    }
+}
+
 } // namespace
+
+std::vector<QColor> TracePalette(int count) {
+    static const QColor Strong[] = {{0, 90, 181},   {214, 40, 40}, {0, 135, 60},   {230, 120, 0},
+                                    {120, 60, 170}, {0, 145, 155}, {190, 40, 140}, {125, 80, 35},
+                                    {80, 80, 80},   {150, 140, 0}};
+    constexpr int StrongCount = static_cast<int>(std::size(Strong));
+    std::vector<QColor> colors;
+    colors.reserve(static_cast<size_t>(std::max(0, count)));
+    for (int i = 0; i < count; ++i) {
+        if (i < StrongCount) {
+            colors.push_back(Strong[i]);
+            continue;
+        }
+        // The golden angle keeps neighbours' hues apart however many there are; the shades
+        // stay dark enough for white paper.
+        const int k = i - StrongCount;
+        const int hue = static_cast<int>(std::fmod(15 + k * 137.508, 360.0));
+        colors.push_back(QColor::fromHsv(hue, k % 2 ? 255 : 200, k % 2 ? 150 : 200));
+    }
+    return colors;
+}
+
+TGraphRange FullView(const std::vector<TGraphTrace>& traces, bool fitForce) {
+    TGraphRange range;
+    bool anyX = false, anyY = false;
+    for (const TGraphTrace& trace : traces) {
+        if (!trace.X || !trace.Y)
+            continue;
+        const chart::TXRange finite = chart::FiniteXRange(*trace.X, *trace.Y);
+        if (!finite.Valid)
+            continue;
+        const double lo = finite.Min + trace.XOffset, hi = finite.Max + trace.XOffset;
+        range.XMin = anyX ? std::min(range.XMin, lo) : lo;
+        range.XMax = anyX ? std::max(range.XMax, hi) : hi;
+        anyX = true;
+        if (fitForce) {
+            const chart::TForceSpan span = chart::FittedForceSpan(*trace.X, *trace.Y);
+            range.YMin = anyY ? std::min(range.YMin, span.Min) : span.Min;
+            range.YMax = anyY ? std::max(range.YMax, span.Max) : span.Max;
+            anyY = true;
+        }
+    }
+    if (anyX && !(range.XMax > range.XMin)) {
+        range.XMin -= 0.5;
+        range.XMax += 0.5;
+    }
+    return range;
+}
 
 TGraphRange FullView(const std::vector<double>& x, const std::vector<double>& y, bool fitForce) {
     TGraphRange range;
@@ -285,8 +415,38 @@ void ReduceGraph(const TGraph& graph, const TGraphLayout& layout, QList<QPointF>
                                 layout.Columns, points);
 }
 
+void ReduceTraces(const TGraph& graph, const TGraphLayout& layout, TTracePoints& traces) {
+    traces.resize(graph.Traces.size());
+    for (size_t i = 0; i < graph.Traces.size(); ++i) {
+        const TGraphTrace& trace = graph.Traces[i];
+        QList<QPointF>& points = traces[i];
+        points.clear();
+        if (!trace.X || !trace.Y || layout.Plot.isEmpty())
+            continue;
+        const double offset = trace.XOffset;
+        chart::ReduceForDrawing(*trace.X, *trace.Y, trace.XAscending, layout.View.XMin - offset,
+                                layout.View.XMax - offset, layout.Columns, points);
+        if (offset != 0)
+            for (QPointF& point : points)
+                point.rx() += offset;
+    }
+}
+
+QStringList LegendLines(const TGraph& graph, const TGraphLayout& layout) {
+    const double p = layout.Scale.Pixel;
+    QStringList lines;
+    if (layout.Plot.isEmpty() || !(p > 0))
+        return lines;
+    const TMetrics m;
+    const TLegend legend =
+        LayOutLegend(m, QRectF(layout.Plot.topLeft() / p, layout.Plot.size() / p), graph.Traces);
+    for (const TLegend::TEntry& entry : legend.Entries)
+        lines << entry.Text;
+    return lines;
+}
+
 void DrawGraph(QPainter& painter, const TGraph& graph, const TGraphLayout& layout,
-               const QList<QPointF>& points) {
+               const QList<QPointF>& points, const TTracePoints& traces) {
     const double p = layout.Scale.Pixel;
     if (layout.Area.isEmpty() || !(p > 0))
         return;
@@ -405,19 +565,36 @@ void DrawGraph(QPainter& painter, const TGraph& graph, const TGraphLayout& layou
     painter.restore();
 
     // The line, clipped to the plot.
-    if (!points.isEmpty()) {
+    const auto pathOf = [&](const QList<QPointF>& line) {
         QPainterPath path;
-        path.moveTo(toX(points.front().x()), toY(points.front().y()));
-        for (qsizetype i = 1; i < points.size(); ++i)
-            path.lineTo(toX(points[i].x()), toY(points[i].y()));
+        path.moveTo(toX(line.front().x()), toY(line.front().y()));
+        for (qsizetype i = 1; i < line.size(); ++i)
+            path.lineTo(toX(line[i].x()), toY(line[i].y()));
+        return path;
+    };
+    chart::TOffScale off;
+    bool drawn = false;
+    if (!points.isEmpty()) {
         QColor color = graph.Color;
         color.setAlphaF(std::clamp(1.0 - graph.Transparency / 100.0, 0.0, 1.0));
         painter.setClipRect(plot, Qt::IntersectClip);
         painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(path);
-
+        painter.drawPath(pathOf(points));
+        off = chart::FindOffScale(points, view);
+        drawn = true;
+    }
+    for (size_t i = 0; i < traces.size() && i < graph.Traces.size(); ++i) {
+        if (traces[i].isEmpty())
+            continue;
+        painter.setClipRect(plot, Qt::IntersectClip);
+        painter.setPen(QPen(graph.Traces[i].Color, graph.Traces[i].Bold ? 2 * TraceWidth : TraceWidth,
+                            Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(pathOf(traces[i]));
+        MergeOffScale(off, chart::FindOffScale(traces[i], view));
+        drawn = true;
+    }
+    if (drawn) {
         // Forces beyond the range shown say so rather than vanish off the plot.
-        const chart::TOffScale off = chart::FindOffScale(points, view);
         painter.setFont(m.LabelFont);
         if (off.Above)
             DrawOffScaleMarker(painter, m, plot, toX(off.AboveX), true,
@@ -429,6 +606,7 @@ void DrawGraph(QPainter& painter, const TGraph& graph, const TGraphLayout& layou
     painter.setClipRect(plot, Qt::IntersectClip);
     painter.setFont(m.LabelFont);
     DrawMarks(painter, m, plot, graph.Overlay, toX, toY);
+    DrawLegend(painter, m, LayOutLegend(m, plot, graph.Traces));
     painter.restore();
 }
 
@@ -436,6 +614,8 @@ TGraphLayout PaintGraph(QPainter& painter, const QRect& rect, const TGraph& grap
     const TGraphLayout layout = LayOutGraph(rect, graph, GraphScaleFor(painter, printResolution));
     QList<QPointF> points;
     ReduceGraph(graph, layout, points);
-    DrawGraph(painter, graph, layout, points);
+    TTracePoints traces;
+    ReduceTraces(graph, layout, traces);
+    DrawGraph(painter, graph, layout, points, traces);
     return layout;
 }

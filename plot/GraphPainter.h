@@ -21,6 +21,12 @@ class QRect;
 // single x; 0 to 1 without points), y the fixed force axis, or with fitForce the test's forces
 // rounded out to the label step (plot/ForceScale.h).
 TGraphRange FullView(const std::vector<double>& x, const std::vector<double>& y, bool fitForce = false);
+// The same over several traces, each moved by its offset: every test in view.
+TGraphRange FullView(const std::vector<TGraphTrace>& traces, bool fitForce = false);
+
+// Colours for count traces, each told apart from the others on white and on paper: ten of
+// strong, distinct hues, then further hues spread around the circle at two shades.
+std::vector<QColor> TracePalette(int count);
 
 // How the graph's logical pixels map onto a painter. The layout is made in logical pixels
 // with fonts of whole pixels (the application font's size on screen) and then scaled, so it
@@ -51,11 +57,19 @@ TGraphLayout LayOutGraph(const QRect& rect, const TGraph& graph, const TGraphSca
 // The points to draw for the layout's view and columns, in the graph's values.
 void ReduceGraph(const TGraph& graph, const TGraphLayout& layout, QList<QPointF>& points);
 
-// Draws the laid-out graph with the reduced points, and a marker at the top or bottom edge
-// naming the most extreme force in view beyond the force range ("450.0 N above the scale");
-// the painter's state is restored after.
+// The traces' points alike, one list per trace, moved by the trace's offset.
+using TTracePoints = std::vector<QList<QPointF>>;
+void ReduceTraces(const TGraph& graph, const TGraphLayout& layout, TTracePoints& traces);
+
+// The legend's lines as drawn for the layout: a label shortened to fit ends in "…", and the
+// entries beyond the plot's height are summed up in a last line ("and 12 more").
+QStringList LegendLines(const TGraph& graph, const TGraphLayout& layout);
+
+// Draws the laid-out graph with the reduced points (and those of the traces), and a marker at the top or
+// bottom edge naming the most extreme force in view beyond the force range ("450.0 N above the scale"); the
+// painter's state is restored after.
 void DrawGraph(QPainter& painter, const TGraph& graph, const TGraphLayout& layout,
-               const QList<QPointF>& points);
+               const QList<QPointF>& points, const TTracePoints& traces = {});
 
 // All of the above on one painter; returns the layout used.
 TGraphLayout PaintGraph(QPainter& painter, const QRect& rect, const TGraph& graph, int printResolution);
