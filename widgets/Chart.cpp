@@ -45,6 +45,8 @@ struct TChart::TImpl {
     // as often as needed, renewed when the data, the view or the size change.
     TGraphLayout Last;
     QList<QPointF> Points;
+    std::vector<TGraphTrace> Traces;
+    TTracePoints TracePoints;
     bool DataDirty = true;
     bool LayoutDirty = true;
     bool Zoomed = false;
@@ -146,6 +148,7 @@ TGraph TChart::TImpl::Graph() const {
     graph.Transparency = Series.Transparency;
     graph.View = View;
     graph.Overlay = Overlay;
+    graph.Traces = Traces;
     const char* labels[] = {"A", "B"};
     for (int i = 0; i < 2; ++i) {
         if (Cursors[i] >= 0 && size_t(Cursors[i]) < Series.Count())
@@ -209,6 +212,15 @@ void TChart::TImpl::ApplyData() {
     DataDirty = false;
     LayoutDirty = true;
     Full = FullView(Series.XValues(), Series.YValues(), FitForce);
+    if (!Traces.empty() && Series.Count() == 0) {
+        const TGraphRange traces = FullView(Traces, FitForce);
+        Full.XMin = traces.XMin;
+        Full.XMax = traces.XMax;
+        if (FitForce) {
+            Full.YMin = traces.YMin;
+            Full.YMax = traces.YMax;
+        }
+    }
     chart::WidenForLimits(Full, Overlay.Limits);
     if (!Zoomed && Animation.state() != QAbstractAnimation::Running)
         View = Full;
@@ -221,6 +233,7 @@ void TChart::TImpl::LayOut() {
     // The widget's own pixels: the backing store takes care of a screen's scale.
     Last = LayOutGraph(Owner.contentsRect(), graph, {1.0, Owner.devicePixelRatioF()});
     ReduceGraph(graph, Last, Points);
+    ReduceTraces(graph, Last, TracePoints);
     LayoutDirty = false;
 }
 
@@ -380,7 +393,7 @@ void TChart::paintEvent(QPaintEvent* event) {
     Impl->LayOutIfStale();
     ++Impl->Paints;
     QPainter painter(this);
-    DrawGraph(painter, Impl->Graph(), Impl->Last, Impl->Points);
+    DrawGraph(painter, Impl->Graph(), Impl->Last, Impl->Points, Impl->TracePoints);
     if (hasFocus()) { // where the keys go; never part of a picture or a print
         QStyleOptionFocusRect option;
         option.initFrom(this);
@@ -547,6 +560,18 @@ void TChart::UndoZoom() {
     Impl->SetView(Impl->Full);
 }
 
+void TChart::SetTraces(std::vector<TGraphTrace> traces) {
+    Impl->Traces = std::move(traces);
+    Impl->TracePoints.clear();
+    Impl->DataDirty = true;
+    Impl->ApplyData();
+    Impl->ScheduleRefresh();
+}
+
+const std::vector<TGraphTrace>& TChart::Traces() const {
+    return Impl->Traces;
+}
+
 bool TChart::FitForceAxis() const {
     return Impl->FitForce;
 }
@@ -607,7 +632,10 @@ double TChart::YLabelStep() const {
     return Impl->Last.YStep;
 }
 qsizetype TChart::DrawnPointCount() const {
-    return Impl->Points.size();
+    qsizetype count = Impl->Points.size();
+    for (const QList<QPointF>& trace : Impl->TracePoints)
+        count += trace.size();
+    return count;
 }
 void TChart::RefreshNow() {
     Impl->LayOut();

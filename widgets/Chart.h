@@ -1,5 +1,6 @@
 #pragma once
-// The force-over-time chart: a panel with one line series (series 0), the title lines, zoom
+// The force-over-time chart: a panel with one line series (series 0) or several tests as
+// traces with a legend, the title lines, zoom
 // and scroll with the mouse and the keyboard, copy to the clipboard and printing into a
 // rectangle of any painter. The graph
 // painter (plot/GraphPainter.h) draws it, as it draws the report's graph. Drawing reduces the
@@ -32,6 +33,13 @@ public:
     // The chart's only series; index must be 0.
     TLineSeries& GetSeries(int index);
     const TLineSeries& GetSeries(int index) const;
+
+    // Several tests in the one graph, drawn after the series (which stays empty for them),
+    // zoomed, copied and printed alike. The points are not owned: they must stay valid until
+    // the next call. The full view covers them all as moved by their offsets; an unzoomed
+    // view follows it.
+    void SetTraces(std::vector<TGraphTrace> traces);
+    const std::vector<TGraphTrace>& Traces() const;
 
     // The graph as on view now: points, view range, titles and colour (points valid until the
     // series changes).
