@@ -34,6 +34,9 @@ constexpr int BackgroundPrintRows = 10'000;
 QString TMainReportSource::Caption() const {
     return Window.windowTitle();
 }
+QString TMainReportSource::FileName() const {
+    return ReportFileName(Window.TestData);
+}
 QString TMainReportSource::SerialNoText() const {
     return Window.SerialNoTextShown();
 }
@@ -58,7 +61,7 @@ TGraph TMainReportSource::Graph() const {
     // still has its graph marked (the report leaves them out when the section is not printed,
     // and widens the force axis for the limits only when it is).
     if (graph.Overlay.Applications.empty() && graph.Overlay.Limits.empty() && graph.X) {
-        const TGraphOverlay marks = chart::AnalysisOverlay(*graph.X, Window.AnalysisShown());
+        const TGraphOverlay marks = chart::AnalysisOverlay(*graph.X, Window.AnalysisShown(), graph.YUnit);
         graph.Overlay.Applications = marks.Applications;
         graph.Overlay.Limits = marks.Limits;
     }

@@ -28,6 +28,7 @@ public:
     explicit TMainReportSource(TMain& window) : Window(window) {}
 
     QString Caption() const override;
+    QString FileName() const override;
     QString SerialNoText() const override;
     QString AverageText() const override;
     QString PeakText() const override;

@@ -1,10 +1,16 @@
 #include "report/RecordSource.h"
 
 #include "data/ForceSeries.h"
+#include "plot/ForceScale.h"
 #include "plot/GraphPainter.h"
 #include "toolkit/Toolkit.h"
 
+#include <QFileInfo>
 #include <QLocale>
+
+QString ReportFileName(const TTarvixData& record) {
+    return record.Saved ? QFileInfo(record.FileName).fileName() : QString();
+}
 
 TRecordReportSource::TRecordReportSource(TTarvixData record, QString caption)
     : Record(std::move(record)), JobTitle(std::move(caption)), Points(ForceSeriesOf(Record)) {
@@ -16,7 +22,25 @@ TRecordReportSource::TRecordReportSource(TTarvixData record, QString caption)
 
 TRecordReportSource::TRecordReportSource(TTarvixData record, QString caption, const TGraph& shown)
     : TRecordReportSource(std::move(record), std::move(caption)) {
+    SetForceUnit(shown.YUnit);
     Shown = shown;
+}
+
+void TRecordReportSource::SetForceUnit(TForceUnit unit) {
+    if (unit == Unit)
+        return;
+    Unit = unit;
+    Points = ForceSeriesOf(Record, unit);
+    Shown.YTitle = Points.ForceName;
+    Shown.YUnit = unit;
+    Shown.View = FullView(Points.Time, Points.Force);
+    const chart::TForceSpan fixed = chart::FixedForceSpan(unit);
+    Shown.View.YMin = fixed.Min;
+    Shown.View.YMax = fixed.Max;
+}
+
+QString TRecordReportSource::FileName() const {
+    return ReportFileName(Record);
 }
 
 std::unique_ptr<TReportSource> TRecordReportSource::Snapshot() const {
@@ -27,10 +51,10 @@ std::unique_ptr<TReportSource> TRecordReportSource::Snapshot() const {
 }
 
 QString TRecordReportSource::AverageText() const {
-    return toolkit::FigureText(Record.Average());
+    return forceunit::FigureText(Record.Average(), Unit);
 }
 QString TRecordReportSource::PeakText() const {
-    return toolkit::FigureText(Record.Peak());
+    return forceunit::FigureText(Record.Peak(), Unit);
 }
 
 int TRecordReportSource::RowCount() const {
@@ -38,7 +62,7 @@ int TRecordReportSource::RowCount() const {
 }
 
 QString TRecordReportSource::CellText(int col, int row) const {
-    return TableCellText(Record, col, row);
+    return TableCellText(Record, col, row, Unit);
 }
 
 TGraph TRecordReportSource::Graph() const {

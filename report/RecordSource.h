@@ -11,16 +11,20 @@
 class TRecordReportSource : public TReportSource {
 public:
     TRecordReportSource(TTarvixData record, QString caption);
-    // With the graph's view, titles and colour as `shown` has them (its points are not read).
+    // With the graph's view, titles and colour as `shown` has them (its points are not read),
+    // forces in its unit.
     TRecordReportSource(TTarvixData record, QString caption, const TGraph& shown);
 
     QString Caption() const override { return JobTitle; }
+    QString FileName() const override;
     QString SerialNoText() const override { return Record.SerialNoText(); }
     QString AverageText() const override;
     QString PeakText() const override;
     toolkit::TDateTime DownloadTime() const override { return Record.DownloadTime; }
     int RowCount() const override;
     QString CellText(int col, int row) const override;
+    // Shows the forces (texts, table and graph over the whole test) in the unit.
+    void SetForceUnit(TForceUnit unit);
     TGraph Graph() const override;
     std::optional<analysis::TAnalysis> Analysis() const override { return AnalysisOfTest; }
     std::unique_ptr<TReportSource> Snapshot() const override;
@@ -36,6 +40,7 @@ private:
     TTarvixData Record;
     QString JobTitle;
     TForceSeries Points;
+    TForceUnit Unit = TForceUnit::Newton;
     TGraph Shown; // X and Y point at Points
     std::optional<analysis::TAnalysis> AnalysisOfTest;
     std::vector<TTestRecordLine> Details;

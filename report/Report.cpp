@@ -8,6 +8,54 @@
 #include <algorithm>
 #include <utility>
 
+// The report's canvas during one pass over the layout. While counting, it measures on the real
+// canvas (so the pages break where they will) but draws nothing and only counts new pages.
+class TPassCanvas final : public TCanvas {
+public:
+    explicit TPassCanvas(TCanvas& real) : Real(real) {}
+    bool Counting() const { return CountedPage > 0; }
+    void StartCounting() { CountedPage = 1; }
+    void StopCounting() { CountedPage = 0; }
+
+    void SetTitle(const QString& title) override { Real.SetTitle(title); }
+    bool BeginDoc() override { return Real.BeginDoc(); }
+    void NewPage() override {
+        if (Counting())
+            ++CountedPage;
+        else
+            Real.NewPage();
+    }
+    bool EndDoc() override { return Real.EndDoc(); }
+    int PageNumber() const override { return Counting() ? CountedPage : Real.PageNumber(); }
+    int PageWidth() const override { return Real.PageWidth(); }
+    int PageHeight() const override { return Real.PageHeight(); }
+    TPrinterOrientation Orientation() const override { return Real.Orientation(); }
+    void TextOut(int x, int y, const QString& text) override {
+        if (!Counting())
+            Real.TextOut(x, y, text);
+    }
+    int TextWidth(const QString& text) override { return Real.TextWidth(text); }
+    int TextHeight(const QString& text) override { return Real.TextHeight(text); }
+    void Draw(int x, int y, const TPicture& picture) override {
+        if (!Counting())
+            Real.Draw(x, y, picture);
+    }
+    void DrawGraph(const TRect& rect, const TGraph& graph, int printResolution) override {
+        if (!Counting())
+            Real.DrawGraph(rect, graph, printResolution);
+    }
+    QString FontName() const override { return Real.FontName(); }
+    void SetFontName(const QString& name) override { Real.SetFontName(name); }
+    int FontSize() const override { return Real.FontSize(); }
+    void SetFontSize(int points) override { Real.SetFontSize(points); }
+    TFontStyle FontStyle() const override { return Real.FontStyle(); }
+    void SetFontStyle(TFontStyle style) override { Real.SetFontStyle(style); }
+
+private:
+    TCanvas& Real;
+    int CountedPage = 0;
+};
+
 namespace {
 
 // Sets size and style for a scope and puts the caller's back on leaving it.
@@ -44,7 +92,10 @@ struct TReport::TCells {
 };
 
 TReport::TReport(TCanvas& canvas, TReportSource& source, const TPicture* logo, TReportContent content)
-    : Canvas(canvas), Source(source), Logo(logo), Content(content) {}
+    : Pass(std::make_unique<TPassCanvas>(canvas)), Canvas(*Pass), Source(source), Logo(logo),
+      Content(content) {}
+
+TReport::~TReport() = default;
 
 bool TReport::Portrait() const {
     return Canvas.Orientation() == TPrinterOrientation::poPortrait;
@@ -56,6 +107,29 @@ bool TReport::Print() {
         return false;
     SetPageMetrics();
     Canvas.SetFontName(ReportFontName);
+    const int size = Canvas.FontSize();
+    const TFontStyle style = Canvas.FontStyle();
+
+    Pass->StartCounting();
+    PrintBody();
+    Pages = Canvas.PageNumber();
+    Pass->StopCounting();
+    if (StopRequested)
+        return false;
+
+    Passes = 0; // the layout passes of one drawing, as before counting
+    Canvas.SetFontName(ReportFontName);
+    Canvas.SetFontSize(size);
+    Canvas.SetFontStyle(style);
+    PrintBody();
+    if (StopRequested)
+        return false;
+    if (Progress && !Progress(1.0))
+        StopRequested = true;
+    return !StopRequested && Canvas.EndDoc();
+}
+
+void TReport::PrintBody() {
     int y = PrintPageHeader();
     y = PrintSummary(y);
     if (Content.Analysis)
@@ -63,14 +137,10 @@ bool TReport::Print() {
     if (Content.DataTable)
         y = PrintTable(y);
     if (StopRequested)
-        return false;
+        return;
     if (Content.Graph)
         PrintGraph(y);
-    if (Canvas.PageNumber() > 1)
-        PrintPageFooter();
-    if (Progress && !Progress(1.0))
-        StopRequested = true;
-    return !StopRequested && Canvas.EndDoc();
+    PrintPageFooter();
 }
 
 bool TReport::GoOn(long long measured, long long printed) {
@@ -119,9 +189,14 @@ void TReport::PrintPageFooter() {
     TFontScope keep(Canvas);
     Canvas.SetFontSize(8);
     Canvas.SetFontStyle(TFontStyle::fsRegular);
-    const QString text = QStringLiteral("Page %1").arg(Canvas.PageNumber());
-    Canvas.TextOut(PrintRight - Canvas.TextWidth(text), Canvas.PageHeight() - Canvas.TextHeight(text) - 1,
-                   text);
+    const int page = Canvas.PageNumber();
+    const QString text = Pages > 0 ? QStringLiteral("Page %1 of %2").arg(page).arg(Pages)
+                                   : QStringLiteral("Page %1").arg(page);
+    const int y = Canvas.PageHeight() - Canvas.TextHeight(text) - 1;
+    Canvas.TextOut(PrintRight - Canvas.TextWidth(text), y, text);
+    // A filed page names its test even when it is parted from the others.
+    if (const QString name = Source.FileName(); !name.isEmpty())
+        Canvas.TextOut(PrintLeft, y, name);
 }
 
 int TReport::PrintSummary(int y) {
@@ -132,9 +207,10 @@ int TReport::PrintSummary(int y) {
         {QStringLiteral("Serial No.:"), Source.SerialNoText()},
         {QStringLiteral("Data Downloaded:"), toolkit::DateTimeToStr(Source.DownloadTime())}};
     std::vector<std::pair<QString, QString>> second;
+    const QString unit = QLatin1Char(' ') + forceunit::Symbol(Source.ForceUnit());
     if (Content.ResultSummary)
-        second = {{QStringLiteral("Average Force:"), Source.AverageText() + QStringLiteral(" N")},
-                  {QStringLiteral("Peak Force:"), Source.PeakText() + QStringLiteral(" N")}};
+        second = {{QStringLiteral("Average Force:"), Source.AverageText() + unit},
+                  {QStringLiteral("Peak Force:"), Source.PeakText() + unit}};
 
     int labelWidth = 0;
     for (const auto* set : {&first, &second})
@@ -277,16 +353,18 @@ int TReport::PrintAnalysis(int y) {
     Canvas.SetFontStyle(TFontStyle::fsRegular);
     const int blank = Canvas.TextHeight(heading);
     const QLocale locale;
+    const TForceUnit unit = Source.ForceUnit();
+    const int decimals = 1 + forceunit::ExtraDecimals(unit);
     y = PrintWrapped(y, PrintLeft,
-                     QStringLiteral("Onset %1 N, release %2 N, minimum duration %3 s")
-                         .arg(locale.toString(a.Settings.OnsetN, 'f', 1),
-                              locale.toString(a.Settings.ReleaseN, 'f', 1),
-                              locale.toString(a.Settings.MinDurationS, 'f', 3)));
+                     QStringLiteral("Onset %1 %4, release %2 %4, minimum duration %3 s")
+                         .arg(locale.toString(forceunit::FromNewtons(a.Settings.OnsetN, unit), 'f', decimals),
+                              locale.toString(forceunit::FromNewtons(a.Settings.ReleaseN, unit), 'f', decimals),
+                              locale.toString(a.Settings.MinDurationS, 'f', 3), forceunit::Symbol(unit)));
     y += blank;
     if (a.Applications.empty())
         y = PrintWrapped(y, PrintLeft, QStringLiteral("No brake application found."));
     else
-        y = PrintTextTable(y, analysis::ApplicationTable(a.Applications));
+        y = PrintTextTable(y, analysis::ApplicationTable(a.Applications, unit));
 
     if (a.Profile && a.Evaluation) {
         const analysis::TProfile& profile = *a.Profile;
@@ -305,7 +383,7 @@ int TReport::PrintAnalysis(int y) {
                     .arg(i + 1)
                     .arg(analysis::RuleText(profile.Rules[i]), analysis::VerdictText(outcome.Verdict)));
             for (const analysis::TRuleMeasure& m : outcome.Measures)
-                y = PrintWrapped(y, indent, analysis::MeasureText(profile.Rules[i], m));
+                y = PrintWrapped(y, indent, analysis::MeasureText(profile.Rules[i], m, unit));
         }
         Canvas.SetFontStyle(TFontStyle::fsBold);
         y = PrintWrapped(y, PrintLeft,
@@ -356,22 +434,27 @@ int TReport::PrintTable(int y0) {
         return y0;
     Rows = n;
 
-    // Every cell is measured once; the layout passes below work on these numbers only.
-    TCells cells;
-    for (auto* v : {&cells.W0, &cells.H0, &cells.W1, &cells.H1})
-        v->resize(n);
-    for (int r = 0; r < n; ++r) {
-        if (r % RowsPerProgress == 0 && !GoOn(r, 0))
-            return y0;
-        if (r <= 1)
-            Canvas.SetFontStyle(r == 0 ? TFontStyle::fsBold : TFontStyle::fsRegular);
-        const QString t0 = Source.CellText(0, r);
-        const QString t1 = Source.CellText(1, r);
-        cells.W0[r] = Canvas.TextWidth(t0);
-        cells.H0[r] = Canvas.TextHeight(t0);
-        cells.W1[r] = Canvas.TextWidth(t1);
-        cells.H1[r] = Canvas.TextHeight(t1);
+    // Every cell is measured once per report; the layout passes below work on these numbers only.
+    if (!Measured || static_cast<int>(Measured->W0.size()) != n) {
+        auto measured = std::make_unique<TCells>();
+        TCells& cells = *measured;
+        for (auto* v : {&cells.W0, &cells.H0, &cells.W1, &cells.H1})
+            v->resize(n);
+        for (int r = 0; r < n; ++r) {
+            if (r % RowsPerProgress == 0 && !GoOn(r, 0))
+                return y0;
+            if (r <= 1)
+                Canvas.SetFontStyle(r == 0 ? TFontStyle::fsBold : TFontStyle::fsRegular);
+            const QString t0 = Source.CellText(0, r);
+            const QString t1 = Source.CellText(1, r);
+            cells.W0[r] = Canvas.TextWidth(t0);
+            cells.H0[r] = Canvas.TextHeight(t0);
+            cells.W1[r] = Canvas.TextWidth(t1);
+            cells.H1[r] = Canvas.TextHeight(t1);
+        }
+        Measured = std::move(measured);
     }
+    const TCells& cells = *Measured;
     Canvas.SetFontStyle(TFontStyle::fsRegular);
     if (n == 1) // no data rows: the heading row alone
         return PrintHeadingOnly(y0, cells, g8);
@@ -480,6 +563,13 @@ int TReport::PrintTable(int y0) {
 int TReport::PrintTableBlock(const TTableBlock& b) {
     if (b.RowsInBlock <= 0 || b.RowsPerGroup <= 0)
         return b.Top;
+    if (Pass->Counting()) {
+        // Where the block ends, without reading its texts: the first group is the longest.
+        int yy = b.Top + b.RowHeights[0];
+        for (int k = 0; k < std::min(b.RowsInBlock, b.RowsPerGroup); ++k)
+            yy += b.RowHeights[k + 1];
+        return yy + b.RowHeights[(b.RowsInBlock - 1) % b.RowsPerGroup + 1];
+    }
     const QString heading0 = Source.CellText(0, 0);
     const QString heading1 = Source.CellText(1, 0);
     int bottom = 0;

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 inline constexpr char ReportFontName[] = "Calibri";
@@ -34,13 +35,18 @@ struct TTableBlock {
     std::vector<int> RowHeights; // [0] the heading row, [k + 1] the k-th row position
 };
 
+class TPassCanvas;
+
 class TReport {
 public:
     // logo may be null (nothing drawn, no height).
     TReport(TCanvas& canvas, TReportSource& source, const TPicture* logo, TReportContent content);
+    ~TReport();
 
     // The whole job, from the title to EndDoc. False when the job could not be started, its
-    // output could not be written or it was stopped (Stopped() then tells).
+    // output could not be written or it was stopped (Stopped() then tells). The pages are laid
+    // out twice: once without drawing to count them, so that every footer can say "Page 2 of 5",
+    // then for real; the cells are measured only in the first.
     bool Print();
 
     // Told how far the job is (0 to 1) every thousand rows or so; when it returns false the
@@ -51,7 +57,7 @@ public:
     // The parts, each drawing on the canvas's current page.
     void SetPageMetrics();
     int PrintPageHeader();
-    void PrintPageFooter();
+    void PrintPageFooter(); // the PED file's name and "Page n of N" ("Page n" while uncounted)
     int PrintSummary(int y);
     int PrintAnalysis(int y); // nothing where the source has no analysis
     int PrintTable(int y0);
@@ -68,8 +74,12 @@ public:
     // and the benchmark.
     long long LayoutPasses() const { return Passes; }
 
+    // Pages of the report once Print has counted them; 0 before.
+    int PageCount() const { return Pages; }
+
 private:
     struct TCells; // the measured cell sizes of one report
+    void PrintBody();
     bool Portrait() const;
     void CloseGroup(TTableBlock& b, int maxW0, int maxW1, int g8, int g4) const;
     int RowsThatFit(const TTableBlock& b) const;
@@ -79,6 +89,7 @@ private:
     int PrintWrapped(int y, int x, const QString& text);
     int PrintTextTable(int y, const analysis::TTextTable& table);
 
+    std::unique_ptr<TPassCanvas> Pass; // the canvas as the layout sees it: counting or drawing
     TCanvas& Canvas;
     TReportSource& Source;
     const TPicture* Logo;
@@ -87,4 +98,6 @@ private:
     std::function<bool(double)> Progress;
     bool StopRequested = false;
     long long Rows = 0; // rows of the table, for the progress
+    int Pages = 0;
+    std::unique_ptr<TCells> Measured; // kept from the counting pass for the drawing pass
 };

@@ -3,6 +3,7 @@
 // test record read from a file by the command line. Every text arrives ready to print.
 
 #include "analysis/Texts.h"
+#include "data/Tarvixdata.h"
 #include "data/TestRecord.h"
 #include "report/Canvas.h"
 #include "toolkit/Toolkit.h"
@@ -17,8 +18,10 @@ public:
     virtual ~TReportSource() = default;
 
     virtual QString Caption() const = 0; // the print job's title
+    // The PED file's name for every page's foot ("run7.PED"); empty for a test not saved.
+    virtual QString FileName() const { return {}; }
     virtual QString SerialNoText() const = 0;
-    virtual QString AverageText() const = 0; // without the unit
+    virtual QString AverageText() const = 0; // without the unit, in ForceUnit()
     virtual QString PeakText() const = 0;
     virtual toolkit::TDateTime DownloadTime() const = 0;
 
@@ -28,6 +31,8 @@ public:
 
     // The graph as it is shown (points, view, titles, colour).
     virtual TGraph Graph() const = 0;
+    // The unit the forces are shown in: the graph's.
+    virtual TForceUnit ForceUnit() const { return Graph().YUnit; }
 
     // The analysis of the test (applications, profile and verdicts) for the report's Analysis
     // section; none where the source has none.
@@ -40,3 +45,7 @@ public:
     // made from it on another thread while this one changes; nullptr where there is none.
     virtual std::unique_ptr<TReportSource> Snapshot() const { return nullptr; }
 };
+
+// The name a report gives a record's file: the PED file it was read from or saved to, or none
+// for a test downloaded and not yet saved.
+QString ReportFileName(const TTarvixData& record);

@@ -81,8 +81,7 @@ TEST_P(PdfReport, EveryRowOnceInOrderAndEveryPageNumbered) {
     ASSERT_EQ(pageTexts.size(), pages);
     const QList<QStringList> numbers = PageNumbersPerPage(pageTexts);
     for (int k = 1; k <= pages; ++k)
-        EXPECT_EQ(numbers[k - 1], pages > 1 ? QStringList{QString::number(k)} : QStringList{})
-            << "page " << k;
+        EXPECT_EQ(numbers[k - 1], QStringList{QString("%1 of %2").arg(k).arg(pages)}) << "page " << k;
 
     // The data rows: without the graph, every line that is no heading is a data row, in order;
     // with it the axis labels come too, so the rows must appear once each, in order.
@@ -91,7 +90,7 @@ TEST_P(PdfReport, EveryRowOnceInOrderAndEveryPageNumbered) {
     const QRegularExpression heading(
         R"(^(Varento Pedal Eﬀort Sensor Data Logger|Varento Pedal Effort Sensor )"
         R"(Data Logger|Time \(s\) Force \(N\)|Serial No\.: .*|Data Downloaded: .*|)"
-        R"(Average Force: .*|Peak Force: .*|Page \d+)$)");
+        R"(Average Force: .*|Peak Force: .*|(run\.PED\s+)?Page \d+ of \d+|run\.PED)$)");
     int next = 0;
     int misplaced = 0;
     for (const QString& line : lines) {
@@ -116,6 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TPdfCase{"ThreeSamplesOnOneLandscapePage", 3, true, true, 1},
                     TPdfCase{"FortyFiveSamplesPortrait", 45, false, true, 1},
                     TPdfCase{"FortyFiveSamplesLandscapeTableOnly", 45, true, false, 1},
+                    TPdfCase{"FivePagesEndWithPageFiveOfFive", 1000, false, false, 5},
                     TPdfCase{"TwoThousandSamplesPortrait", 2000, false, true, 0},
                     TPdfCase{"TwoThousandSamplesLandscapeTableOnly", 2000, true, false, 0},
                     TPdfCase{"HundredThousandSamplesPortraitTableOnly", 100000, false, false, 0},

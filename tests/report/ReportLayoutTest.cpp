@@ -121,7 +121,7 @@ TEST(ReportTable, PageBreakCarriesTheTableOnBelowThePageHeading) {
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->Page, 2);
     EXPECT_EQ(first->Y, 200 + 312 + 144 + 120);
-    ASSERT_NE(run.Canvas.FindText("Page 1", 1), nullptr);
+    ASSERT_NE(run.Canvas.FindText("Page 1 of 2", 1), nullptr);
 }
 
 TEST(ReportTable, EveryCellIsMeasuredOnceHoweverOftenTheTableIsLaidOut) {
@@ -280,6 +280,8 @@ TEST(ReportPage, OnlyGraphShowsHeadingSerialNumberDownloadTimeThenTheGraph) {
                                                               {"00042", 1500, 536},
                                                               {"Data Downloaded:", 300, 680},
                                                               {toolkit::DateTimeToStr(45000.5), 1500, 680}};
+    ASSERT_EQ(texts.size(), expected.size() + 2); // then the footer
+    texts.resize(expected.size());
     EXPECT_EQ(texts, expected);
     ASSERT_NE(run.Graph(), nullptr);
     EXPECT_EQ(run.Graph()->Y, 680 + 2 * 144);
@@ -346,18 +348,19 @@ struct TPagesCase {
 
 class PageNumbers : public testing::TestWithParam<TPagesCase> {};
 
-TEST_P(PageNumbers, OnEveryPageOfAMultiPageReportAndNoneOfAOnePageReport) {
+TEST_P(PageNumbers, EveryPageNamesItsFileAndCountsThePages) {
     const TPagesCase& c = GetParam();
     TRun run(c.Orientation, c.Rows);
     ASSERT_TRUE(run.Print());
     EXPECT_EQ(run.Canvas.PageCount(), c.Pages);
+    EXPECT_EQ(run.Report.PageCount(), c.Pages);
     int numbers = 0;
     for (const auto& op : run.Canvas.Ops)
         if (op.Kind == TCanvasOp::TKind::Text && op.Text.startsWith("Page "))
             ++numbers;
-    EXPECT_EQ(numbers, c.Pages > 1 ? c.Pages : 0);
-    for (int page = 1; c.Pages > 1 && page <= c.Pages; ++page) {
-        const QString text = QString("Page %1").arg(page);
+    EXPECT_EQ(numbers, c.Pages);
+    for (int page = 1; page <= c.Pages; ++page) {
+        const QString text = QString("Page %1 of %2").arg(page).arg(c.Pages);
         const TCanvasOp* op = run.Canvas.FindText(text, page);
         ASSERT_NE(op, nullptr) << page;
         EXPECT_EQ(op->X, run.Canvas.PageWidth() - run.Report.PrintLeft -
@@ -366,6 +369,9 @@ TEST_P(PageNumbers, OnEveryPageOfAMultiPageReportAndNoneOfAOnePageReport) {
         EXPECT_EQ(op->FontSize, 8);
         EXPECT_EQ(op->Style, TFontStyle::fsRegular);
         EXPECT_EQ(op->FontName, ReportFontName);
+        const TCanvasOp* name = run.Canvas.FindText("run7.PED", page);
+        ASSERT_NE(name, nullptr) << page;
+        EXPECT_EQ(std::make_pair(name->X, name->Y), std::make_pair(run.Report.PrintLeft, op->Y));
     }
 }
 
@@ -416,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TFontCase{"SummaryIsRegular12", "Peak Force:", 12, TFontStyle::fsRegular},
                     TFontCase{"TableHeadingIsBold10", "F", 10, TFontStyle::fsBold},
                     TFontCase{"TableRowIsRegular10", "f399", 10, TFontStyle::fsRegular},
-                    TFontCase{"PageNumberAfterTheGraphIsRegular8", "Page 3", 8, TFontStyle::fsRegular}),
+                    TFontCase{"PageNumberAfterTheGraphIsRegular8", "Page 3 of 3", 8, TFontStyle::fsRegular}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ReportJob, RefusedJobDrawsNothing) {

@@ -73,9 +73,10 @@ inline QStringList ReadPdfPages(const QString& pdf) {
     return pages;
 }
 
-// The page numbers printed on each page ("Page n" lines), one list per page.
+// The page footers printed on each page ("Page n of N", after the file's name when it has
+// one), as "n of N", one list per page.
 inline QList<QStringList> PageNumbersPerPage(const QStringList& pages) {
-    const QRegularExpression pageNumber(R"(^Page (\d+)$)", QRegularExpression::MultilineOption);
+    const QRegularExpression pageNumber(R"(Page (\d+ of \d+)$)", QRegularExpression::MultilineOption);
     QList<QStringList> result;
     for (const QString& page : pages) {
         QStringList numbers;

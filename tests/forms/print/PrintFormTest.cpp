@@ -262,7 +262,7 @@ TEST_P(PrintReport, ReportOfTheShownTestReachesThePdfFile) {
     ASSERT_EQ(pages.size(), info.Pages);
     const QList<QStringList> numbers = PageNumbersPerPage(pages);
     for (int k = 1; k <= info.Pages; ++k)
-        EXPECT_EQ(numbers[k - 1], info.Pages > 1 ? QStringList{QString::number(k)} : QStringList{});
+        EXPECT_EQ(numbers[k - 1], QStringList{QString("%1 of %2").arg(k).arg(info.Pages)});
 
     const QString text = pages.join('\n');
     EXPECT_TRUE(text.contains("Serial No.: 00042"));

@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Every data row once, in order, each cell on the page of its partner.
     std::vector<int> order0, order1;
     std::map<int, int> pageOf;
-    std::map<int, int> footers; // page -> "Page n" texts on it
+    std::map<int, int> footers; // page -> "Page n of N" texts on it
     for (const TCanvasOp& op : canvas.Ops) {
         if (op.Kind != TCanvasOp::TKind::Text)
             continue;
@@ -130,7 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 order1.push_back(row);
                 FUZZ_CHECK(pageOf.count(row) && pageOf[row] == op.Page);
             }
-        } else if (op.Text == QStringLiteral("Page %1").arg(op.Page)) {
+        } else if (op.Text == QStringLiteral("Page %1 of %2").arg(op.Page).arg(report.PageCount())) {
             ++footers[op.Page];
         }
     }
@@ -144,6 +144,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int pages = canvas.PageCount();
     FUZZ_CHECK(pages >= 1 && pages <= maxPages);
     for (int p = 1; p <= pages; ++p)
-        FUZZ_CHECK(footers[p] == (pages > 1 ? 1 : 0));
+        FUZZ_CHECK(footers[p] == 1);
     return 0;
 }
