@@ -4,6 +4,7 @@
 // place that knows the column headings and how a cell reads; the table, the report, the
 // exports and the graph all take them from here.
 
+#include "data/ForceUnit.h"
 #include "data/Tarvixdata.h"
 
 #include <QString>
@@ -22,13 +23,15 @@ struct TForceSeries {
     QString TimeName = forceseries::TimeHeading;   // first column's heading, the time axis' title
     QString ForceName = forceseries::ForceHeading; // second column's heading, the force axis' title
     std::vector<double> Time;  // seconds (index / rate), or the index itself for a rate of 0
-    std::vector<double> Force; // newtons at full precision
+    std::vector<double> Force; // newtons at full precision, or in Unit (forceunit::SeriesValue)
+    TForceUnit Unit = TForceUnit::Newton;
 
     size_t Count() const { return std::min(Time.size(), Force.size()); }
 };
 
-// One point per sample of the record, named as above.
-TForceSeries ForceSeriesOf(const TTarvixData& record);
+// One point per sample of the record, named as above; forces in the unit (SeriesValue) and the
+// force heading naming it ("Force (lbf)").
+TForceSeries ForceSeriesOf(const TTarvixData& record, TForceUnit unit = TForceUnit::Newton);
 
 // The time column's heading for a record: "Time (s)", or "Sample" for a rate of 0.
 QString TimeHeadingOf(const TTarvixData& record);
@@ -37,13 +40,16 @@ QString TimeHeadingOf(const TTarvixData& record);
 QStringList GraphTitleLines(const TTarvixData& record);
 
 // The data table as text: row 0 holds the headings, row i + 1 sample i; column 0 the time (or
-// the sample's index for a rate of 0), column 1 the force, both as figure texts. Empty outside.
-QString TableCellText(const TTarvixData& record, int col, qint64 row);
+// the sample's index for a rate of 0), column 1 the force in the unit (forceunit::FigureText),
+// both as figure texts. Empty outside.
+QString TableCellText(const TTarvixData& record, int col, qint64 row, TForceUnit unit = TForceUnit::Newton);
 
 // Rows first..last of that table as Copy puts them on the clipboard: both cells of each row
 // separated by a tab, each row ended by CR LF. The same texts as TableCellText, made fast.
-QString TableRowsText(const TTarvixData& record, qint64 first, qint64 last);
+QString TableRowsText(const TTarvixData& record, qint64 first, qint64 last,
+                      TForceUnit unit = TForceUnit::Newton);
 // The same, telling `progress` how far it is (0 to 1) every few ten thousand rows; when that
 // returns false it stops and gives nothing.
 std::optional<QString> TableRowsText(const TTarvixData& record, qint64 first, qint64 last,
-                                     const std::function<bool(double done)>& progress);
+                                     const std::function<bool(double done)>& progress,
+                                     TForceUnit unit = TForceUnit::Newton);

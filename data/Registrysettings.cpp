@@ -74,6 +74,7 @@ QString SettingsFilePath() {
 
 namespace {
 const QString FitForceAxisKey = QStringLiteral("Graph/FitForceAxis");
+const QString ForceUnitKey = QStringLiteral("Display/ForceUnit");
 } // namespace
 
 bool LoadSettingFlag(const QString& key) {
@@ -91,4 +92,12 @@ bool LoadFitForceAxis() {
 
 void SaveFitForceAxis(bool fit) {
     SaveSettingFlag(FitForceAxisKey, fit);
+}
+
+TForceUnit LoadForceUnit() {
+    return forceunit::Parse(LoadSettingText(ForceUnitKey)).value_or(TForceUnit::Newton);
+}
+
+void SaveForceUnit(TForceUnit unit) {
+    SaveSettingText(ForceUnitKey, forceunit::Symbol(unit));
 }

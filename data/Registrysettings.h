@@ -4,6 +4,8 @@
 // format, organisation "Kelmor", application "Varento Pedal Effort Sensor": the user's file
 // for writing, falling back to the system-wide file for reading. Failures are silent.
 
+#include "data/ForceUnit.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -30,3 +32,8 @@ void SaveSettingFlag(const QString& key, bool on);
 // key Graph/FitForceAxis); false when nothing can be read. Saving is silent, as for the port.
 bool LoadFitForceAxis();
 void SaveFitForceAxis(bool fit);
+
+// The unit forces are shown in (key Display/ForceUnit, its symbol); newtons when nothing or no
+// known symbol can be read. Saving is silent.
+TForceUnit LoadForceUnit();
+void SaveForceUnit(TForceUnit unit);
