@@ -48,15 +48,18 @@ void LoadFile(const QString& path, const TApplicationSettings& settings, const T
     try {
         TTarvixData record;
         if (const TPedResult result = record.LoadFromFile(path); !result) {
-            load.Skipped.push_back({path, WithReason(PedResultMessage(result.Code, path), result.Reason())});
+            load.Skipped.push_back(
+                {path, WithReason(PedResultMessage(result.Code, path), result.Reason()), result.Code});
             return;
         }
         TCompareTest test = MakeCompareTest(std::move(record), path, settings, profile);
         ReadDetails(test);
         load.Tests.push_back(std::move(test));
     } catch (const std::bad_alloc&) {
-        load.Skipped.push_back({path, WithReason(NoMemoryMessage(QStringLiteral("open the file"), path),
-                                                 toolkit::SystemReason(ENOMEM))});
+        load.Skipped.push_back({path,
+                                WithReason(NoMemoryMessage(QStringLiteral("open the file"), path),
+                                           toolkit::SystemReason(ENOMEM)),
+                                TPedCode::PedNoMemory});
     }
 }
 

@@ -31,7 +31,8 @@ QString LegendText(const TCompareTest& test);
 
 struct TCompareSkip {
     QString Path;
-    QString Reason; // the program's message for the file, with the system's reason
+    QString Reason;                           // the program's message for the file, with the system's reason
+    TPedCode Code = TPedCode::PedReadFailed; // why: the reader's result (a folder without PED files: read failed)
 };
 struct TCompareLoad {
     std::vector<TCompareTest> Tests;

@@ -87,5 +87,6 @@ int RunPorts(const QStringList& args);    // CmdPorts.cpp (the COM table)
 int RunAnalyse(const QStringList& args);  // CmdAnalyse.cpp (applications, figures, verdicts)
 int RunVerify(const QStringList& args);   // CmdVerify.cpp (test details against their PED files)
 int RunGraph(const QStringList& args);    // CmdGraph.cpp (the graph as PNG, SVG or PDF)
+int RunCompare(const QStringList& args);  // CmdCompare.cpp (several tests side by side)
 
 } // namespace cli

@@ -43,6 +43,12 @@ const cli::Command Commands[] = {
      "the brake applications of each test, their figures and the profile's verdicts", false, cli::RunAnalyse},
     {"verify", "FILE.PED...",
      "check that each PED file still has the data its test details were recorded for", false, cli::RunVerify},
+    {"compare",
+     "FILE.PED|FOLDER... [--out REPORT.PDF] [--align start|onset|peak] [--baseline FILE|N] [--profile "
+     "NAME|FILE]",
+     "compare tests: the table of their figures with mean, SD, CV % and the differences from the baseline, "
+     "or with --out the printed comparison as an A4 PDF file",
+     true, cli::RunCompare},
 };
 
 const cli::Command* findCommand(const char* name) {
@@ -64,9 +70,9 @@ QString usageText() {
         "Exit status: 0 success; 1 a file could not be read, 2 no PED signature, 3 PED file of a later\n"
         "version, 4 invalid data in the PED file; 5 a file could not be written; 6 the port could not be\n"
         "opened; 7 invalid data from the sensor; 8 time-out; 9 connection to the sensor lost; 10 a rule of\n"
-        "the profile failed (analyse); 11 a rule could not be verified (analyse); 12 test details missing\n"
-        "or the test data changed after they were recorded (verify); 13 not enough memory;\n"
-        "64 wrong usage (also an output that is the input file, a name that is not valid UTF-8).");
+        "the profile failed (analyse, compare); 11 a rule could not be verified (analyse, compare);\n"
+        "12 test details missing or the test data changed after they were recorded (verify); 13 not enough\n"
+        "memory; 64 wrong usage (also an output that is the input file, a name that is not valid UTF-8).");
     return text;
 }
 

@@ -1,0 +1,411 @@
+#include "report/CompareReport.h"
+
+#include "data/Messages.h"
+#include "plot/GraphPainter.h"
+#include "report/PaintCanvas.h"
+#include "report/PdfReport.h"
+#include "report/Report.h"
+#include "report/ReportLogo.h"
+
+#include <QBuffer>
+#include <QPdfWriter>
+#include <algorithm>
+#include <cerrno>
+#include <new>
+
+namespace {
+
+// The canvas as the layout sees it: while counting, pages are only counted and nothing is
+// drawn; measuring always asks the real canvas, so both passes break pages alike.
+class TCountingCanvas : public TCanvas {
+public:
+    explicit TCountingCanvas(TCanvas& real) : Real(real) {}
+    bool Counting = true;
+
+    void SetTitle(const QString& title) override { Real.SetTitle(title); }
+    bool BeginDoc() override { return true; }
+    void NewPage() override {
+        if (Counting)
+            ++Counted;
+        else
+            Real.NewPage();
+    }
+    bool EndDoc() override { return true; }
+    int PageNumber() const override { return Counting ? Counted : Real.PageNumber(); }
+    int PageWidth() const override { return Real.PageWidth(); }
+    int PageHeight() const override { return Real.PageHeight(); }
+    TPrinterOrientation Orientation() const override { return Real.Orientation(); }
+    void TextOut(int x, int y, const QString& text) override {
+        if (!Counting)
+            Real.TextOut(x, y, text);
+    }
+    int TextWidth(const QString& text) override { return Real.TextWidth(text); }
+    int TextHeight(const QString& text) override { return Real.TextHeight(text); }
+    void Draw(int x, int y, const TPicture& picture) override {
+        if (!Counting)
+            Real.Draw(x, y, picture);
+    }
+    void DrawGraph(const TRect& rect, const TGraph& graph, int printResolution) override {
+        if (!Counting)
+            Real.DrawGraph(rect, graph, printResolution);
+    }
+    QString FontName() const override { return Real.FontName(); }
+    void SetFontName(const QString& name) override { Real.SetFontName(name); }
+    int FontSize() const override { return Real.FontSize(); }
+    void SetFontSize(int points) override { Real.SetFontSize(points); }
+    TFontStyle FontStyle() const override { return Real.FontStyle(); }
+    void SetFontStyle(TFontStyle style) override { Real.SetFontStyle(style); }
+
+private:
+    TCanvas& Real;
+    int Counted = 1;
+};
+
+class TCompareLayout {
+public:
+    TCompareLayout(TCanvas& canvas, const std::vector<analysis::TCompareTest>& tests,
+                   const TCompareReportOptions& options, const TPicture* logo)
+        : Canvas(canvas), Tests(tests), Options(options), Logo(logo) {}
+
+    int Pages = 0; // known after the counting pass
+
+    void Print() {
+        SetPageMetrics();
+        Canvas.SetFontName(ReportFontName);
+        int y = Header();
+        y = Graph(y);
+        y = Table(y,
+                  analysis::CompareTable(Tests, Options.View, Options.Profile ? &*Options.Profile : nullptr));
+        y = Notes(y);
+        Skipped(y);
+        Footer();
+    }
+
+private:
+    void SetPageMetrics() {
+        const int w = Canvas.PageWidth();
+        const int h = Canvas.PageHeight();
+        const bool portrait = Canvas.Orientation() == TPrinterOrientation::poPortrait;
+        Left = portrait ? w * 5 / 100 : w * 5 / 200;
+        Top = portrait ? h * 5 / 200 : h * 5 / 100;
+        Right = w - Left;
+        Bottom = h - Top;
+    }
+
+    bool Shown(size_t i) const { return i >= Options.View.Shown.size() || Options.View.Shown[i]; }
+
+    // The heading on every page; page 1 adds what is compared, and how.
+    int Header() {
+        Canvas.SetFontStyle(TFontStyle::fsBold);
+        Canvas.SetFontSize(16);
+        const QString title = QStringLiteral("Comparison of tests");
+        Canvas.TextOut(Left, Top, title);
+        int y = Top + Canvas.TextHeight(title);
+        if (Logo) {
+            Canvas.Draw(Right - Logo->Width(), Top, *Logo);
+            y = std::max(y, Top + Logo->Height());
+        }
+        Canvas.SetFontStyle(TFontStyle::fsRegular);
+        Canvas.SetFontSize(10);
+        if (Canvas.PageNumber() == 1) {
+            size_t shown = 0;
+            for (size_t i = 0; i < Tests.size(); ++i)
+                shown += Shown(i) ? 1 : 0;
+            QStringList lines;
+            lines << QStringLiteral("%1 of %2 tests shown, aligned at %3")
+                         .arg(shown)
+                         .arg(Tests.size())
+                         .arg(AlignmentPhrase(Options.View.Alignment));
+            const std::optional<int>& b = Options.View.Baseline;
+            if (b && *b >= 0 && static_cast<size_t>(*b) < Tests.size() && Shown(*b))
+                lines << QStringLiteral("Baseline: %1").arg(analysis::LegendText(Tests[*b]));
+            if (Options.Profile)
+                lines << QStringLiteral("Profile: %1%2")
+                             .arg(Options.Profile->Name,
+                                  Options.Profile->Citation.isEmpty()
+                                      ? QString()
+                                      : QStringLiteral(" (%1)").arg(Options.Profile->Citation));
+            for (const QString& line : lines) {
+                Canvas.TextOut(Left, y, line);
+                y += Canvas.TextHeight(line);
+            }
+        }
+        return y + Canvas.TextHeight(title) / 2;
+    }
+
+    static QString AlignmentPhrase(analysis::TAlignment alignment) {
+        switch (alignment) {
+        case analysis::TAlignment::Start:
+            return QStringLiteral("their start");
+        case analysis::TAlignment::Onset:
+            return QStringLiteral("the first application's onset");
+        case analysis::TAlignment::Peak:
+            return QStringLiteral("the first application's peak");
+        }
+        return {};
+    }
+
+    void Footer() {
+        const int size = Canvas.FontSize();
+        const TFontStyle style = Canvas.FontStyle();
+        Canvas.SetFontSize(8);
+        Canvas.SetFontStyle(TFontStyle::fsRegular);
+        const QString text = Pages > 0 ? QStringLiteral("Page %1 of %2").arg(Canvas.PageNumber()).arg(Pages)
+                                       : QStringLiteral("Page %1").arg(Canvas.PageNumber());
+        Canvas.TextOut(Right - Canvas.TextWidth(text), Canvas.PageHeight() - Canvas.TextHeight(text) - 1,
+                       text);
+        Canvas.SetFontSize(size);
+        Canvas.SetFontStyle(style);
+    }
+
+    // y, or the top of a new page when height does not fit below it.
+    int RoomFor(int y, int height) {
+        if (y + height < Bottom)
+            return y;
+        Footer();
+        Canvas.NewPage();
+        const int size = Canvas.FontSize();
+        const TFontStyle style = Canvas.FontStyle();
+        const int top = Header();
+        Canvas.SetFontSize(size);
+        Canvas.SetFontStyle(style);
+        return top;
+    }
+
+    // The graph of the shown tests, lined up as the table's times are, with their legend.
+    int Graph(int y) {
+        std::vector<TGraphTrace> traces;
+        const std::vector<QColor> palette = TracePalette(static_cast<int>(Tests.size()));
+        bool timed = false;
+        Points.resize(Tests.size());
+        for (size_t i = 0; i < Tests.size(); ++i) {
+            if (!Shown(i))
+                continue;
+            const analysis::TCompareTest& test = Tests[i];
+            if (Points[i].X.empty())
+                Points[i] = analysis::ComparePoints(test);
+            TGraphTrace trace;
+            trace.X = &Points[i].X;
+            trace.Y = &Points[i].Y;
+            trace.XOffset = -analysis::AlignmentOffset(test, Options.View.Alignment);
+            trace.Color = i < Options.Colors.size() ? Options.Colors[i] : palette[i];
+            trace.Bold = Options.View.Baseline == static_cast<int>(i);
+            trace.Label =
+                analysis::LegendText(test) + (trace.Bold ? QStringLiteral(" (baseline)") : QString());
+            traces.push_back(trace);
+            timed |= test.Record.SampleRate > 0;
+        }
+        if (traces.empty())
+            return y;
+        TGraph graph;
+        graph.X = nullptr;
+        graph.Y = nullptr;
+        graph.Traces = std::move(traces);
+        graph.View = FullView(graph.Traces, true);
+        if (!timed)
+            graph.XTitle = QStringLiteral("Sample");
+        else if (Options.View.Alignment == analysis::TAlignment::Onset)
+            graph.XTitle = QStringLiteral("Time from the first onset (s)");
+        else if (Options.View.Alignment == analysis::TAlignment::Peak)
+            graph.XTitle = QStringLiteral("Time from the first peak (s)");
+        const bool portrait = Canvas.Orientation() == TPrinterOrientation::poPortrait;
+        const int height = (Bottom - Top) * (portrait ? 35 : 45) / 100;
+        y = RoomFor(y, height);
+        Canvas.DrawGraph(TRect{Left, y, Right, y + height}, graph, -100);
+        Canvas.SetFontName(ReportFontName);
+        return y + height + Canvas.TextHeight(QStringLiteral("X"));
+    }
+
+    // Right-aligned figures under a heading of two lines (name above unit), the first two
+    // columns left-aligned, at the largest size up to 10 points that fits the width; the
+    // heading is repeated on every page the rows run onto.
+    int Table(int y, const analysis::TTextTable& table) {
+        const qsizetype columns = table.Heading.size();
+        QStringList names, units;
+        for (const QString& heading : table.Heading) {
+            const qsizetype cut = heading.lastIndexOf(QStringLiteral(" ("));
+            names << (cut > 0 ? heading.left(cut) : heading);
+            units << (cut > 0 ? heading.mid(cut + 1) : QString());
+        }
+        std::vector<int> lefts(columns), widths(columns);
+        for (int size = 10;; --size) {
+            Canvas.SetFontSize(size);
+            std::fill(widths.begin(), widths.end(), 0);
+            Canvas.SetFontStyle(TFontStyle::fsBold);
+            for (qsizetype c = 0; c < columns; ++c)
+                widths[c] = std::max(Canvas.TextWidth(names[c]), Canvas.TextWidth(units[c]));
+            Canvas.SetFontStyle(TFontStyle::fsRegular);
+            for (const QStringList& row : table.Rows)
+                for (qsizetype c = 0; c < std::min(columns, row.size()); ++c)
+                    widths[c] = std::max(widths[c], Canvas.TextWidth(row[c]));
+            const int gap = Canvas.TextWidth(QString(2, QLatin1Char(' ')));
+            int x = Left;
+            for (qsizetype c = 0; c < columns; ++c) {
+                lefts[c] = x;
+                x += widths[c] + gap;
+            }
+            if (x - gap <= Right || size <= 5)
+                break;
+        }
+        const int line = Canvas.TextHeight(table.Heading.join(QString()));
+        const auto printRow = [&](int top, const QStringList& row) {
+            for (qsizetype c = 0; c < std::min(columns, row.size()); ++c) {
+                const int x = c < 2 ? lefts[c] : lefts[c] + widths[c] - Canvas.TextWidth(row[c]);
+                Canvas.TextOut(x, top, row[c]);
+            }
+        };
+        const auto printHeading = [&](int top) {
+            top = RoomFor(top, 3 * line); // never a heading alone at a page's foot
+            Canvas.SetFontStyle(TFontStyle::fsBold);
+            printRow(top, names);
+            printRow(top + line, units);
+            Canvas.SetFontStyle(TFontStyle::fsRegular);
+            return top + 2 * line;
+        };
+        y = printHeading(y);
+        bool previousDifference = false;
+        for (const QStringList& row : table.Rows) {
+            if (y + line >= Bottom)
+                y = printHeading(RoomFor(y, line));
+            // A gap before the statistics and before the differences.
+            const bool difference = row.value(0).startsWith(QStringLiteral("Δ "));
+            if (row.value(0) == QLatin1String("Mean") || (difference && !previousDifference))
+                y += line / 2;
+            previousDifference = difference;
+            printRow(y, row);
+            y += line;
+        }
+        return y + line;
+    }
+
+    // The text in lines broken between words at the right margin.
+    int Wrapped(int y, int x, const QString& text) {
+        QString current;
+        const auto flush = [&] {
+            const int height = Canvas.TextHeight(current);
+            y = RoomFor(y, height);
+            Canvas.TextOut(x, y, current);
+            y += height;
+        };
+        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+            if (!current.isEmpty() && Canvas.TextWidth(longer) > Right - x) {
+                flush();
+                current = word;
+            } else {
+                current = longer;
+            }
+        }
+        if (!current.isEmpty())
+            flush();
+        return y;
+    }
+
+    int Section(int y, const QString& title, const QStringList& lines) {
+        if (lines.isEmpty())
+            return y;
+        Canvas.SetFontSize(10);
+        Canvas.SetFontStyle(TFontStyle::fsBold);
+        y = RoomFor(y, 3 * Canvas.TextHeight(title));
+        Canvas.TextOut(Left, y, title);
+        y += Canvas.TextHeight(title);
+        Canvas.SetFontStyle(TFontStyle::fsRegular);
+        const int indent = Canvas.TextWidth(QStringLiteral("    "));
+        for (const QString& line : lines)
+            y = Wrapped(y, Left + indent, line);
+        return y + Canvas.TextHeight(title) / 2;
+    }
+
+    // Tests drawn from their start because they have no application, and doubtful details.
+    int Notes(int y) {
+        QStringList lines;
+        for (size_t i = 0; i < Tests.size(); ++i) {
+            if (!Shown(i))
+                continue;
+            const analysis::TCompareTest& test = Tests[i];
+            if (!analysis::Aligned(test, Options.View.Alignment))
+                lines << QStringLiteral("%1: no application; drawn from its start.").arg(test.FileName);
+            if (!test.DetailsNote.isEmpty())
+                lines << QStringLiteral("%1: %2").arg(test.FileName, test.DetailsNote);
+        }
+        return Section(y, QStringLiteral("Notes"), lines);
+    }
+
+    int Skipped(int y) {
+        QStringList lines;
+        for (const analysis::TCompareSkip& skip : Options.Skipped)
+            lines << skip.Reason.simplified();
+        return Section(y, QStringLiteral("Files not compared"), lines);
+    }
+
+    TCanvas& Canvas;
+    const std::vector<analysis::TCompareTest>& Tests;
+    const TCompareReportOptions& Options;
+    const TPicture* Logo;
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    std::vector<analysis::TComparePoints> Points; // the graph's points, per test (not owned by the graph)
+};
+
+} // namespace
+
+bool PrintCompareReport(TCanvas& canvas, const std::vector<analysis::TCompareTest>& tests,
+                        const TCompareReportOptions& options, const TPicture* logo, int* pages) {
+    canvas.SetTitle(options.Caption);
+    if (!canvas.BeginDoc())
+        return false;
+    TCountingCanvas pass(canvas);
+    TCompareLayout counting(pass, tests, options, logo);
+    counting.Print();
+    TCompareLayout drawing(pass, tests, options, logo);
+    drawing.Pages = pass.PageNumber();
+    pass.Counting = false;
+    drawing.Print();
+    if (pages)
+        *pages = canvas.PageNumber();
+    return canvas.EndDoc();
+}
+
+TWriteResult MakeCompareReportPdf(const std::vector<analysis::TCompareTest>& tests,
+                                  const TCompareReportOptions& options, const TReportPage& page,
+                                  QByteArray& pdf, int* pages) {
+    try {
+        pdf.clear();
+        // Made in memory and written in one checked step, as the single test's report.
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QString::fromLatin1(ApplicationTitleText));
+        writer.setResolution(page.Resolution);
+        writer.setPageLayout(page.Layout);
+        TPaintCanvas canvas(writer);
+        const TImagePicture logo(KelmorLogoImage());
+        if (!PrintCompareReport(canvas, tests, options, &logo, pages)) {
+            pdf.clear();
+            return TWriteResult::Failure(TWriteCode::WriteFailed, 0,
+                                         QStringLiteral("The report could not be laid out."));
+        }
+        return {};
+    } catch (const std::bad_alloc&) {
+        pdf.clear();
+        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
+    }
+}
+
+TWriteResult PrintCompareReportToPdf(const std::vector<analysis::TCompareTest>& tests, const QString& path,
+                                     const TCompareReportOptions& options, TPrinterOrientation orientation,
+                                     int* pages) {
+    try {
+        const TReportPage page{QPageLayout(QPageSize(QPageSize::A4),
+                                           orientation == TPrinterOrientation::poLandscape
+                                               ? QPageLayout::Landscape
+                                               : QPageLayout::Portrait,
+                                           QMarginsF(0, 0, 0, 0)),
+                               600};
+        QByteArray pdf;
+        if (TWriteResult made = MakeCompareReportPdf(tests, options, page, pdf, pages); !made)
+            return made;
+        return SaveAtomically(path, pdf);
+    } catch (const std::bad_alloc&) {
+        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
+    }
+}
