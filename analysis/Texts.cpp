@@ -24,28 +24,48 @@ int DecimalsOf(const QString& unit) {
     return unit == QLatin1String("s") ? 3 : 2;
 }
 
+// Figures made of forces in the display unit: the force, a rate (per second) or an impulse
+// (times a second) all scale alike.
+struct TForceFigures {
+    TForceUnit Unit = TForceUnit::Newton;
+    QString Symbol = forceunit::Symbol(Unit);
+    explicit TForceFigures(TForceUnit unit) : Unit(unit), Symbol(forceunit::Symbol(unit)) {}
+    std::optional<double> Value(const std::optional<double>& newtons) const {
+        return newtons ? std::optional<double>(forceunit::FromNewtons(*newtons, Unit)) : std::nullopt;
+    }
+    QString Text(const std::optional<double>& newtons, int newtonDecimals) const {
+        return Shown(Value(newtons), newtonDecimals + forceunit::ExtraDecimals(Unit));
+    }
+    // "N/s" becomes "lbf/s", "N·s" "lbf·s".
+    QString Of(const QString& newtonUnit) const {
+        return newtonUnit.startsWith(QLatin1Char('N')) ? Symbol + newtonUnit.mid(1) : newtonUnit;
+    }
+};
+
 } // namespace
 
-TTextTable ApplicationTable(const std::vector<TApplication>& applications) {
+TTextTable ApplicationTable(const std::vector<TApplication>& applications, TForceUnit unit) {
+    const TForceFigures force(unit);
     TTextTable table;
     table.Heading = QStringList{QStringLiteral("#"),
                                 QStringLiteral("Start (s)"),
                                 QStringLiteral("End (s)"),
                                 QStringLiteral("Duration (s)"),
-                                QStringLiteral("Peak (N)"),
+                                QStringLiteral("Peak (%1)").arg(force.Symbol),
                                 QStringLiteral("At (s)"),
-                                QStringLiteral("Mean (N)"),
-                                QStringLiteral("Plateau mean (N)"),
+                                QStringLiteral("Mean (%1)").arg(force.Symbol),
+                                QStringLiteral("Plateau mean (%1)").arg(force.Symbol),
                                 QStringLiteral("Plateau (s)"),
-                                QStringLiteral("Rise rate (N/s)"),
-                                QStringLiteral("Impulse (N·s)")};
+                                QStringLiteral("Rise rate (%1)").arg(force.Of(QStringLiteral("N/s"))),
+                                QStringLiteral("Impulse (%1)").arg(force.Of(QStringLiteral("N·s")))};
     for (size_t i = 0; i < applications.size(); ++i) {
         const TApplication& a = applications[i];
         table.Rows.push_back({QString::number(i + 1), Shown(a.StartS, 3),
                               a.OpenEnded ? QStringLiteral("open") : Shown(a.EndS, 3), Shown(a.DurationS, 3),
-                              Shown(a.PeakN, 1), Shown(a.PeakTimeS, 3), Shown(a.MeanN, 2),
-                              a.PlateauSamples > 0 ? Shown(a.PlateauMeanN, 2) : Dash,
-                              Shown(a.PlateauLengthS, 3), Shown(a.RiseRateNPerS, 1), Shown(a.ImpulseNS, 2)});
+                              force.Text(a.PeakN, 1), Shown(a.PeakTimeS, 3), force.Text(a.MeanN, 2),
+                              a.PlateauSamples > 0 ? force.Text(a.PlateauMeanN, 2) : Dash,
+                              Shown(a.PlateauLengthS, 3), force.Text(a.RiseRateNPerS, 1),
+                              force.Text(a.ImpulseNS, 2)});
     }
     return table;
 }
@@ -74,14 +94,16 @@ QString AlignedText(const TTextTable& table, const QString& indent) {
     return text;
 }
 
-QString MeasureText(const TRule& rule, const TRuleMeasure& measure) {
+QString MeasureText(const TRule& rule, const TRuleMeasure& measure, TForceUnit displayUnit) {
     QString text = measure.Application >= 0 ? QStringLiteral("application %1: ").arg(measure.Application + 1)
                                             : QString();
     if (measure.Value) {
         const QString unit = MetricUnit(rule.Metric);
-        text +=
-            (QLocale().toString(*measure.Value, 'f', DecimalsOf(unit)) + QLatin1Char(' ') + unit).trimmed() +
-            QLatin1Char(' ');
+        const TForceFigures force(displayUnit);
+        const bool ofForce = unit.startsWith(QLatin1Char('N'));
+        const QString figure = ofForce ? force.Text(measure.Value, DecimalsOf(unit))
+                                       : QLocale().toString(*measure.Value, 'f', DecimalsOf(unit));
+        text += (figure + QLatin1Char(' ') + (ofForce ? force.Of(unit) : unit)).trimmed() + QLatin1Char(' ');
     }
     text += VerdictText(measure.Verdict);
     if (!measure.Note.isEmpty())
@@ -129,7 +151,7 @@ TAnalysis Analyse(const TTarvixData& record, const TApplicationSettings& setting
     return result;
 }
 
-TTextTable CursorReadout(const TTarvixData& record, qint64 a, qint64 b) {
+TTextTable CursorReadout(const TTarvixData& record, qint64 a, qint64 b, TForceUnit unit) {
     TTextTable readout;
     readout.Heading = QStringList{QStringLiteral("Cursors"), QString()};
     const qint64 count = record.SampleCount();
@@ -150,23 +172,26 @@ TTextTable CursorReadout(const TTarvixData& record, qint64 a, qint64 b) {
     const auto add = [&](const QString& label, const QString& value) {
         readout.Rows.push_back({label, value});
     };
-    const auto withUnit = [](const QString& figure, const char* unit) {
-        return figure == Dash ? figure : figure + QLatin1Char(' ') + QString::fromUtf8(unit);
+    const auto withUnit = [](const QString& figure, const QString& unit) {
+        return figure == Dash ? figure : figure + QLatin1Char(' ') + unit;
     };
-    add(QStringLiteral("A: t"), withUnit(Shown(time(a), 3), "s"));
-    add(QStringLiteral("A: F"), withUnit(Shown(fa, 1), "N"));
-    add(QStringLiteral("B: t"), withUnit(Shown(time(b), 3), "s"));
-    add(QStringLiteral("B: F"), withUnit(Shown(fb, 1), "N"));
-    add(QStringLiteral("Δt"), withUnit(Shown(dt, 3), "s"));
-    add(QStringLiteral("ΔF"), withUnit(Shown(fb - fa, 1), "N"));
+    const QString s = QStringLiteral("s");
+    const TForceFigures force(unit);
+    const QString n = force.Symbol;
+    add(QStringLiteral("A: t"), withUnit(Shown(time(a), 3), s));
+    add(QStringLiteral("A: F"), withUnit(force.Text(fa, 1), n));
+    add(QStringLiteral("B: t"), withUnit(Shown(time(b), 3), s));
+    add(QStringLiteral("B: F"), withUnit(force.Text(fb, 1), n));
+    add(QStringLiteral("Δt"), withUnit(Shown(dt, 3), s));
+    add(QStringLiteral("ΔF"), withUnit(force.Text(fb - fa, 1), n));
     add(QStringLiteral("Samples"), QLocale().toString(span.Count));
-    add(QStringLiteral("Mean"), withUnit(Shown(span.MeanN, 2), "N"));
-    add(QStringLiteral("Min."), withUnit(Shown(span.MinN, 1), "N"));
-    add(QStringLiteral("Max."), withUnit(Shown(span.MaxN, 1), "N"));
-    add(QStringLiteral("Std. dev."), withUnit(Shown(span.StdDevN, 2), "N"));
-    add(QStringLiteral("RMS"), withUnit(Shown(span.RmsN, 2), "N"));
-    add(QStringLiteral("Slope"), withUnit(Shown(span.SlopeNPerS, 1), "N/s"));
-    add(QStringLiteral("Impulse"), withUnit(Shown(span.ImpulseNS, 2), "N·s"));
+    add(QStringLiteral("Mean"), withUnit(force.Text(span.MeanN, 2), n));
+    add(QStringLiteral("Min."), withUnit(force.Text(span.MinN, 1), n));
+    add(QStringLiteral("Max."), withUnit(force.Text(span.MaxN, 1), n));
+    add(QStringLiteral("Std. dev."), withUnit(force.Text(span.StdDevN, 2), n));
+    add(QStringLiteral("RMS"), withUnit(force.Text(span.RmsN, 2), n));
+    add(QStringLiteral("Slope"), withUnit(force.Text(span.SlopeNPerS, 1), force.Of(QStringLiteral("N/s"))));
+    add(QStringLiteral("Impulse"), withUnit(force.Text(span.ImpulseNS, 2), force.Of(QStringLiteral("N·s"))));
     return readout;
 }
 

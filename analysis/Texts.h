@@ -2,9 +2,12 @@
 // The analysis in words and figures for people: the applications table, a rule's measures, the
 // decision rule and the cursors' read-out, shared by the window, the report and the command
 // line so that they all say the same. Figures are in the user's locale; an absent figure is "—".
+// Forces (and rates and impulses made of them) are shown in the given display unit, with the
+// unit's extra decimals (forceunit::ExtraDecimals); the analysis itself stays in newtons.
 
 #include "analysis/Applications.h"
 #include "analysis/Criteria.h"
+#include "data/ForceUnit.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,14 +24,15 @@ struct TTextTable {
 
 // One row per application: #, start, end ("open" when still pressed), duration, peak, its
 // time, mean, plateau mean, plateau length, rise rate, impulse.
-TTextTable ApplicationTable(const std::vector<TApplication>& applications);
+TTextTable ApplicationTable(const std::vector<TApplication>& applications,
+                            TForceUnit unit = TForceUnit::Newton);
 
 // The table as lines of right-aligned columns, each line ending in a newline; nothing for a
 // table without rows.
 QString AlignedText(const TTextTable& table, const QString& indent = QStringLiteral("  "));
 
 // "application 2: 512.30 N Fail (…note…)", or for the count "3 Pass".
-QString MeasureText(const TRule& rule, const TRuleMeasure& measure);
+QString MeasureText(const TRule& rule, const TRuleMeasure& measure, TForceUnit unit = TForceUnit::Newton);
 
 // How the verdicts were decided, in one sentence: simple acceptance, or a guard band.
 QString DecisionRuleText(const TProfile& profile);
@@ -50,7 +54,7 @@ TAnalysis Analyse(const TTarvixData& record, const TApplicationSettings& setting
 
 // The cursors' read-out over samples a and b of the record (either order): t and F at A and
 // B, Δt, ΔF and the span's statistics, as label/value rows; times "—" without a time axis.
-TTextTable CursorReadout(const TTarvixData& record, qint64 a, qint64 b);
+TTextTable CursorReadout(const TTarvixData& record, qint64 a, qint64 b, TForceUnit unit = TForceUnit::Newton);
 // The read-out as text for the clipboard: "label<TAB>value" lines.
 QString CursorReadoutText(const TTextTable& readout);
 

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "data/ForceUnit.h"
 #include "data/Tarvixdata.h"
 #include "files/AtomicFile.h"
 
@@ -66,6 +67,10 @@ int ReportWriteFailure(const TWriteResult& result, const QString& doing, const Q
 // The profile that --profile names (empty: none): ExitOk, or a usage error with the problem.
 int FindProfileOption(const QString& command, const QString& name,
                       std::optional<analysis::TProfile>& profile);
+
+// Takes "--unit SYMBOL" or "--unit=SYMBOL" (N, lbf, kgf, daN in any case; the last one given
+// counts) out of args into unit: ExitOk, or a usage error for a missing or unknown unit.
+int TakeForceUnitOption(const QString& command, QStringList& args, TForceUnit& unit);
 
 // The absolute form of a path given on the command line; messages name files by it.
 QString FullPath(const QString& path);

@@ -33,6 +33,7 @@ struct TOptions {
     analysis::TApplicationSettings Settings;
     std::optional<analysis::TProfile> Profile;
     TFormat Format = TFormat::Text;
+    TForceUnit Unit = TForceUnit::Newton; // the text's forces; JSON and CSV keep newtons
 };
 
 // What one file gave: its exit code, the message for standard error and the report.
@@ -196,7 +197,7 @@ TFileReport AnalyseFile(const QString& path, const TOptions& options) {
         t += resolution > 0 ? QStringLiteral(" (times ± %1 s)\n").arg(QLocale().toString(resolution))
                             : QStringLiteral(" (no time axis: time figures are shown as —)\n");
         t += QStringLiteral("Applications: %1\n").arg(applications.size());
-        t += analysis::AlignedText(analysis::ApplicationTable(applications));
+        t += analysis::AlignedText(analysis::ApplicationTable(applications, options.Unit));
         if (evaluation) {
             const analysis::TProfile& profile = *options.Profile;
             t += QStringLiteral("Profile: %1").arg(profile.Name);
@@ -208,7 +209,7 @@ TFileReport AnalyseFile(const QString& path, const TOptions& options) {
                          .arg(i + 1)
                          .arg(analysis::RuleText(profile.Rules[i]), analysis::VerdictText(outcome.Verdict));
                 for (const analysis::TRuleMeasure& m : outcome.Measures)
-                    t += QStringLiteral("    ") + analysis::MeasureText(profile.Rules[i], m) +
+                    t += QStringLiteral("    ") + analysis::MeasureText(profile.Rules[i], m, options.Unit) +
                          QLatin1Char('\n');
             }
             t += QStringLiteral("Verdict: %1\n").arg(analysis::VerdictText(evaluation->Overall));
@@ -228,9 +229,12 @@ bool ReadNumber(const QString& text, double& value) {
 
 } // namespace
 
-int RunAnalyse(const QStringList& args) {
+int RunAnalyse(const QStringList& arguments) {
     const QString command = QStringLiteral("analyse");
     TOptions options;
+    QStringList args = arguments;
+    if (const int refused = TakeForceUnitOption(command, args, options.Unit); refused != ExitOk)
+        return refused;
     QStringList files;
     QString profileName;
     for (qsizetype i = 0; i < args.size(); ++i) {

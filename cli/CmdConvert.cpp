@@ -27,14 +27,17 @@ int writePed(TTarvixData& record, const QString& path) {
 }
 
 // CSV and XLS go through the program's own exporters, header first.
+// The unit of the exports' forces (--unit); a PED file keeps newtons whatever it is.
+TForceUnit ExportUnit = TForceUnit::Newton;
+
 int writeExport(const TTarvixData& record, const QString& path, TExportFormat format) {
     TWriteResult result;
     {
         TTerminalProgress progress(QStringLiteral("Writing \"%1\"").arg(path)); // cleared before any message
-        result =
-            ExportForceSeries(ForceSeriesOf(record), path, format, [&progress](size_t done, size_t total) {
-                return progress(total ? double(done) / double(total) : 1.0);
-            });
+        result = ExportForceSeries(ForceSeriesOf(record, ExportUnit), path, format,
+                                   [&progress](size_t done, size_t total) {
+                                       return progress(total ? double(done) / double(total) : 1.0);
+                                   });
     }
     if (!result)
         PrintError(WithReason(ExportFailureMessage(path), result.Reason()));
@@ -73,6 +76,10 @@ const Target Targets[] = {
 int RunConvert(const QStringList& arguments) {
     QStringList args = arguments;
     const bool semicolon = args.removeAll(QStringLiteral("--semicolon")) > 0;
+    ExportUnit = TForceUnit::Newton;
+    if (const int refused = TakeForceUnitOption(QStringLiteral("convert"), args, ExportUnit);
+        refused != ExitOk)
+        return refused;
     if (args.size() != 2)
         return UsageError(QStringLiteral("convert"),
                           QStringLiteral("expects an input PED file and an output file"));

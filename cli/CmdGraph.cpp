@@ -33,8 +33,12 @@ QSize ParseSize(const QString& text) {
 
 } // namespace
 
-int RunGraph(const QStringList& args) {
+int RunGraph(const QStringList& arguments) {
     const QString command = QStringLiteral("graph");
+    QStringList args = arguments;
+    TForceUnit unit = TForceUnit::Newton;
+    if (const int refused = TakeForceUnitOption(command, args, unit); refused != ExitOk)
+        return refused;
     QStringList files;
     QSize size = DefaultGraphSize;
     bool analysed = false;
@@ -94,10 +98,11 @@ int RunGraph(const QStringList& args) {
         return result;
 
     // The report's source holds the points the graph refers to.
-    const TRecordReportSource source(record, CaptionFor(in));
+    TRecordReportSource source(record, CaptionFor(in));
+    source.SetForceUnit(unit);
     TGraph graph = source.Graph();
     if (analysed) {
-        graph.Overlay = chart::AnalysisOverlay(*graph.X, analysis::Analyse(record, {}, profile));
+        graph.Overlay = chart::AnalysisOverlay(*graph.X, analysis::Analyse(record, {}, profile), unit);
         chart::WidenForLimits(graph.View, graph.Overlay.Limits);
     }
     const TWriteResult result = WriteGraphFile(graph, size, out, *format);

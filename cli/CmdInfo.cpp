@@ -32,7 +32,11 @@ void PrintTestRecord(const QString& path) {
 
 } // namespace
 
-int RunInfo(const QStringList& args) {
+int RunInfo(const QStringList& arguments) {
+    QStringList args = arguments;
+    TForceUnit unit = TForceUnit::Newton;
+    if (const int refused = TakeForceUnitOption(QStringLiteral("info"), args, unit); refused != ExitOk)
+        return refused;
     if (args.size() != 1)
         return UsageError(QStringLiteral("info"), QStringLiteral("expects exactly one PED file"));
     const QString path = FullPath(args.first());
@@ -45,18 +49,19 @@ int RunInfo(const QStringList& args) {
     const QString duration = count == 0 || record.SampleRate == 0
                                  ? QString()
                                  : toolkit::FigureText(static_cast<double>(count - 1) / record.SampleRate);
-    const std::pair<const char*, QString> lines[] = {
-        {"File:", path},
-        {"Serial No.:", record.SerialNoText()},
-        {"Downloaded:", toolkit::DateTimeToStr(record.DownloadTime)},
-        {"Sample rate:", QString::number(record.SampleRate)},
-        {"Samples:", QString::number(count)},
-        {"Duration (s):", duration},
-        {"Average (N):", toolkit::FigureText(record.Average())},
-        {"Peak (N):", toolkit::FigureText(record.Peak())},
+    const QString symbol = forceunit::Symbol(unit);
+    const std::pair<QString, QString> lines[] = {
+        {QStringLiteral("File:"), path},
+        {QStringLiteral("Serial No.:"), record.SerialNoText()},
+        {QStringLiteral("Downloaded:"), toolkit::DateTimeToStr(record.DownloadTime)},
+        {QStringLiteral("Sample rate:"), QString::number(record.SampleRate)},
+        {QStringLiteral("Samples:"), QString::number(count)},
+        {QStringLiteral("Duration (s):"), duration},
+        {QStringLiteral("Average (%1):").arg(symbol), forceunit::FigureText(record.Average(), unit)},
+        {QStringLiteral("Peak (%1):").arg(symbol), forceunit::FigureText(record.Peak(), unit)},
     };
     for (const auto& [label, value] : lines)
-        PrintOut(QLatin1String(label) + QLatin1Char(' ') + value);
+        PrintOut(label + QLatin1Char(' ') + value);
     PrintTestRecord(path);
     return ExitOk;
 }

@@ -12,9 +12,12 @@
 
 namespace cli {
 
-int RunReport(const QStringList& args) {
+int RunReport(const QStringList& arguments) {
     const QString command = QStringLiteral("report");
     TPdfReportOptions options;
+    QStringList args = arguments;
+    if (const int refused = TakeForceUnitOption(command, args, options.Unit); refused != ExitOk)
+        return refused;
     QStringList files;
     bool analysed = false;
     bool details = false;

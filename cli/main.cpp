@@ -23,10 +23,10 @@
 namespace {
 
 const cli::Command Commands[] = {
-    {"info", "FILE.PED", "print the test held in a PED file", false, cli::RunInfo},
-    {"convert", "IN.PED OUT [--semicolon]",
+    {"info", "FILE.PED [--unit U]", "print the test held in a PED file", false, cli::RunInfo},
+    {"convert", "IN.PED OUT [--semicolon] [--unit U]",
      "read a PED file and write it to OUT; the type follows OUT's extension (.PED, .CSV, .XLS); "
-     "--semicolon: CSV with ';' and a decimal comma",
+     "--semicolon: CSV with ';' and a decimal comma; --unit: the forces of a CSV or XLS output",
      false, cli::RunConvert},
     {"download", "(--port N | --device PATH) --out FILE.PED [--timeout SECONDS]",
      "download a test from the sensor and save it", false, cli::RunDownload},
@@ -34,13 +34,16 @@ const cli::Command Commands[] = {
      "list COM1 to COM20 with their devices, or set or reset the device of COMN", false, cli::RunPorts},
     {"report",
      "IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph] [--analysis [--profile "
-     "NAME|FILE]]",
+     "NAME|FILE]] [--unit U]",
      "print the report of a PED file to an A4 PDF file", true, cli::RunReport},
-    {"graph", "IN.PED OUT.png|svg|pdf [--size WxH] [--details] [--analysis [--profile NAME|FILE]]",
+    {"graph", "IN.PED OUT.png|svg|pdf [--size WxH] [--details] [--analysis [--profile NAME|FILE]] [--unit U]",
      "draw the graph of a PED file to an image, an SVG drawing or a PDF page (800x500 by default)", true,
      cli::RunGraph},
-    {"analyse", "FILE.PED... [--profile NAME|FILE] [--onset N] [--release N] [--format text|json|csv]",
-     "the brake applications of each test, their figures and the profile's verdicts", false, cli::RunAnalyse},
+    {"analyse",
+     "FILE.PED... [--profile NAME|FILE] [--onset N] [--release N] [--format text|json|csv] [--unit U]",
+     "the brake applications of each test, their figures and the profile's verdicts (--unit: the text's "
+     "forces; JSON and CSV stay in newtons)",
+     false, cli::RunAnalyse},
     {"verify", "FILE.PED...",
      "check that each PED file still has the data its test details were recorded for", false, cli::RunVerify},
     {"compare",
@@ -65,7 +68,9 @@ QString usageText() {
         const QString call = QStringLiteral("%1 %2").arg(QLatin1String(c.name), QLatin1String(c.arguments));
         text += QStringLiteral("  %1  %2\n").arg(call, -28).arg(QLatin1String(c.summary));
     }
-    text += QStringLiteral("\nOptions:\n  %1  print this text\n\n").arg(QStringLiteral("-h, --help"), -28);
+    text += QStringLiteral("\nOptions:\n  %1  print this text\n").arg(QStringLiteral("-h, --help"), -28);
+    text += QStringLiteral("  %1  show forces in N (default), lbf, kgf or daN; files keep newtons\n\n")
+                .arg(QStringLiteral("--unit U"), -28);
     text += QStringLiteral(
         "Exit status: 0 success; 1 a file could not be read, 2 no PED signature, 3 PED file of a later\n"
         "version, 4 invalid data in the PED file; 5 a file could not be written; 6 the port could not be\n"

@@ -183,8 +183,8 @@ QString TAnalysisPanel::ProfilePath() const {
     return Profiles->currentData().toString();
 }
 
-void TAnalysisPanel::ShowAnalysis(const analysis::TAnalysis& analysis) {
-    Fill(*Applications, analysis::ApplicationTable(analysis.Applications), true);
+void TAnalysisPanel::ShowAnalysis(const analysis::TAnalysis& analysis, TForceUnit unit) {
+    Fill(*Applications, analysis::ApplicationTable(analysis.Applications, unit), true);
     Rules->clear();
     if (!analysis.Profile || !analysis.Evaluation) {
         Verdict->setText(analysis.Applications.empty() ? QStringLiteral("No brake application found.")
@@ -203,7 +203,7 @@ void TAnalysisPanel::ShowAnalysis(const analysis::TAnalysis& analysis) {
         item->setToolTip(0, item->text(0));
         for (const analysis::TRuleMeasure& measure : outcome.Measures) {
             auto* child = new QTreeWidgetItem(item);
-            child->setText(0, analysis::MeasureText(profile.Rules[i], measure));
+            child->setText(0, analysis::MeasureText(profile.Rules[i], measure, unit));
             child->setForeground(0, VerdictColor(measure.Verdict));
         }
     }

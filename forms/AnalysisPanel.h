@@ -25,7 +25,7 @@ public:
                      const QString& currentName = {});
     QString ProfilePath() const; // empty for "None"
 
-    void ShowAnalysis(const analysis::TAnalysis& analysis);
+    void ShowAnalysis(const analysis::TAnalysis& analysis, TForceUnit unit = TForceUnit::Newton);
     // The cursors' read-out, or the hint how to show cursors when readout has no rows.
     void ShowReadout(const analysis::TTextTable& readout);
     QString ReadoutText() const; // what Copy puts on the clipboard; empty without cursors

@@ -12,6 +12,7 @@
 #include "widgets/DataTableModel.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -31,6 +32,7 @@ TMain::TMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMa
     ui->setupUi(this);
     SetUpControls();
     SetUpAnalysis();
+    SetUpForceUnit(); // its submenu ends the popup menus
     SetUpFileDialogs();
     SetUpGraphAndExportTypes();
     SetUpShortcuts();
@@ -97,6 +99,64 @@ void TMain::SetUpControls() {
     GrowButtonsToCaptions(*this);
     FitFigureEdits();
     ui->pNoData->installEventFilter(this);
+}
+
+void TMain::SetUpForceUnit() {
+    ForceUnit = LoadForceUnit();
+    pmForceUnit = new QMenu(QStringLiteral("Force Unit"), this);
+    pmForceUnit->setObjectName(QStringLiteral("pmForceUnit"));
+    auto* group = new QActionGroup(pmForceUnit);
+    group->setExclusive(true);
+    for (TForceUnit unit : forceunit::All) {
+        QAction* item = pmForceUnit->addAction(forceunit::Symbol(unit));
+        item->setObjectName(QStringLiteral("pmForceUnit_") + forceunit::Symbol(unit));
+        item->setCheckable(true);
+        item->setChecked(unit == ForceUnit);
+        item->setData(static_cast<int>(unit));
+        group->addAction(item);
+        connect(item, &QAction::triggered, this, [this, unit] { SetForceUnit(unit); });
+    }
+    pmGraph->addMenu(pmForceUnit);
+    pmDataTable->addSeparator();
+    pmDataTable->addMenu(pmForceUnit);
+    DataModel->SetForceUnit(ForceUnit);
+    ShowForceFigures();
+}
+
+QAction* TMain::ForceUnitAction(TForceUnit unit) const {
+    for (QAction* item : pmForceUnit->actions()) {
+        if (item->data().toInt() == static_cast<int>(unit))
+            return item;
+    }
+    return nullptr;
+}
+
+void TMain::SetForceUnit(TForceUnit unit) {
+    if (QAction* item = ForceUnitAction(unit))
+        item->setChecked(true);
+    SaveForceUnit(unit);
+    if (unit == ForceUnit)
+        return;
+    ForceUnit = unit;
+    DataModel->SetForceUnit(unit); // the rows and the selection stay
+    ShowForceFigures();
+    if (!TestData.HasTest)
+        return;
+    // The graph's values change: it shows the whole test again, the cursors stay on their samples.
+    TChart& chart = *ui->cGraph;
+    chart.UndoZoom();
+    chart.GetSeries(0).Assign(ForceSeriesOf(TestData, unit));
+    UpdateAnalysis();
+}
+
+void TMain::ShowForceFigures() {
+    const QString symbol = forceunit::Symbol(ForceUnit);
+    ui->leAverage->setLabelText(QStringLiteral("Average (%1):").arg(symbol));
+    ui->lePeak->setLabelText(QStringLiteral("Peak (%1):").arg(symbol));
+    if (TestData.HasTest) {
+        ui->leAverage->setText(forceunit::FigureText(TestData.Average(), ForceUnit));
+        ui->lePeak->setText(forceunit::FigureText(TestData.Peak(), ForceUnit));
+    }
 }
 
 void TMain::FitFigureEdits() {
@@ -227,10 +287,9 @@ void TMain::DisplayData() {
 
     const QString serialNo = TestData.SerialNoText();
     ui->leSerialNo->setText(serialNo);
-    ui->leAverage->setText(toolkit::FigureText(TestData.Average()));
-    ui->lePeak->setText(toolkit::FigureText(TestData.Peak()));
+    ShowForceFigures();
 
-    DataModel->ShowTest(TestData);
+    DataModel->ShowTest(TestData, ForceUnit);
     table.horizontalHeader()->show();
     RestoreColumnWidths();
     table.scrollToTop();
@@ -242,7 +301,7 @@ void TMain::DisplayData() {
     for (const QString& line : GraphTitleLines(TestData))
         chart.TitleAdd(line);
 
-    series.Assign(ForceSeriesOf(TestData));
+    series.Assign(ForceSeriesOf(TestData, ForceUnit));
     chart.ClearCursors(); // a new test starts without cursors
     UpdateAnalysis();
 

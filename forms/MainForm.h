@@ -110,6 +110,14 @@ public:
     QAction* pmGraph_FitForceAxis = nullptr;
     // pmGraph's check item "Cursors" (key C on the graph): cursors A and B.
     QAction* pmGraph_Cursors = nullptr;
+    // The submenu "Force Unit" of pmGraph and pmDataTable: one radio item per unit (N, lbf, kgf,
+    // daN), remembered in the settings store ([Display] ForceUnit).
+    QMenu* pmForceUnit = nullptr;
+    QAction* ForceUnitAction(TForceUnit unit) const;
+    // Shows the forces in the unit at once (figures, table, graph, analysis, and what Copy,
+    // Export and Print take from them) and remembers it.
+    void SetForceUnit(TForceUnit unit);
+    TForceUnit ForceUnitShown() const { return ForceUnit; }
 
     // The Analysis panel under the graph and table, opened and closed by the checkable button
     // bbAnalysis in the graph's top right corner (so the window keeps its layout) and remembered in the
@@ -154,6 +162,9 @@ private:
 
     // Display helpers (MainForm.cpp).
     void SetUpControls();
+    void SetUpForceUnit();
+    void ShowForceFigures(); // the average and peak with their captions in ForceUnit
+    TForceUnit ForceUnit = TForceUnit::Newton;
     void SetUpShortcuts(); // the command keys, also named in the buttons' tooltips
     void FitFigureEdits(); // the figure edits' minimum width for the font in use
     void RestoreColumnWidths();

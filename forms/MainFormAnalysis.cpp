@@ -171,13 +171,13 @@ void TMain::UpdateAnalysis() {
         AnalysisPanel->setVisible(wanted);
     Analysis =
         TestData.HasTest ? analysis::Analyse(TestData, ApplicationSettings, Profile) : analysis::TAnalysis{};
-    AnalysisPanel->ShowAnalysis(Analysis);
+    AnalysisPanel->ShowAnalysis(Analysis, ForceUnit);
     ShowTestRecordState();
     TChart& chart = *ui->cGraph;
     // The marks belong to the panel: without it the graph stays as it always was.
     chart.SetOverlay(AnalysisPanel->isHidden()
                          ? TGraphOverlay{}
-                         : chart::AnalysisOverlay(chart.GetSeries(0).XValues(), Analysis));
+                         : chart::AnalysisOverlay(chart.GetSeries(0).XValues(), Analysis, ForceUnit));
     UpdateReadout();
 }
 
@@ -188,7 +188,8 @@ void TMain::UpdateReadout() {
         AnalysisPanel->ShowReadout({});
         return;
     }
-    AnalysisPanel->ShowReadout(analysis::CursorReadout(TestData, chart.CursorPoint(0), chart.CursorPoint(1)));
+    AnalysisPanel->ShowReadout(
+        analysis::CursorReadout(TestData, chart.CursorPoint(0), chart.CursorPoint(1), ForceUnit));
 }
 
 void TMain::CursorsMovedOnGraph() {

@@ -84,7 +84,7 @@ void TMain::bbExportClick() {
     // Export never touches TestData: Saved, the caption and the display stay as they are.
     TWriteResult written;
     try {
-        TForceSeries series = ForceSeriesOf(TestData);
+        TForceSeries series = ForceSeriesOf(TestData, ForceUnit);
         if (series.Count() > BackgroundExportPoints) {
             StartBackgroundExport(std::move(series), path, format);
             return;
@@ -210,7 +210,7 @@ void TMain::pmDataTable_CopyClick() {
         if (bottom - top >= BusyCursorRows)
             busy.emplace();
         try {
-            QGuiApplication::clipboard()->setText(TableRowsText(TestData, top, bottom));
+            QGuiApplication::clipboard()->setText(TableRowsText(TestData, top, bottom, ForceUnit));
         } catch (const std::bad_alloc&) {
             ReportCopyFailure(ENOMEM);
         }
@@ -235,9 +235,10 @@ void TMain::pmDataTable_CopyClick() {
     });
     int error = 0;
     try {
-        auto work = [copied, top, bottom, test = TestData](const TBackgroundJob::TProgress& progress) {
+        auto work = [copied, top, bottom, test = TestData,
+                     unit = ForceUnit](const TBackgroundJob::TProgress& progress) {
             try {
-                copied->Text = TableRowsText(test, top, bottom, progress);
+                copied->Text = TableRowsText(test, top, bottom, progress, unit);
             } catch (const std::bad_alloc&) {
                 copied->Text.reset();
                 copied->NoMemory = true;

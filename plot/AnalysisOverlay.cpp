@@ -25,10 +25,11 @@ bool IsForce(analysis::TMetric metric) {
 
 } // namespace
 
-std::vector<TGraphLimit> LimitLines(const analysis::TProfile& profile) {
+std::vector<TGraphLimit> LimitLines(const analysis::TProfile& profile, TForceUnit unit) {
     std::vector<TGraphLimit> lines;
     for (const analysis::TRule& rule : profile.Rules) {
-        if (!IsForce(rule.Metric))
+        // A rule relative to a baseline has no fixed force to draw.
+        if (!IsForce(rule.Metric) || rule.RelativeToBaseline)
             continue;
         const QString what = analysis::MetricKey(rule.Metric).replace(QLatin1Char('_'), QLatin1Char(' '));
         const QString text = what + QLatin1Char(' ') + rule.LimitText;
@@ -37,7 +38,8 @@ std::vector<TGraphLimit> LimitLines(const analysis::TProfile& profile) {
             values.push_back(rule.High);
         if (rule.Comparison != analysis::TComparison::AtMost)
             values.push_back(rule.Low);
-        for (double value : values) {
+        for (double newtons : values) {
+            const double value = forceunit::FromNewtons(newtons, unit);
             const auto same = std::find_if(lines.begin(), lines.end(), [&](const TGraphLimit& l) {
                 return std::abs(l.Y - value) < 1e-9;
             });
@@ -50,25 +52,26 @@ std::vector<TGraphLimit> LimitLines(const analysis::TProfile& profile) {
     return lines;
 }
 
-TGraphOverlay AnalysisOverlay(const std::vector<double>& x, const analysis::TAnalysis& analysis) {
+TGraphOverlay AnalysisOverlay(const std::vector<double>& x, const analysis::TAnalysis& analysis,
+                              TForceUnit unit) {
     TGraphOverlay overlay;
     for (const analysis::TApplication& a : analysis.Applications) {
         TGraphApplication mark;
         mark.StartX = XOf(x, a.StartS, a.FirstSample);
         mark.EndX = a.OpenEnded ? XAt(x, a.LastSample) : XOf(x, a.EndS, a.LastSample);
         mark.PeakX = XAt(x, a.PeakSample);
-        mark.PeakY = a.PeakN;
+        mark.PeakY = forceunit::FromNewtons(a.PeakN, unit);
         mark.OpenEnded = a.OpenEnded;
         if (a.PlateauSamples > 0) {
             mark.HasPlateau = true;
             mark.PlateauStartX = XAt(x, a.PlateauFirstSample);
             mark.PlateauEndX = XAt(x, a.PlateauFirstSample + a.PlateauSamples - 1);
-            mark.PlateauY = a.PlateauMeanN;
+            mark.PlateauY = forceunit::FromNewtons(a.PlateauMeanN, unit);
         }
         overlay.Applications.push_back(mark);
     }
     if (analysis.Profile)
-        overlay.Limits = LimitLines(*analysis.Profile);
+        overlay.Limits = LimitLines(*analysis.Profile, unit);
     return overlay;
 }
 

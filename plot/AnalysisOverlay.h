@@ -12,10 +12,13 @@ namespace chart {
 
 // x holds the graph's x of each sample (time, or the sample number without a time axis).
 // Applications and limits only; the cursors are the chart's.
-TGraphOverlay AnalysisOverlay(const std::vector<double>& x, const analysis::TAnalysis& analysis);
+// Forces (peaks, plateaus, limit lines) in the graph's display unit; the limits' texts stay as
+// the profile writes them.
+TGraphOverlay AnalysisOverlay(const std::vector<double>& x, const analysis::TAnalysis& analysis,
+                              TForceUnit unit = TForceUnit::Newton);
 
 // The force limits of a profile's rules, one line per distinct force: "peak ≤ 500 N".
-std::vector<TGraphLimit> LimitLines(const analysis::TProfile& profile);
+std::vector<TGraphLimit> LimitLines(const analysis::TProfile& profile, TForceUnit unit = TForceUnit::Newton);
 
 // A view whose force range ends below a limit reaches up (or down) to it with room for its
 // label: the end goes an eighth of the range beyond the limit, rounded out to 10 N.

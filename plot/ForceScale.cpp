@@ -29,6 +29,14 @@ TForceSpan FittedForceSpan(const std::vector<double>& x, const std::vector<doubl
     return span;
 }
 
+TForceSpan FixedForceSpan(TForceUnit unit) {
+    if (unit == TForceUnit::Newton)
+        return {};
+    constexpr double step = ForceMinLabelStep;
+    return {std::floor(forceunit::FromNewtons(ForceAxisMin, unit) / step) * step,
+            std::ceil(forceunit::FromNewtons(ForceAxisMax, unit) / step) * step};
+}
+
 TOffScale FindOffScale(const QList<QPointF>& points, const TGraphRange& view) {
     TOffScale off;
     for (const QPointF& p : points) {
@@ -48,9 +56,9 @@ TOffScale FindOffScale(const QList<QPointF>& points, const TGraphRange& view) {
     return off;
 }
 
-QString OffScaleText(double value, bool above) {
-    return toolkit::FigureText(value) +
-           (above ? QStringLiteral(" N above the scale") : QStringLiteral(" N below the scale"));
+QString OffScaleText(double value, bool above, TForceUnit unit) {
+    return forceunit::UnitFigureText(value, unit) + QLatin1Char(' ') + forceunit::Symbol(unit) +
+           (above ? QStringLiteral(" above the scale") : QStringLiteral(" below the scale"));
 }
 
 } // namespace chart

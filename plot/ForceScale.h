@@ -3,6 +3,7 @@
 // lie above or below the force range shown, so the graph can say so instead of letting them
 // vanish off the plot.
 
+#include "data/ForceUnit.h"
 #include "plot/Graph.h"
 
 #include <QList>
@@ -21,6 +22,10 @@ struct TForceSpan {
 };
 TForceSpan FittedForceSpan(const std::vector<double>& x, const std::vector<double>& y);
 
+// The fixed force axis in a display unit: 0 to 262.5 N, in another unit the same range
+// converted and rounded out to the label step (0 to 60 lbf, 0 to 30 kgf, 0 to 30 daN).
+TForceSpan FixedForceSpan(TForceUnit unit);
+
 // The most extreme values above and below the view's force range among the points inside its
 // time range, and where they are.
 struct TOffScale {
@@ -32,7 +37,8 @@ struct TOffScale {
 };
 TOffScale FindOffScale(const QList<QPointF>& points, const TGraphRange& view);
 
-// "450.0 N above the scale", "-12.5 N below the scale": the value as the table writes forces.
-QString OffScaleText(double value, bool above);
+// "450.0 N above the scale", "-12.5 N below the scale": the value (in the unit) as the table
+// writes forces.
+QString OffScaleText(double value, bool above, TForceUnit unit = TForceUnit::Newton);
 
 } // namespace chart

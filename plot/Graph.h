@@ -3,6 +3,7 @@
 // line's colour. The one painter (GraphPainter.h) draws it alike on the screen, on paper, in
 // PDF files and in images.
 
+#include "data/ForceUnit.h"
 #include "plot/AxisSteps.h"
 
 #include <QColor>
@@ -57,6 +58,7 @@ struct TGraph {
     QStringList Title; // lines centred above the plot; none when all are empty
     QString XTitle = QStringLiteral("Time (s)");
     QString YTitle = QStringLiteral("Force (N)");
+    TForceUnit YUnit = TForceUnit::Newton; // the unit of Y, named by the off-scale marker
     // The points (not owned: valid while the graph is drawn); x ascending allows a binary search.
     const std::vector<double>* X = nullptr;
     const std::vector<double>* Y = nullptr;

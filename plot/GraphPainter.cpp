@@ -598,10 +598,10 @@ void DrawGraph(QPainter& painter, const TGraph& graph, const TGraphLayout& layou
         painter.setFont(m.LabelFont);
         if (off.Above)
             DrawOffScaleMarker(painter, m, plot, toX(off.AboveX), true,
-                               chart::OffScaleText(off.AboveValue, true));
+                               chart::OffScaleText(off.AboveValue, true, graph.YUnit));
         if (off.Below)
             DrawOffScaleMarker(painter, m, plot, toX(off.BelowX), false,
-                               chart::OffScaleText(off.BelowValue, false));
+                               chart::OffScaleText(off.BelowValue, false, graph.YUnit));
     }
     painter.setClipRect(plot, Qt::IntersectClip);
     painter.setFont(m.LabelFont);

@@ -55,8 +55,9 @@ TWriteResult PrintReportToPdf(const TTarvixData& record, const QString& path,
                                            QMarginsF(0, 0, 0, 0)),
                                options.Resolution};
         TRecordReportSource source(record, options.Caption);
+        source.SetForceUnit(options.Unit);
         if (options.Analysis) {
-            source.SetOverlay(chart::AnalysisOverlay(*source.Graph().X, *options.Analysis));
+            source.SetOverlay(chart::AnalysisOverlay(*source.Graph().X, *options.Analysis, options.Unit));
             source.SetAnalysis(options.Analysis);
         }
         source.SetDetailLines(options.Details);

@@ -38,6 +38,7 @@ struct TPdfReportOptions {
     std::optional<analysis::TAnalysis> Analysis;
     // The test's details on the first page (TestRecordReportLines); none by default.
     std::vector<TTestRecordLine> Details;
+    TForceUnit Unit = TForceUnit::Newton; // the forces' display unit
 };
 
 // A test record's report written to a PDF file on A4 paper, through the same layout the

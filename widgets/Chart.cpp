@@ -141,6 +141,7 @@ TGraph TChart::TImpl::Graph() const {
         graph.XTitle = Series.XValuesName;
     if (!Series.YValuesName.isEmpty())
         graph.YTitle = Series.YValuesName;
+    graph.YUnit = Series.YUnit;
     graph.X = &Series.XValues();
     graph.Y = &Series.YValues();
     graph.XAscending = Series.XAscending();
@@ -220,6 +221,11 @@ void TChart::TImpl::ApplyData() {
             Full.YMin = traces.YMin;
             Full.YMax = traces.YMax;
         }
+    }
+    if (!FitForce) {
+        const chart::TForceSpan fixed = chart::FixedForceSpan(Series.YUnit);
+        Full.YMin = fixed.Min;
+        Full.YMax = fixed.Max;
     }
     chart::WidenForLimits(Full, Overlay.Limits);
     if (!Zoomed && Animation.state() != QAbstractAnimation::Running)
@@ -590,9 +596,9 @@ QStringList TChart::OffScaleTexts() const {
     const chart::TOffScale off = chart::FindOffScale(Impl->Points, Impl->Last.View);
     QStringList texts;
     if (off.Above)
-        texts << chart::OffScaleText(off.AboveValue, true);
+        texts << chart::OffScaleText(off.AboveValue, true, Impl->Series.YUnit);
     if (off.Below)
-        texts << chart::OffScaleText(off.BelowValue, false);
+        texts << chart::OffScaleText(off.BelowValue, false, Impl->Series.YUnit);
     return texts;
 }
 

@@ -9,11 +9,23 @@
 
 TDataTableModel::TDataTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void TDataTableModel::ShowTest(const TTarvixData& test) {
+void TDataTableModel::ShowTest(const TTarvixData& test, TForceUnit unit) {
     beginResetModel();
     Test = test;
     HasTest = true;
+    Unit = unit;
     endResetModel();
+}
+
+void TDataTableModel::SetForceUnit(TForceUnit unit) {
+    if (unit == Unit)
+        return;
+    Unit = unit;
+    if (!HasTest)
+        return;
+    emit headerDataChanged(Qt::Horizontal, 1, 1);
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 1), index(rowCount() - 1, 1), {Qt::DisplayRole});
 }
 
 void TDataTableModel::ShowNoData() {
@@ -34,7 +46,7 @@ int TDataTableModel::GridRowCount() const {
 QString TDataTableModel::GridCell(int col, int row) const {
     if (!HasTest || col < 0 || col > 1 || row < 0 || row >= GridRowCount())
         return QString();
-    return TableCellText(Test, col, row);
+    return TableCellText(Test, col, row, Unit);
 }
 
 int TDataTableModel::rowCount(const QModelIndex& parent) const {

@@ -4,6 +4,7 @@
 // so a test of a million samples costs no per-cell storage. Grid row 0 is the heading row,
 // shown as the view's header; grid row i + 1 is sample i.
 
+#include "data/ForceUnit.h"
 #include "data/Tarvixdata.h"
 #include "widgets/StringGrid.h"
 
@@ -16,8 +17,12 @@ class TDataTableModel : public QAbstractTableModel {
 public:
     explicit TDataTableModel(QObject* parent = nullptr);
 
-    // Data shape: two columns, the heading row and one row per sample.
-    void ShowTest(const TTarvixData& test);
+    // Data shape: two columns, the heading row and one row per sample, forces in the unit.
+    void ShowTest(const TTarvixData& test, TForceUnit unit = TForceUnit::Newton);
+    // The same test in another unit: the force heading and cells change, the rows and the
+    // selection stay.
+    void SetForceUnit(TForceUnit unit);
+    TForceUnit ForceUnit() const { return Unit; }
     // Empty shape: one column, one row, one empty cell, no heading row.
     void ShowNoData();
 
@@ -38,6 +43,7 @@ public:
 private:
     TTarvixData Test; // the test shown; only its samples, rate and sample count are read
     bool HasTest = false;
+    TForceUnit Unit = TForceUnit::Newton;
 };
 
 // The grid interface over the table view and its model: cell texts, counts and the selection

@@ -51,6 +51,7 @@ void TLineSeries::Assign(const TForceSeries& series) {
     Clear();
     XValuesName = series.TimeName;
     YValuesName = series.ForceName;
+    YUnit = series.Unit;
     const size_t count = series.Count();
     Reserve(count);
     for (size_t i = 0; i < count; ++i)

@@ -33,8 +33,9 @@ public:
     // find the visible range by binary search instead of scanning every point.
     bool XAscending() const { return Ascending; }
 
-    QString XValuesName; // "Time (s)": the exporters' first column header
-    QString YValuesName; // "Force (N)": the exporters' second column header
+    QString XValuesName;                   // "Time (s)": the exporters' first column header
+    QString YValuesName;                   // "Force (N)": the exporters' second column header
+    TForceUnit YUnit = TForceUnit::Newton; // the unit of the y values, as the series assigned
 
     // Set by the chart: called when the points changed (outside an update).
     std::function<void()> OnChanged;

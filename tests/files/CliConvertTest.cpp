@@ -74,6 +74,73 @@ INSTANTIATE_TEST_SUITE_P(
                     TConvertCase{"SemicolonForXlsIsWrongUsage", "out.xls", 64, "", false, "--semicolon"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// convert --unit: the export's force column is headed with the unit and holds the forces in
+// it (four decimals), the PED file read stays byte for byte as it was, a PED output keeps
+// newtons, and an unknown unit is wrong usage.
+struct TUnitCase {
+    const char* Name;
+    const char* Output;
+    QStringList Options;
+    int Exit;
+    const char* Written; // the whole output (empty: compare with the input PED file)
+};
+
+class CliConvertUnit : public testing::TestWithParam<TUnitCase> {};
+
+TEST_P(CliConvertUnit, WritesTheForcesInTheUnitAndLeavesThePedFileInNewtons) {
+    const TUnitCase& c = GetParam();
+    QTemporaryDir dir;
+    TTarvixData record;
+    ASSERT_TRUE(record.DecodeSerialNo("42"));
+    for (const char* s : {"6672", "10", "-98"}) // 667.2 N, 1 N, -9.8 N
+        ASSERT_TRUE(record.DecodeSample(s));
+    record.SetDownloadTime();
+    const QString ped = dir.filePath(QStringLiteral("in.PED"));
+    ASSERT_TRUE(SavePedFile(record, ped));
+    const QByteArray pedBytes = ReadAll(ped);
+
+    const QString out = dir.filePath(QString::fromUtf8(c.Output));
+    QProcess cli;
+    cli.start(QStringLiteral(TARVIX_BINARY_DIR "/cli/tarvix-cli"),
+              QStringList{QStringLiteral("convert"), ped, out} + c.Options);
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    const QString errors = QString::fromLocal8Bit(cli.readAllStandardError());
+    EXPECT_EQ(cli.exitCode(), c.Exit) << errors.toStdString();
+    EXPECT_EQ(ReadAll(ped), pedBytes) << "the input is never touched";
+    if (c.Exit != 0) {
+        EXPECT_FALSE(QFileInfo::exists(out));
+        EXPECT_TRUE(errors.contains(QStringLiteral("unknown force unit"))) << errors.toStdString();
+        return;
+    }
+    EXPECT_EQ(ReadAll(out), *c.Written ? QByteArray(c.Written) : pedBytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, CliConvertUnit,
+    testing::Values(TUnitCase{"PoundForce",
+                              "out.csv",
+                              {"--unit", "lbf"},
+                              0,
+                              "Time (s),Force (lbf)\r\n0,149.9925\r\n0.1,0.2248\r\n0.2,-2.2031\r\n"},
+                    TUnitCase{"KilogramForceInCapitals",
+                              "out.csv",
+                              {"--unit=KGF"},
+                              0,
+                              "Time (s),Force (kgf)\r\n0,68.0355\r\n0.1,0.102\r\n0.2,-0.9993\r\n"},
+                    TUnitCase{"DecanewtonSemicolon",
+                              "out.csv",
+                              {"--semicolon", "--unit", "daN"},
+                              0,
+                              "Time (s);Force (daN)\r\n0;66,72\r\n0,1;0,1\r\n0,2;-0,98\r\n"},
+                    TUnitCase{"NewtonAsWithout",
+                              "out.csv",
+                              {"--unit", "N"},
+                              0,
+                              "Time (s),Force (N)\r\n0,667.2\r\n0.1,1\r\n0.2,-9.8\r\n"},
+                    TUnitCase{"PedOutputKeepsNewtons", "copy.PED", {"--unit", "lbf"}, 0, ""},
+                    TUnitCase{"UnknownUnitIsWrongUsage", "out.csv", {"--unit", "lb"}, 64, ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 // A pedal push of 600 samples (0 to 294.0 N and back) converted to CSV: Python's csv module
 // reads every time and force back as the decimal value the sensor meant, at most one decimal,
 // no binary noise such as 29.400000000000002.

@@ -448,7 +448,7 @@ TEST_F(MainWindow, PopupMenusHoldTheirItemsAndShortcuts) {
     ASSERT_NE(Window->pmDataTable, nullptr);
     ASSERT_NE(Window->pmGraph, nullptr);
     const auto items = Window->pmDataTable->actions();
-    ASSERT_EQ(items.size(), 3);
+    ASSERT_EQ(items.size(), 5);
     EXPECT_EQ(items[0]->objectName(), "pmDataTable_Copy");
     EXPECT_EQ(items[0]->text(), "Copy");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -456,8 +456,10 @@ TEST_F(MainWindow, PopupMenusHoldTheirItemsAndShortcuts) {
     EXPECT_EQ(items[2]->objectName(), "pmDataTable_SelectAll");
     EXPECT_EQ(items[2]->text(), "Select All");
     EXPECT_EQ(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_TRUE(items[3]->isSeparator());
+    EXPECT_EQ(items[4]->menu(), Window->pmForceUnit);
     const auto graphItems = Window->pmGraph->actions();
-    ASSERT_EQ(graphItems.size(), 4);
+    ASSERT_GE(graphItems.size(), 5);
     EXPECT_EQ(graphItems[0]->objectName(), "pmGraph_CopyGraph");
     EXPECT_EQ(graphItems[0]->text(), "&Copy Graph");
     EXPECT_EQ(graphItems[1]->objectName(), "pmGraph_SaveGraphAs");
@@ -466,6 +468,12 @@ TEST_F(MainWindow, PopupMenusHoldTheirItemsAndShortcuts) {
     EXPECT_TRUE(graphItems[2]->isCheckable());
     EXPECT_EQ(graphItems[3]->text(), "Cursors");
     EXPECT_EQ(graphItems[3]->shortcut(), QKeySequence(Qt::Key_C));
+    EXPECT_TRUE(graphItems.contains(Window->pmForceUnit->menuAction()));
+    EXPECT_EQ(Window->pmForceUnit->title(), "Force Unit");
+    QStringList units;
+    for (const QAction* unit : Window->pmForceUnit->actions())
+        units << unit->text() + (unit->isCheckable() ? QString() : QStringLiteral(" (no radio item)"));
+    EXPECT_EQ(units, QStringList({"N", "lbf", "kgf", "daN"}));
 }
 
 struct TShortcutRow {

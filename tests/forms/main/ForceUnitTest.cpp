@@ -1,0 +1,113 @@
+// The force unit chosen in the graph's popup menu, on the real window offscreen: the table's
+// heading and cells, the peak and its caption, the graph's title, axis and off-scale marker
+// change at once, the choice outlives a restart, and N gives back the very texts of before.
+#include "data/Registrysettings.h"
+#include "forms/MainForm.h"
+#include "support/ScriptedDialogs.h"
+#include "support/SettingsFolders.h"
+#include "widgets/Chart.h"
+#include "widgets/LabeledEdit.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+struct TUnitRow {
+    const char* Name;
+    const char* Symbol;
+    const char* Heading;
+    const char* Peak; // also the first cell: the test starts at its peak
+    double AxisMax;
+    const char* OffScale;
+};
+
+class ForceUnitWindow : public TSettingsFolders, public testing::WithParamInterface<TUnitRow> {
+protected:
+    std::unique_ptr<TMain> Start() {
+        auto window = std::make_unique<TMain>();
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        TTarvixData test;
+        test.SerialNo = 7;
+        test.SampleRate = 10;
+        test.Samples = {6672, 10, -98}; // 667.2 N, far above the fixed axis
+        test.DataReceived = test.HasTest = true;
+        test.DownloadTime = 45000.5;
+        window->TestData = test;
+        window->DisplayData();
+        return window;
+    }
+    struct TShown {
+        QString Heading, Cell, Peak, PeakCaption, YTitle, OffScale;
+        double AxisMax = 0;
+        bool operator==(const TShown&) const = default;
+    };
+    static TShown Shown(TMain& window) {
+        const QStringList off = window.Graph().OffScaleTexts();
+        return {window.DataGrid().Cells(1, 0),
+                window.DataGrid().Cells(1, 1),
+                window.PeakTextShown(),
+                window.findChild<TLabeledEdit*>(QStringLiteral("lePeak"))->labelText(),
+                window.Graph().CurrentGraph().YTitle,
+                off.isEmpty() ? QString() : off.first(),
+                window.Graph().CurrentGraph().View.YMax};
+    }
+};
+
+TEST_P(ForceUnitWindow, ChangesEveryForceAtOnceAndIsRemembered) {
+    const TUnitRow& row = GetParam();
+    TScriptedDialogsScope dialogs;
+    const TShown newtons{QStringLiteral("Force (N)"),
+                         QStringLiteral("667.2"),
+                         QStringLiteral("667.2"),
+                         QStringLiteral("Peak (N):"),
+                         QStringLiteral("Force (N)"),
+                         QStringLiteral("667.2 N above the scale"),
+                         262.5};
+    const QString symbol = QString::fromUtf8(row.Symbol);
+    const TShown wanted{QString::fromUtf8(row.Heading),
+                        QString::fromUtf8(row.Peak),
+                        QString::fromUtf8(row.Peak),
+                        QStringLiteral("Peak (%1):").arg(symbol),
+                        QString::fromUtf8(row.Heading),
+                        QString::fromUtf8(row.OffScale),
+                        row.AxisMax};
+    {
+        std::unique_ptr<TMain> window = Start();
+        ASSERT_TRUE(Shown(*window) == newtons) << "N is the default";
+        QAction* item = window->ForceUnitAction(*forceunit::Parse(symbol));
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(window->pmGraph->actions().contains(window->pmForceUnit->menuAction()));
+        item->trigger();
+        const TShown now = Shown(*window);
+        EXPECT_EQ(now.Heading, wanted.Heading);
+        EXPECT_EQ(now.Cell, wanted.Cell);
+        EXPECT_EQ(now.Peak, wanted.Peak);
+        EXPECT_EQ(now.PeakCaption, wanted.PeakCaption);
+        EXPECT_EQ(now.YTitle, wanted.YTitle);
+        EXPECT_EQ(now.OffScale, wanted.OffScale);
+        EXPECT_DOUBLE_EQ(now.AxisMax, wanted.AxisMax);
+        EXPECT_TRUE(item->isChecked());
+    }
+    // A restart of the form finds the unit in the settings store.
+    std::unique_ptr<TMain> window = Start();
+    EXPECT_TRUE(Shown(*window) == wanted) << "after a restart";
+    EXPECT_TRUE(window->ForceUnitAction(*forceunit::Parse(symbol))->isChecked());
+    window->ForceUnitAction(TForceUnit::Newton)->trigger();
+    EXPECT_TRUE(Shown(*window) == newtons) << "N gives back the texts of before";
+    EXPECT_EQ(LoadForceUnit(), TForceUnit::Newton);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, ForceUnitWindow,
+    testing::Values(TUnitRow{"PoundForce", "lbf", "Force (lbf)", "149.99", 60, "149.99 lbf above the scale"},
+                    TUnitRow{"KilogramForce", "kgf", "Force (kgf)", "68.04", 30, "68.04 kgf above the scale"},
+                    TUnitRow{"Decanewton", "daN", "Force (daN)", "66.72", 30, "66.72 daN above the scale"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
