@@ -49,6 +49,9 @@ TEST(LimitLines, ForceRulesOnlyOneLinePerForce) {
                      Rule(TMetric::PlateauMean, TComparison::Between, 200, 500),
                      Rule(TMetric::Duration, TComparison::AtLeast, 2, 0), // a time: no line
                      Rule(TMetric::ApplicationMean, TComparison::AtLeast, 150, 0)};
+    // Relative to a baseline: its offset is no force of its own, so no line.
+    profile.Rules.push_back(Rule(TMetric::Peak, TComparison::AtMost, 0, 20));
+    profile.Rules.back().RelativeToBaseline = true;
     const std::vector<TGraphLimit> lines = chart::LimitLines(profile);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].Y, 500);
