@@ -59,7 +59,9 @@ int RunTarvix(int argc, char** argv) {
         CreateForms();
         Main->show();
         const QStringList arguments = QApplication::arguments();
-        if (arguments.size() == 2) {
+        if (arguments.size() >= 2 && arguments.at(1) == QLatin1String("--compare")) {
+            Main->OpenCompareWindow(arguments.mid(2));
+        } else if (arguments.size() == 2) {
             // Qt carries names as text: a name that is not valid UTF-8 would open another file.
             const QByteArray raw(argv[1]);
             if (!toolkit::FileNameIsText(raw))

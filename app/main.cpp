@@ -27,6 +27,8 @@ bool AnsweredOnTheCommandLine(int argc, char** argv) {
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A PED file to open at start."),
                                  QStringLiteral("[FILE.PED]"));
+    parser.addOption({QStringLiteral("compare"),
+                      QStringLiteral("Open the Compare window with the PED files and folders given.")});
     // Anything the parser does not know (a file whose name begins with '-', Qt's own options)
     // is left to the program, which treats it as it always has.
     if (!parser.parse(arguments))

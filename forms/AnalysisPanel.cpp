@@ -90,6 +90,9 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     Details = new QPushButton(QStringLiteral("&Test Details…"), this);
     Details->setObjectName(QStringLiteral("bbTestDetails"));
     Details->setAutoDefault(false);
+    Compare = new QPushButton(QStringLiteral("Co&mpare Tests…"), this);
+    Compare->setObjectName(QStringLiteral("bbCompareTests"));
+    Compare->setAutoDefault(false);
 
     auto* applications = new QGroupBox(QStringLiteral("Brake applications"), this);
     auto* applicationsLayout = new QVBoxLayout(applications);
@@ -97,7 +100,11 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     Applications->setObjectName(QStringLiteral("sgApplications"));
     Applications->setToolTip(QStringLiteral("Double-click an application to put the cursors on it"));
     applicationsLayout->addWidget(Applications);
-    applicationsLayout->addWidget(Details, 0, Qt::AlignLeft);
+    auto* applicationButtons = new QHBoxLayout;
+    applicationButtons->addWidget(Details);
+    applicationButtons->addWidget(Compare);
+    applicationButtons->addStretch(1);
+    applicationsLayout->addLayout(applicationButtons);
     layout->addWidget(applications, 4);
 
     auto* criteria = new QGroupBox(QStringLiteral("Criteria"), this);
@@ -156,6 +163,7 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     connect(Applications, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { emit ApplicationActivated(row); });
     connect(Details, &QPushButton::clicked, this, &TAnalysisPanel::DetailsWanted);
+    connect(Compare, &QPushButton::clicked, this, &TAnalysisPanel::CompareWanted);
     connect(Copy, &QPushButton::clicked, this, [this] {
         if (QClipboard* clipboard = QApplication::clipboard(); clipboard && !ReadoutText().isEmpty())
             clipboard->setText(ReadoutText());

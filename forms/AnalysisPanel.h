@@ -38,12 +38,14 @@ public:
     QTableWidget& ReadoutTable() { return *Readout; }
     QPushButton& CopyButton() { return *Copy; }
     QPushButton& DetailsButton() { return *Details; }
+    QPushButton& CompareButton() { return *Compare; }
 
 signals:
     void ProfileChosen(const QString& path); // empty: none
     void ProfileFileWanted();                // "Profile File…" was chosen
     void ApplicationActivated(int index);    // a row of the table was double-clicked
     void DetailsWanted();                    // "Test Details…" was clicked
+    void CompareWanted();                    // "Compare Tests…" was clicked
 
 private:
     QTableWidget* Applications = nullptr;
@@ -54,6 +56,7 @@ private:
     QLabel* ReadoutHint = nullptr;
     QPushButton* Copy = nullptr;
     QPushButton* Details = nullptr;
+    QPushButton* Compare = nullptr;
     analysis::TTextTable Shown; // the read-out on view
     int ChosenIndex = 0;        // where the list goes back to when the file entry is left
 };

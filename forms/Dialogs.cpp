@@ -158,7 +158,12 @@ bool TQtDialogSeam::ExecuteFileDialog(QWidget* parent, TFileDialog& dialog) {
     QFileDialog fd(parent, dialog.Title);
     const bool save = dialog.Kind == TFileDialog::TKind::Save;
     fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    fd.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    fd.setFileMode(save                                          ? QFileDialog::AnyFile
+                   : dialog.Kind == TFileDialog::TKind::OpenMany ? QFileDialog::ExistingFiles
+                   : dialog.Kind == TFileDialog::TKind::Folder   ? QFileDialog::Directory
+                                                                 : QFileDialog::ExistingFile);
+    if (dialog.Kind == TFileDialog::TKind::Folder)
+        fd.setOption(QFileDialog::ShowDirsOnly, true);
     // The descriptions already name their patterns; the extra case variants stay hidden.
     fd.setOption(QFileDialog::HideNameFilterDetails, true);
     fd.setOption(QFileDialog::DontConfirmOverwrite, !dialog.OverwritePrompt);
@@ -209,10 +214,12 @@ bool TQtDialogSeam::ExecuteFileDialog(QWidget* parent, TFileDialog& dialog) {
     if (chosen.isEmpty() || chosen.front().isEmpty())
         return false;
     dialog.FileName = chosen.front();
+    dialog.FileNames = chosen;
     const qsizetype index = filters.indexOf(fd.selectedNameFilter());
     if (index >= 0)
         dialog.FilterIndex = static_cast<int>(index) + 1;
-    LastFolder = QFileInfo(dialog.FileName).absolutePath();
+    LastFolder = dialog.Kind == TFileDialog::TKind::Folder ? QFileInfo(dialog.FileName).absoluteFilePath()
+                                                           : QFileInfo(dialog.FileName).absolutePath();
     return true;
 }
 
@@ -262,8 +269,16 @@ QString TFileDialog::WithDefaultExt(const QString& path) const {
 bool TFileDialog::Execute(QWidget* parent) {
     // The seam works on this object itself, so a type-change handler that reads FilterIndex
     // and sets DefaultExt sees and changes the open dialog's own properties.
+    FileNames.clear();
     if (!DialogSeam().ExecuteFileDialog(parent, *this))
         return false;
+    if (Kind == TKind::Folder)
+        return true;
+    if (Kind == TKind::OpenMany) {
+        if (FileNames.isEmpty())
+            FileNames = QStringList{FileName};
+        return true;
+    }
     // An existing file opened as named keeps its name, even without an extension.
     if (Kind == TKind::Save || !QFileInfo::exists(FileName))
         FileName = WithDefaultExt(FileName);

@@ -32,15 +32,17 @@ inline constexpr int IdNo = 7;
 // properties, calls Execute and reads FileName and FilterIndex back.
 class TFileDialog {
 public:
-    enum class TKind { Open, Save };
+    // OpenMany lets the user choose several existing files (FileNames), Folder one folder.
+    enum class TKind { Open, Save, OpenMany, Folder };
 
     TKind Kind = TKind::Open;
     QString Title;
     // Classic filter string: "Description|pattern|Description|pattern".
     QString Filter;
-    QString DefaultExt;  // without the dot; appended to a chosen name that has no extension
-    QString FileName;    // in: proposed name; out: the chosen full path
-    int FilterIndex = 1; // 1-based, in and out
+    QString DefaultExt;    // without the dot; appended to a chosen name that has no extension
+    QString FileName;      // in: proposed name; out: the chosen full path (OpenMany: the first)
+    QStringList FileNames; // out, for OpenMany: every chosen file
+    int FilterIndex = 1;   // 1-based, in and out
     bool OverwritePrompt = false;
     bool FileMustExist = false;
     // Called while the dialog is open when the user picks another file type; it may change

@@ -32,6 +32,7 @@ TMain::TMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMa
     ui->setupUi(this);
     SetUpControls();
     SetUpAnalysis();
+    SetUpCompare();
     SetUpForceUnit(); // its submenu ends the popup menus
     SetUpFileDialogs();
     SetUpGraphAndExportTypes();

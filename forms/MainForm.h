@@ -13,6 +13,7 @@
 #include "widgets/StringGrid.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@ class TMain;
 class TAnalysisPanel;
 class TBackgroundJob;
 class TChart;
+class TCompareForm;
 class QAbstractButton;
 class QToolButton;
 class TDataTableModel;
@@ -130,6 +132,15 @@ public:
     // that cannot be read is reported and the choice stays as it was.
     void ChooseProfile(const QString& path);
 
+    // "Compare Tests…" in the graph's popup menu and the Analysis panel: the Compare window
+    // (MainFormCompare.cpp), one for the main window, raised when it is open already; the test
+    // on display is added to it unless listed. OpenCompareWindow opens it with files and
+    // folders instead (tarvix --compare).
+    void CompareTestsClick();
+    TCompareForm& OpenCompareWindow(const QStringList& filesOrFolders = {});
+    TCompareForm* CompareWindow() const;
+    QAction* pmGraph_CompareTests = nullptr;
+
     // A long export runs on a worker thread behind a progress dialog with Cancel, so the window
     // stays responsive; true while one runs. ExportFinished is emitted when it has ended,
     // however it ended (written, failed and reported, or cancelled).
@@ -186,6 +197,9 @@ private:
     QToolButton* bbAnalysis = nullptr;
     void PlaceAnalysisButton();       // in the graph's top right corner
     bool SelectingForCursors = false; // the window, not the user, is selecting rows
+
+    void SetUpCompare();
+    QPointer<TCompareForm> CompareForm;
 
     // Test details (MainFormDetails.cpp).
     void SetUpDetails();

@@ -1,0 +1,59 @@
+// The main window's way into the Compare window: "Compare Tests…" in the graph's popup menu
+// and in the Analysis panel, and tarvix --compare.
+#include "forms/AnalysisPanel.h"
+#include "forms/CompareForm.h"
+#include "forms/MainForm.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+
+void TMain::SetUpCompare() {
+    pmGraph_CompareTests = new QAction(QStringLiteral("Compare Tests\u2026"), this);
+    pmGraph_CompareTests->setObjectName(QStringLiteral("pmGraph_CompareTests"));
+    pmGraph->addAction(pmGraph_CompareTests);
+    connect(pmGraph_CompareTests, &QAction::triggered, this, &TMain::CompareTestsClick);
+    connect(AnalysisPanel, &TAnalysisPanel::CompareWanted, this, &TMain::CompareTestsClick);
+}
+
+TCompareForm& TMain::OpenCompareWindow(const QStringList& filesOrFolders) {
+    if (!CompareForm) {
+        // A window of its own that goes when the main window goes.
+        CompareForm = new TCompareForm(this);
+        CompareForm->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    CompareForm->SetAnalysisSettings(ApplicationSettings, Profile);
+    CompareForm->show();
+    CompareForm->raise();
+    CompareForm->activateWindow();
+    if (!filesOrFolders.isEmpty())
+        CompareForm->AddPaths(filesOrFolders);
+    return *CompareForm;
+}
+
+void TMain::CompareTestsClick() {
+    TCompareForm& form = OpenCompareWindow();
+    if (!TestData.HasTest)
+        return;
+    // A saved test is read from its file, with the details beside it; a test not saved yet
+    // is compared as it is on display.
+    const QString path =
+        TestData.FileName.isEmpty() ? QString() : QFileInfo(TestData.FileName).absoluteFilePath();
+    const QString listedAs = path.isEmpty() ? QStringLiteral("Untitled") : path;
+    for (int i = 0; i < form.TestCount(); ++i)
+        if (form.Test(i).Path == listedAs)
+            return;
+    if (TestData.Saved && !path.isEmpty() && QFileInfo::exists(path)) {
+        form.AddPaths({path});
+        return;
+    }
+    analysis::TCompareTest test =
+        analysis::MakeCompareTest(TestData, listedAs, ApplicationSettings, Profile ? &*Profile : nullptr);
+    if (!TestRecord.Empty())
+        test.Details = TestRecord;
+    form.AddTest(std::move(test));
+}
+
+TCompareForm* TMain::CompareWindow() const {
+    return CompareForm;
+}
