@@ -101,8 +101,9 @@ QJsonObject RuleJson(const analysis::TRule& rule, const analysis::TRuleOutcome& 
             {QStringLiteral("verdict"), analysis::VerdictKey(m.Verdict)},
             {QStringLiteral("note"), m.Note.isEmpty() ? QJsonValue() : QJsonValue(m.Note)},
         });
-    const bool low = rule.Comparison != analysis::TComparison::AtMost;
-    const bool high = rule.Comparison != analysis::TComparison::AtLeast;
+    // A rule relative to a baseline has no limits of its own here: analyse compares no tests.
+    const bool low = rule.Comparison != analysis::TComparison::AtMost && !rule.RelativeToBaseline;
+    const bool high = rule.Comparison != analysis::TComparison::AtLeast && !rule.RelativeToBaseline;
     const bool at =
         rule.Metric == analysis::TMetric::TimeToForce || rule.Metric == analysis::TMetric::ForceAtTime;
     return QJsonObject{
@@ -115,6 +116,8 @@ QJsonObject RuleJson(const analysis::TRule& rule, const analysis::TRuleOutcome& 
         {QStringLiteral("at"), at ? QJsonValue(rule.At) : QJsonValue()},
         {QStringLiteral("guard_band"), Number(rule.GuardBand)},
         {QStringLiteral("limit_text"), rule.LimitText},
+        {QStringLiteral("relative_to"),
+         rule.RelativeToBaseline ? QJsonValue(QStringLiteral("baseline")) : QJsonValue()},
         {QStringLiteral("verdict"), analysis::VerdictKey(outcome.Verdict)},
         {QStringLiteral("measures"), measures},
     };
