@@ -102,7 +102,7 @@ TEST_F(Clipboard, PopupItemsAreDisabledOnlyWithoutATest) {
     const auto items = [] {
         std::vector<bool> enabled;
         for (QAction* action : Main->pmDataTable->actions())
-            if (!action->isSeparator())
+            if (!action->isSeparator() && !action->menu()) // the Force Unit choice is always there
                 enabled.push_back(action->isEnabled());
         return enabled;
     };
