@@ -86,6 +86,12 @@ int RunCompare(const QStringList& args) {
         return refused;
 
     const analysis::TCompareLoad load = analysis::LoadCompareTests(inputs, {}, profile ? &*profile : nullptr);
+    // A folder's files are known only now: the output must not replace one of them either.
+    for (const analysis::TCompareTest& test : load.Tests) {
+        if (!out.isEmpty())
+            if (const int refused = RefuseOutputOverInput(command, test.Path, out); refused != ExitOk)
+                return refused;
+    }
     for (const analysis::TCompareSkip& skip : load.Skipped)
         PrintError(skip.Reason);
     if (load.Tests.empty()) {

@@ -134,6 +134,23 @@ TEST(CompareTable, MeanSdAndCvAcrossTheShownTestsOnly) {
     EXPECT_EQ(one[3].value(peak), QString());
 }
 
+TEST(CompareTable, CsvQuotesNamesAndKeepsThePointUnderAnyLocale) {
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const std::vector<analysis::TCompareTest> tests{
+        analysis::MakeCompareTest(Press(10, 1234.5), QStringLiteral("/x/left, \"hard\".PED")),
+        analysis::MakeCompareTest(Press(10, 300), QStringLiteral("/x/b.PED"))};
+    const QString csv = QString::fromUtf8(analysis::CompareCsv(tests, {}, nullptr));
+    const QString text = analysis::CompareTableText(analysis::CompareTable(tests, {}, std::nullopt, nullptr));
+    QLocale::setDefault(before);
+    EXPECT_TRUE(csv.contains(QStringLiteral("\r\n\"left, \"\"hard\"\".PED\",,1,1234.5,")))
+        << csv.toStdString();
+    EXPECT_FALSE(csv.contains(QStringLiteral("1.234"))) << "no grouping";
+    EXPECT_TRUE(csv.endsWith(QStringLiteral("\r\n")));
+    // The clipboard's text is the locale's, tab-separated.
+    EXPECT_TRUE(text.contains(QStringLiteral("left, \"hard\".PED\t\t1\t1.234,5\t"))) << text.toStdString();
+}
+
 TEST(CompareLoad, FolderGivesItsPedFilesInNameOrderAndListsTheBadOneWithItsReason) {
     QTemporaryDir dir;
     const QDir folder(dir.path());

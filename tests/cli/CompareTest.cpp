@@ -64,6 +64,7 @@ const TCompareCase Cases[] = {
     {"NoReadableTest", 0, {}, 2, {}},
     {"BaselineNotAmongTheTests", 2, {"--baseline", "3"}, 64, {}},
     {"UnknownAlignment", 2, {"--align", "middle"}, 64, {}},
+    {"OutputOverATestOfTheFolder", 2, {"--out", "t02.PED"}, 64, {}},
 };
 
 class Compare : public testing::TestWithParam<TCompareCase> {};
@@ -83,7 +84,8 @@ TEST_P(Compare, TableOrPdfOfTheReadableTestsAndTheBadOneNamed) {
     write(QStringLiteral("rule.json"), BaselineProfile);
     QStringList options = c.Options;
     for (QString& option : options) {
-        if (option == QLatin1String("out.pdf") || option == QLatin1String("rule.json"))
+        if (option == QLatin1String("out.pdf") || option == QLatin1String("rule.json") ||
+            option == QLatin1String("t02.PED"))
             option = folder.filePath(option);
     }
     const TProgramRun run = RunProgram(Tool, QStringList{QStringLiteral("compare"), dir.path()} + options);
@@ -92,8 +94,11 @@ TEST_P(Compare, TableOrPdfOfTheReadableTestsAndTheBadOneNamed) {
         EXPECT_TRUE(run.Err.contains(QStringLiteral("bad.PED"))) << run.Err.toStdString();
         return;
     }
-    if (c.Exit == 64)
+    if (c.Exit == 64) {
+        EXPECT_EQ(QFile(folder.filePath(QStringLiteral("t02.PED"))).size(), PressPed(310, 2).size())
+            << "kept";
         return;
+    }
     EXPECT_TRUE(run.Err.contains(QStringLiteral("bad.PED"))) << "the skipped file is named";
     QString text = run.Out;
     if (c.Pdf) {
