@@ -140,6 +140,7 @@ void TMain::SetForceUnit(TForceUnit unit) {
         return;
     ForceUnit = unit;
     DataModel->SetForceUnit(unit); // the rows and the selection stay
+    RestoreColumnWidths();
     ShowForceFigures();
     if (!TestData.HasTest)
         return;
@@ -322,6 +323,16 @@ void TMain::RestoreColumnWidths() {
         const int width = ColumnWidths[column];
         header.resizeSection(column, width);
         ColumnWidths[column] = width; // resizeSection reports back; keep the wanted width
+    }
+    // A longer unit than N widens the force column by what its heading needs more, for the
+    // display only: the width kept is the user's.
+    if (columns == 2 && ForceUnit != TForceUnit::Newton) {
+        const QFontMetrics metrics = header.fontMetrics();
+        const int more = metrics.horizontalAdvance(forceunit::ForceHeading(ForceUnit)) -
+                         metrics.horizontalAdvance(forceunit::ForceHeading(TForceUnit::Newton));
+        const int width = ColumnWidths[1];
+        header.resizeSection(1, width + std::max(0, more));
+        ColumnWidths[1] = width;
     }
 }
 

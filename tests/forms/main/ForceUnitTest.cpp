@@ -9,7 +9,9 @@
 #include "widgets/LabeledEdit.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMenu>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -45,40 +47,48 @@ protected:
     struct TShown {
         QString Heading, Cell, Peak, PeakCaption, YTitle, OffScale;
         double AxisMax = 0;
+        int HeadingRoom = 0; // the force column's width beyond its heading's
         bool operator==(const TShown&) const = default;
     };
     static TShown Shown(TMain& window) {
         const QStringList off = window.Graph().OffScaleTexts();
+        const QHeaderView& header =
+            *window.findChild<QTableView*>(QStringLiteral("sgDataTable"))->horizontalHeader();
         return {window.DataGrid().Cells(1, 0),
                 window.DataGrid().Cells(1, 1),
                 window.PeakTextShown(),
                 window.findChild<TLabeledEdit*>(QStringLiteral("lePeak"))->labelText(),
                 window.Graph().CurrentGraph().YTitle,
                 off.isEmpty() ? QString() : off.first(),
-                window.Graph().CurrentGraph().View.YMax};
+                window.Graph().CurrentGraph().View.YMax,
+                header.sectionSize(1) -
+                    header.fontMetrics().horizontalAdvance(window.DataGrid().Cells(1, 0))};
     }
 };
 
 TEST_P(ForceUnitWindow, ChangesEveryForceAtOnceAndIsRemembered) {
     const TUnitRow& row = GetParam();
     TScriptedDialogsScope dialogs;
-    const TShown newtons{QStringLiteral("Force (N)"),
-                         QStringLiteral("667.2"),
-                         QStringLiteral("667.2"),
-                         QStringLiteral("Peak (N):"),
-                         QStringLiteral("Force (N)"),
-                         QStringLiteral("667.2 N above the scale"),
-                         262.5};
+    TShown newtons{QStringLiteral("Force (N)"),
+                   QStringLiteral("667.2"),
+                   QStringLiteral("667.2"),
+                   QStringLiteral("Peak (N):"),
+                   QStringLiteral("Force (N)"),
+                   QStringLiteral("667.2 N above the scale"),
+                   262.5,
+                   0};
     const QString symbol = QString::fromUtf8(row.Symbol);
-    const TShown wanted{QString::fromUtf8(row.Heading),
-                        QString::fromUtf8(row.Peak),
-                        QString::fromUtf8(row.Peak),
-                        QStringLiteral("Peak (%1):").arg(symbol),
-                        QString::fromUtf8(row.Heading),
-                        QString::fromUtf8(row.OffScale),
-                        row.AxisMax};
+    TShown wanted{QString::fromUtf8(row.Heading),
+                  QString::fromUtf8(row.Peak),
+                  QString::fromUtf8(row.Peak),
+                  QStringLiteral("Peak (%1):").arg(symbol),
+                  QString::fromUtf8(row.Heading),
+                  QString::fromUtf8(row.OffScale),
+                  row.AxisMax,
+                  0};
     {
         std::unique_ptr<TMain> window = Start();
+        newtons.HeadingRoom = wanted.HeadingRoom = Shown(*window).HeadingRoom; // as designed for N
         ASSERT_TRUE(Shown(*window) == newtons) << "N is the default";
         QAction* item = window->ForceUnitAction(*forceunit::Parse(symbol));
         ASSERT_NE(item, nullptr);
@@ -92,6 +102,7 @@ TEST_P(ForceUnitWindow, ChangesEveryForceAtOnceAndIsRemembered) {
         EXPECT_EQ(now.YTitle, wanted.YTitle);
         EXPECT_EQ(now.OffScale, wanted.OffScale);
         EXPECT_DOUBLE_EQ(now.AxisMax, wanted.AxisMax);
+        EXPECT_EQ(now.HeadingRoom, wanted.HeadingRoom) << "the heading has the room it has in N";
         EXPECT_TRUE(item->isChecked());
     }
     // A restart of the form finds the unit in the settings store.
