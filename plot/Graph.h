@@ -68,6 +68,6 @@ struct TGraph {
     TGraphRange View;
     TGraphOverlay Overlay;
     // Further lines drawn after the main one (or alone when X and Y are null), with a legend
-    // in the plot's top right corner.
+    // in the corner of the plot where it hides the least of them (top right when all are alike).
     std::vector<TGraphTrace> Traces;
 };

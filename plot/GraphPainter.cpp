@@ -215,7 +215,7 @@ TLegend LayOutLegend(const TMetrics& m, const QRectF& plot, const std::vector<TG
         if (!trace.Label.isEmpty())
             labelled.push_back(&trace);
     legend.Row = m.Labels.height() + 1;
-    const double textRoom = plot.width() * 0.45 - 3 * Gap - Swatch;
+    const double textRoom = plot.width() * 0.6 - 3 * Gap - Swatch;
     const int rows = static_cast<int>((plot.height() - 4 * Gap) / legend.Row);
     if (labelled.empty() || textRoom < m.Width(QStringLiteral("MMMM")) || rows < 1)
         return legend;
@@ -235,6 +235,32 @@ TLegend LayOutLegend(const TMetrics& m, const QRectF& plot, const std::vector<TG
     const double height = legend.Entries.size() * legend.Row + Gap;
     legend.Box = QRectF(plot.right() - Gap - width, plot.top() + Gap, width, height);
     return legend;
+}
+
+// The legend moved to the corner of the plot where it hides the least of the lines: top
+// right unless another corner covers fewer of their points and midpoints.
+template <typename ToX, typename ToY>
+void PlaceLegend(TLegend& legend, const QRectF& plot, const TTracePoints& traces, const ToX& toX,
+                 const ToY& toY) {
+    if (legend.Box.isEmpty())
+        return;
+    const QSizeF size = legend.Box.size();
+    const double left = plot.left() + Gap, top = plot.top() + Gap;
+    const double right = plot.right() - Gap - size.width(), bottom = plot.bottom() - Gap - size.height();
+    const QRectF corners[] = {QRectF(QPointF(right, top), size), QRectF(QPointF(left, top), size),
+                              QRectF(QPointF(right, bottom), size), QRectF(QPointF(left, bottom), size)};
+    long long covered[4] = {0, 0, 0, 0};
+    for (const QList<QPointF>& line : traces)
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            const QPointF point(toX(line[i].x()), toY(line[i].y()));
+            const QPointF middle =
+                i > 0 ? (point + QPointF(toX(line[i - 1].x()), toY(line[i - 1].y()))) / 2 : point;
+            for (int c = 0; c < 4; ++c)
+                covered[c] += corners[c].contains(point) + corners[c].contains(middle);
+        }
+    const int best =
+        static_cast<int>(std::min_element(std::begin(covered), std::end(covered)) - std::begin(covered));
+    legend.Box = corners[best];
 }
 
 void DrawLegend(QPainter& painter, const TMetrics& m, const TLegend& legend) {
@@ -606,7 +632,9 @@ void DrawGraph(QPainter& painter, const TGraph& graph, const TGraphLayout& layou
     painter.setClipRect(plot, Qt::IntersectClip);
     painter.setFont(m.LabelFont);
     DrawMarks(painter, m, plot, graph.Overlay, toX, toY);
-    DrawLegend(painter, m, LayOutLegend(m, plot, graph.Traces));
+    TLegend legend = LayOutLegend(m, plot, graph.Traces);
+    PlaceLegend(legend, plot, traces, toX, toY);
+    DrawLegend(painter, m, legend);
     painter.restore();
 }
 

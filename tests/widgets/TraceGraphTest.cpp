@@ -133,6 +133,47 @@ INSTANTIATE_TEST_SUITE_P(
                                 true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+struct TCornerCase {
+    const char* Name;
+    double LeftForce, RightForce; // the trace's force over either half
+    bool LegendAtTop, LegendAtRight;
+};
+class LegendCorner : public testing::TestWithParam<TCornerCase> {};
+
+TEST_P(LegendCorner, GoesWhereItHidesLeast) {
+    std::vector<double> x, y;
+    for (int i = 0; i <= 100; ++i) {
+        x.push_back(i / 10.0);
+        y.push_back(i < 50 ? GetParam().LeftForce : GetParam().RightForce);
+    }
+    TGraph graph;
+    graph.Traces = {{&x, &y, true, 0, TracePalette(1)[0], QStringLiteral("brake-test.PED")}};
+    graph.View = FullView(graph.Traces);
+    graph.View.YMin = -10;
+    graph.View.YMax = 300;
+    QImage image(700, 400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const TGraphLayout layout = PaintGraph(painter, image.rect(), graph, 0);
+    painter.end();
+    // Inside the plot's frame only the legend's text is black.
+    const QRect inside = layout.Plot.toRect().adjusted(3, 3, -3, -3);
+    QRect text;
+    for (int py = inside.top(); py <= inside.bottom(); ++py)
+        for (int px = inside.left(); px <= inside.right(); ++px)
+            if (qGray(image.pixel(px, py)) < 50)
+                text |= QRect(px, py, 1, 1);
+    ASSERT_FALSE(text.isEmpty()) << "no legend";
+    EXPECT_EQ(text.center().y() < inside.center().y(), GetParam().LegendAtTop);
+    EXPECT_EQ(text.center().x() > inside.center().x(), GetParam().LegendAtRight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Traces, LegendCorner,
+                         testing::Values(TCornerCase{"LowLineKeepsTopRight", 0, 0, true, true},
+                                         TCornerCase{"HighOnTheRightGoesTopLeft", 0, 280, true, false},
+                                         TCornerCase{"HighAllAlongGoesBottomRight", 280, 280, false, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(TracePalette, ColoursAreDistinctAndDarkEnoughForPaper) {
     const std::vector<QColor> colors = TracePalette(40);
     ASSERT_EQ(colors.size(), 40u);
