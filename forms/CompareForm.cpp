@@ -82,6 +82,9 @@ TCompareForm::TCompareForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     List->setObjectName(QStringLiteral("lbTests"));
     List->setContextMenuPolicy(Qt::CustomContextMenu);
     List->setSelectionMode(QAbstractItemView::SingleSelection);
+    List->setWordWrap(true); // file name and vehicle read whole in a narrow list
+    List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List->setResizeMode(QListView::Adjust);
     auto* addFiles = new QPushButton(QStringLiteral("Add Files\u2026"));
     auto* addFolder = new QPushButton(QStringLiteral("Add Folder\u2026"));
     Remove = new QPushButton(QStringLiteral("Remove"));
@@ -133,12 +136,13 @@ TCompareForm::TCompareForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     top->addWidget(left);
     top->addWidget(right);
     top->setStretchFactor(1, 1);
-    top->setSizes({260, 740});
+    top->setSizes({290, 710});
 
     TableView = new QTableWidget;
     TableView->setObjectName(QStringLiteral("sgFigures"));
     TableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TableView->verticalHeader()->hide();
+    TableView->verticalHeader()->setDefaultSectionSize(TableView->fontMetrics().height() + 6);
     TableView->setSelectionMode(QAbstractItemView::ContiguousSelection);
     CopyTable = new QPushButton(QStringLiteral("Copy Table"));
     ExportCsv = new QPushButton(QStringLiteral("Export CSV\u2026"));
@@ -159,6 +163,7 @@ TCompareForm::TCompareForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     split->addWidget(bottom);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
+    split->setSizes({430, 250});
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(split);
 

@@ -6,7 +6,9 @@
 
 #include "data/Messages.h"
 #include "data/Tarvixdata.h"
+#include "files/PedFile.h"
 #include "forms/AboutForm.h"
+#include "forms/CompareForm.h"
 #include "forms/Dialogs.h"
 #include "forms/DownloadWizardForm.h"
 #include "forms/Forms.h"
@@ -17,9 +19,12 @@
 #include "widgets/Chart.h"
 
 #include <QDir>
+#include <QFile>
+#include <QListWidget>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -170,6 +175,42 @@ TTarvixData ThreeStops() {
     return test;
 }
 
+// Three runs of one car's pedal on the same day, saved with their details: pressed after a
+// different wait each time, to a different peak.
+QStringList ThreeRuns(const QTemporaryDir& dir) {
+    QStringList paths;
+    const double peaks[] = {2350, 2650, 2500};
+    const char* registrations[] = {"KM-4411", "KM-4411", "KM-5820"};
+    for (int run = 0; run < 3; ++run) {
+        TTarvixData test = BrakeTest();
+        test.Samples.clear();
+        for (int i = 0; i < 8 + 9 * run; ++i)
+            test.Samples.push_back(2);
+        for (int i = 1; i <= 12; ++i)
+            test.Samples.push_back(int16_t(std::lround(peaks[run] * std::sin(i / 12.0 * M_PI / 2))));
+        for (int i = 0; i < 60; ++i)
+            test.Samples.push_back(
+                int16_t(std::lround(peaks[run] * (1 + 0.012 * std::sin(i * (0.7 + run * 0.2)))) - i * 3));
+        for (int i = 7; i >= 1; --i)
+            test.Samples.push_back(int16_t(std::lround((peaks[run] - 180) * i / 8)));
+        while (test.Samples.size() < 140)
+            test.Samples.push_back(2);
+        paths << dir.filePath(QStringLiteral("pedal-run%1.PED").arg(run + 1));
+        EXPECT_TRUE(SavePedFile(test, paths.back()));
+        QFile ped(paths.back());
+        EXPECT_TRUE(ped.open(QIODevice::ReadOnly));
+        TTestRecord details;
+        details.Make = QStringLiteral("Varda");
+        details.Model = run == 2 ? QStringLiteral("Tern Estate") : QStringLiteral("Tern");
+        details.Registration = QString::fromLatin1(registrations[run]);
+        details.PedSha256 = Sha256Hex(ped.readAll());
+        QFile json(paths.back() + QStringLiteral(".json"));
+        EXPECT_TRUE(json.open(QIODevice::WriteOnly));
+        json.write(EncodeTestRecord(details));
+    }
+    return paths;
+}
+
 struct TShotCase {
     const char* File;
     std::function<QWidget*()> Show;
@@ -210,6 +251,15 @@ const TShotCase ShotCases[] = {
          Main->Graph().SetCursorPoints(72, 96); // across the second stop's hold
          emit Main->Graph().CursorsChanged();
          return static_cast<QWidget*>(Main);
+     }},
+    {"compare-window",
+     [] {
+         static const QTemporaryDir dir;
+         TCompareForm& form = Main->OpenCompareWindow(ThreeRuns(dir));
+         form.SetAlignment(analysis::TAlignment::Onset);
+         form.SetBaseline(0);
+         form.TestList().setCurrentRow(0);
+         return static_cast<QWidget*>(&form);
      }},
 };
 
