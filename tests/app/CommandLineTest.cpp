@@ -32,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
     Options, GuiCommandLine,
     testing::Values(TCommandLineRow{"Help", "--help", "Usage: tarvix [options] [FILE.PED]"},
                     TCommandLineRow{"ShortHelp", "-h", "--version"},
+                    TCommandLineRow{"HelpNamesCompare", "--help", "--compare"},
                     TCommandLineRow{"Version", "--version", "tarvix " TARVIX_VERSION "\n"},
                     TCommandLineRow{"ShortVersion", "-v", "tarvix " TARVIX_VERSION "\n"}),
     [](const auto& info) { return std::string(info.param.Name); });

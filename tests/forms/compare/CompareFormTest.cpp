@@ -6,6 +6,7 @@
 #include "data/Tarvixdata.h"
 #include "files/PedFile.h"
 #include "forms/MainForm.h"
+#include "support/PdfCheck.h"
 #include "support/ScriptedDialogs.h"
 #include "widgets/Chart.h"
 
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPrinter>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -261,6 +263,32 @@ TEST(CompareOutputs, TableGoesToTheClipboardAndToACsvFile) {
     form.bbExportCsvClick();
     EXPECT_FALSE(QFile::exists(nowhere));
     EXPECT_TRUE(dialogs->Messages().back().Text.contains(nowhere));
+}
+
+TEST(CompareOutputs, PrintGoesToThePdfFileOfThePrinterSetUp) {
+    if (!HavePdfTools())
+        GTEST_SKIP() << "no pdftotext";
+    const TFolder folder;
+    TScriptedDialogsScope dialogs;
+    TCompareForm form;
+    form.AddPaths(folder.Good);
+    form.SetBaseline(1);
+    const QString path = folder.Dir.filePath(QStringLiteral("comparison.pdf"));
+    dialogs->ExpectPrinterSetup([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        return true;
+    });
+    form.bbPrintClick();
+    const QString text = ReadPdfPages(path).join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("run2.PED (baseline)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("run3.PED"))) << text.toStdString();
+
+    // Cancelled: nothing is printed.
+    QFile::remove(path);
+    dialogs->ExpectPrinterSetup([](QPrinter&) { return false; });
+    form.bbPrintClick();
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST(CompareOutputs, DroppedFolderAndFilesAreAdded) {
