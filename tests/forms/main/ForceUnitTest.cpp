@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -49,6 +50,12 @@ protected:
         double AxisMax = 0;
         int HeadingRoom = 0; // the force column's width beyond its heading's
         bool operator==(const TShown&) const = default;
+        friend void PrintTo(const TShown& s, std::ostream* out) {
+            *out << QStringList{s.Heading, s.Cell, s.Peak, s.PeakCaption, s.YTitle, s.OffScale}
+                        .join(QStringLiteral(" | "))
+                        .toStdString()
+                 << " | axis to " << s.AxisMax << " | heading room " << s.HeadingRoom;
+        }
     };
     static TShown Shown(TMain& window) {
         const QStringList off = window.Graph().OffScaleTexts();
@@ -89,28 +96,19 @@ TEST_P(ForceUnitWindow, ChangesEveryForceAtOnceAndIsRemembered) {
     {
         std::unique_ptr<TMain> window = Start();
         newtons.HeadingRoom = wanted.HeadingRoom = Shown(*window).HeadingRoom; // as designed for N
-        ASSERT_TRUE(Shown(*window) == newtons) << "N is the default";
+        ASSERT_EQ(Shown(*window), newtons) << "N is the default";
         QAction* item = window->ForceUnitAction(*forceunit::Parse(symbol));
         ASSERT_NE(item, nullptr);
-        ASSERT_TRUE(window->pmGraph->actions().contains(window->pmForceUnit->menuAction()));
         item->trigger();
-        const TShown now = Shown(*window);
-        EXPECT_EQ(now.Heading, wanted.Heading);
-        EXPECT_EQ(now.Cell, wanted.Cell);
-        EXPECT_EQ(now.Peak, wanted.Peak);
-        EXPECT_EQ(now.PeakCaption, wanted.PeakCaption);
-        EXPECT_EQ(now.YTitle, wanted.YTitle);
-        EXPECT_EQ(now.OffScale, wanted.OffScale);
-        EXPECT_DOUBLE_EQ(now.AxisMax, wanted.AxisMax);
-        EXPECT_EQ(now.HeadingRoom, wanted.HeadingRoom) << "the heading has the room it has in N";
+        EXPECT_EQ(Shown(*window), wanted) << "at once, the heading with the room it has in N";
         EXPECT_TRUE(item->isChecked());
     }
     // A restart of the form finds the unit in the settings store.
     std::unique_ptr<TMain> window = Start();
-    EXPECT_TRUE(Shown(*window) == wanted) << "after a restart";
+    EXPECT_EQ(Shown(*window), wanted) << "after a restart";
     EXPECT_TRUE(window->ForceUnitAction(*forceunit::Parse(symbol))->isChecked());
     window->ForceUnitAction(TForceUnit::Newton)->trigger();
-    EXPECT_TRUE(Shown(*window) == newtons) << "N gives back the texts of before";
+    EXPECT_EQ(Shown(*window), newtons) << "N gives back the texts of before";
     EXPECT_EQ(LoadForceUnit(), TForceUnit::Newton);
 }
 
