@@ -306,6 +306,22 @@ TEST(CompareOutputs, DroppedFolderAndFilesAreAdded) {
     EXPECT_EQ(form.TestCount(), 3);
 }
 
+TEST(CompareOutputs, TheNextWindowOpensWhereTheLastWasClosedAlignedAsItWas) {
+    TScriptedDialogsScope dialogs;
+    {
+        TCompareForm form;
+        form.show();
+        form.resize(830, 610);
+        form.AlignBox().setCurrentIndex(2);
+        form.close();
+    }
+    TCompareForm next;
+    EXPECT_EQ(next.Alignment(), analysis::TAlignment::Peak);
+    EXPECT_EQ(next.size(), QSize(830, 610));
+    next.AlignBox().setCurrentIndex(0);
+    EXPECT_EQ(TCompareForm().Alignment(), analysis::TAlignment::Start);
+}
+
 TEST(CompareOutputs, TheMainWindowOpensItWithTheTestOnDisplay) {
     TScriptedDialogsScope dialogs;
     TMain window;
