@@ -205,12 +205,22 @@ TCompareForm::TCompareForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     UpdateView();
 }
 
+namespace {
+void SaveGeometry(const QWidget& window) {
+    SaveSettingText(QString::fromLatin1(CompareGeometryKey),
+                    QString::fromLatin1(window.saveGeometry().toBase64()));
+}
+} // namespace
+
 TCompareForm::~TCompareForm() {
+    // Still open when the main window goes: its place is kept as if it had been closed.
+    if (isVisible())
+        SaveGeometry(*this);
     Graph->SetTraces({}); // the points go with the window
 }
 
 void TCompareForm::closeEvent(QCloseEvent* event) {
-    SaveSettingText(QString::fromLatin1(CompareGeometryKey), QString::fromLatin1(saveGeometry().toBase64()));
+    SaveGeometry(*this);
     QWidget::closeEvent(event);
 }
 
