@@ -2,64 +2,15 @@
 
 #include "data/Messages.h"
 #include "plot/GraphPainter.h"
-#include "report/PaintCanvas.h"
+#include "report/PassCanvas.h"
 #include "report/PdfReport.h"
 #include "report/Report.h"
-#include "report/ReportLogo.h"
 
-#include <QBuffer>
-#include <QPdfWriter>
 #include <algorithm>
 #include <cerrno>
 #include <new>
 
 namespace {
-
-// The canvas as the layout sees it: while counting, pages are only counted and nothing is
-// drawn; measuring always asks the real canvas, so both passes break pages alike.
-class TCountingCanvas : public TCanvas {
-public:
-    explicit TCountingCanvas(TCanvas& real) : Real(real) {}
-    bool Counting = true;
-
-    void SetTitle(const QString& title) override { Real.SetTitle(title); }
-    bool BeginDoc() override { return true; }
-    void NewPage() override {
-        if (Counting)
-            ++Counted;
-        else
-            Real.NewPage();
-    }
-    bool EndDoc() override { return true; }
-    int PageNumber() const override { return Counting ? Counted : Real.PageNumber(); }
-    int PageWidth() const override { return Real.PageWidth(); }
-    int PageHeight() const override { return Real.PageHeight(); }
-    TPrinterOrientation Orientation() const override { return Real.Orientation(); }
-    void TextOut(int x, int y, const QString& text) override {
-        if (!Counting)
-            Real.TextOut(x, y, text);
-    }
-    int TextWidth(const QString& text) override { return Real.TextWidth(text); }
-    int TextHeight(const QString& text) override { return Real.TextHeight(text); }
-    void Draw(int x, int y, const TPicture& picture) override {
-        if (!Counting)
-            Real.Draw(x, y, picture);
-    }
-    void DrawGraph(const TRect& rect, const TGraph& graph, int printResolution) override {
-        if (!Counting)
-            Real.DrawGraph(rect, graph, printResolution);
-    }
-    QString FontName() const override { return Real.FontName(); }
-    void SetFontName(const QString& name) override { Real.SetFontName(name); }
-    int FontSize() const override { return Real.FontSize(); }
-    void SetFontSize(int points) override { Real.SetFontSize(points); }
-    TFontStyle FontStyle() const override { return Real.FontStyle(); }
-    void SetFontStyle(TFontStyle style) override { Real.SetFontStyle(style); }
-
-private:
-    TCanvas& Real;
-    int Counted = 1;
-};
 
 class TCompareLayout {
 public:
@@ -353,12 +304,13 @@ bool PrintCompareReport(TCanvas& canvas, const std::vector<analysis::TCompareTes
     canvas.SetTitle(options.Caption);
     if (!canvas.BeginDoc())
         return false;
-    TCountingCanvas pass(canvas);
+    TPassCanvas pass(canvas);
+    pass.StartCounting();
     TCompareLayout counting(pass, tests, options, logo);
     counting.Print();
     TCompareLayout drawing(pass, tests, options, logo);
     drawing.Pages = pass.PageNumber();
-    pass.Counting = false;
+    pass.StopCounting();
     drawing.Print();
     if (pages)
         *pages = canvas.PageNumber();
@@ -368,27 +320,12 @@ bool PrintCompareReport(TCanvas& canvas, const std::vector<analysis::TCompareTes
 TWriteResult MakeCompareReportPdf(const std::vector<analysis::TCompareTest>& tests,
                                   const TCompareReportOptions& options, const TReportPage& page,
                                   QByteArray& pdf, int* pages) {
-    try {
-        pdf.clear();
-        // Made in memory and written in one checked step, as the single test's report.
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setCreator(QString::fromLatin1(ApplicationTitleText));
-        writer.setResolution(page.Resolution);
-        writer.setPageLayout(page.Layout);
-        TPaintCanvas canvas(writer);
-        const TImagePicture logo(KelmorLogoImage());
-        if (!PrintCompareReport(canvas, tests, options, &logo, pages)) {
-            pdf.clear();
+    return MakePdf(page, pdf, [&](TCanvas& canvas, const TPicture& logo) {
+        if (!PrintCompareReport(canvas, tests, options, &logo, pages))
             return TWriteResult::Failure(TWriteCode::WriteFailed, 0,
                                          QStringLiteral("The report could not be laid out."));
-        }
-        return {};
-    } catch (const std::bad_alloc&) {
-        pdf.clear();
-        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
-    }
+        return TWriteResult{};
+    });
 }
 
 TWriteResult PrintCompareReportToPdf(const std::vector<analysis::TCompareTest>& tests, const QString& path,

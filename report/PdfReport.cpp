@@ -12,8 +12,7 @@
 #include <cerrno>
 #include <new>
 
-TWriteResult MakeReportPdf(TReportSource& source, const TReportPage& page, TReportContent content,
-                           QByteArray& pdf, int* pages, const TReportProgress& progress) {
+TWriteResult MakePdf(const TReportPage& page, QByteArray& pdf, const TPdfLayout& layout) {
     try {
         pdf.clear();
         // The PDF writer does not report short writes: the document is made in memory and
@@ -26,10 +25,22 @@ TWriteResult MakeReportPdf(TReportSource& source, const TReportPage& page, TRepo
         writer.setPageLayout(page.Layout);
         TPaintCanvas canvas(writer);
         const TImagePicture logo(KelmorLogoImage());
+        TWriteResult made = layout(canvas, logo);
+        if (!made)
+            pdf.clear();
+        return made;
+    } catch (const std::bad_alloc&) {
+        pdf.clear();
+        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
+    }
+}
+
+TWriteResult MakeReportPdf(TReportSource& source, const TReportPage& page, TReportContent content,
+                           QByteArray& pdf, int* pages, const TReportProgress& progress) {
+    return MakePdf(page, pdf, [&](TCanvas& canvas, const TPicture& logo) {
         TReport report(canvas, source, &logo, content);
         report.SetProgress(progress);
         if (!report.Print()) {
-            pdf.clear();
             if (report.Stopped())
                 return TWriteResult::Failure(TWriteCode::Cancelled);
             return TWriteResult::Failure(TWriteCode::WriteFailed, 0,
@@ -37,11 +48,8 @@ TWriteResult MakeReportPdf(TReportSource& source, const TReportPage& page, TRepo
         }
         if (pages)
             *pages = canvas.PageNumber();
-        return {};
-    } catch (const std::bad_alloc&) {
-        pdf.clear();
-        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
-    }
+        return TWriteResult{};
+    });
 }
 
 TWriteResult PrintReportToPdf(const TTarvixData& record, const QString& path,

@@ -25,6 +25,11 @@ struct TReportPage {
     int Resolution = 600;
 };
 
+// A document laid out by `layout` on a PDF in memory, with the program's logo to draw; on
+// failure pdf is left empty and the layout's result is given.
+using TPdfLayout = std::function<TWriteResult(TCanvas& canvas, const TPicture& logo)>;
+TWriteResult MakePdf(const TReportPage& page, QByteArray& pdf, const TPdfLayout& layout);
+
 // The report of `source` as a PDF document; pages, when given, receives the page count.
 TWriteResult MakeReportPdf(TReportSource& source, const TReportPage& page, TReportContent content,
                            QByteArray& pdf, int* pages = nullptr, const TReportProgress& progress = {});
