@@ -2,6 +2,7 @@
 
 #include "data/Messages.h"
 #include "plot/GraphPainter.h"
+#include "report/PageText.h"
 #include "report/PassCanvas.h"
 #include "report/PdfReport.h"
 #include "report/Report.h"
@@ -167,90 +168,18 @@ private:
         return y + height + Canvas.TextHeight(QStringLiteral("X"));
     }
 
-    // Right-aligned figures under a heading of two lines (name above unit), the first two
-    // columns left-aligned, at the largest size up to 10 points that fits the width; the
-    // heading is repeated on every page the rows run onto.
-    int Table(int y, const analysis::TTextTable& table) {
-        const qsizetype columns = table.Heading.size();
-        QStringList names, units;
-        for (const QString& heading : table.Heading) {
-            const qsizetype cut = heading.lastIndexOf(QStringLiteral(" ("));
-            names << (cut > 0 ? heading.left(cut) : heading);
-            units << (cut > 0 ? heading.mid(cut + 1) : QString());
-        }
-        std::vector<int> lefts(columns), widths(columns);
-        for (int size = 10;; --size) {
-            Canvas.SetFontSize(size);
-            std::fill(widths.begin(), widths.end(), 0);
-            Canvas.SetFontStyle(TFontStyle::fsBold);
-            for (qsizetype c = 0; c < columns; ++c)
-                widths[c] = std::max(Canvas.TextWidth(names[c]), Canvas.TextWidth(units[c]));
-            Canvas.SetFontStyle(TFontStyle::fsRegular);
-            for (const QStringList& row : table.Rows)
-                for (qsizetype c = 0; c < std::min(columns, row.size()); ++c)
-                    widths[c] = std::max(widths[c], Canvas.TextWidth(row[c]));
-            const int gap = Canvas.TextWidth(QString(2, QLatin1Char(' ')));
-            int x = Left;
-            for (qsizetype c = 0; c < columns; ++c) {
-                lefts[c] = x;
-                x += widths[c] + gap;
-            }
-            if (x - gap <= Right || size <= 5)
-                break;
-        }
-        const int line = Canvas.TextHeight(table.Heading.join(QString()));
-        const auto printRow = [&](int top, const QStringList& row) {
-            for (qsizetype c = 0; c < std::min(columns, row.size()); ++c) {
-                const int x = c < 2 ? lefts[c] : lefts[c] + widths[c] - Canvas.TextWidth(row[c]);
-                Canvas.TextOut(x, top, row[c]);
-            }
-        };
-        const auto printHeading = [&](int top) {
-            top = RoomFor(top, 3 * line); // never a heading alone at a page's foot
-            Canvas.SetFontStyle(TFontStyle::fsBold);
-            printRow(top, names);
-            printRow(top + line, units);
-            Canvas.SetFontStyle(TFontStyle::fsRegular);
-            return top + 2 * line;
-        };
-        y = printHeading(y);
-        bool previousDifference = false;
-        for (const QStringList& row : table.Rows) {
-            if (y + line >= Bottom)
-                y = printHeading(RoomFor(y, line));
-            // A gap before the statistics and before the differences.
-            const bool difference = row.value(0).startsWith(QStringLiteral("Δ "));
-            if (row.value(0) == QLatin1String("Mean") || (difference && !previousDifference))
-                y += line / 2;
-            previousDifference = difference;
-            printRow(y, row);
-            y += line;
-        }
-        return y + line;
+    TPageText Text() {
+        return {Canvas, Left, Right, Bottom, [this](int y, int height) { return RoomFor(y, height); }};
     }
 
-    // The text in lines broken between words at the right margin.
-    int Wrapped(int y, int x, const QString& text) {
-        QString current;
-        const auto flush = [&] {
-            const int height = Canvas.TextHeight(current);
-            y = RoomFor(y, height);
-            Canvas.TextOut(x, y, current);
-            y += height;
-        };
-        for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString longer = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
-            if (!current.isEmpty() && Canvas.TextWidth(longer) > Right - x) {
-                flush();
-                current = word;
-            } else {
-                current = longer;
-            }
-        }
-        if (!current.isEmpty())
-            flush();
-        return y;
+    // The file and vehicle columns left-aligned, the figures right-aligned; the statistics and
+    // the differences set apart by half a line.
+    int Table(int y, const analysis::TTextTable& table) {
+        y = Text().Table(y, table, {.GapSpaces = 2, .MinPoints = 5, .LeftAligned = 2, .GroupGaps = true});
+        return y + Canvas.TextHeight(table.Heading.join(QString())); // at the size the table took
     }
+
+    int Wrapped(int y, int x, const QString& text) { return Text().Wrapped(y, x, text); }
 
     int Section(int y, const QString& title, const QStringList& lines) {
         if (lines.isEmpty())

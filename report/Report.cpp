@@ -1,5 +1,6 @@
 #include "report/Report.h"
 
+#include "report/PageText.h"
 #include "report/PassCanvas.h"
 
 #include "plot/AnalysisOverlay.h"
@@ -209,85 +210,19 @@ int TReport::RoomFor(int y, int height) {
     return PrintPageHeader();
 }
 
-// The text in lines broken between words at the right margin; a word longer than the line
-// stands alone (clipped).
-int TReport::PrintWrapped(int y, int x, const QString& text) {
-    const int width = PrintRight - x;
-    QString line;
-    const auto flush = [&] {
-        const int height = Canvas.TextHeight(line);
-        y = RoomFor(y, height);
-        Canvas.TextOut(x, y, line);
-        y += height;
-    };
-    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && Canvas.TextWidth(longer) > width) {
-            flush();
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    if (!line.isEmpty())
-        flush();
-    return y;
+TPageText TReport::PageText() {
+    return {Canvas, PrintLeft, PrintRight, PrintBottom,
+            [this](int y, int height) { return RoomFor(y, height); }};
 }
 
-// Right-aligned columns under a heading of two lines (the name above its unit, so that the
-// columns stay narrow), at the largest size up to 10 points that fits the page's width; the
-// heading is repeated on every page the table runs onto.
+int TReport::PrintWrapped(int y, int x, const QString& text) {
+    return PageText().Wrapped(y, x, text);
+}
+
+// Right-aligned columns at up to 10 points, as the window's applications table.
 int TReport::PrintTextTable(int y, const analysis::TTextTable& table) {
     TFontScope keep(Canvas);
-    const qsizetype columns = table.Heading.size();
-    QStringList names, units;
-    for (const QString& heading : table.Heading) {
-        const qsizetype cut = heading.lastIndexOf(QStringLiteral(" ("));
-        names << (cut > 0 ? heading.left(cut) : heading);
-        units << (cut > 0 ? heading.mid(cut + 1) : QString());
-    }
-    std::vector<int> rights(columns);
-    for (int size = 10;; --size) {
-        Canvas.SetFontSize(size);
-        std::vector<int> widths(columns, 0);
-        Canvas.SetFontStyle(TFontStyle::fsBold);
-        for (qsizetype c = 0; c < columns; ++c)
-            widths[c] = std::max(Canvas.TextWidth(names[c]), Canvas.TextWidth(units[c]));
-        Canvas.SetFontStyle(TFontStyle::fsRegular);
-        for (const QStringList& row : table.Rows)
-            for (qsizetype c = 0; c < std::min(columns, row.size()); ++c)
-                widths[c] = std::max(widths[c], Canvas.TextWidth(row[c]));
-        const int gap = Canvas.TextWidth(QString(3, QLatin1Char(' ')));
-        int x = PrintLeft;
-        for (qsizetype c = 0; c < columns; ++c) {
-            x += widths[c];
-            rights[c] = x;
-            x += gap;
-        }
-        if (x - gap <= PrintRight || size <= 6)
-            break;
-    }
-    const int lineHeight = Canvas.TextHeight(table.Heading.join(QString()));
-    const auto printRow = [&](int top, const QStringList& row) {
-        for (qsizetype c = 0; c < std::min(columns, row.size()); ++c)
-            Canvas.TextOut(rights[c] - Canvas.TextWidth(row[c]), top, row[c]);
-    };
-    const auto printHeading = [&](int top) {
-        top = RoomFor(top, 3 * lineHeight); // the heading never stands alone at a page's foot
-        Canvas.SetFontStyle(TFontStyle::fsBold);
-        printRow(top, names);
-        printRow(top + lineHeight, units);
-        Canvas.SetFontStyle(TFontStyle::fsRegular);
-        return top + 2 * lineHeight;
-    };
-    y = printHeading(y);
-    for (const QStringList& row : table.Rows) {
-        if (y + lineHeight >= PrintBottom)
-            y = printHeading(RoomFor(y, lineHeight));
-        printRow(y, row);
-        y += lineHeight;
-    }
-    return y;
+    return PageText().Table(y, table, {});
 }
 
 int TReport::PrintAnalysis(int y) {

@@ -36,6 +36,7 @@ struct TTableBlock {
 };
 
 class TPassCanvas;
+struct TPageText;
 
 class TReport {
 public:
@@ -86,7 +87,8 @@ private:
     int PrintHeadingOnly(int y, const TCells& cells, int g8);
     bool GoOn(long long measured, long long printed); // asks Progress every so many rows
     int RoomFor(int y, int height);                   // y, or the top of a new page
-    int PrintWrapped(int y, int x, const QString& text);
+    TPageText PageText();
+    int PrintWrapped(int y, int x, const QString& text); // broken between words at the margin
     int PrintTextTable(int y, const analysis::TTextTable& table);
 
     std::unique_ptr<TPassCanvas> Pass; // the canvas as the layout sees it: counting or drawing
