@@ -56,6 +56,12 @@ bool StandardOutputFailed();
 // Reports wrong usage of `command` on standard error and returns ExitUsage.
 int UsageError(const QString& command, const QString& problem);
 
+// Reads the option at args[i]: "--name=value", or for a name in `valued` "--name value" (i then
+// moves past the value). name receives the option, value its value (empty for a flag); ExitOk, or
+// a usage error when a value is missing.
+int ReadOption(const QString& command, const QStringList& args, qsizetype& i, const QStringList& valued,
+               QString& name, QString& value);
+
 // Refuses (usage error, 64) an output that is the same file as the input, links included;
 // ExitOk when they differ.
 int RefuseOutputOverInput(const QString& command, const QString& in, const QString& out);

@@ -241,19 +241,13 @@ int RunAnalyse(const QStringList& arguments) {
     QStringList files;
     QString profileName;
     for (qsizetype i = 0; i < args.size(); ++i) {
-        QString arg = args[i];
-        QString value;
-        const bool takesValue = arg == QLatin1String("--profile") || arg == QLatin1String("--onset") ||
-                                arg == QLatin1String("--release") || arg == QLatin1String("--format");
-        if (const qsizetype eq = arg.indexOf(QLatin1Char('='));
-            arg.startsWith(QLatin1String("--")) && eq > 0) {
-            value = arg.mid(eq + 1);
-            arg = arg.left(eq);
-        } else if (takesValue) {
-            if (++i >= args.size())
-                return UsageError(command, QStringLiteral("\"%1\" needs a value").arg(arg));
-            value = args[i];
-        }
+        QString arg, value;
+        if (const int read = ReadOption(command, args, i,
+                                        {QStringLiteral("--profile"), QStringLiteral("--onset"),
+                                         QStringLiteral("--release"), QStringLiteral("--format")},
+                                        arg, value);
+            read != ExitOk)
+            return read;
         double number = 0;
         if (arg == QLatin1String("--profile")) {
             profileName = value;

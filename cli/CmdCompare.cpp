@@ -43,19 +43,13 @@ int RunCompare(const QStringList& args) {
     QString out, baselineName, profileName;
     analysis::TAlignment alignment = analysis::TAlignment::Start;
     for (qsizetype i = 0; i < args.size(); ++i) {
-        QString arg = args[i];
-        QString value;
-        const bool takesValue = arg == QLatin1String("--out") || arg == QLatin1String("--align") ||
-                                arg == QLatin1String("--baseline") || arg == QLatin1String("--profile");
-        if (const qsizetype eq = arg.indexOf(QLatin1Char('='));
-            arg.startsWith(QLatin1String("--")) && eq > 0) {
-            value = arg.mid(eq + 1);
-            arg = arg.left(eq);
-        } else if (takesValue) {
-            if (++i >= args.size())
-                return UsageError(command, QStringLiteral("\"%1\" needs a value").arg(arg));
-            value = args[i];
-        }
+        QString arg, value;
+        if (const int read = ReadOption(command, args, i,
+                                        {QStringLiteral("--out"), QStringLiteral("--align"),
+                                         QStringLiteral("--baseline"), QStringLiteral("--profile")},
+                                        arg, value);
+            read != ExitOk)
+            return read;
         if (arg == QLatin1String("--out")) {
             out = FullPath(value);
         } else if (arg == QLatin1String("--align")) {

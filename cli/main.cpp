@@ -120,6 +120,21 @@ int UsageError(const QString& command, const QString& problem) {
     return ExitUsage;
 }
 
+int ReadOption(const QString& command, const QStringList& args, qsizetype& i, const QStringList& valued,
+               QString& name, QString& value) {
+    name = args[i];
+    value.clear();
+    if (const qsizetype eq = name.indexOf(QLatin1Char('=')); name.startsWith(QLatin1String("--")) && eq > 0) {
+        value = name.mid(eq + 1);
+        name = name.left(eq);
+    } else if (valued.contains(name)) {
+        if (++i >= args.size())
+            return UsageError(command, QStringLiteral("\"%1\" needs a value").arg(name));
+        value = args[i];
+    }
+    return ExitOk;
+}
+
 QString FullPath(const QString& path) {
     return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
 }
