@@ -183,10 +183,12 @@ TCompareForm::TCompareForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(List, &QListWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         if (SelectedRow() < 0)
             return;
-        QMenu menu(this);
-        menu.addAction(QStringLiteral("Remove"), this, &TCompareForm::bbRemoveClick);
-        menu.addAction(BaselineButton->text(), this, &TCompareForm::bbBaselineClick);
-        menu.exec(List->viewport()->mapToGlobal(pos));
+        // Shown without a loop of its own; it deletes itself once closed.
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addAction(QStringLiteral("Remove"), this, &TCompareForm::bbRemoveClick);
+        menu->addAction(BaselineButton->text(), this, &TCompareForm::bbBaselineClick);
+        menu->popup(List->viewport()->mapToGlobal(pos));
     });
     connect(Align, &QComboBox::currentIndexChanged, this, [this] {
         SaveSettingText(QString::fromLatin1(CompareAlignmentKey), analysis::AlignmentKey(Alignment()));
