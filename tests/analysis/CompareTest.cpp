@@ -167,7 +167,7 @@ TEST(CompareLoad, FolderGivesItsPedFilesInNameOrderAndListsTheBadOneWithItsReaso
     ASSERT_TRUE(folder.mkdir(QStringLiteral("sub")));
     write(QStringLiteral("sub/d.PED"), ped);
     // Details for other data, and details that are no JSON: the tests stay, with a note.
-    write(QStringLiteral("a.PED.json"), R"({"make": "Ford", "model": "Transit", "registration": "AB12 CDE",
+    write(QStringLiteral("a.PED.json"), R"({"make": "Varda", "model": "Tern", "registration": "AB12 CDE",
                                             "ped_sha256": "00"})");
     write(QStringLiteral("b.ped.json"), "{");
 
@@ -175,7 +175,7 @@ TEST(CompareLoad, FolderGivesItsPedFilesInNameOrderAndListsTheBadOneWithItsReaso
     ASSERT_EQ(load.Tests.size(), 2u);
     EXPECT_EQ(load.Tests[0].FileName, QStringLiteral("a.PED"));
     EXPECT_EQ(load.Tests[1].FileName, QStringLiteral("b.ped"));
-    EXPECT_EQ(analysis::LegendText(load.Tests[0]), QStringLiteral("a.PED — Ford Transit AB12 CDE"));
+    EXPECT_EQ(analysis::LegendText(load.Tests[0]), QStringLiteral("a.PED — Varda Tern AB12 CDE"));
     EXPECT_EQ(load.Tests[0].DetailsNote, TestDataChangedText);
     TTestRecord unread;
     EXPECT_EQ(load.Tests[1].DetailsNote,
