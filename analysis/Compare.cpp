@@ -157,14 +157,14 @@ double AlignmentOffset(const TCompareTest& test, TAlignment alignment) {
     return first.PeakTimeS ? first.PeakTimeS->Value : SampleX(test.Record, first.PeakSample);
 }
 
-TComparePoints ComparePoints(const TCompareTest& test) {
+TComparePoints ComparePoints(const TCompareTest& test, TForceUnit unit) {
     TComparePoints points;
     const uint32_t count = test.Record.SampleCount();
     points.X.reserve(count);
     points.Y.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
         points.X.push_back(SampleX(test.Record, i));
-        points.Y.push_back(test.Record.Sample(i));
+        points.Y.push_back(forceunit::SeriesValue(test.Record.Sample(i), unit));
     }
     return points;
 }
@@ -245,6 +245,23 @@ TEvaluation CompareEvaluation(const TCompareTest& test, const TCompareTest* base
 
 namespace {
 
+// The figures measured in newtons (forces, N/s, N·s), shown in the display unit.
+bool InForceUnit(TCompareFigure figure) {
+    return figure == TCompareFigure::PeakN || figure == TCompareFigure::MeanN ||
+           figure == TCompareFigure::PlateauMeanN || figure == TCompareFigure::RiseRateNPerS ||
+           figure == TCompareFigure::ImpulseNS;
+}
+
+// A column's heading and decimals in the display unit: "Peak (lbf)", "Rise rate (lbf/s)" with
+// the decimals the unit needs more.
+TCompareColumn InUnit(TCompareColumn column, TForceUnit unit) {
+    if (!InForceUnit(column.Figure) || unit == TForceUnit::Newton)
+        return column;
+    column.Heading.replace(QStringLiteral("(N"), QStringLiteral("(") + forceunit::Symbol(unit));
+    column.Decimals += forceunit::ExtraDecimals(unit);
+    return column;
+}
+
 // The table as numbers, formatted for people or for CSV afterwards.
 enum class TRowKind { Test, Mean, Sd, Cv, Difference };
 struct TSheetRow {
@@ -275,8 +292,12 @@ std::vector<TSheetRow> Sheet(const std::vector<TCompareTest>& tests, const TComp
         if (baseline == &test)
             row.File += QStringLiteral(" (baseline)");
         row.Vehicle = VehicleText(test);
-        for (const TCompareColumn& c : columns)
-            row.Values.push_back(CompareFigure(test, c.Figure, view.Alignment));
+        for (const TCompareColumn& c : columns) {
+            std::optional<double> value = CompareFigure(test, c.Figure, view.Alignment);
+            if (value && InForceUnit(c.Figure))
+                value = forceunit::FromNewtons(*value, view.Unit);
+            row.Values.push_back(value);
+        }
         if (profile)
             row.Verdict = VerdictText(CompareEvaluation(test, baseline, *profile).Overall);
         rows.push_back(std::move(row));
@@ -357,8 +378,10 @@ double Rounded(double value, int decimals) {
     return rounded == 0 ? 0.0 : rounded;
 }
 
-TTextTable Format(const std::vector<TSheetRow>& sheet, bool verdicts, bool forCsv) {
-    const std::vector<TCompareColumn>& columns = CompareColumns();
+TTextTable Format(const std::vector<TSheetRow>& sheet, TForceUnit unit, bool verdicts, bool forCsv) {
+    std::vector<TCompareColumn> columns;
+    for (const TCompareColumn& c : CompareColumns())
+        columns.push_back(InUnit(c, unit));
     TTextTable table;
     table.Heading << QStringLiteral("File") << QStringLiteral("Vehicle");
     for (const TCompareColumn& c : columns)
@@ -403,7 +426,7 @@ TTextTable CompareTable(const std::vector<TCompareTest>& tests, const std::vecto
 
 TTextTable CompareTable(const std::vector<TCompareTest>& tests, const TCompareView& view,
                         const TProfile* profile) {
-    return Format(Sheet(tests, view, profile), profile != nullptr, false);
+    return Format(Sheet(tests, view, profile), view.Unit, profile != nullptr, false);
 }
 
 QString CompareTableText(const TTextTable& table) {
@@ -415,7 +438,7 @@ QString CompareTableText(const TTextTable& table) {
 
 QByteArray CompareCsv(const std::vector<TCompareTest>& tests, const TCompareView& view,
                       const TProfile* profile) {
-    const TTextTable table = Format(Sheet(tests, view, profile), profile != nullptr, true);
+    const TTextTable table = Format(Sheet(tests, view, profile), view.Unit, profile != nullptr, true);
     QString text;
     const auto line = [&text](const QStringList& cells) {
         QStringList fields;

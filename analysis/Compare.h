@@ -5,6 +5,7 @@
 
 #include "analysis/Criteria.h"
 #include "analysis/Texts.h"
+#include "data/ForceUnit.h"
 #include "data/TestRecord.h"
 
 #include <QString>
@@ -31,8 +32,9 @@ QString LegendText(const TCompareTest& test);
 
 struct TCompareSkip {
     QString Path;
-    QString Reason;                           // the program's message for the file, with the system's reason
-    TPedCode Code = TPedCode::PedReadFailed; // why: the reader's result (a folder without PED files: read failed)
+    QString Reason; // the program's message for the file, with the system's reason
+    TPedCode Code =
+        TPedCode::PedReadFailed; // why: the reader's result (a folder without PED files: read failed)
 };
 struct TCompareLoad {
     std::vector<TCompareTest> Tests;
@@ -67,7 +69,8 @@ struct TComparePoints {
     std::vector<double> X;
     std::vector<double> Y;
 };
-TComparePoints ComparePoints(const TCompareTest& test);
+// y in the display unit (newtons by default).
+TComparePoints ComparePoints(const TCompareTest& test, TForceUnit unit = TForceUnit::Newton);
 // The same with the alignment already applied to x.
 TComparePoints AlignedPoints(const TCompareTest& test, TAlignment alignment);
 
@@ -106,6 +109,7 @@ struct TCompareView {
     std::vector<bool> Shown;
     std::optional<int> Baseline; // ignored unless it is a shown test
     TAlignment Alignment = TAlignment::Start;
+    TForceUnit Unit = TForceUnit::Newton; // of the forces, rise rates and impulses, and their headings
 };
 
 // The comparison table: columns File, Vehicle, the figures, and Verdict with a profile. One row

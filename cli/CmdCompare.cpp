@@ -37,8 +37,12 @@ std::optional<int> FindBaseline(const std::vector<analysis::TCompareTest>& tests
 
 } // namespace
 
-int RunCompare(const QStringList& args) {
+int RunCompare(const QStringList& arguments) {
     const QString command = QStringLiteral("compare");
+    QStringList args = arguments;
+    TForceUnit unit = TForceUnit::Newton;
+    if (const int refused = TakeForceUnitOption(command, args, unit); refused != ExitOk)
+        return refused;
     QStringList inputs;
     QString out, baselineName, profileName;
     analysis::TAlignment alignment = analysis::TAlignment::Start;
@@ -95,6 +99,7 @@ int RunCompare(const QStringList& args) {
 
     TCompareReportOptions options;
     options.View.Alignment = alignment;
+    options.View.Unit = unit;
     options.Profile = profile;
     options.Skipped = load.Skipped;
     if (!baselineName.isEmpty()) {

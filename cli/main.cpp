@@ -48,7 +48,7 @@ const cli::Command Commands[] = {
      "check that each PED file still has the data its test details were recorded for", false, cli::RunVerify},
     {"compare",
      "FILE.PED|FOLDER... [--out REPORT.PDF] [--align start|onset|peak] [--baseline FILE|N] [--profile "
-     "NAME|FILE]",
+     "NAME|FILE] [--unit U]",
      "compare tests: the table of their figures with mean, SD, CV % and the differences from the baseline, "
      "or with --out the printed comparison as an A4 PDF file",
      true, cli::RunCompare},

@@ -295,7 +295,7 @@ void TCompareForm::AddTest(analysis::TCompareTest test) {
 }
 
 void TCompareForm::Append(analysis::TCompareTest test) {
-    Points.push_back(std::make_unique<analysis::TComparePoints>(analysis::ComparePoints(test)));
+    Points.push_back(std::make_unique<analysis::TComparePoints>(analysis::ComparePoints(test, Unit)));
     Tests.push_back(std::move(test));
     Shown.push_back(true);
     Colors.push_back(TracePalette(ColorsUsed + 1).back());
@@ -345,11 +345,21 @@ void TCompareForm::SetAlignment(analysis::TAlignment alignment) {
         Align->setCurrentIndex(index);
 }
 
+void TCompareForm::SetForceUnit(TForceUnit unit) {
+    if (unit == Unit)
+        return;
+    Unit = unit;
+    for (size_t i = 0; i < Tests.size(); ++i)
+        *Points[i] = analysis::ComparePoints(Tests[i], Unit); // in place: the graph keeps its pointers
+    UpdateView();
+}
+
 analysis::TCompareView TCompareForm::View() const {
     analysis::TCompareView view;
     view.Shown = Shown;
     view.Baseline = BaselineIndex;
     view.Alignment = Alignment();
+    view.Unit = Unit;
     return view;
 }
 
@@ -406,6 +416,7 @@ void TCompareForm::UpdateView() {
                                       : alignment == analysis::TAlignment::Onset
                                           ? QStringLiteral("Time from the first onset (s)")
                                           : QStringLiteral("Time from the first peak (s)");
+    Graph->GetSeries(0).YValuesName = forceunit::ForceHeading(Unit);
 
     Table = analysis::CompareTable(Tests, View(), Profile ? &*Profile : nullptr);
     TableView->clear();

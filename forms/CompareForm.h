@@ -6,6 +6,7 @@
 // loading, the alignment and the table are analysis/Compare.h's; this window shows them.
 
 #include "analysis/Compare.h"
+#include "data/Registrysettings.h"
 #include "forms/Dialogs.h"
 
 #include <QColor>
@@ -48,6 +49,9 @@ public:
     // The baseline's index, or none. Setting the baseline on the baseline clears it.
     std::optional<int> Baseline() const { return BaselineIndex; }
     void SetBaseline(std::optional<int> index);
+    // The unit of the forces in the graph and the table; the main window's, which tells of changes.
+    TForceUnit ForceUnit() const { return Unit; }
+    void SetForceUnit(TForceUnit unit);
     analysis::TAlignment Alignment() const;
     void SetAlignment(analysis::TAlignment alignment);
     // What the table and the print-out show: shown tests, baseline, alignment.
@@ -105,6 +109,7 @@ private:
     std::optional<analysis::TProfile> Profile;
     analysis::TTextTable Table;
     bool Filling = false; // the window, not the user, is changing the list
+    TForceUnit Unit = LoadForceUnit();
 
     QListWidget* List = nullptr;
     QLabel* SkippedLabel = nullptr;

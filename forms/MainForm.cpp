@@ -2,6 +2,7 @@
 // states, the logo centring and the wiring of every control to its handler.
 #include "forms/MainForm.h"
 #include "forms/BackgroundJob.h"
+#include "forms/CompareForm.h"
 #include "ui_MainForm.h"
 
 #include "data/ForceSeries.h"
@@ -142,6 +143,8 @@ void TMain::SetForceUnit(TForceUnit unit) {
     DataModel->SetForceUnit(unit); // the rows and the selection stay
     RestoreColumnWidths();
     ShowForceFigures();
+    if (TCompareForm* compare = CompareWindow())
+        compare->SetForceUnit(unit);
     if (!TestData.HasTest)
         return;
     // The graph's values change: it shows the whole test again, the cursors stay on their samples.

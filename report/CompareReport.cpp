@@ -135,7 +135,7 @@ private:
                 continue;
             const analysis::TCompareTest& test = Tests[i];
             if (Points[i].X.empty())
-                Points[i] = analysis::ComparePoints(test);
+                Points[i] = analysis::ComparePoints(test, Options.View.Unit);
             TGraphTrace trace;
             trace.X = &Points[i].X;
             trace.Y = &Points[i].Y;
@@ -154,6 +154,7 @@ private:
         graph.Y = nullptr;
         graph.Traces = std::move(traces);
         graph.View = FullView(graph.Traces, true);
+        graph.YTitle = forceunit::ForceHeading(Options.View.Unit);
         if (!timed)
             graph.XTitle = QStringLiteral("Sample");
         else if (Options.View.Alignment == analysis::TAlignment::Onset)

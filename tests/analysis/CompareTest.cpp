@@ -134,6 +134,43 @@ TEST(CompareTable, MeanSdAndCvAcrossTheShownTestsOnly) {
     EXPECT_EQ(one[3].value(peak), QString());
 }
 
+struct TUnitCase {
+    const char* Name;
+    TForceUnit Unit;
+    const char* PeakHeading;
+    const char* Peak; // of 667.2 N, with the decimals the unit needs
+    const char* RiseRateHeading;
+};
+
+class CompareUnit : public testing::TestWithParam<TUnitCase> {};
+
+// Forces, rates and impulses follow the display unit; times do not.
+TEST_P(CompareUnit, ForcesAreShownInTheDisplayUnit) {
+    const TUnitCase& c = GetParam();
+    const std::vector<analysis::TCompareTest> tests{
+        analysis::MakeCompareTest(Press(10, 667.2), QStringLiteral("/x/a.PED"))};
+    const std::vector<QStringList> rows =
+        CsvRows(analysis::CompareCsv(tests, {{}, std::nullopt, TAlignment::Onset, c.Unit}, nullptr));
+    ASSERT_GE(rows.size(), 2u);
+    const qsizetype peak = rows[0].indexOf(QString::fromUtf8(c.PeakHeading));
+    ASSERT_GE(peak, 0) << rows[0].join(',').toStdString();
+    EXPECT_EQ(rows[1].value(peak), QString::fromUtf8(c.Peak));
+    EXPECT_TRUE(rows[0].contains(QString::fromUtf8(c.RiseRateHeading)));
+    EXPECT_EQ(rows[1].value(rows[0].indexOf(QStringLiteral("Onset (s)"))), QStringLiteral("0.000"));
+    const analysis::TComparePoints points = analysis::ComparePoints(tests[0], c.Unit);
+    EXPECT_NEAR(*std::max_element(points.Y.begin(), points.Y.end()), forceunit::FromNewtons(667.2, c.Unit),
+                1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Units, CompareUnit,
+    testing::Values(
+        TUnitCase{"Newton", TForceUnit::Newton, "Peak (N)", "667.2", "Rise rate (N/s)"},
+        TUnitCase{"PoundForce", TForceUnit::PoundForce, "Peak (lbf)", "149.99", "Rise rate (lbf/s)"},
+        TUnitCase{"KilogramForce", TForceUnit::KilogramForce, "Peak (kgf)", "68.04", "Rise rate (kgf/s)"},
+        TUnitCase{"Decanewton", TForceUnit::Decanewton, "Peak (daN)", "66.72", "Rise rate (daN/s)"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(CompareTable, CsvQuotesNamesAndKeepsThePointUnderAnyLocale) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

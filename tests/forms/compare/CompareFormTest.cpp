@@ -337,6 +337,14 @@ TEST(CompareOutputs, TheMainWindowOpensItWithTheTestOnDisplay) {
     window.pmGraph_CompareTests->trigger(); // the same window, the test not twice
     EXPECT_EQ(window.CompareWindow(), form);
     EXPECT_EQ(form->TestCount(), 1);
+
+    // The main window's force unit reaches the comparison's table and graph.
+    window.SetForceUnit(TForceUnit::PoundForce);
+    const int peak = Column(form->TableShown(), QStringLiteral("Peak (lbf)"));
+    ASSERT_GE(peak, 0);
+    EXPECT_EQ(Cell(form->FigureTable(), QStringLiteral("Untitled"), peak), QStringLiteral("56.20")); // 250 N
+    EXPECT_EQ(form->Chart().CurrentGraph().YTitle, QStringLiteral("Force (lbf)"));
+    window.SetForceUnit(TForceUnit::Newton);
     window.TestData.Saved = true;
 }
 
