@@ -234,6 +234,17 @@ TEST(ReportAnalysis, TheSectionAndTheProfilesVerdictReadBack) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     ASSERT_EQ(RunProgram(Cli, {"report", ped, pdf}).Exit, 0);
     EXPECT_FALSE(ReadPdfPages(pdf).join(QLatin1Char(' ')).contains("Verdict"));
+
+    // In another display unit the summary, the table and the measures follow; the profile's
+    // limits stay as written. 520 N is 116.90 lbf.
+    ASSERT_EQ(RunProgram(Cli, {"report", ped, pdf, "--analysis", "--profile", "example-service-brake",
+                               "--unit", "lbf"})
+                  .Exit,
+              0);
+    const QString lbf = ReadPdfPages(pdf).join(QLatin1Char(' ')).simplified();
+    for (const char* expected : {"Peak Force: 116.90 lbf", "Force (lbf)", "≤ 500 N", "Verdict: Fail"})
+        EXPECT_TRUE(lbf.contains(QString::fromUtf8(expected))) << expected << "\n" << lbf.toStdString();
+    EXPECT_FALSE(lbf.contains(QStringLiteral("520.0")));
 }
 
 } // namespace
