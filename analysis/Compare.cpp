@@ -3,7 +3,6 @@
 #include "data/Messages.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
@@ -18,27 +17,13 @@ namespace {
 // The details beside the file ("run.PED.json"), read as the main window reads them; a record
 // that cannot be read, or was written for other data, becomes a note and the test stays.
 void ReadDetails(TCompareTest& test) {
-    QFile file(test.Path + QStringLiteral(".json"));
-    if (!file.exists())
-        return;
-    const auto note = [&](const QString& reason) {
-        test.DetailsNote = QStringLiteral("The test details in file \"%1\" could not be read: %2.")
-                               .arg(file.fileName(), reason);
-    };
-    constexpr qint64 largest = 1 << 20; // a record is a few kilobytes; more is no record
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return note(toolkit::SystemReason(errno ? errno : EIO));
-    if (file.size() > largest)
-        return note(QStringLiteral("the file is larger than %1 bytes").arg(largest));
-    const QByteArray json = file.read(largest + 1);
-    if (file.error() != QFileDevice::NoError)
-        return note(toolkit::SystemReason(errno ? errno : EIO));
     TTestRecord details;
-    if (const TTestRecordResult decoded = DecodeTestRecord(json, details); !decoded)
-        return note(decoded.Reason());
-    QFile ped(test.Path);
-    if (!ped.open(QIODevice::ReadOnly) || Sha256Hex(ped.readAll()) != details.PedSha256)
+    if (const TRecordReadResult read = LoadTestRecord(test.Path, details); !read) {
+        if (read != TRecordReadCode::Missing)
+            test.DetailsNote = RecordReadFailureMessage(test.Path, read);
+        return;
+    }
+    if (FileSha256(test.Path) != std::optional<QString>(details.PedSha256))
         test.DetailsNote = TestDataChangedText;
     test.Details = std::move(details);
 }
