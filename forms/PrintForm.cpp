@@ -37,6 +37,9 @@ QString TMainReportSource::Caption() const {
 QString TMainReportSource::FileName() const {
     return ReportFileName(Window.TestData);
 }
+TForceUnit TMainReportSource::ForceUnit() const {
+    return Window.ForceUnitShown();
+}
 QString TMainReportSource::SerialNoText() const {
     return Window.SerialNoTextShown();
 }

@@ -29,6 +29,7 @@ public:
 
     QString Caption() const override;
     QString FileName() const override;
+    TForceUnit ForceUnit() const override;
     QString SerialNoText() const override;
     QString AverageText() const override;
     QString PeakText() const override;

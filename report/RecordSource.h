@@ -25,6 +25,7 @@ public:
     QString CellText(int col, int row) const override;
     // Shows the forces (texts, table and graph over the whole test) in the unit.
     void SetForceUnit(TForceUnit unit);
+    TForceUnit ForceUnit() const override { return Unit; }
     TGraph Graph() const override;
     std::optional<analysis::TAnalysis> Analysis() const override { return AnalysisOfTest; }
     std::unique_ptr<TReportSource> Snapshot() const override;

@@ -32,7 +32,7 @@ public:
     // The graph as it is shown (points, view, titles, colour).
     virtual TGraph Graph() const = 0;
     // The unit the forces are shown in: the graph's.
-    virtual TForceUnit ForceUnit() const { return Graph().YUnit; }
+    virtual TForceUnit ForceUnit() const { return Graph().YUnit; } // sources override it cheaply
 
     // The analysis of the test (applications, profile and verdicts) for the report's Analysis
     // section; none where the source has none.
