@@ -1,6 +1,7 @@
 // tarvix-cli analyse on real PED files: exit codes from the verdicts, unreadable files among
 // good ones, the JSON output against docs/analyse-schema.json.
 
+#include "CliTool.h"
 #include "support/PedBytes.h"
 
 #include <QFile>
@@ -111,7 +112,6 @@ TRun RunTool(const QString& program, const QStringList& args, const QByteArray& 
     return r;
 }
 
-const QString Tool = QStringLiteral(TARVIX_BINARY_DIR "/cli/tarvix-cli");
 
 TEST_P(Analyse, ExitsWithTheWorstVerdictAndReportsEveryReadableFile) {
     const TAnalyseCase& c = GetParam();

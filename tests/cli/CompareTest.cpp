@@ -1,6 +1,7 @@
 // tarvix-cli compare on real PED files in a folder with one that cannot be read: the text
 // table, the PDF read back by poppler with every page numbered "n of N", and the exit codes.
 
+#include "CliTool.h"
 #include "support/PdfCheck.h"
 
 #include "data/Tarvixdata.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-const QString Tool = QStringLiteral(TARVIX_BINARY_DIR "/cli/tarvix-cli");
 
 // A press to peakN newtons after `lead` samples without force, at 10 samples a second.
 QByteArray PressPed(int peakN, int lead) {

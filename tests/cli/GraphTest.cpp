@@ -1,6 +1,7 @@
 // tarvix-cli graph on a real PED file: each output type read back by a reader that is not the
 // writer (QImage, QXmlStreamReader, poppler), and the usage and write failures' exit codes.
 
+#include "CliTool.h"
 #include "support/PdfCheck.h"
 #include "support/PedBytes.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-const QString Tool = QStringLiteral(TARVIX_BINARY_DIR "/cli/tarvix-cli");
 const QString TitleText = QStringLiteral("S/N: 00042"); // the graph's first title line ends so
 
 enum class TRead { Nothing, Png, Svg, Pdf };

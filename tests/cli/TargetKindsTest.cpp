@@ -23,15 +23,15 @@ namespace {
 const QByteArray TestBytes =
     QByteArray::fromHex("5045441A01002A0000000503DB070E0709FA00030000000A007B00FCFF1000");
 
-struct TRun {
+struct TRawRun {
     int ExitCode = -1;
     QByteArray Err;
 };
 
-TRun RunTool(const QByteArray& folder, const std::vector<QByteArray>& args) {
+TRawRun RunRaw(const QByteArray& folder, const std::vector<QByteArray>& args) {
     const QByteArray errPath = folder + "/../stderr.txt";
     const pid_t child = StartTool(args, errPath, {folder});
-    TRun run;
+    TRawRun run;
     int status = 0;
     if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
         run.ExitCode = WEXITSTATUS(status);
@@ -156,7 +156,7 @@ TEST_P(TargetKinds, EachWriterHandlesTheTarget) {
     const QByteArray target = kind.Make(folder, writer.Ext);
     const QStringList before = Entries(QString::fromUtf8(folder));
 
-    const TRun run = RunTool(folder, {writer.Command, "in.PED", target});
+    const TRawRun run = RunRaw(folder, {writer.Command, "in.PED", target});
     EXPECT_EQ(run.ExitCode, kind.ExitCode) << run.Err.toStdString();
     if (*kind.Message) {
         EXPECT_TRUE(run.Err.contains(kind.Message)) << run.Err.toStdString();

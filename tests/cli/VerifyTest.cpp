@@ -1,4 +1,5 @@
 // tarvix-cli verify and info with the test details beside real PED files.
+#include "CliTool.h"
 #include "data/TestRecord.h"
 #include "support/PdfCheck.h"
 
@@ -10,18 +11,17 @@
 
 namespace {
 
-const QString Tool = QStringLiteral(TARVIX_BINARY_DIR "/cli/tarvix-cli");
 // 42, 5 March 2011 14:07:09.250, rate 10, samples 123 and -4.
-const QByteArray Ped = QByteArray::fromHex("5045441A01002A0000000503DB070E0709FA00020000000A007B00FCFF");
+const QByteArray GoodPed = QByteArray::fromHex("5045441A01002A0000000503DB070E0709FA00020000000A007B00FCFF");
 
-struct TRun {
+struct TTextRun {
     int Exit = -1;
     QString Out, Err;
 };
-TRun RunTool(const QStringList& args) {
+TTextRun RunText(const QStringList& args) {
     QProcess p;
     p.start(Tool, args);
-    TRun r;
+    TTextRun r;
     if (p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit)
         r = {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
              QString::fromUtf8(p.readAllStandardError())};
@@ -55,9 +55,9 @@ TEST_P(Verify, ChecksEachFileAgainstItsRecord) {
     QTemporaryDir dir;
     const QString good = dir.filePath(QStringLiteral("good.PED"));
     const QString path = dir.filePath(QStringLiteral("run.PED"));
-    Write(good, Ped);
-    Write(good + QStringLiteral(".json"), RecordFor(Ped));
-    QByteArray bytes = Ped;
+    Write(good, GoodPed);
+    Write(good + QStringLiteral(".json"), RecordFor(GoodPed));
+    QByteArray bytes = GoodPed;
     if (c.state == TState::FlippedByte)
         bytes[bytes.size() - 1] = char(bytes.back() ^ 0x01);
     if (c.state != TState::NoPedFile)
@@ -65,10 +65,10 @@ TEST_P(Verify, ChecksEachFileAgainstItsRecord) {
     if (c.state != TState::NoRecord)
         Write(path + QStringLiteral(".json"), c.state == TState::BadJson ? QByteArray("{\"make\":")
                                               : c.state == TState::HugeRecord
-                                                  ? RecordFor(Ped) + QByteArray(2 << 20, ' ')
-                                                  : RecordFor(Ped));
+                                                  ? RecordFor(GoodPed) + QByteArray(2 << 20, ' ')
+                                                  : RecordFor(GoodPed));
 
-    const TRun run = RunTool({QStringLiteral("verify"), good, path});
+    const TTextRun run = RunText({QStringLiteral("verify"), good, path});
     EXPECT_EQ(run.Exit, c.exit) << run.Err.toStdString();
     EXPECT_TRUE(run.Out.startsWith(good + QStringLiteral(": OK\n"))) << "a good file is reported as good";
     EXPECT_TRUE((c.exit == 0 ? run.Out : run.Err).contains(QString::fromUtf8(c.line).arg(path)))
@@ -91,17 +91,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InfoWithDetails, PrintsTheFieldsAfterTheTestAndWhetherTheyMatch) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("run.PED"));
-    Write(path, Ped);
-    const TRun without = RunTool({QStringLiteral("info"), path});
-    Write(path + QStringLiteral(".json"), RecordFor(Ped));
-    const TRun with = RunTool({QStringLiteral("info"), path});
+    Write(path, GoodPed);
+    const TTextRun without = RunText({QStringLiteral("info"), path});
+    Write(path + QStringLiteral(".json"), RecordFor(GoodPed));
+    const TTextRun with = RunText({QStringLiteral("info"), path});
     ASSERT_EQ(with.Exit, 0);
     EXPECT_TRUE(with.Out.startsWith(without.Out)) << "the test's own lines stay as they are";
     EXPECT_EQ(
         with.Out.mid(without.Out.size()).toStdString(),
         QStringLiteral("Test details: %1.json\nMake: Volvo\nOdometer (km): 81000\nOperator: Ann\n"
                        "Recorded SHA-256: %2\nTest data: matches its details\n")
-            .arg(path, QString::fromLatin1(QCryptographicHash::hash(Ped, QCryptographicHash::Sha256).toHex()))
+            .arg(path, QString::fromLatin1(QCryptographicHash::hash(GoodPed, QCryptographicHash::Sha256).toHex()))
             .toStdString());
 }
 
@@ -117,16 +117,16 @@ TEST_P(ReportDetails, PutsTheDetailsAndAnyWarningOnTheFirstPage) {
         GTEST_SKIP() << "pdftotext is not installed";
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("run.PED"));
-    QByteArray ped = Ped;
+    QByteArray ped = GoodPed;
     if (GetParam().changed)
         ped[ped.size() - 1] = char(ped.back() ^ 0x01);
     Write(path, ped);
-    Write(path + QStringLiteral(".json"), RecordFor(Ped));
+    Write(path + QStringLiteral(".json"), RecordFor(GoodPed));
     const QString pdf = dir.filePath(QStringLiteral("run.pdf"));
     QStringList args{QStringLiteral("report"), path, pdf};
     if (GetParam().asked)
         args << QStringLiteral("--details");
-    ASSERT_EQ(RunTool(args).Exit, 0);
+    ASSERT_EQ(RunText(args).Exit, 0);
     const QStringList pages = ReadPdfPages(pdf);
     ASSERT_FALSE(pages.isEmpty());
     EXPECT_EQ(pages.front().contains(QStringLiteral("Operator: Ann")), GetParam().asked)

@@ -1,7 +1,9 @@
 #pragma once
 // The project's sensor simulator as a child process on its own pseudo-terminal, reachable
-// through a symlink in a private temporary folder. Stopped (by its own process id) when the
+// through a symlink in a private temporary folder. Stopped with its process group when the
 // object goes.
+
+#include "support/ServerGroup.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -22,8 +24,7 @@ public:
         FProcess.setProgram(Program());
         FProcess.setArguments(QStringList(args)
                               << QStringLiteral("--link") << FLink << QStringLiteral("--verbose"));
-        FProcess.start();
-        if (!FProcess.waitForStarted(5000))
+        if (!server_group::StartInOwnGroup(FProcess))
             return;
         // The first line of its output is the device: from then on it is listening.
         while (!FProcess.canReadLine() && FProcess.state() == QProcess::Running)
@@ -31,15 +32,7 @@ public:
         FDevice = QString::fromLocal8Bit(FProcess.readLine()).trimmed();
         FStarted = !FDevice.isEmpty() && QFileInfo::exists(FLink);
     }
-    ~TSimulatorProcess() {
-        if (FProcess.state() != QProcess::NotRunning) {
-            FProcess.terminate();
-            if (!FProcess.waitForFinished(3000)) {
-                FProcess.kill();
-                FProcess.waitForFinished(3000);
-            }
-        }
-    }
+    ~TSimulatorProcess() { server_group::StopProcess(FProcess, 3000); }
     TSimulatorProcess(const TSimulatorProcess&) = delete;
     TSimulatorProcess& operator=(const TSimulatorProcess&) = delete;
 

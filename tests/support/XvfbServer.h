@@ -4,6 +4,8 @@
 // object exists, so that Qt connects to it; without Xvfb the program runs offscreen and the
 // tests that need it skip with Problem.
 
+#include "support/ServerGroup.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -57,11 +59,8 @@ struct TXvfbServer {
     }
 
     void Stop() {
-        if (Pid > 0) {
-            ::kill(Pid, SIGTERM);
-            ::waitpid(Pid, nullptr, 0);
-            Pid = -1;
-        }
+        server_group::Stop(Pid);
+        Pid = -1;
     }
 
 private:
@@ -73,6 +72,7 @@ private:
         }
         const pid_t pid = ::fork();
         if (pid == 0) {
+            server_group::EnterOwn();
             ::close(fds[0]);
             if (fds[1] != 3) {
                 ::dup2(fds[1], 3);
@@ -94,6 +94,7 @@ private:
             return;
         }
         Pid = pid;
+        server_group::Register(pid);
         QByteArray number;
         for (;;) {
             pollfd p{fds[0], POLLIN, 0};

@@ -8,7 +8,10 @@
 //
 // Plain fork and exec rather than QProcess: QProcess starts children in our own memory until
 // exec, which ThreadSanitizer cannot follow (it then loses track of the parent's locks).
-// The simulator's standard error goes to ours.
+// The simulator's standard error goes to ours. It runs in a process group of its own
+// (support/ServerGroup.h), so it never outlives the test.
+
+#include "support/ServerGroup.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,6 +53,7 @@ public:
             return false;
         FPid = ::fork();
         if (FPid == 0) {
+            server_group::EnterOwn();
             ::dup2(pipeFds[1], STDOUT_FILENO);
             ::execv(argv[0], argv.data());
             ::_exit(127);
@@ -58,6 +62,7 @@ public:
         FOutput = pipeFds[0];
         if (FPid < 0)
             return false;
+        server_group::Register(FPid);
         // The first line is the device path.
         std::string line;
         auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -84,10 +89,11 @@ public:
     bool Stop(int timeoutMs = 5000) {
         if (!Running())
             return true;
-        ::kill(FPid, SIGTERM);
+        const pid_t group = FPid;
+        ::kill(-group, SIGTERM);
         if (WaitForExit(timeoutMs))
             return true;
-        ::kill(FPid, SIGKILL);
+        ::kill(-group, SIGKILL);
         WaitForExit(-1);
         return false;
     }
@@ -126,6 +132,7 @@ private:
         } while (r < 0 && errno == EINTR);
         if (r == FPid || (r < 0 && errno == ECHILD)) {
             FStatus = r == FPid ? status : -1;
+            server_group::Forget(FPid);
             FPid = -1;
             return true;
         }

@@ -7,23 +7,27 @@
 #include "support/PdfCheck.h"
 #include "support/QtTestMain.h"
 #include "support/ScriptedDialogs.h"
+#include "support/ServerGroup.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -57,6 +61,36 @@ bool WaitForFolder(const QString& folder, int ms, const std::function<bool()>& d
     return done();
 }
 
+// A folder of the user's that the test needs: made if missing and removed again if then empty;
+// one that was there gets its time stamps back, so it is left as it was.
+struct TMadeFolder {
+    QString Path;
+    bool Made = false;
+    struct stat Before {};
+    explicit TMadeFolder(const QString& path) : Path(path) {
+        Made = ::stat(QFile::encodeName(path).constData(), &Before) != 0;
+        if (Made)
+            QDir().mkpath(path);
+    }
+    ~TMadeFolder() {
+        if (Made) {
+            QDir().rmdir(Path); // only when empty: never anything the test did not make
+            return;
+        }
+        const timespec times[2] = {Before.st_atim, Before.st_mtim};
+        ::utimensat(AT_FDCWD, QFile::encodeName(Path).constData(), times, 0);
+    }
+    bool Exists() const { return QFileInfo(Path).isDir(); }
+};
+
+struct TRemoveAtEnd {
+    const QString& Path;
+    ~TRemoveAtEnd() {
+        if (!Path.isEmpty())
+            QFile::remove(Path);
+    }
+};
+
 // One private CUPS server per test process, started before the first test and stopped
 // after the last one.
 class TCupsServer : public testing::Environment {
@@ -89,8 +123,10 @@ public:
                              "PageLog %1/log/page_log\nSystemGroup root\n")
                   .arg(root));
         Server.setProcessChannelMode(QProcess::ForwardedChannels);
-        Server.start(Cupsd, {"-f", "-c", root + "/cupsd.conf", "-s", root + "/cups-files.conf"});
-        if (!Server.waitForStarted(10000) ||
+        Server.setProgram(Cupsd);
+        Server.setArguments({"-f", "-c", root + "/cupsd.conf", "-s", root + "/cups-files.conf"});
+        // Its own process group: its filters and backends end with it.
+        if (!server_group::StartInOwnGroup(Server) ||
             !WaitForFolder(root, 20000, [&] { return QFile::exists(root + "/cups.sock"); })) {
             Missing = QStringLiteral("a running cupsd (see %1/log/error_log)").arg(root);
             return;
@@ -102,15 +138,7 @@ public:
         RunProgram("lpadmin", {"-d", "CUPS-PDF"});
     }
 
-    void TearDown() override {
-        if (Server.state() != QProcess::NotRunning) {
-            Server.terminate(); // this process's own cupsd, by its pid
-            if (!Server.waitForFinished(10000)) {
-                Server.kill();
-                Server.waitForFinished(5000);
-            }
-        }
-    }
+    void TearDown() override { server_group::StopProcess(Server, 10000); }
 
     static bool AddQueue(const QString& name) {
         const TProgramRun r = RunProgram("lpadmin", {"-p", name, "-E", "-v", "cups-pdf:/", "-P", Ppd});
@@ -225,11 +253,15 @@ TEST_F(CupsPrint, ReportPrintedToTheQueueComesOutAsAPdfFile) {
     if (!HavePdfTools())
         GTEST_SKIP() << "pdfinfo or pdftotext missing (poppler-utils)";
     ShowTest(45);
-    // cups-pdf writes into the PDF folder of the job's user.
-    const QString out = QString::fromLocal8Bit(getpwuid(getuid())->pw_dir) + "/PDF";
-    QDir().mkpath(out);
-    const QSet<QString> before = QSet<QString>(QDir(out).entryList({"*.pdf"}, QDir::Files).begin(),
-                                               QDir(out).entryList({"*.pdf"}, QDir::Files).end());
+    // cups-pdf writes into the PDF folder of the account's home, whatever HOME says, and names
+    // the file after the job's title: a title of this run alone finds our file, and only what
+    // this test made is removed again.
+    const QString token = QStringLiteral("tarvix-print-%1-%2")
+                              .arg(::getpid())
+                              .arg(QDateTime::currentMSecsSinceEpoch());
+    Main->UpdateCaption(QStringLiteral("/nowhere/%1.PED").arg(token));
+    const TMadeFolder out(QString::fromLocal8Bit(getpwuid(getuid())->pw_dir) + "/PDF");
+    ASSERT_TRUE(out.Exists()) << out.Path.toStdString();
     Print->show();
     ASSERT_EQ(Print->PrinterList().currentText(), "CUPS-PDF");
     // A file chosen in the set-up, then the printer chosen again in the list: the report goes
@@ -248,15 +280,16 @@ TEST_F(CupsPrint, ReportPrintedToTheQueueComesOutAsAPdfFile) {
     EXPECT_FALSE(Print->isVisible());
 
     QString printed;
-    const bool arrived = WaitForFolder(out, 90000, [&] {
-        for (const QString& name : QDir(out).entryList({"*.pdf"}, QDir::Files))
-            if (!before.contains(name) && ReadPdfInfo(QDir(out).filePath(name)).Pages > 0) {
-                printed = QDir(out).filePath(name);
+    const bool arrived = WaitForFolder(out.Path, 90000, [&] {
+        for (const QString& name : QDir(out.Path).entryList({"*" + token + "*.pdf"}, QDir::Files))
+            if (ReadPdfInfo(QDir(out.Path).filePath(name)).Pages > 0) {
+                printed = QDir(out.Path).filePath(name);
                 return true;
             }
         return false;
     });
-    ASSERT_TRUE(arrived) << "no PDF from the queue in " << out.toStdString();
+    const TRemoveAtEnd ours{printed};
+    ASSERT_TRUE(arrived) << "no PDF named after " << token.toStdString() << " in " << out.Path.toStdString();
     // cups-pdf draws the text as outlines; the document the queue received carries it.
     const QString spool = TCupsServer::Root.path() + "/spool";
     const QStringList documents = QDir(spool).entryList({"d*-001"}, QDir::Files, QDir::Time);
@@ -268,7 +301,6 @@ TEST_F(CupsPrint, ReportPrintedToTheQueueComesOutAsAPdfFile) {
     EXPECT_TRUE(text.contains("Serial No.: 00042")) << text.left(400).toStdString();
     EXPECT_EQ(RowsInOrder(text.split('\n'), ExpectedRows(45)), 45);
     EXPECT_FALSE(QFile::exists(file));
-    QFile::remove(printed);
 }
 
 } // namespace

@@ -19,12 +19,12 @@ using namespace faults;
 
 // What happens to the opened file, or its folder, while the test is on display.
 enum class TChange { RewrittenWithAnotherTest, CutShort, Deleted, FolderDeleted, FolderReplacedByAFile };
-enum class TCommand { SaveAs, ExportCsv };
+enum class TWriteCommand { SaveAs, ExportCsv };
 
 struct TChangedRow {
     const char* Name;
     TChange Change;
-    TCommand Command;
+    TWriteCommand Command;
     bool SameName; // the command writes to the opened file's own name (else another name beside it)
     bool Fails;
 };
@@ -84,7 +84,7 @@ TEST_P(ChangedOnDisk, SaveAsWritesTheTestOnDisplayOrSaysWhyItCannot) {
     ASSERT_EQ(caption, QStringLiteral("run 7 - ") + Title);
 
     Apply(row.Change, folder, opened);
-    const QString target = row.Command == TCommand::SaveAs
+    const QString target = row.Command == TWriteCommand::SaveAs
                                ? (row.SameName ? opened : folder + QStringLiteral("/run 7 copy.PED"))
                                : folder + QStringLiteral("/run 7.CSV");
     const QByteArray folderBytes = FileBytes(folder); // the file that replaced the folder, if any
@@ -93,14 +93,14 @@ TEST_P(ChangedOnDisk, SaveAsWritesTheTestOnDisplayOrSaysWhyItCannot) {
     {
         TScriptedDialogsScope dialogs;
         dialogs->ExpectFileDialog(
-            TScriptedDialogs::Choose(target, row.Command == TCommand::ExportCsv ? 2 : 0));
+            TScriptedDialogs::Choose(target, row.Command == TWriteCommand::ExportCsv ? 2 : 0));
         const char* reason =
             row.Change == TChange::FolderReplacedByAFile ? "Not a directory" : "No such file or directory";
         if (row.Fails)
-            dialogs->ExpectMessage(mb::IdOk, row.Command == TCommand::SaveAs
+            dialogs->ExpectMessage(mb::IdOk, row.Command == TWriteCommand::SaveAs
                                                  ? SaveFailureText(target, reason)
                                                  : ExportFailureText(target, reason));
-        if (row.Command == TCommand::SaveAs)
+        if (row.Command == TWriteCommand::SaveAs)
             Main->bbSaveAsClick();
         else
             Main->bbExportClick();
@@ -130,7 +130,7 @@ TEST_P(ChangedOnDisk, SaveAsWritesTheTestOnDisplayOrSaysWhyItCannot) {
         return;
     }
     EXPECT_TRUE(shown.empty());
-    if (row.Command == TCommand::SaveAs) {
+    if (row.Command == TWriteCommand::SaveAs) {
         TTarvixData back;
         ASSERT_EQ(back.LoadFromFile(target), TPedCode::PedOk);
         EXPECT_EQ(back.SerialNo, original.SerialNo);
@@ -149,16 +149,16 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, ChangedOnDisk,
     testing::Values(
         TChangedRow{"RewrittenByAnotherProgramThenSavedOverIt", TChange::RewrittenWithAnotherTest,
-                    TCommand::SaveAs, true, false},
+                    TWriteCommand::SaveAs, true, false},
         TChangedRow{"RewrittenByAnotherProgramThenSavedBesideIt", TChange::RewrittenWithAnotherTest,
-                    TCommand::SaveAs, false, false},
-        TChangedRow{"CutShortThenSavedOverIt", TChange::CutShort, TCommand::SaveAs, true, false},
-        TChangedRow{"DeletedThenSavedUnderItsName", TChange::Deleted, TCommand::SaveAs, true, false},
-        TChangedRow{"DeletedThenExported", TChange::Deleted, TCommand::ExportCsv, true, false},
-        TChangedRow{"FolderDeletedThenSavedIntoIt", TChange::FolderDeleted, TCommand::SaveAs, true, true},
-        TChangedRow{"FolderDeletedThenExportedIntoIt", TChange::FolderDeleted, TCommand::ExportCsv, true,
+                    TWriteCommand::SaveAs, false, false},
+        TChangedRow{"CutShortThenSavedOverIt", TChange::CutShort, TWriteCommand::SaveAs, true, false},
+        TChangedRow{"DeletedThenSavedUnderItsName", TChange::Deleted, TWriteCommand::SaveAs, true, false},
+        TChangedRow{"DeletedThenExported", TChange::Deleted, TWriteCommand::ExportCsv, true, false},
+        TChangedRow{"FolderDeletedThenSavedIntoIt", TChange::FolderDeleted, TWriteCommand::SaveAs, true, true},
+        TChangedRow{"FolderDeletedThenExportedIntoIt", TChange::FolderDeleted, TWriteCommand::ExportCsv, true,
                     true},
-        TChangedRow{"FolderReplacedByAFileThenSavedIntoIt", TChange::FolderReplacedByAFile, TCommand::SaveAs,
+        TChangedRow{"FolderReplacedByAFileThenSavedIntoIt", TChange::FolderReplacedByAFile, TWriteCommand::SaveAs,
                     true, true}),
     [](const testing::TestParamInfo<TChangedRow>& info) { return std::string(info.param.Name); });
 
