@@ -31,11 +31,6 @@ function(tarvix_add_test name)
     endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE ${T_LIBS} tarvix_testsupport GTest::gtest GTest::gmock)
-    set(gui "")
-    if(T_LIBS MATCHES "tarvix_forms|tarvix_app|tarvix_widgets|Qt6::Widgets|Qt6::Test")
-        set(gui GUI)
-    endif()
-    tarvix_precompile(${name} ${gui} TEST)
     target_compile_definitions(${name} PRIVATE
         TARVIX_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
         TARVIX_BINARY_DIR="${PROJECT_BINARY_DIR}")

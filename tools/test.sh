@@ -86,7 +86,7 @@ if [ $quick -eq 0 ]; then
 fi
 
 stage_begin "Whole suite"
-if step configure configure build && step build cmake --build build -j "$jobs"; then
+if step configure configure build -DTARVIX_UNITY_BUILD=ON && step build cmake --build build -j "$jobs"; then
     step tests ctest --test-dir build --output-on-failure -j "$jobs" || status=1
 else
     status=1
