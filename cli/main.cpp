@@ -33,10 +33,10 @@ const cli::Command Commands[] = {
     {"ports", "[set N DEVICE | reset N]",
      "list COM1 to COM20 with their devices, or set or reset the device of COMN", false, cli::RunPorts},
     {"report",
-     "IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph] [--analysis [--profile "
-     "NAME|FILE]] [--unit U]",
+     "IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph] [--details] [--analysis "
+     "[--profile NAME|FILE]] [--unit U]",
      "print the report of a PED file to an A4 PDF file", true, cli::RunReport},
-    {"graph", "IN.PED OUT.png|svg|pdf [--size WxH] [--details] [--analysis [--profile NAME|FILE]] [--unit U]",
+    {"graph", "IN.PED OUT.png|svg|pdf [--size WxH] [--analysis [--profile NAME|FILE]] [--unit U]",
      "draw the graph of a PED file to an image, an SVG drawing or a PDF page (800x500 by default)", true,
      cli::RunGraph},
     {"analyse",

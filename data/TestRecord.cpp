@@ -27,6 +27,7 @@ const TTextField TextFields[] = {
     {"site", &TTestRecord::Site},
     {"notes", &TTestRecord::Notes},
     {"ped_sha256", &TTestRecord::PedSha256},
+    {"data_changed_before", &TTestRecord::DataChangedBefore},
 };
 struct TNumberField {
     const char* Key;
@@ -124,6 +125,20 @@ QString Sha256Hex(const QByteArray& bytes) {
     return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
 }
 
+TTestRecord RecordForNewFile(TTestRecord record, bool dataChanged, const QString& fromFile,
+                             const QString& newSha256) {
+    if (dataChanged) {
+        const QString note = QStringLiteral("the test data of %1 had been changed after its details were "
+                                            "recorded (recorded SHA-256 %2)")
+                                 .arg(fromFile.isEmpty() ? QStringLiteral("a downloaded test") : fromFile,
+                                      record.PedSha256.isEmpty() ? QStringLiteral("none") : record.PedSha256);
+        record.DataChangedBefore =
+            record.DataChangedBefore.isEmpty() ? note : record.DataChangedBefore + QStringLiteral("; ") + note;
+    }
+    record.PedSha256 = newSha256;
+    return record;
+}
+
 std::vector<TTestRecordLine> TestRecordLines(const TTestRecord& record) {
     const std::pair<const char*, QString> all[] = {
         {"Make:", record.Make},
@@ -138,6 +153,7 @@ std::vector<TTestRecordLine> TestRecordLines(const TTestRecord& record) {
         {"Ambient temperature (°C):",
          record.AmbientTemperatureC ? NumberText(*record.AmbientTemperatureC) : QString()},
         {"Notes:", record.Notes},
+        {"Data changed before:", record.DataChangedBefore},
         {"Details written:", record.WrittenAt.isValid() ? record.WrittenAt.toString(Qt::ISODate) : QString()},
         {"Details changed:", record.ChangedAt.isValid() ? record.ChangedAt.toString(Qt::ISODate) : QString()},
         {"Recorded SHA-256:", record.PedSha256},

@@ -29,6 +29,9 @@ struct TTestRecord {
     std::optional<double> AmbientTemperatureC;
     QString Notes;
     QString PedSha256;   // lower-case hex of the PED file's bytes
+    // Set when this file was written from a test whose data no longer matched its details:
+    // which file that was and the hash its details had recorded.
+    QString DataChangedBefore;
     QDateTime WrittenAt; // when the record was first written (UTC)
     QDateTime ChangedAt; // when it was last written (UTC)
     QJsonObject Unknown; // keys of a later version, written back as read
@@ -66,6 +69,13 @@ std::vector<TTestRecordLine> TestRecordReportLines(const TTestRecord& record, bo
 // The warning shown wherever a record's hash differs from its PED file.
 inline const QString TestDataChangedText =
     QStringLiteral("the test data was changed after its details were recorded");
+
+// The record to write beside a new file the program wrote from the data it shows: it holds the
+// new file's hash, so it matches. When the shown details did not match the data they came with
+// (dataChanged), DataChangedBefore says which file that was and what hash it had recorded; a
+// note from an earlier such save is kept.
+TTestRecord RecordForNewFile(TTestRecord record, bool dataChanged, const QString& fromFile,
+                             const QString& newSha256);
 
 // The record file beside a PED file: "run.PED" has its details in "run.PED.json".
 

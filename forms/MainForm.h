@@ -46,9 +46,10 @@ public:
     void bbTestDetailsClick();
     void ApplyTestDetails(const TTestRecord& record);
     // Reads the details beside a PED file just opened (messages included) / writes them beside a
-    // file just saved / forgets them for a downloaded test.
+    // file just saved (writtenFrom: the file the shown test was opened from or last saved to,
+    // empty for a download) / forgets them for a downloaded test.
     void ReadTestRecord(const QString& pedPath);
-    void WriteTestRecord(const QString& pedPath);
+    void WriteTestRecord(const QString& pedPath, const QString& writtenFrom);
     void ClearTestRecord();
     // The warning line shown while the details do not match the PED file; empty when hidden.
     QString RecordWarningShown() const;

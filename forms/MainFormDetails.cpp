@@ -70,7 +70,7 @@ void TMain::bbTestDetailsClick() {
 void TMain::ApplyTestDetails(const TTestRecord& record) {
     TestRecord = record;
     if (TestData.Saved && !TestData.FileName.isEmpty())
-        WriteTestRecord(TestData.FileName);
+        WriteTestRecord(TestData.FileName, TestData.FileName);
 }
 
 void TMain::ClearTestRecord() {
@@ -106,7 +106,7 @@ void TMain::ReadTestRecord(const QString& pedPath) {
         ApplicationMessageBox(this, MismatchMessage(pedPath), mb::OK | mb::IconWarning);
 }
 
-void TMain::WriteTestRecord(const QString& pedPath) {
+void TMain::WriteTestRecord(const QString& pedPath, const QString& writtenFrom) {
     TestFileSha256 = FileSha256(pedPath).value_or(QString());
     if (TestRecord.Empty() && TestRecord.Unknown.isEmpty()) {
         // Nothing to record: a record left from a test this save replaced would only mislead.
@@ -114,7 +114,11 @@ void TMain::WriteTestRecord(const QString& pedPath) {
         return;
     }
     TTestRecord record = TestRecord;
-    if (!RecordMismatch)
+    // A new file written from the data on display is a new, consistent record; the file the
+    // data came from keeps its own record as it is.
+    if (pedPath != writtenFrom)
+        record = RecordForNewFile(record, RecordMismatch, writtenFrom, TestFileSha256);
+    else if (!RecordMismatch)
         record.PedSha256 = TestFileSha256;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     if (!record.WrittenAt.isValid())

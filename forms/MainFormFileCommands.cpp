@@ -34,10 +34,11 @@ bool MayDropTest(TMain& main) {
 
 // Writes the test; on failure says so and leaves caption, Saved and FileName alone.
 bool SaveTestTo(TMain& main, const QString& path) {
+    const QString from = main.TestData.Saved ? main.TestData.FileName : QString();
     const TWriteResult saved = SavePedFile(main.TestData, path);
     if (saved) {
         main.UpdateCaption(path);
-        main.WriteTestRecord(path);
+        main.WriteTestRecord(path, from);
         return true;
     }
     ApplicationMessageBox(&main, WithReason(WriteFailureMessage(path), saved.Reason()),

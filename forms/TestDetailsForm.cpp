@@ -1,10 +1,12 @@
 #include "forms/TestDetailsForm.h"
 
 #include "data/Registrysettings.h"
+#include "forms/Dialogs.h"
+#include "toolkit/Toolkit.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDoubleValidator>
+#include <QValidator>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QLocale>
@@ -16,13 +18,36 @@ namespace {
 const QString OperatorsKey = QStringLiteral("Details/Operators");
 const QString SitesKey = QStringLiteral("Details/Sites");
 constexpr int RecentCount = 8;
+const QString IncompleteNumberText =
+    QStringLiteral("This is not a number the field can hold. Type it with digits and one decimal mark, "
+                   "or leave the field empty.");
+
+// Takes what the user's locale writes and a decimal point everywhere; refuses anything else
+// while typing (a group separator too: "45,300" must not silently become 45300 or 45.3).
+class TDecimalValidator : public QValidator {
+public:
+    TDecimalValidator(double low, double high, QObject* parent) : QValidator(parent), Low(low), High(high) {}
+    State validate(QString& input, int&) const override {
+        double value = 0;
+        const auto* edit = qobject_cast<const QWidget*>(parent());
+        switch (toolkit::ReadDecimalInput(input, edit ? edit->locale() : locale(), value)) {
+        case toolkit::TDecimalInput::Number:
+            return value >= Low && value <= High ? Acceptable : Intermediate;
+        case toolkit::TDecimalInput::Partial:
+            return input.trimmed() == QLatin1String("-") && Low >= 0 ? Invalid : Intermediate;
+        case toolkit::TDecimalInput::Invalid:
+            break;
+        }
+        return Invalid;
+    }
+
+private:
+    double Low, High;
+};
 
 QLineEdit* NumberEdit(QWidget* parent, double low, double high) {
     auto* edit = new QLineEdit(parent);
-    auto* validator = new QDoubleValidator(low, high, 1, edit);
-    validator->setLocale(QLocale::c()); // the record stores a dot, whatever the desktop's locale
-    validator->setNotation(QDoubleValidator::StandardNotation);
-    edit->setValidator(validator);
+    edit->setValidator(new TDecimalValidator(low, high, edit));
     return edit;
 }
 
@@ -37,13 +62,14 @@ QComboBox* EditableBox(QWidget* parent, const QStringList& suggestions) {
 }
 
 std::optional<double> NumberOf(const QLineEdit& edit) {
-    bool ok = false;
-    const double value = QLocale::c().toDouble(edit.text().trimmed(), &ok);
-    return ok ? std::optional<double>(value) : std::nullopt;
+    double value = 0;
+    return toolkit::ReadDecimalInput(edit.text(), edit.locale(), value) == toolkit::TDecimalInput::Number
+               ? std::optional<double>(value)
+               : std::nullopt;
 }
 
-QString NumberText(const std::optional<double>& value) {
-    return value ? QString::number(*value, 'g', 12) : QString();
+QString NumberText(const QLineEdit& edit, const std::optional<double>& value) {
+    return value ? toolkit::DecimalInputText(*value, edit.locale()) : QString();
 }
 
 void Remember(const QString& key, const QString& value) {
@@ -98,7 +124,7 @@ TTestDetailsForm::TTestDetailsForm(QWidget* parent) : QDialog(parent) {
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TTestDetailsForm::AcceptIfComplete);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 
@@ -107,13 +133,13 @@ void TTestDetailsForm::SetRecord(const TTestRecord& record) {
     Make->setText(record.Make);
     Model->setText(record.Model);
     Registration->setText(record.Registration);
-    Odometer->setText(NumberText(record.OdometerKm));
+    Odometer->setText(NumberText(*Odometer, record.OdometerKm));
     LoadCondition->setText(record.LoadCondition);
     Procedure->setText(record.Procedure);
     BrakeCondition->setEditText(record.BrakeCondition);
     Operator->setEditText(record.Operator);
     Site->setEditText(record.Site);
-    Temperature->setText(NumberText(record.AmbientTemperatureC));
+    Temperature->setText(NumberText(*Temperature, record.AmbientTemperatureC));
     Notes->setPlainText(record.Notes);
 }
 
@@ -131,6 +157,18 @@ TTestRecord TTestDetailsForm::Record() const {
     record.AmbientTemperatureC = NumberOf(*Temperature);
     record.Notes = Notes->toPlainText();
     return record;
+}
+
+void TTestDetailsForm::AcceptIfComplete() {
+    // A number typed only in part ("-", "12,", out of range) is never stored as nothing.
+    for (QLineEdit* edit : {Odometer, Temperature})
+        if (!edit->text().trimmed().isEmpty() && !edit->hasAcceptableInput()) {
+            ApplicationMessageBox(this, IncompleteNumberText, mb::OK | mb::IconWarning);
+            edit->setFocus();
+            edit->selectAll();
+            return;
+        }
+    accept();
 }
 
 void TTestDetailsForm::RememberRecentValues() const {

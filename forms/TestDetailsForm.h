@@ -33,6 +33,8 @@ public:
     QLineEdit& TemperatureEdit() { return *Temperature; }
 
 private:
+    void AcceptIfComplete();
+
     TTestRecord Given;
     QLineEdit* Make = nullptr;
     QLineEdit* Model = nullptr;

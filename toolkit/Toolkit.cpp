@@ -458,6 +458,49 @@ bool TryStrToInt64(std::string_view text, int64_t& value) {
     return tryStrToInteger(text, value);
 }
 
+TDecimalInput ReadDecimalInput(const QString& text, const QLocale& locale, double& value) {
+    const QString t = text.trimmed();
+    const QString decimal = locale.decimalPoint();
+    QString plain; // the number with a point, as the C locale reads it
+    bool digits = false, mark = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
+            digits = true;
+            plain += c;
+        } else if (i == 0 && (c == QLatin1Char('-') || c == QChar(0x2212))) {
+            plain += QLatin1Char('-');
+        } else if (!mark && (c == QLatin1Char('.') || t.mid(i, decimal.size()) == decimal)) {
+            mark = true;
+            plain += QLatin1Char('.');
+            i += c == QLatin1Char('.') ? 0 : decimal.size() - 1;
+        } else {
+            return TDecimalInput::Invalid;
+        }
+    }
+    if (!digits || plain.endsWith(QLatin1Char('.')))
+        return TDecimalInput::Partial;
+    bool ok = false;
+    const double read = QLocale::c().toDouble(plain, &ok);
+    if (!ok || !std::isfinite(read))
+        return TDecimalInput::Invalid;
+    value = read;
+    return TDecimalInput::Number;
+}
+
+QString DecimalInputText(double value, const QLocale& locale) {
+    QString text = QString::number(value, 'f', 12);
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text.replace(QLatin1Char('.'), locale.decimalPoint());
+}
+
 QString ExtractFileName(const QString& path) {
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }

@@ -58,6 +58,15 @@ void DecodeTime(TDateTime value, unsigned& hour, unsigned& min, unsigned& sec, u
 bool TryStrToInt(std::string_view text, int32_t& value);
 bool TryStrToInt64(std::string_view text, int64_t& value);
 
+// A number as a user types it into a field: an optional '-', digits and at most one decimal
+// mark, which is the locale's or a point (a point is taken everywhere); no group separators,
+// no exponent, no blanks inside. Partial is a text that typing on can still make a number
+// ("", "-", "12,"): a field may hold it while the user types, but it is no value.
+enum class TDecimalInput { Number, Partial, Invalid };
+TDecimalInput ReadDecimalInput(const QString& text, const QLocale& locale, double& value);
+// How such a field shows a number: the locale's decimal mark, no grouping, no exponent.
+QString DecimalInputText(double value, const QLocale& locale);
+
 // Everything after the last path delimiter ('/').
 QString ExtractFileName(const QString& path);
 // From the last '.' after the last delimiter, the dot included; empty when there is none.

@@ -21,6 +21,7 @@ TTestRecord FullRecord() {
     r.AmbientTemperatureC = -3.5;
     r.Notes = QStringLiteral("line 1\nline 2");
     r.PedSha256 = Sha256Hex("PED");
+    r.DataChangedBefore = QStringLiteral("the test data of /x/run.PED had been changed");
     r.WrittenAt = QDateTime(QDate(2026, 12, 7), QTime(9, 30, 0, 125), Qt::UTC);
     r.ChangedAt = QDateTime(QDate(2026, 12, 7), QTime(10, 0), Qt::UTC);
     r.Unknown.insert(QStringLiteral("axle_loads"), QJsonArray{710, 690});
@@ -69,5 +70,41 @@ INSTANTIATE_TEST_SUITE_P(
                     CodecCase{"TimeThatIsNoTime", R"({"written_at":"yesterday"})", TTestRecordCode::WrongType,
                               "field \"written_at\" is not a date and time"}),
     [](const testing::TestParamInfo<CodecCase>& info) { return std::string(info.param.name); });
+
+struct TNewFileCase {
+    const char* name;
+    bool DataChanged;
+    QString Before;  // DataChangedBefore of the shown record
+    QString From;    // the file the shown data came from
+    QString Note;    // DataChangedBefore written; empty for none
+};
+
+class NewFile : public testing::TestWithParam<TNewFileCase> {};
+
+TEST_P(NewFile, HoldsTheNewHashAndNotesDataThatWasChangedBefore) {
+    const TNewFileCase& c = GetParam();
+    TTestRecord shown = FullRecord();
+    shown.PedSha256 = QStringLiteral("old");
+    shown.DataChangedBefore = c.Before;
+    const TTestRecord written = RecordForNewFile(shown, c.DataChanged, c.From, QStringLiteral("new"));
+    EXPECT_EQ(written.PedSha256, QStringLiteral("new")) << "the new file's record matches it";
+    EXPECT_EQ(written.DataChangedBefore, c.Note);
+    TTestRecord rest = written;
+    rest.PedSha256 = shown.PedSha256;
+    rest.DataChangedBefore = shown.DataChangedBefore;
+    EXPECT_EQ(rest, shown) << "every other detail as shown";
+}
+
+const QString Note = QStringLiteral(
+    "the test data of /t/run.PED had been changed after its details were recorded (recorded SHA-256 old)");
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NewFile,
+    testing::Values(TNewFileCase{"MatchingDataLeavesNoNote", false, {}, QStringLiteral("/t/run.PED"), {}},
+                    TNewFileCase{"ChangedDataIsNoted", true, {}, QStringLiteral("/t/run.PED"), Note},
+                    TNewFileCase{"AnEarlierNoteIsKept", true, QStringLiteral("earlier"),
+                                 QStringLiteral("/t/run.PED"), QStringLiteral("earlier; ") + Note},
+                    TNewFileCase{"AnEarlierNoteOfMatchingDataStays", false, QStringLiteral("earlier"),
+                                 QStringLiteral("/t/run.PED"), QStringLiteral("earlier")}),
+    [](const testing::TestParamInfo<TNewFileCase>& info) { return std::string(info.param.name); });
 
 } // namespace

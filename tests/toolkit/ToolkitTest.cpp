@@ -278,6 +278,61 @@ INSTANTIATE_TEST_SUITE_P(Cases, PathTest, testing::ValuesIn(PathCases),
 
 // The fast formatter must give FigureText's texts exactly, in every locale, for the values a
 // test holds (tenths, times at any rate) and for any other value.
+const QLocale French(QLocale::French, QLocale::France);
+
+struct DecimalInputCase {
+    const char* name;
+    const char* text;
+    const QLocale* locale;
+    TDecimalInput expected;
+    double value; // when a number
+};
+
+const DecimalInputCase DecimalInputCases[] = {
+    {"GermanDecimalComma", "12,5", &German, TDecimalInput::Number, 12.5},
+    {"PointTakenInGermanToo", "12.5", &German, TDecimalInput::Number, 12.5},
+    {"FrenchDecimalComma", "-3,25", &French, TDecimalInput::Number, -3.25},
+    {"EnglishPoint", " 45.3 ", &English, TDecimalInput::Number, 45.3},
+    {"CommaIsNoDecimalMarkInEnglish", "12,5", &English, TDecimalInput::Invalid, 0},
+    {"GroupedThousandsRefusedInEnglish", "45,300", &English, TDecimalInput::Invalid, 0},
+    {"GroupedThousandsRefusedInGerman", "45.300,5", &German, TDecimalInput::Invalid, 0},
+    {"TwoMarks", "1.2.3", &English, TDecimalInput::Invalid, 0},
+    {"MinusInside", "4-5", &English, TDecimalInput::Invalid, 0},
+    {"Exponent", "1e5", &English, TDecimalInput::Invalid, 0},
+    {"Letters", "12 km", &English, TDecimalInput::Invalid, 0},
+    {"EmptyIsPartial", "", &English, TDecimalInput::Partial, 0},
+    {"LoneMinusIsPartial", "-", &German, TDecimalInput::Partial, 0},
+    {"TrailingMarkIsPartial", "12,", &German, TDecimalInput::Partial, 0},
+    {"LeadingMark", ",5", &German, TDecimalInput::Number, 0.5},
+};
+
+class DecimalInputTest : public testing::TestWithParam<DecimalInputCase> {};
+
+TEST_P(DecimalInputTest, ReadsWhatTheLocaleWritesAndAPointOnly) {
+    const DecimalInputCase& c = GetParam();
+    double value = -99;
+    EXPECT_EQ(ReadDecimalInput(QString::fromUtf8(c.text), *c.locale, value), c.expected);
+    if (c.expected == TDecimalInput::Number) {
+        EXPECT_DOUBLE_EQ(value, c.value);
+        // Shown again in the field, the value reads back as itself.
+        double again = -99;
+        EXPECT_EQ(ReadDecimalInput(DecimalInputText(value, *c.locale), *c.locale, again), TDecimalInput::Number);
+        EXPECT_DOUBLE_EQ(again, c.value);
+    } else {
+        EXPECT_EQ(value, -99) << "no value for a text that is none";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DecimalInputTest, testing::ValuesIn(DecimalInputCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DecimalInputText, LocaleMarkWithoutGroupingOrExponent) {
+    EXPECT_EQ(DecimalInputText(45300, German), "45300");
+    EXPECT_EQ(DecimalInputText(12.5, German), "12,5");
+    EXPECT_EQ(DecimalInputText(1e8, English), "100000000");
+    EXPECT_EQ(DecimalInputText(-0.0, English), "0");
+}
+
 TEST(FigureFormatter, GivesFigureTextsInEveryLocale) {
     std::vector<double> values{0.0,  -0.0, 0.05,        -0.05,   0.15,   0.25,      999.95,    1e13,  -1e13,
                                1e14, 1e20, 123456789.1, -3276.8, 3276.7, 1.0 / 3.0, 2.0 / 3.0, 1e-300};

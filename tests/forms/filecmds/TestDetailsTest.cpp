@@ -5,10 +5,15 @@
 #include "files/TestRecordFile.h"
 #include "forms/Forms.h"
 #include "forms/MainForm.h"
+#include "forms/Dialogs.h"
 #include "forms/TestDetailsForm.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTest>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
@@ -151,6 +156,32 @@ TEST_F(Details, SaveAsWritesTheDetailsOfADownloadedTestBesideTheNewFile) {
     EXPECT_TRUE(read.WrittenAt.isValid());
 }
 
+TEST_F(Details, SaveAsOfAChangedTestWritesAConsistentRecordAndLeavesTheOriginalAlone) {
+    QByteArray tampered = Ped;
+    tampered[tampered.size() - 2] = char(tampered[tampered.size() - 2] ^ 0x10);
+    Write(PedPath, tampered);
+    const QByteArray originalRecord = R"({"make":"Volvo","ped_sha256":")" + Sha(Ped).toLatin1() + "\"}";
+    Write(PedPath + QStringLiteral(".json"), originalRecord);
+    {
+        TScriptedDialogsScope dialogs;
+        dialogs->ExpectMessage(mb::IdOk); // the data was changed
+        Main->OpenFileAtStart(PedPath);
+    }
+    ASSERT_FALSE(Main->RecordWarningShown().isEmpty());
+
+    const QString target = Dir.filePath(QStringLiteral("copy.PED"));
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectFileDialog(TScriptedDialogs::Choose(target));
+    Main->bbSaveAsClick();
+    EXPECT_EQ(RecordedSha(target), Sha(Bytes(target)));
+    EXPECT_TRUE(Main->RecordWarningShown().isEmpty()) << "the file on display now matches its details";
+    TTestRecord read;
+    ASSERT_TRUE(LoadTestRecord(target, read));
+    EXPECT_EQ(read.Make, QStringLiteral("Volvo"));
+    EXPECT_TRUE(read.DataChangedBefore.contains(PedPath)) << read.DataChangedBefore.toStdString();
+    EXPECT_EQ(Bytes(PedPath + QStringLiteral(".json")), originalRecord) << "the original record is untouched";
+}
+
 TEST_F(Details, TheDialogOffersTheOperatorsAndSitesEnteredBefore) {
     TTestRecord record;
     record.Operator = QStringLiteral("Ann");
@@ -167,5 +198,43 @@ TEST_F(Details, TheDialogOffersTheOperatorsAndSitesEnteredBefore) {
     EXPECT_GE(again.SiteBox().findText(QStringLiteral("Bay 2")), 0);
     EXPECT_GE(again.BrakeConditionBox().findText(QStringLiteral("after repair")), 0);
 }
+
+struct TNumberCase {
+    const char* name;
+    QLocale::Language Language;
+    const char* Typed;                // keys typed into the temperature field
+    std::optional<double> Stored;     // the record's temperature after OK (when not refused)
+    bool Refused;                     // OK shows a message and the dialog stays
+};
+
+class DetailsNumbers : public Details, public testing::WithParamInterface<TNumberCase> {};
+
+TEST_P(DetailsNumbers, TypedNumbersAreStoredOrRefusedNeverDropped) {
+    const TNumberCase& c = GetParam();
+    TTestDetailsForm form(Main);
+    form.setLocale(QLocale(c.Language));
+    form.SetRecord({});
+    form.show();
+    QTest::keyClicks(&form.TemperatureEdit(), QString::fromUtf8(c.Typed));
+    TScriptedDialogsScope dialogs;
+    if (c.Refused)
+        dialogs->ExpectMessage(mb::IdOk);
+    form.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(form.result() == QDialog::Accepted, !c.Refused);
+    if (c.Refused) {
+        EXPECT_EQ(form.focusWidget(), static_cast<QWidget*>(&form.TemperatureEdit()));
+    } else {
+        EXPECT_EQ(form.Record().AmbientTemperatureC, c.Stored);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Details, DetailsNumbers,
+    testing::Values(TNumberCase{"GermanComma", QLocale::German, "12,5", 12.5, false},
+                    TNumberCase{"PointInGerman", QLocale::German, "12.5", 12.5, false},
+                    TNumberCase{"CommaKeyRefusedInEnglish", QLocale::English, "1,5", 15, false},
+                    TNumberCase{"LoneMinusRefusedAtOk", QLocale::English, "-", {}, true},
+                    TNumberCase{"OutOfRangeRefusedAtOk", QLocale::English, "250", {}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
