@@ -255,6 +255,7 @@ struct TSheetRow {
     QString Vehicle;
     std::vector<std::optional<double>> Values;
     QString Verdict;
+    const TTarvixData* Test = nullptr; // a test's row: its serial number and download time
 };
 
 std::vector<TSheetRow> Sheet(const std::vector<TCompareTest>& tests, const TCompareView& view,
@@ -285,6 +286,7 @@ std::vector<TSheetRow> Sheet(const std::vector<TCompareTest>& tests, const TComp
         }
         if (profile)
             row.Verdict = VerdictText(CompareEvaluation(test, baseline, *profile).Overall);
+        row.Test = &test.Record;
         rows.push_back(std::move(row));
     }
     const size_t testRows = rows.size();
@@ -363,7 +365,12 @@ double Rounded(double value, int decimals) {
     return rounded == 0 ? 0.0 : rounded;
 }
 
-TTextTable Format(const std::vector<TSheetRow>& sheet, TForceUnit unit, bool verdicts, bool forCsv) {
+// How the cells' numbers are written: for the eye (the locale's, grouped, absent "—"), for a
+// spreadsheet to paste (the locale's decimal mark, no grouping, absent empty) or for CSV (a
+// point, no grouping, absent empty).
+enum class TCells { Display, Clipboard, Csv };
+
+TTextTable Format(const std::vector<TSheetRow>& sheet, TForceUnit unit, const TProfile* profile, TCells form) {
     std::vector<TCompareColumn> columns;
     for (const TCompareColumn& c : CompareColumns())
         columns.push_back(InUnit(c, unit));
@@ -371,9 +378,14 @@ TTextTable Format(const std::vector<TSheetRow>& sheet, TForceUnit unit, bool ver
     table.Heading << QStringLiteral("File") << QStringLiteral("Vehicle");
     for (const TCompareColumn& c : columns)
         table.Heading << c.Heading;
-    if (verdicts)
-        table.Heading << QStringLiteral("Verdict");
-    const QString absent = forCsv ? QString() : QStringLiteral("—");
+    // Which sensor and when: a test is known by them, whatever its file is called.
+    table.Heading << QStringLiteral("Serial No.") << QStringLiteral("Downloaded");
+    // The verdict is the named profile's: a verdict without its profile says nothing.
+    if (profile)
+        table.Heading << QStringLiteral("Verdict (%1)").arg(profile->Name);
+    const QString absent = form == TCells::Display ? QStringLiteral("—") : QString();
+    QLocale plain;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
     for (const TSheetRow& row : sheet) {
         QStringList cells{row.File, row.Vehicle};
         for (size_t c = 0; c < columns.size(); ++c) {
@@ -381,12 +393,19 @@ TTextTable Format(const std::vector<TSheetRow>& sheet, TForceUnit unit, bool ver
             const std::optional<double>& v = row.Values[c];
             if (!v || !std::isfinite(*v))
                 cells << absent;
-            else if (forCsv)
+            else if (form == TCells::Csv)
                 cells << QString::number(Rounded(*v, decimals), 'f', decimals);
             else
-                cells << QLocale().toString(Rounded(*v, decimals), 'f', decimals);
+                cells << (form == TCells::Clipboard ? plain : QLocale()).toString(Rounded(*v, decimals), 'f', decimals);
         }
-        if (verdicts)
+        if (row.Test) {
+            cells << row.Test->SerialNoText()
+                  << (form == TCells::Csv ? toolkit::DateTimeToIso(row.Test->DownloadTime)
+                                          : toolkit::DateTimeToStr(row.Test->DownloadTime));
+        } else {
+            cells << QString() << QString();
+        }
+        if (profile)
             cells << row.Verdict;
         table.Rows.push_back(cells);
     }
@@ -411,10 +430,12 @@ TTextTable CompareTable(const std::vector<TCompareTest>& tests, const std::vecto
 
 TTextTable CompareTable(const std::vector<TCompareTest>& tests, const TCompareView& view,
                         const TProfile* profile) {
-    return Format(Sheet(tests, view, profile), view.Unit, profile != nullptr, false);
+    return Format(Sheet(tests, view, profile), view.Unit, profile, TCells::Display);
 }
 
-QString CompareTableText(const TTextTable& table) {
+QString CompareTableText(const std::vector<TCompareTest>& tests, const TCompareView& view,
+                         const TProfile* profile) {
+    const TTextTable table = Format(Sheet(tests, view, profile), view.Unit, profile, TCells::Clipboard);
     QString text = table.Heading.join(QLatin1Char('\t')) + QLatin1Char('\n');
     for (const QStringList& row : table.Rows)
         text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
@@ -423,7 +444,7 @@ QString CompareTableText(const TTextTable& table) {
 
 QByteArray CompareCsv(const std::vector<TCompareTest>& tests, const TCompareView& view,
                       const TProfile* profile) {
-    const TTextTable table = Format(Sheet(tests, view, profile), view.Unit, profile != nullptr, true);
+    const TTextTable table = Format(Sheet(tests, view, profile), view.Unit, profile, TCells::Csv);
     QString text;
     const auto line = [&text](const QStringList& cells) {
         QStringList fields;

@@ -112,7 +112,8 @@ struct TCompareView {
     TForceUnit Unit = TForceUnit::Newton; // of the forces, rise rates and impulses, and their headings
 };
 
-// The comparison table: columns File, Vehicle, the figures, and Verdict with a profile. One row
+// The comparison table: columns File, Vehicle, the figures, Serial No. and Downloaded, and with a
+// profile "Verdict (<profile's name>)". One row
 // per shown test (the baseline's file marked "(baseline)"), then Mean, SD (sample standard
 // deviation) and CV % across the shown tests, then with a baseline one row per other shown test,
 // "Δ run2.PED − baseline", of its differences. Figures in the user's locale, absent ones "—".
@@ -121,8 +122,11 @@ TTextTable CompareTable(const std::vector<TCompareTest>& tests, const std::vecto
                         TAlignment alignment = TAlignment::Start);
 TTextTable CompareTable(const std::vector<TCompareTest>& tests, const TCompareView& view,
                         const TProfile* profile);
-// The table for the clipboard: heading and rows as tab-separated lines.
-QString CompareTableText(const TTextTable& table);
+// The table for the clipboard: heading and rows as tab-separated lines, numbers with the
+// locale's decimal mark and no grouping, absent figures empty, so a spreadsheet pastes them as
+// numbers (units are in the heading).
+QString CompareTableText(const std::vector<TCompareTest>& tests, const TCompareView& view,
+                         const TProfile* profile);
 // The same table as CSV: RFC 4180 fields, CRLF line ends, UTF-8, numbers with a decimal point
 // and no grouping whatever the locale, absent figures empty.
 QByteArray CompareCsv(const std::vector<TCompareTest>& tests, const TCompareView& view,

@@ -1,6 +1,7 @@
 #include "analysis/Criteria.h"
 
 #include "data/ForceUnit.h"
+#include "toolkit/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,6 +74,21 @@ const TUnit* FindUnit(const QString& name) {
 }
 
 // A number with its unit, converted to `base`; an empty problem on success.
+// No force, time or count the sensor gives comes near this; beyond it a limit is no limit (and
+// 1e308 lbf is not even a finite number of newtons).
+constexpr double LargestLimit = 1e9;
+constexpr qint64 MaxProfileBytes = 1 << 20;
+
+QString OutOfRange(const char* key, double given, const QString& unit, double inBase) {
+    if (std::isfinite(inBase) && std::fabs(inBase) <= LargestLimit)
+        return {};
+    return QStringLiteral("\"%1\" %2%3 is out of range (at most %4 in size)")
+        .arg(QLatin1String(key))
+        .arg(given)
+        .arg(unit.isEmpty() ? QString() : QLatin1Char(' ') + unit)
+        .arg(LargestLimit);
+}
+
 QString ReadQuantity(const QJsonObject& o, const char* key, const char* unitKey, const char* base,
                      double& value) {
     const QJsonValue v = o.value(QLatin1String(key));
@@ -80,7 +96,7 @@ QString ReadQuantity(const QJsonObject& o, const char* key, const char* unitKey,
         return QStringLiteral("\"%1\" is missing or not a number").arg(QLatin1String(key));
     if (!*base) { // a count has no unit
         value = v.toDouble();
-        return {};
+        return OutOfRange(key, value, QString(), value);
     }
     const QString unitName = o.value(QLatin1String(unitKey)).toString();
     if (unitName.isEmpty())
@@ -91,7 +107,7 @@ QString ReadQuantity(const QJsonObject& o, const char* key, const char* unitKey,
     if (qstrcmp(unit->Base, base) != 0)
         return QStringLiteral("the unit \"%1\" is no unit of %2").arg(unitName, QLatin1String(base));
     value = v.toDouble() * unit->ToBase;
-    return {};
+    return OutOfRange(key, v.toDouble(), unitName, value);
 }
 
 QString ReadRule(const QJsonObject& o, TRule& rule) {
@@ -106,7 +122,10 @@ QString ReadRule(const QJsonObject& o, TRule& rule) {
                                    : QStringLiteral("unknown metric \"%1\"").arg(metricKey);
     rule.Metric = metric->Metric;
 
-    const QString pick = o.value(QLatin1String("application")).toString(QStringLiteral("each"));
+    const QJsonValue pickValue = o.value(QLatin1String("application"));
+    if (!pickValue.isUndefined() && !pickValue.isString())
+        return QStringLiteral("\"application\" is not a text (each, first, longest, highest_peak)");
+    const QString pick = pickValue.toString(QStringLiteral("each"));
     const auto p = std::find_if(std::begin(Picks), std::end(Picks),
                                 [&](const auto& entry) { return pick == QLatin1String(entry.first); });
     if (p == std::end(Picks))
@@ -505,13 +524,20 @@ TProfileResult ParseProfile(const QByteArray& json, const QString& path, TProfil
 
 TProfileResult LoadProfile(const QString& path, TProfile& profile) {
     InitProfileResources();
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return TProfileResult::Failure(TProfileCode::ReadFailed, errno, file.errorString());
-    const QByteArray bytes = file.read(1 << 20); // profiles are small; a huge file is no profile
-    if (file.error() != QFileDevice::NoError)
-        return TProfileResult::Failure(TProfileCode::ReadFailed, 0, file.errorString());
+    QByteArray bytes;
+    if (path.startsWith(QLatin1Char(':'))) { // a shipped example, compiled in
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return TProfileResult::Failure(TProfileCode::ReadFailed, 0, file.errorString());
+        bytes = file.readAll();
+    } else if (const toolkit::TOpenResult read = toolkit::ReadRegularFile(path, MaxProfileBytes, bytes); !read) {
+        // Profiles are small: a huge file is no profile; a FIFO or device is refused, not waited on.
+        return TProfileResult::Failure(TProfileCode::ReadFailed, read.Error,
+                                       read.Code == toolkit::TOpenCode::TooLarge
+                                           ? QStringLiteral("the file is too large for a profile (over %1 bytes)")
+                                                 .arg(MaxProfileBytes)
+                                           : read.Detail);
+    }
     return ParseProfile(bytes, path, profile);
 }
 
@@ -541,7 +567,9 @@ std::vector<TProfileEntry> AvailableProfiles() {
 }
 
 TProfileResult FindProfile(const QString& nameOrPath, TProfile& profile) {
-    if (QFileInfo(nameOrPath).isFile())
+    // Anything there by that name is read as the profile (or refused with what it is: a folder,
+    // a FIFO), never taken for a missing file.
+    if (QFileInfo(nameOrPath).exists() || QFileInfo(nameOrPath).isSymLink())
         return LoadProfile(nameOrPath, profile);
     for (const TProfileEntry& entry : AvailableProfiles()) {
         if (entry.Name.compare(nameOrPath, Qt::CaseInsensitive) == 0 ||
@@ -569,7 +597,7 @@ QString VerdictText(TVerdict verdict) {
     return {};
 }
 
-QString RuleText(const TRule& rule) {
+QString RuleSubject(const TRule& rule) {
     const char* which[] = {"each application", "the first application", "the longest application",
                            "the application with the highest peak"};
     QString metric = MetricKey(rule.Metric).replace(QLatin1Char('_'), QLatin1Char(' '));
@@ -578,12 +606,19 @@ QString RuleText(const TRule& rule) {
     else if (rule.Metric == TMetric::ForceAtTime)
         metric = QStringLiteral("force at %1 s").arg(rule.At);
     else if (rule.Metric == TMetric::ApplicationCount)
-        return QStringLiteral("number of applications %1").arg(rule.LimitText);
-    QString text = QStringLiteral("%1 of %2").arg(metric, QLatin1String(which[static_cast<int>(rule.Pick)]));
-    text += QLatin1Char(' ') + rule.LimitText;
-    if (rule.GuardBand)
+        return QStringLiteral("number of applications");
+    return QStringLiteral("%1 of %2").arg(metric, QLatin1String(which[static_cast<int>(rule.Pick)]));
+}
+
+QString RuleLimit(const TRule& rule) {
+    QString text = rule.LimitText;
+    if (rule.GuardBand && rule.Metric != TMetric::ApplicationCount)
         text += QStringLiteral(", guard band %1 %2").arg(*rule.GuardBand).arg(MetricUnit(rule.Metric));
     return text;
+}
+
+QString RuleText(const TRule& rule) {
+    return RuleSubject(rule) + QLatin1Char(' ') + RuleLimit(rule);
 }
 
 QString VerdictKey(TVerdict verdict) {

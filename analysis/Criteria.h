@@ -111,6 +111,10 @@ TRule RuleAgainst(const TRule& rule, double baselineValue);
 QString VerdictText(TVerdict verdict);
 // For files: "pass", "conditional_pass", "not_verifiable", "conditional_fail", "fail".
 QString VerdictKey(TVerdict verdict);
+// What a rule measures ("peak of each application") and its limit ("≤ 500 N, guard band 5 N"):
+// a narrow display may shorten the first, never the second.
+QString RuleSubject(const TRule& rule);
+QString RuleLimit(const TRule& rule);
 // A rule in words: "peak of each application ≤ 500 N, guard band 5 N".
 QString RuleText(const TRule& rule);
 QString MetricKey(TMetric metric);             // as in the file: "peak", "time_to_force", ...

@@ -196,9 +196,25 @@ TTextTable CursorReadout(const TTarvixData& record, qint64 a, qint64 b, TForceUn
 }
 
 QString CursorReadoutText(const TTextTable& readout) {
+    // The shown "1,234.5 N" becomes a heading "B: F (N)" and a number a spreadsheet takes:
+    // the locale's decimal mark, no grouping; "—" an empty cell.
+    const QLocale locale;
+    QLocale plain = locale;
+    plain.setNumberOptions(QLocale::OmitGroupSeparator);
     QString text;
-    for (const QStringList& row : readout.Rows)
-        text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const QStringList& row : readout.Rows) {
+        QString label = row.value(0);
+        QString value = row.value(1);
+        if (const qsizetype blank = value.indexOf(QLatin1Char(' ')); blank > 0) {
+            label += QStringLiteral(" (%1)").arg(value.mid(blank + 1));
+            value.truncate(blank);
+        }
+        bool ok = false;
+        const double number = locale.toDouble(value, &ok);
+        const qsizetype mark = value.lastIndexOf(locale.decimalPoint());
+        value = ok ? plain.toString(number, 'f', mark < 0 ? 0 : int(value.size() - mark - 1)) : QString();
+        text += label + QLatin1Char('\t') + value + QLatin1Char('\n');
+    }
     return text;
 }
 

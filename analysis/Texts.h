@@ -56,6 +56,8 @@ TAnalysis Analyse(const TTarvixData& record, const TApplicationSettings& setting
 // B, Δt, ΔF and the span's statistics, as label/value rows; times "—" without a time axis.
 TTextTable CursorReadout(const TTarvixData& record, qint64 a, qint64 b, TForceUnit unit = TForceUnit::Newton);
 // The read-out as text for the clipboard: "label<TAB>value" lines.
+// For the clipboard: one "label (unit)<tab>number" line per figure, the number with the locale's
+// decimal mark and no grouping, so it pastes into a spreadsheet as a number; "—" is left empty.
 QString CursorReadoutText(const TTextTable& readout);
 
 } // namespace analysis

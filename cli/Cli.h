@@ -62,9 +62,16 @@ int UsageError(const QString& command, const QString& problem);
 int ReadOption(const QString& command, const QStringList& args, qsizetype& i, const QStringList& valued,
                QString& name, QString& value);
 
-// Refuses (usage error, 64) an output that is the same file as the input, links included;
-// ExitOk when they differ.
+// A failure as command-line tools say it: "tarvix-cli: FILE: reason" first, then the
+// program's message with its advice; the message alone when there is no reason.
+QString FailureText(const QString& path, const QString& message, const QString& reason);
+
+// Refuses (usage error, 64) an output that is the same file as the input or as the test
+// details beside it, links included; ExitOk when they differ.
 int RefuseOutputOverInput(const QString& command, const QString& in, const QString& out);
+// Exit 64 with a message when the output is the profile file read.
+int RefuseOutputOverProfile(const QString& command, const std::optional<analysis::TProfile>& profile,
+                            const QString& out);
 
 // Reports a failed write of `out` on standard error (our out-of-memory message, "Not enough
 // memory to <doing> ...", or the write failure with its reason); returns the exit code.

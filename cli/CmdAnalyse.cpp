@@ -128,7 +128,7 @@ TFileReport AnalyseFile(const QString& path, const TOptions& options) {
     TTarvixData record;
     if (const TPedResult loaded = record.LoadFromFile(path); !loaded) {
         report.Exit = ExitCodeOf(loaded.Code);
-        report.Error = WithReason(PedResultMessage(loaded.Code, path), loaded.Reason());
+        report.Error = FailureText(path, PedResultMessage(loaded.Code, path), loaded.Reason());
         report.Json = QJsonObject{{QStringLiteral("file"), path}, {QStringLiteral("error"), report.Error}};
         return report;
     }

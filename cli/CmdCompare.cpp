@@ -82,6 +82,9 @@ int RunCompare(const QStringList& arguments) {
     std::optional<analysis::TProfile> profile;
     if (const int refused = FindProfileOption(command, profileName, profile); refused != ExitOk)
         return refused;
+    if (!out.isEmpty())
+        if (const int refused = RefuseOutputOverProfile(command, profile, out); refused != ExitOk)
+            return refused;
 
     const analysis::TCompareLoad load = analysis::LoadCompareTests(inputs, {}, profile ? &*profile : nullptr);
     // A folder's files are known only now: the output must not replace one of them either.

@@ -22,7 +22,7 @@ namespace {
 int writePed(TTarvixData& record, const QString& path) {
     const TWriteResult result = SavePedFile(record, path);
     if (!result)
-        PrintError(WithReason(WriteFailureMessage(path), result.Reason()));
+        PrintError(FailureText(path, WriteFailureMessage(path), result.Reason()));
     return ExitCodeOf(result.Code);
 }
 
@@ -40,7 +40,7 @@ int writeExport(const TTarvixData& record, const QString& path, TExportFormat fo
                                    });
     }
     if (!result)
-        PrintError(WithReason(ExportFailureMessage(path), result.Reason()));
+        PrintError(FailureText(path, ExportFailureMessage(path), result.Reason()));
     return ExitCodeOf(result.Code);
 }
 int writeCsv(TTarvixData& record, const QString& path) {

@@ -199,7 +199,7 @@ int RunDownload(const QStringList& args) {
     port.ClosePort();
     record.SetDownloadTime();
     if (const TWriteResult saved = SavePedFile(record, out); !saved) {
-        PrintError(WithReason(WriteFailureMessage(out), saved.Reason()));
+        PrintError(FailureText(out, WriteFailureMessage(out), saved.Reason()));
         return ExitCodeOf(saved.Code);
     }
     return RunInfo(QStringList{out});

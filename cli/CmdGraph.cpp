@@ -93,6 +93,8 @@ int RunGraph(const QStringList& arguments) {
         return found;
     if (const int refused = RefuseOutputOverInput(command, in, out); refused != ExitOk)
         return refused;
+    if (const int refused = RefuseOutputOverProfile(command, profile, out); refused != ExitOk)
+        return refused;
     TTarvixData record;
     if (const int result = LoadPed(in, record); result != ExitOk)
         return result;

@@ -23,7 +23,7 @@ void PrintTestRecord(const QString& path) {
     }
     PrintOut(QStringLiteral("Test details: ") + TestRecordPath(path));
     for (const TTestRecordLine& line : TestRecordLines(details))
-        PrintOut(line.Label + QLatin1Char(' ') + line.Value);
+        PrintOut(TestRecordLineText(line));
     const std::optional<QString> sha = FileSha256(path);
     PrintOut(QStringLiteral("Test data: ") + (sha && *sha == details.PedSha256
                                                   ? QStringLiteral("matches its details")

@@ -63,6 +63,8 @@ int RunReport(const QStringList& arguments) {
     const QString out = FullPath(files[1]);
     if (const int refused = RefuseOutputOverInput(command, in, out); refused != ExitOk)
         return refused;
+    if (const int refused = RefuseOutputOverProfile(command, profile, out); refused != ExitOk)
+        return refused;
     TTarvixData record;
     if (const int result = LoadPed(in, record); result != ExitOk)
         return result;

@@ -13,15 +13,22 @@ int RunVerify(const QStringList& args) {
     if (args.isEmpty())
         return UsageError(QStringLiteral("verify"), QStringLiteral("expects one or more PED files"));
     bool recordFailed = false;
-    bool readFailed = false;
+    int readFailed = ExitOk; // the first PED file that could not be read decides
     for (const QString& arg : args) {
         const QString path = FullPath(arg);
+        // The file must be a test before its details can match it: a matching hash says
+        // nothing about a file that is no PED file (and the reader refuses FIFOs and devices).
+        TTarvixData test;
+        if (const int loaded = LoadPed(path, test); loaded != ExitOk) {
+            readFailed = readFailed == ExitOk ? loaded : readFailed;
+            continue;
+        }
         int error = 0;
         const std::optional<QString> sha = FileSha256(path, &error);
         if (!sha) {
-            PrintError(
-                WithReason(PedResultMessage(TPedCode::PedReadFailed, path), toolkit::SystemReason(error)));
-            readFailed = true;
+            PrintError(FailureText(path, PedResultMessage(TPedCode::PedReadFailed, path),
+                                   toolkit::SystemReason(error)));
+            readFailed = readFailed == ExitOk ? ExitReadFailed : readFailed;
             continue;
         }
         TTestRecord record;
@@ -37,7 +44,7 @@ int RunVerify(const QStringList& args) {
         recordFailed = recordFailed || !read || *sha != record.PedSha256;
     }
     // A file that cannot be read is the more basic fault.
-    return readFailed ? ExitReadFailed : recordFailed ? ExitRecordMismatch : ExitOk;
+    return readFailed != ExitOk ? readFailed : recordFailed ? ExitRecordMismatch : ExitOk;
 }
 
 } // namespace cli

@@ -6,6 +6,7 @@
 
 #include "data/Messages.h"
 #include "data/Tarvixdata.h"
+#include "data/TestRecord.h"
 #include "files/AtomicFile.h"
 
 #include <QCoreApplication>
@@ -132,6 +133,9 @@ int ReadOption(const QString& command, const QStringList& args, qsizetype& i, co
             return UsageError(command, QStringLiteral("\"%1\" needs a value").arg(name));
         value = args[i];
     }
+    // "--profile ''" is no profile: refused, never taken as the option left out.
+    if (valued.contains(name) && value.isEmpty())
+        return UsageError(command, QStringLiteral("\"%1\" needs a value").arg(name));
     return ExitOk;
 }
 
@@ -171,10 +175,14 @@ int ExitCodeOf(TWriteCode code) {
     return ExitInternalError;
 }
 
+QString FailureText(const QString& path, const QString& message, const QString& reason) {
+    return reason.isEmpty() ? message : QStringLiteral("tarvix-cli: %1: %2\n%3").arg(path, reason, message);
+}
+
 int LoadPed(const QString& path, TTarvixData& record) {
     const TPedResult result = record.LoadFromFile(path);
     if (!result)
-        PrintError(WithReason(PedResultMessage(result.Code, path), result.Reason()));
+        PrintError(FailureText(path, PedResultMessage(result.Code, path), result.Reason()));
     return ExitCodeOf(result.Code);
 }
 
@@ -187,9 +195,10 @@ bool IsSameFile(const QString& a, const QString& b) {
 }
 
 int ReportWriteFailure(const TWriteResult& result, const QString& doing, const QString& out) {
-    PrintError(WithReason(result.Code == TWriteCode::OutOfMemory ? NoMemoryMessage(doing, out)
-                                                                 : WriteFailureMessage(out),
-                          result.Reason()));
+    PrintError(FailureText(out,
+                           result.Code == TWriteCode::OutOfMemory ? NoMemoryMessage(doing, out)
+                                                                  : WriteFailureMessage(out),
+                           result.Reason()));
     return ExitCodeOf(result.Code);
 }
 
@@ -205,9 +214,21 @@ int FindProfileOption(const QString& command, const QString& name,
 }
 
 int RefuseOutputOverInput(const QString& command, const QString& in, const QString& out) {
-    if (!IsSameFile(in, out))
+    // A test's details beside it are read with it: replacing them would lose them.
+    const QString what = IsSameFile(in, out)                 ? QStringLiteral("is the input file")
+                         : IsSameFile(TestRecordPath(in), out) ? QStringLiteral("holds the test details of an input")
+                                                               : QString();
+    if (what.isEmpty())
         return ExitOk;
-    PrintError(QStringLiteral("tarvix-cli: %1: the output \"%2\" is the input file; nothing was written")
+    PrintError(QStringLiteral("tarvix-cli: %1: the output \"%2\" %3; nothing was written").arg(command, out, what));
+    return ExitUsage;
+}
+
+int RefuseOutputOverProfile(const QString& command, const std::optional<analysis::TProfile>& profile,
+                            const QString& out) {
+    if (!profile || !IsSameFile(profile->Path, out))
+        return ExitOk;
+    PrintError(QStringLiteral("tarvix-cli: %1: the output \"%2\" is the criteria profile; nothing was written")
                    .arg(command, out));
     return ExitUsage;
 }

@@ -1,5 +1,7 @@
 #include "data/TestRecord.h"
 
+#include "toolkit/RegularFile.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
@@ -7,6 +9,7 @@
 #include <QJsonValue>
 #include <cerrno>
 #include <cmath>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -165,6 +168,23 @@ std::vector<TTestRecordLine> TestRecordLines(const TTestRecord& record) {
     return lines;
 }
 
+QString TestRecordLineText(const TTestRecordLine& line) {
+    QString value = line.Value;
+    value.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QString text = line.Label + QLatin1Char(' ');
+    for (const QChar c : value) {
+        if (c == QLatin1Char('\n'))
+            text += QLatin1String("\n    ");
+        else if (c == QLatin1Char('\t'))
+            text += c;
+        else if (c.category() == QChar::Other_Control || c == QChar(0x2028) || c == QChar(0x2029))
+            text += QChar(QChar::ReplacementCharacter);
+        else
+            text += c;
+    }
+    return text;
+}
+
 std::vector<TTestRecordLine> TestRecordReportLines(const TTestRecord& record, bool changed) {
     std::vector<TTestRecordLine> lines = TestRecordLines(record);
     // The last three are the record's own keeping: written, changed, hash.
@@ -185,20 +205,21 @@ QString TestRecordPath(const QString& pedPath) {
 }
 
 TRecordReadResult LoadTestRecord(const QString& pedPath, TTestRecord& record) {
-    QFile file(TestRecordPath(pedPath));
-    if (!file.exists())
+    // A record is a few hundred bytes; a huge file there is no record and is not read into memory,
+    // and a FIFO or device there is refused rather than waited on.
+    QByteArray json;
+    const toolkit::TOpenResult read = toolkit::ReadRegularFile(TestRecordPath(pedPath), MaxTestRecordBytes, json);
+    switch (read.Code) {
+    case toolkit::TOpenCode::Ok:
+        break;
+    case toolkit::TOpenCode::Missing:
         return TRecordReadCode::Missing;
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly))
-        return TRecordReadResult::Failure(TRecordReadCode::ReadFailed, errno ? errno : EIO);
-    // A record is a few hundred bytes; a huge file there is no record and is not read into memory.
-    if (file.size() > MaxTestRecordBytes)
-        return TRecordReadResult::Failure(
-            TRecordReadCode::BadJson, 0,
-            QStringLiteral("the file is larger than %1 bytes").arg(MaxTestRecordBytes));
-    const QByteArray json = file.read(MaxTestRecordBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return TRecordReadResult::Failure(TRecordReadCode::ReadFailed, errno ? errno : EIO);
+    case toolkit::TOpenCode::TooLarge:
+        return TRecordReadResult::Failure(TRecordReadCode::BadJson, 0, read.Detail);
+    case toolkit::TOpenCode::NotRegular:
+    case toolkit::TOpenCode::Failed:
+        return TRecordReadResult::Failure(TRecordReadCode::ReadFailed, read.Error, read.Detail);
+    }
     const TTestRecordResult decoded = DecodeTestRecord(json, record);
     switch (decoded.Code) {
     case TTestRecordCode::Ok:
@@ -212,14 +233,29 @@ TRecordReadResult LoadTestRecord(const QString& pedPath, TTestRecord& record) {
 }
 
 std::optional<QString> FileSha256(const QString& path, int* error) {
-    QFile file(path);
-    errno = 0;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    // addData(QIODevice*) reads in blocks, so a large test is never held twice.
-    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file) || file.error() != QFileDevice::NoError) {
+    toolkit::TReadableFile file;
+    const toolkit::TOpenResult opened = file.Open(path);
+    if (!opened) {
+        // A FIFO or device is no file to hash: said as "invalid argument" where no errno exists.
         if (error)
-            *error = errno ? errno : EIO;
+            *error = opened.Error ? opened.Error : EINVAL;
         return std::nullopt;
+    }
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    // Read in blocks, so a large test is never held twice.
+    QByteArray block(1 << 16, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::read(file.Descriptor(), block.data(), static_cast<size_t>(block.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            if (error)
+                *error = errno;
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        hash.addData(QByteArrayView(block.constData(), n));
     }
     return QString::fromLatin1(hash.result().toHex());
 }

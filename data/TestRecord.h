@@ -62,6 +62,10 @@ struct TTestRecordLine {
     QString Value;
 };
 std::vector<TTestRecordLine> TestRecordLines(const TTestRecord& record);
+// One field as plain text: "Label value". Free text cannot imitate the program's own lines:
+// each further line of the value is indented by four blanks and other control characters show
+// as U+FFFD.
+QString TestRecordLineText(const TTestRecordLine& line);
 // The lines a report's first page shows: the details without hash and times, and a warning line
 // when the test data was changed after they were recorded.
 std::vector<TTestRecordLine> TestRecordReportLines(const TTestRecord& record, bool changed);

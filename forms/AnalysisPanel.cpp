@@ -17,6 +17,10 @@
 
 namespace {
 
+constexpr int RuleVerdictColumn = 0;
+constexpr int RuleSubjectColumn = 1;
+constexpr int RuleLimitColumn = 2;
+
 const QString CursorHint = QStringLiteral("Press C on the graph to show cursors A and B.");
 
 QTableWidget* MakeTable(QWidget* parent) {
@@ -26,6 +30,8 @@ QTableWidget* MakeTable(QWidget* parent) {
     table->verticalHeader()->hide();
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 4);
     table->setWordWrap(false);
+    // Tab leaves the table for the next control, as in the data table (arrows move in it).
+    table->setTabKeyNavigation(false);
     return table;
 }
 
@@ -116,12 +122,17 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     criteriaLayout->addWidget(Profiles);
     Rules = new QTreeWidget(criteria);
     Rules->setObjectName(QStringLiteral("lvRules"));
+    // Verdict, what the rule measures, its limit: a narrow panel shortens the description,
+    // never the verdict or the limit (the whole rule is the row's tooltip).
+    Rules->setColumnCount(3);
     Rules->setHeaderHidden(true);
     Rules->setRootIsDecorated(true);
-    Rules->setWordWrap(true); // a rule reads whole, over two lines where it must
-    Rules->setUniformRowHeights(false);
-    Rules->header()->setSectionResizeMode(QHeaderView::Stretch);
-    Rules->setTextElideMode(Qt::ElideNone);
+    Rules->setWordWrap(false);
+    Rules->header()->setStretchLastSection(false);
+    Rules->header()->setSectionResizeMode(RuleVerdictColumn, QHeaderView::ResizeToContents);
+    Rules->header()->setSectionResizeMode(RuleSubjectColumn, QHeaderView::Stretch);
+    Rules->header()->setSectionResizeMode(RuleLimitColumn, QHeaderView::ResizeToContents);
+    Rules->setTextElideMode(Qt::ElideRight);
     criteriaLayout->addWidget(Rules, 1);
     Verdict = new QLabel(criteria);
     Verdict->setObjectName(QStringLiteral("lVerdict"));
@@ -205,14 +216,20 @@ void TAnalysisPanel::ShowAnalysis(const analysis::TAnalysis& analysis, TForceUni
     for (size_t i = 0; i < profile.Rules.size() && i < evaluation.Rules.size(); ++i) {
         const analysis::TRuleOutcome& outcome = evaluation.Rules[i];
         auto* item = new QTreeWidgetItem(Rules);
-        item->setText(0, QStringLiteral("%1: %2").arg(analysis::VerdictText(outcome.Verdict),
-                                                      analysis::RuleText(profile.Rules[i])));
-        item->setForeground(0, VerdictColor(outcome.Verdict));
-        item->setToolTip(0, item->text(0));
+        item->setText(RuleVerdictColumn, analysis::VerdictText(outcome.Verdict) + QLatin1Char(':'));
+        item->setText(RuleSubjectColumn, analysis::RuleSubject(profile.Rules[i]));
+        item->setText(RuleLimitColumn, analysis::RuleLimit(profile.Rules[i]));
+        const QString whole = QStringLiteral("%1: %2").arg(analysis::VerdictText(outcome.Verdict),
+                                                           analysis::RuleText(profile.Rules[i]));
+        for (int column : {RuleVerdictColumn, RuleSubjectColumn, RuleLimitColumn}) {
+            item->setForeground(column, VerdictColor(outcome.Verdict));
+            item->setToolTip(column, whole);
+        }
         for (const analysis::TRuleMeasure& measure : outcome.Measures) {
             auto* child = new QTreeWidgetItem(item);
             child->setText(0, analysis::MeasureText(profile.Rules[i], measure, unit));
             child->setForeground(0, VerdictColor(measure.Verdict));
+            child->setFirstColumnSpanned(true);
         }
     }
     if (!profile.Citation.isEmpty())

@@ -488,7 +488,7 @@ void TCompareForm::bbBaselineClick() {
 
 void TCompareForm::bbCopyTableClick() {
     if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(analysis::CompareTableText(Table));
+        clipboard->setText(analysis::CompareTableText(Tests, View(), Profile ? &*Profile : nullptr));
 }
 
 void TCompareForm::bbExportCsvClick() {

@@ -9,6 +9,7 @@
 #include "data/Messages.h"
 #include "data/Registrysettings.h"
 #include "forms/Resources.h"
+#include "plot/ForceScale.h"
 #include "widgets/Chart.h"
 #include "widgets/DataTableModel.h"
 
@@ -23,6 +24,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 constexpr int RowHeight = 16;
@@ -91,6 +93,16 @@ void TMain::SetUpControls() {
     pmGraph_FitForceAxis->setChecked(LoadFitForceAxis());
     ui->cGraph->SetFitForceAxis(pmGraph_FitForceAxis->isChecked());
     pmGraph->addAction(pmGraph_FitForceAxis);
+    // The same, one click away on the graph itself while a test's forces leave the fixed axis
+    // (a 300-450 N test would otherwise look broken at first sight).
+    bbFitForceAxis = new QToolButton(ui->cGraph);
+    bbFitForceAxis->setObjectName(QStringLiteral("bbFitForceAxis"));
+    bbFitForceAxis->setText(QStringLiteral("Fit force axis"));
+    bbFitForceAxis->setToolTip(QStringLiteral("The test's forces leave the scale: fit the force axis to the test "
+                                              "(Fit Force Axis to Test in the graph's popup menu)"));
+    bbFitForceAxis->setCursor(Qt::ArrowCursor);
+    bbFitForceAxis->hide();
+    connect(bbFitForceAxis, &QToolButton::clicked, pmGraph_FitForceAxis, [this] { pmGraph_FitForceAxis->setChecked(true); });
     // The table's shortcuts work while it has the focus.
     table.addAction(ui->pmDataTable_Copy);
     table.addAction(ui->pmDataTable_SelectAll);
@@ -152,6 +164,7 @@ void TMain::SetForceUnit(TForceUnit unit) {
     chart.UndoZoom();
     chart.GetSeries(0).Assign(ForceSeriesOf(TestData, unit));
     UpdateAnalysis();
+    UpdateFitForceAxisButton();
 }
 
 void TMain::ShowForceFigures() {
@@ -227,6 +240,7 @@ void TMain::ConnectEvents() {
     connect(pmGraph_FitForceAxis, &QAction::toggled, this, [this](bool fit) {
         ui->cGraph->SetFitForceAxis(fit); // Copy Graph and the report draw the chart's view
         SaveFitForceAxis(fit);
+        UpdateFitForceAxisButton();
     });
 
     connect(ui->sgDataTable, &QWidget::customContextMenuRequested, this,
@@ -309,6 +323,7 @@ void TMain::DisplayData() {
     series.Assign(ForceSeriesOf(TestData, ForceUnit));
     chart.ClearCursors(); // a new test starts without cursors
     UpdateAnalysis();
+    UpdateFitForceAxisButton();
 
     for (QWidget* button : dataButtons)
         button->setEnabled(true);
@@ -317,6 +332,25 @@ void TMain::DisplayData() {
         control->show();
     }
     ui->pNoData->hide();
+}
+
+void TMain::UpdateFitForceAxisButton() {
+    if (!bbFitForceAxis)
+        return;
+    bool leaves = false;
+    if (TestData.HasTest && !TestData.Samples.empty() && !pmGraph_FitForceAxis->isChecked()) {
+        const auto [low, high] = std::minmax_element(TestData.Samples.begin(), TestData.Samples.end());
+        const chart::TForceSpan fixed = chart::FixedForceSpan(ForceUnit);
+        leaves = forceunit::FromNewtons(*high / 10.0, ForceUnit) > fixed.Max ||
+                 forceunit::FromNewtons(*low / 10.0, ForceUnit) < fixed.Min;
+    }
+    if (leaves) {
+        bbFitForceAxis->adjustSize();
+        const QRect inside = ui->cGraph->contentsRect();
+        bbFitForceAxis->move(inside.right() - bbFitForceAxis->width() - 2, inside.top() + 2);
+        bbFitForceAxis->raise();
+    }
+    bbFitForceAxis->setVisible(leaves);
 }
 
 void TMain::RestoreColumnWidths() {
@@ -370,8 +404,10 @@ void TMain::closeEvent(QCloseEvent* event) {
 bool TMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && watched == ui->pNoData)
         pNoDataResize();
-    if (event->type() == QEvent::Resize && watched == ui->cGraph)
+    if (event->type() == QEvent::Resize && watched == ui->cGraph) {
         PlaceAnalysisButton();
+        UpdateFitForceAxisButton();
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -47,9 +47,10 @@ public:
     void ApplyTestDetails(const TTestRecord& record);
     // Reads the details beside a PED file just opened (messages included) / writes them beside a
     // file just saved (writtenFrom: the file the shown test was opened from or last saved to,
-    // empty for a download) / forgets them for a downloaded test.
+    // empty for a download; justWritten: false when only the details change) / forgets them for
+    // a downloaded test.
     void ReadTestRecord(const QString& pedPath);
-    void WriteTestRecord(const QString& pedPath, const QString& writtenFrom);
+    void WriteTestRecord(const QString& pedPath, const QString& writtenFrom, bool justWritten = true);
     void ClearTestRecord();
     // The warning line shown while the details do not match the PED file; empty when hidden.
     QString RecordWarningShown() const;
@@ -111,6 +112,9 @@ public:
     QAction* pmGraph_SaveGraphAs = nullptr;
     // pmGraph's check item "Fit Force Axis to Test", remembered in the settings store.
     QAction* pmGraph_FitForceAxis = nullptr;
+    // "Fit force axis" on the graph, shown while the test's forces leave the fixed axis.
+    QToolButton* bbFitForceAxis = nullptr;
+    void UpdateFitForceAxisButton();
     // pmGraph's check item "Cursors" (key C on the graph): cursors A and B.
     QAction* pmGraph_Cursors = nullptr;
     // The submenu "Force Unit" of pmGraph and pmDataTable: one radio item per unit (N, lbf, kgf,
@@ -204,6 +208,7 @@ private:
 
     // Test details (MainFormDetails.cpp).
     void SetUpDetails();
+    QAction* acTestDetails = nullptr; // "Test Details…" in the popup menus, Ctrl+T
     void ShowTestRecordState();            // the warning line and the Details button
     QString TestFileSha256;                // of the PED file when opened or saved; empty until then
     bool RecordMismatch = false;           // the details were recorded for other data

@@ -220,8 +220,9 @@ void TMain::TableSelectionChanged() {
         last = std::max(last, range.bottom());
     }
     TChart& chart = *ui->cGraph;
-    // One row moves cursors that are shown; several rows show them while the panel is open.
-    if (!chart.CursorsShown() && (first == last || AnalysisPanel->isHidden()))
+    // Only a span of two or more rows places the cursors (shown, or while the panel is open): a
+    // single click, left or right, must not collapse placed cursors onto one row.
+    if (first == last || (!chart.CursorsShown() && AnalysisPanel->isHidden()))
         return;
     chart.SetCursorPoints(first, last);
     UpdateReadout();

@@ -13,9 +13,11 @@
 #include "data/Messages.h"
 #include "files/TestRecordFile.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 
 namespace {
@@ -36,12 +38,23 @@ void TMain::SetUpDetails() {
     RecordWarning->hide();
     ui->loMain->insertWidget(1, RecordWarning); // under the buttons
     connect(AnalysisPanel, &TAnalysisPanel::DetailsWanted, this, &TMain::bbTestDetailsClick);
+    // Also from the window itself: the graph's and the table's popup menus and Ctrl+T.
+    acTestDetails = new QAction(QStringLiteral("Test Details\u2026"), this);
+    acTestDetails->setObjectName(QStringLiteral("acTestDetails"));
+    acTestDetails->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    acTestDetails->setShortcutContext(Qt::WindowShortcut);
+    acTestDetails->setEnabled(false);
+    addAction(acTestDetails);
+    pmGraph->addAction(acTestDetails);
+    pmDataTable->addAction(acTestDetails);
+    connect(acTestDetails, &QAction::triggered, this, &TMain::bbTestDetailsClick);
 }
 
 void TMain::ShowTestRecordState() {
     if (!RecordWarning)
         return;
     AnalysisPanel->DetailsButton().setEnabled(TestData.HasTest);
+    acTestDetails->setEnabled(TestData.HasTest);
     const bool warn = TestData.HasTest && RecordMismatch;
     RecordWarning->setText(warn ? QStringLiteral("Warning: %1.").arg(TestDataChangedText) : QString());
     RecordWarning->setVisible(warn);
@@ -67,10 +80,33 @@ void TMain::bbTestDetailsClick() {
     ApplyTestDetails(form.Record());
 }
 
+namespace {
+
+const QString ChangedOnDiskText = QStringLiteral(
+    "The file \"%1\" was changed by another program after it was opened, so the details were not "
+    "written to it: they describe the test shown here, not what the file holds now.\n\n"
+    "Yes: save the test shown, with these details, as a new file.\n"
+    "No: open the file again as it is now (the details just entered are not kept).\n"
+    "Cancel: keep the details in the window only.");
+
+} // namespace
+
 void TMain::ApplyTestDetails(const TTestRecord& record) {
     TestRecord = record;
-    if (TestData.Saved && !TestData.FileName.isEmpty())
-        WriteTestRecord(TestData.FileName, TestData.FileName);
+    if (!TestData.Saved || TestData.FileName.isEmpty())
+        return;
+    const QString path = TestData.FileName;
+    // The record must describe the data on display. When another program changed the file since
+    // it was opened, stamping it with the new file's hash would vouch for data nobody has seen.
+    if (FileSha256(path).value_or(QString()) != TestFileSha256) {
+        const int answer = ApplicationMessageBox(this, ChangedOnDiskText.arg(path), mb::YesNoCancel | mb::IconWarning);
+        if (answer == mb::IdYes)
+            bbSaveAsClick(); // the test shown, with these details, as a new file
+        else if (answer == mb::IdNo)
+            OpenFileAtStart(path);
+        return;
+    }
+    WriteTestRecord(path, path, false);
 }
 
 void TMain::ClearTestRecord() {
@@ -106,8 +142,10 @@ void TMain::ReadTestRecord(const QString& pedPath) {
         ApplicationMessageBox(this, MismatchMessage(pedPath), mb::OK | mb::IconWarning);
 }
 
-void TMain::WriteTestRecord(const QString& pedPath, const QString& writtenFrom) {
-    TestFileSha256 = FileSha256(pedPath).value_or(QString());
+void TMain::WriteTestRecord(const QString& pedPath, const QString& writtenFrom, bool justWritten) {
+    // The hash of the bytes the window holds: those just written, or those read at Open.
+    if (justWritten)
+        TestFileSha256 = FileSha256(pedPath).value_or(QString());
     if (TestRecord.Empty() && TestRecord.Unknown.isEmpty()) {
         // Nothing to record: a record left from a test this save replaced would only mislead.
         QFile::remove(TestRecordPath(pedPath));

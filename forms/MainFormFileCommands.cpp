@@ -147,7 +147,8 @@ void TMain::bbSaveAsClick() {
     // The button is disabled without a test; a stray call must not write an empty file.
     if (!TestData.HasTest)
         return;
-    SaveDialog.FileName.clear();
+    // The file on display is proposed (its folder and name); a download proposes nothing.
+    SaveDialog.FileName = TestData.Saved ? TestData.FileName : QString();
     if (!SaveDialog.Execute(this))
         return;
     SaveTestTo(*this, SaveDialog.FileName);

@@ -11,8 +11,10 @@
 #include "report/PaintCanvas.h"
 #include "report/RecordSource.h"
 #include "report/Report.h"
+#include "toolkit/Toolkit.h"
 #include "widgets/Chart.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QShowEvent>
@@ -185,8 +187,9 @@ void TPrint::bbPrinterSetupClick() {
     const bool toFile = Printer().outputFormat() == QPrinter::PdfFormat;
     if (confirmed) {
         PdfFileChosen = toFile;
+        SetupFileName = toFile ? Printer().outputFileName() : QString();
         if (toFile)
-            PdfDialog.FileName = Printer().outputFileName();
+            PdfDialog.FileName = SetupFileName;
     }
     // The printer itself never keeps writing to a file: a file is the list's PDF file entry,
     // whose name Print asks for.
@@ -220,6 +223,13 @@ void TPrint::bbPrintClick() {
     TPrintTarget target = PrintTargetOf(Printer());
     target.FileName.clear(); // the report goes where the list shows, nowhere else
     if (PdfFileChosen) {
+        const QString test = toolkit::FileNameWithoutExt(Source->FileName());
+        if (SetupFileName.isEmpty() && !test.isEmpty()) {
+            const QString last = PdfDialog.FileName;
+            const QString name = test + QStringLiteral(".pdf");
+            PdfDialog.FileName = last.contains(QLatin1Char('/')) ? QFileInfo(last).absolutePath() + QLatin1Char('/') + name
+                                                                 : name;
+        }
         if (!PdfDialog.Execute(this))
             return;
         target.FileName = PdfDialog.FileName;

@@ -67,7 +67,9 @@ public:
     bool FillPrinterList();
     // True while the list's choice is the PDF file: Print then asks for the file's name.
     bool PdfFileChosen = false;
-    // The dialog that asks for it (through the dialog seam); it keeps the last name chosen.
+    QString SetupFileName; // the PDF file chosen in the printer set-up, if any
+    // The dialog that asks for it (through the dialog seam). It proposes the file chosen in the
+    // set-up, or else the test's name in the folder last used.
     TFileDialog PdfDialog;
 
     // Event handlers, named after the control and the event.

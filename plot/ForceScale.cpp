@@ -7,6 +7,10 @@
 
 namespace chart {
 
+namespace {
+constexpr double PeakMarkHeadroom = 0.03;
+} // namespace
+
 TForceSpan FittedForceSpan(const std::vector<double>& x, const std::vector<double>& y) {
     const size_t n = std::min(x.size(), y.size());
     bool any = false;
@@ -21,7 +25,10 @@ TForceSpan FittedForceSpan(const std::vector<double>& x, const std::vector<doubl
     if (!any)
         return {};
     constexpr double step = ForceMinLabelStep;
-    TForceSpan span{std::floor(lo / step) * step, std::ceil(hi / step) * step};
+    // Room above the highest force for the peak mark drawn there (about 3 % of the plot's
+    // height), so a peak on a step is not cut in half by the plot's edge.
+    const double headroom = PeakMarkHeadroom * (hi - lo);
+    TForceSpan span{std::floor(lo / step) * step, std::ceil((hi + headroom) / step) * step};
     if (!(span.Max > span.Min)) { // a flat line sits in the middle, not on an edge
         span.Min -= step;
         span.Max += step;

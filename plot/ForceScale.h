@@ -13,8 +13,9 @@
 
 namespace chart {
 
-// The force range of the points whose x and y are finite, rounded out to multiples of the
-// force axis' label step (10 N): -3.2 to 287.4 N gives -10 to 290 N, a flat 50 N 40 to 60 N.
+// The force range of the points whose x and y are finite, with 3 % of it above the highest
+// force for the peak mark, rounded out to multiples of the force axis' label step (10 N):
+// -3.2 to 287.4 N gives -10 to 300 N, 0 to 450 N gives 0 to 470 N, a flat 50 N 40 to 60 N.
 // Without such points the fixed 0 to 262.5 N.
 struct TForceSpan {
     double Min = ForceAxisMin;

@@ -33,8 +33,15 @@ TPaintCanvas::TPaintCanvas(QPagedPaintDevice& device) : Device(device) {
 }
 
 TPaintCanvas::~TPaintCanvas() {
-    if (Paint.isActive())
-        Paint.end();
+    // Only a job abandoned half-way (an exception on its way out, often memory running out) is
+    // still open here: ending it writes the document, which may fail in turn and must not
+    // escape a destructor. EndDoc is where a document is finished and its failure reported.
+    if (Paint.isActive()) {
+        try {
+            Paint.end();
+        } catch (...) {
+        }
+    }
 }
 
 void TPaintCanvas::SetTitle(const QString& title) {

@@ -458,6 +458,23 @@ bool TryStrToInt64(std::string_view text, int64_t& value) {
     return tryStrToInteger(text, value);
 }
 
+QString DateTimeToIso(TDateTime value) {
+    unsigned y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
+    DecodeDate(value, y, mo, d);
+    DecodeTime(value, h, mi, s, ms);
+    const QLatin1Char zero('0');
+    QString text = QStringLiteral("%1-%2-%3T%4:%5:%6")
+                       .arg(y, 4, 10, zero)
+                       .arg(mo, 2, 10, zero)
+                       .arg(d, 2, 10, zero)
+                       .arg(h, 2, 10, zero)
+                       .arg(mi, 2, 10, zero)
+                       .arg(s, 2, 10, zero);
+    if (ms != 0)
+        text += QStringLiteral(".%1").arg(ms, 3, 10, zero);
+    return text;
+}
+
 TDecimalInput ReadDecimalInput(const QString& text, const QLocale& locale, double& value) {
     const QString t = text.trimmed();
     const QString decimal = locale.decimalPoint();

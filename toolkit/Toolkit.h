@@ -44,6 +44,10 @@ private:
 // a blank, long time; the time is left out when the value is exactly midnight.
 QString DateTimeToStr(TDateTime value, const QLocale& locale = QLocale());
 
+// ISO 8601 without a zone, as the sensor's clock gave it: "2024-06-03T09:15:00" (milliseconds
+// only when there are any: "…T09:15:00.250").
+QString DateTimeToIso(TDateTime value);
+
 TDateTime Now();
 
 // Fail (return false, leave the output alone) for anything that is no date of the years 1..9999

@@ -4,6 +4,7 @@
 #include "analysis/Compare.h"
 #include "data/Messages.h"
 #include "files/TestRecordFile.h"
+#include "toolkit/Toolkit.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,6 +85,8 @@ TEST_P(Align, ShiftedCopyDiffersFromItsOriginalOnlyByTheShift) {
     EXPECT_EQ(delta[0], QStringLiteral("Δ original.PED − baseline"));
     EXPECT_EQ(rows[2][0], QStringLiteral("shifted.PED (baseline)"));
     for (qsizetype col = 2; col < heading.size(); ++col) {
+        if (heading[col] == QStringLiteral("Serial No.") || heading[col] == QStringLiteral("Downloaded"))
+            continue; // a difference row has none
         const bool time =
             heading[col] == QStringLiteral("Onset (s)") || heading[col] == QStringLiteral("Peak at (s)");
         if (c.Rate == 0 &&
@@ -178,14 +181,43 @@ TEST(CompareTable, CsvQuotesNamesAndKeepsThePointUnderAnyLocale) {
         analysis::MakeCompareTest(Press(10, 1234.5), QStringLiteral("/x/left, \"hard\".PED")),
         analysis::MakeCompareTest(Press(10, 300), QStringLiteral("/x/b.PED"))};
     const QString csv = QString::fromUtf8(analysis::CompareCsv(tests, {}, nullptr));
-    const QString text = analysis::CompareTableText(analysis::CompareTable(tests, {}, std::nullopt, nullptr));
+    const QString text = analysis::CompareTableText(tests, {}, nullptr);
     QLocale::setDefault(before);
     EXPECT_TRUE(csv.contains(QStringLiteral("\r\n\"left, \"\"hard\"\".PED\",,1,1234.5,")))
         << csv.toStdString();
     EXPECT_FALSE(csv.contains(QStringLiteral("1.234"))) << "no grouping";
     EXPECT_TRUE(csv.endsWith(QStringLiteral("\r\n")));
-    // The clipboard's text is the locale's, tab-separated.
-    EXPECT_TRUE(text.contains(QStringLiteral("left, \"hard\".PED\t\t1\t1.234,5\t"))) << text.toStdString();
+    // The clipboard's text has the locale's decimal mark without grouping, tab-separated, so a
+    // spreadsheet takes the cells as numbers.
+    EXPECT_TRUE(text.contains(QStringLiteral("left, \"hard\".PED\t\t1\t1234,5\t"))) << text.toStdString();
+}
+
+// Every table names the sensor and the download time of each test, and the profile that judged.
+TEST(CompareTable, NamesEachTestsSensorAndDownloadAndTheJudgingProfile) {
+    TTarvixData record = Press(10, 300);
+    record.SerialNo = 42;
+    toolkit::TDateTime date = 0, time = 0;
+    ASSERT_TRUE(toolkit::TryEncodeDate(2024, 6, 3, date));
+    ASSERT_TRUE(toolkit::TryEncodeTime(9, 15, 0, 0, time));
+    record.DownloadTime = date + time;
+    const std::vector<analysis::TCompareTest> tests{analysis::MakeCompareTest(record, QStringLiteral("/x/a.PED"))};
+    analysis::TProfile profile;
+    ASSERT_TRUE(analysis::ParseProfile(
+        R"({"name": "Bay 2 limits", "rules": [{"metric": "peak", "comparison": "<=", "limit": 500, "unit": "N"}]})",
+        QStringLiteral("p.json"), profile));
+    const analysis::TTextTable table = analysis::CompareTable(tests, {}, &profile);
+    const QStringList csv = QString::fromUtf8(analysis::CompareCsv(tests, {}, &profile)).split(QStringLiteral("\r\n"));
+    for (const QStringList& heading : {table.Heading, csv[0].split(QLatin1Char(','))}) {
+        EXPECT_TRUE(heading.contains(QStringLiteral("Serial No.")));
+        EXPECT_TRUE(heading.contains(QStringLiteral("Downloaded")));
+        EXPECT_EQ(heading.last(), QStringLiteral("Verdict (Bay 2 limits)"));
+    }
+    const QStringList row = csv[1].split(QLatin1Char(','));
+    EXPECT_EQ(row.value(table.Heading.indexOf(QStringLiteral("Serial No."))), QStringLiteral("00042"));
+    EXPECT_EQ(row.value(table.Heading.indexOf(QStringLiteral("Downloaded"))), QStringLiteral("2024-06-03T09:15:00"));
+    EXPECT_EQ(row.last(), QStringLiteral("Pass"));
+    EXPECT_EQ(table.Rows[0][table.Heading.indexOf(QStringLiteral("Downloaded"))],
+              toolkit::DateTimeToStr(record.DownloadTime)) << "the window's is the locale's";
 }
 
 TEST(CompareLoad, FolderGivesItsPedFilesInNameOrderAndListsTheBadOneWithItsReason) {

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <optional>
 
 namespace {
@@ -101,6 +102,19 @@ const TRefusedCase RefusedCases[] = {
     {"ForceToReachWithoutUnit",
      R"({"name": "x", "rules": [{"metric": "time_to_force", "force": 5, "comparison": "<=", "limit": 1, "unit": "s"}]})",
      "\"force\" has no unit"},
+    // Numbers that cannot be limits: infinite in newtons, or far beyond any force or time.
+    {"LimitInfiniteInNewtons",
+     R"({"name": "x", "rules": [{"metric": "peak", "comparison": "<=", "limit": 1e308, "unit": "lbf"}]})",
+     "rule 1: \"limit\" 1e+308 lbf is out of range"},
+    {"HugeNegativeLowerBound",
+     R"({"name": "x", "rules": [{"metric": "peak", "comparison": ">=", "limit": -1e308, "unit": "N"}]})",
+     "\"limit\" -1e+308 N is out of range"},
+    {"HugeUncertainty",
+     R"({"name": "x", "rules": [{"metric": "peak", "comparison": "<=", "limit": 500, "unit": "N", "uncertainty": 1e308}]})",
+     "uncertainty: \"limit\" 1e+308 N is out of range"},
+    {"ApplicationAsANumber",
+     R"({"name": "x", "rules": [{"metric": "peak", "comparison": "<=", "limit": 5, "unit": "N", "application": 1}]})",
+     "\"application\" is not a text"},
 };
 
 class Refused : public testing::TestWithParam<TRefusedCase> {};
@@ -124,6 +138,44 @@ TEST_P(Refused, NamesTheFileAndTheProblemAndKeepsTheProfile) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Refused, testing::ValuesIn(RefusedCases),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+enum class TFileKind { Folder, Fifo, TooLarge };
+struct TRefusedFileCase {
+    const char* Name;
+    TFileKind Kind;
+    const char* Problem;
+};
+
+class RefusedFile : public testing::TestWithParam<TRefusedFileCase> {};
+
+// Found by its path, a profile that is no readable file says what it is, at once (a FIFO
+// would otherwise be waited on for ever).
+TEST_P(RefusedFile, SaysWhatTheFileIsWithoutWaiting) {
+    const TRefusedFileCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("limits.json"));
+    if (c.Kind == TFileKind::Folder) {
+        ASSERT_TRUE(QDir().mkdir(path));
+    } else if (c.Kind == TFileKind::Fifo) {
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    } else {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(R"({"name": "x", "rules": []})") + QByteArray(2 << 20, ' '));
+    }
+    analysis::TProfile profile;
+    const analysis::TProfileResult read = analysis::FindProfile(path, profile);
+    EXPECT_EQ(read.Code, analysis::TProfileCode::ReadFailed);
+    const std::string message = analysis::ProfileMessage(path, read).toStdString();
+    EXPECT_NE(message.find(c.Problem), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedFile,
+    testing::Values(TRefusedFileCase{"Folder", TFileKind::Folder, "it is a folder, not a file"},
+                    TRefusedFileCase{"Fifo", TFileKind::Fifo, "it is a named pipe (FIFO), not a file"},
+                    TRefusedFileCase{"OverOneMebibyte", TFileKind::TooLarge, "too large for a profile"}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 // A trapezoid at 10 samples per second: 0 → 300 N in 1 s, 3 s held, down in 0.5 s.
 TTarvixData Trapezoid(uint16_t rate, bool cutInTheHold = false) {

@@ -3,6 +3,7 @@
 #include "analysis/Texts.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,11 +23,24 @@ TEST_P(Readout, NamesEveryFigureWithItsUnit) {
     record.SampleRate = GetParam().Rate;
     record.Samples = {0, 100, 200, 300, 400}; // 0 to 40 N
     const analysis::TTextTable readout = analysis::CursorReadout(record, GetParam().A, GetParam().B);
-    const QString text = analysis::CursorReadoutText(readout);
     for (const auto& [label, value] : GetParam().Expected)
-        EXPECT_TRUE(text.contains(QString::fromUtf8(label) + '\t' + QString::fromUtf8(value) + '\n'))
-            << label << " " << value << " in\n"
-            << text.toStdString();
+        EXPECT_NE(std::find(readout.Rows.begin(), readout.Rows.end(),
+                            QStringList{QString::fromUtf8(label), QString::fromUtf8(value)}),
+                  readout.Rows.end())
+            << label << " " << value;
+}
+
+// The clipboard gets numbers a spreadsheet takes: units in the heading, the locale's decimal
+// mark, no grouping, an absent figure empty.
+TEST(Readout, ClipboardHasPlainNumbersWithTheUnitInTheLabel) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TTarvixData record;
+    record.SampleRate = 0;
+    record.Samples = {0, 12345, 20000}; // up to 2000 N
+    const QString text = analysis::CursorReadoutText(analysis::CursorReadout(record, 0, 2));
+    QLocale::setDefault(QLocale::c());
+    for (const char* line : {"B: F (N)\t2000,0\n", "Mean (N)\t1078,17\n", "Samples\t3\n", "A: t\t\n"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << " in\n" << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

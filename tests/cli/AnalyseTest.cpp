@@ -134,7 +134,7 @@ TEST_P(Analyse, ExitsWithTheWorstVerdictAndReportsEveryReadableFile) {
     // The same run as JSON: the schema's required fields, one entry per file in order.
     const TRun json = RunTool(Tool, args + QStringList{QStringLiteral("--format"), QStringLiteral("json")});
     EXPECT_EQ(json.Exit, c.Exit);
-    const TRun check = RunTool(QStringLiteral("python3"),
+    const TRun check = RunTool(QStringLiteral("/usr/bin/python3"), // Debian's jsonschema
                                {QStringLiteral(TARVIX_SOURCE_DIR "/tests/cli/check_schema.py"),
                                 QStringLiteral(TARVIX_SOURCE_DIR "/docs/analyse-schema.json")},
                                json.Out);

@@ -105,7 +105,7 @@ struct ReadFailureCase {
     QByteArray bytes; // empty: no file at all
     TPedCode code;
     int exitCode;       // as documented in the usage text
-    const char* reason; // the system's, on a line of its own after the message
+    const char* reason; // the cause, first: "tarvix-cli: FILE: reason", then the message
 };
 
 const ReadFailureCase ReadFailureCases[] = {
@@ -134,7 +134,9 @@ TEST_P(ReadFailure, ExitsWithTheReaderResultAndItsMessage) {
         EXPECT_EQ(r.exitCode, c.exitCode) << args.first().toStdString();
         EXPECT_EQ(
             r.err.toStdString(),
-            (WithReason(PedResultMessage(c.code, path), QString::fromLatin1(c.reason)) + QLatin1Char('\n'))
+            ((*c.reason ? QStringLiteral("tarvix-cli: %1: %2\n").arg(path, QString::fromLatin1(c.reason))
+                        : QString()) +
+             PedResultMessage(c.code, path) + QLatin1Char('\n'))
                 .toStdString());
         EXPECT_TRUE(r.out.isEmpty());
     }
@@ -162,8 +164,9 @@ TEST_F(Cli, ConvertTakesRelativePathsAndNamesTheFullPathWhenWritingFails) {
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitCode(), 5);
     EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()).toStdString(),
-              (WriteFailureMessage(dir.filePath(QStringLiteral("missing/out.PED"))) +
-               QStringLiteral("\n(No such file or directory)\n"))
+              (QStringLiteral("tarvix-cli: %1: No such file or directory\n")
+                   .arg(dir.filePath(QStringLiteral("missing/out.PED"))) +
+               WriteFailureMessage(dir.filePath(QStringLiteral("missing/out.PED"))) + QLatin1Char('\n'))
                   .toStdString());
 }
 
@@ -200,6 +203,10 @@ const UsageCase UsageCases[] = {
     {"PortsNumberOutOfRange", {"ports", "reset", "21"}, 64, false},
     {"PortsRelativeDevice", {"ports", "set", "COM5", "ttyUSB0"}, 64, false},
     {"PortsDeviceThatIsAFolder", {"ports", "set", "5", "/tmp"}, 64, false},
+    // An empty value is no value: not the option left out.
+    {"AnalyseEmptyProfile", {"analyse", "a.PED", "--profile", ""}, 64, false},
+    {"CompareEmptyProfile", {"compare", "a.PED", "--profile="}, 64, false},
+    {"CompareEmptyBaseline", {"compare", "a.PED", "--baseline", ""}, 64, false},
 };
 
 class Usage : public testing::TestWithParam<UsageCase> {};
@@ -215,6 +222,24 @@ TEST_P(Usage, ExitStatusAndWhereTheUsageGoes) {
         << usageStream.toStdString();
     EXPECT_TRUE(usageStream.contains(QStringLiteral("convert IN.PED OUT")));
     EXPECT_TRUE(otherStream.isEmpty()) << otherStream.toStdString();
+}
+
+// Each option is listed under the command that takes it: report takes --details, graph refuses it.
+TEST_F(Cli, HelpListsDetailsUnderReportOnly) {
+    const QStringList lines = runCli({QStringLiteral("--help")}).out.split(QLatin1Char('\n'));
+    const auto usageOf = [&](const QString& command) {
+        for (const QString& line : lines)
+            if (line.trimmed().startsWith(command + QStringLiteral(" IN.PED")))
+                return line;
+        return QString();
+    };
+    ASSERT_FALSE(usageOf(QStringLiteral("report")).isEmpty());
+    EXPECT_TRUE(usageOf(QStringLiteral("report")).contains(QStringLiteral("--details")));
+    EXPECT_FALSE(usageOf(QStringLiteral("graph")).contains(QStringLiteral("--details")));
+    const QString in = write(QStringLiteral("in.PED"), Golden);
+    EXPECT_EQ(runCli({QStringLiteral("graph"), in, dir.filePath(QStringLiteral("g.png")), QStringLiteral("--details")})
+                  .exitCode,
+              64);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Usage, testing::ValuesIn(UsageCases),

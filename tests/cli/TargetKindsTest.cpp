@@ -135,6 +135,16 @@ const TKind Kinds[] = {
     {"same_file_as_the_input_is_refused",
      [](const QByteArray&, const QByteArray&) { return QByteArray("in.PED"); }, 64, "is the input file",
      TAfter::Unchanged},
+    // The test details beside the input are read with it (report --details, compare): never
+    // replaced by an output. (convert refuses the .json name as no type, also with 64.)
+    {"test_details_of_the_input_are_refused",
+     [](const QByteArray& folder, const QByteArray&) {
+         QFile record(QFile::decodeName(folder + "/in.PED.json"));
+         record.open(QIODevice::WriteOnly);
+         record.write(TestBytes);
+         return QByteArray("in.PED.json");
+     },
+     64, "", TAfter::Unchanged},
 };
 
 class TargetKinds : public testing::TestWithParam<std::tuple<TKind, TWriter>> {};

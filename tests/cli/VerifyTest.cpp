@@ -40,7 +40,7 @@ QByteArray RecordFor(const QByteArray& ped) {
            QCryptographicHash::hash(ped, QCryptographicHash::Sha256).toHex() + "\"}";
 }
 
-enum class TState { Matching, FlippedByte, NoRecord, BadJson, HugeRecord, NoPedFile };
+enum class TState { Matching, FlippedByte, NoRecord, BadJson, HugeRecord, NoPedFile, NotAPedFile };
 struct VerifyCase {
     const char* name;
     TState state;
@@ -60,13 +60,16 @@ TEST_P(Verify, ChecksEachFileAgainstItsRecord) {
     QByteArray bytes = GoodPed;
     if (c.state == TState::FlippedByte)
         bytes[bytes.size() - 1] = char(bytes.back() ^ 0x01);
+    if (c.state == TState::NotAPedFile)
+        bytes = "a letter, not a test";
     if (c.state != TState::NoPedFile)
         Write(path, bytes);
     if (c.state != TState::NoRecord)
         Write(path + QStringLiteral(".json"), c.state == TState::BadJson ? QByteArray("{\"make\":")
                                               : c.state == TState::HugeRecord
                                                   ? RecordFor(GoodPed) + QByteArray(2 << 20, ' ')
-                                                  : RecordFor(GoodPed));
+                                              : c.state == TState::NotAPedFile ? RecordFor(bytes)
+                                                                               : RecordFor(GoodPed));
 
     const TTextRun run = RunText({QStringLiteral("verify"), good, path});
     EXPECT_EQ(run.Exit, c.exit) << run.Err.toStdString();
@@ -85,7 +88,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "%1: The test details in file \"%1.json\" could not be read"},
                     VerifyCase{"HugeRecordIsNotRead", TState::HugeRecord, 12,
                                "could not be read: the file is larger than 1048576 bytes"},
-                    VerifyCase{"NoPedFile", TState::NoPedFile, 1, "Failed to read from file \"%1\""}),
+                    VerifyCase{"NoPedFile", TState::NoPedFile, 1, "Failed to read from file \"%1\""},
+                    // Its record's hash matches, but a file that is no test is no match.
+                    VerifyCase{"NotAPedFileWithAMatchingRecord", TState::NotAPedFile, 2,
+                               "does not contain a valid PED file signature"}),
     [](const testing::TestParamInfo<VerifyCase>& info) { return std::string(info.param.name); });
 
 TEST(InfoWithDetails, PrintsTheFieldsAfterTheTestAndWhetherTheyMatch) {

@@ -2,8 +2,13 @@
 // refused records with the reason naming the field.
 #include "data/TestRecord.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -70,6 +75,71 @@ INSTANTIATE_TEST_SUITE_P(
                     CodecCase{"TimeThatIsNoTime", R"({"written_at":"yesterday"})", TTestRecordCode::WrongType,
                               "field \"written_at\" is not a date and time"}),
     [](const testing::TestParamInfo<CodecCase>& info) { return std::string(info.param.name); });
+
+enum class TBeside { Fifo, Folder, Device };
+struct TBesideCase {
+    const char* name;
+    TBeside Kind;
+    const char* Reason;
+};
+
+class RecordNoFile : public testing::TestWithParam<TBesideCase> {};
+
+// What lies beside a PED file by the record's name but is no file is refused at once, with what
+// it is; a FIFO is never waited on, /dev/zero never read for ever.
+TEST_P(RecordNoFile, IsRefusedWithWhatItIs) {
+    const TBesideCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString ped = dir.filePath(QStringLiteral("run.PED"));
+    const QByteArray record = QFile::encodeName(TestRecordPath(ped));
+    if (c.Kind == TBeside::Fifo)
+        ASSERT_EQ(::mkfifo(record.constData(), 0644), 0);
+    else if (c.Kind == TBeside::Folder)
+        ASSERT_TRUE(QDir().mkdir(TestRecordPath(ped)));
+    else
+        ASSERT_EQ(::symlink("/dev/zero", record.constData()), 0);
+    TTestRecord read;
+    const TRecordReadResult result = LoadTestRecord(ped, read);
+    EXPECT_EQ(result.Code, TRecordReadCode::ReadFailed);
+    EXPECT_EQ(result.Reason(), QString::fromUtf8(c.Reason));
+    int error = 0;
+    EXPECT_FALSE(FileSha256(TestRecordPath(ped), &error)) << "nothing to hash either";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RecordNoFile,
+    testing::Values(TBesideCase{"Fifo", TBeside::Fifo, "it is a named pipe (FIFO), not a file"},
+                    TBesideCase{"Folder", TBeside::Folder, "it is a folder, not a file"},
+                    TBesideCase{"LinkToADevice", TBeside::Device, "it is a device, not a file"}),
+    [](const testing::TestParamInfo<TBesideCase>& info) { return std::string(info.param.name); });
+
+struct TLineTextCase {
+    const char* name;
+    QString Value;
+    QString Text;
+};
+
+class LineText : public testing::TestWithParam<TLineTextCase> {};
+
+TEST_P(LineText, FreeTextCannotImitateAnotherLine) {
+    const TLineTextCase& c = GetParam();
+    const QString text = TestRecordLineText({QStringLiteral("Notes:"), c.Value});
+    EXPECT_EQ(text, c.Text);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        EXPECT_TRUE(lines[i].startsWith(QLatin1String("    "))) << "line " << i << " starts at the margin";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineText,
+    testing::Values(
+        TLineTextCase{"OneLine", QStringLiteral("front axle"), QStringLiteral("Notes: front axle")},
+        TLineTextCase{"ForgedStatusLineIsIndented", QStringLiteral("ok\nTest data: matches its details"),
+                      QStringLiteral("Notes: ok\n    Test data: matches its details")},
+        TLineTextCase{"CarriageReturnsToo", QStringLiteral("a\r\nb\rc"), QStringLiteral("Notes: a\n    b\n    c")},
+        TLineTextCase{"ControlCharactersShowAsReplacement", QStringLiteral("a\x1b[2Kb\u2028c"),
+                      QStringLiteral("Notes: a\uFFFD[2Kb\uFFFDc")}),
+    [](const testing::TestParamInfo<TLineTextCase>& info) { return std::string(info.param.name); });
 
 struct TNewFileCase {
     const char* name;

@@ -28,10 +28,11 @@ TEST_P(FittedSpan, RoundsTheTestsForcesOutToTheLabelStep) {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 INSTANTIATE_TEST_SUITE_P(Cases, FittedSpan,
-                         testing::Values(TFitCase{"NegativeAndAboveTheScale", {-3.2, 100, 287.4}, -10, 290},
-                                         TFitCase{"EndsOnAStepStayThere", {0, 450}, 0, 450},
+                         testing::Values(TFitCase{"NegativeAndAboveTheScale", {-3.2, 100, 287.4}, -10, 300},
+                                         // The peak mark needs room: a peak on a step is not the edge.
+                                         TFitCase{"APeakOnAStepGetsRoomForItsMark", {0, 450}, 0, 470},
                                          TFitCase{"AFlatLineSitsInTheMiddle", {50, 50}, 40, 60},
-                                         TFitCase{"NotANumberIsLeftOut", {NaN, 12.5, 3276.7}, 10, 3280},
+                                         TFitCase{"NotANumberIsLeftOut", {NaN, 12.5, 3276.7}, 10, 3380},
                                          TFitCase{"NoPointsKeepTheFixedAxis", {}, 0, 262.5}),
                          [](const auto& info) { return std::string(info.param.Name); });
 

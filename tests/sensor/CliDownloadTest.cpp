@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return QStringList{"download", "--device", c.link, "--out", c.folder + "/missing/x.PED"};
                 },
                 5,
-                QStringLiteral("Failed to write to file \"")},
+                QStringLiteral("tarvix-cli: ")}, // the file and why first, then "Failed to write…"
         TCliRow{"BothPortAndDevice",
                 {},
                 [](const TContext& c) {

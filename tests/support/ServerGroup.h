@@ -122,4 +122,15 @@ inline void StopProcess(QProcess& process, int timeoutMs = 5000) {
     Forget(pid);
 }
 
+// Names files a test makes outside its own folders (a pattern like "/root/PDF/*token*.pdf"), for
+// stop-servers.sh to remove when the test was killed before it could.
+inline void WillMakeOutside(const QString& pattern) {
+    const QString folder = qEnvironmentVariable("TARVIX_TEST_SERVERS");
+    if (folder.isEmpty())
+        return;
+    QFile list(folder + QStringLiteral("/../made-outside"));
+    if (list.open(QIODevice::Append))
+        list.write(QFile::encodeName(pattern) + '\n');
+}
+
 } // namespace server_group

@@ -24,6 +24,13 @@ stop_run() { # the folder of one run
         stop_group "$(basename "$entry")" "$(cat "$entry")"
         rm -f "$entry"
     done
+    # Files a test makes outside its home (a print job's PDF in the account's ~/PDF), one
+    # pattern a line, in case the test could not remove them itself.
+    if [ -f "$1/made-outside" ]; then
+        while IFS= read -r pattern; do
+            [ -n "$pattern" ] && rm -f -- $pattern
+        done <"$1/made-outside"
+    fi
 }
 for folder in "$@"; do
     [ -d "$folder" ] || continue

@@ -326,6 +326,15 @@ TEST_P(DecimalInputTest, ReadsWhatTheLocaleWritesAndAPointOnly) {
 INSTANTIATE_TEST_SUITE_P(Cases, DecimalInputTest, testing::ValuesIn(DecimalInputCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(DateTimeToIso, SecondsAlwaysMillisecondsWhenThereAreAny) {
+    TDateTime date = 0, time = 0, late = 0;
+    ASSERT_TRUE(TryEncodeDate(2024, 6, 3, date));
+    ASSERT_TRUE(TryEncodeTime(9, 5, 7, 0, time));
+    EXPECT_EQ(DateTimeToIso(date + time), "2024-06-03T09:05:07");
+    ASSERT_TRUE(TryEncodeTime(23, 59, 59, 250, late));
+    EXPECT_EQ(DateTimeToIso(date + late), "2024-06-03T23:59:59.250");
+}
+
 TEST(DecimalInputText, LocaleMarkWithoutGroupingOrExponent) {
     EXPECT_EQ(DecimalInputText(45300, German), "45300");
     EXPECT_EQ(DecimalInputText(12.5, German), "12,5");

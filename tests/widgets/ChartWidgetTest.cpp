@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                                0,
                                ForceTop,
                                {"300.0 N above the scale", "-12.5 N below the scale"}},
-                    TScaleCase{"FittedRoundsOutToTheLabelStep", -12.5, 447.3, true, -20, 450, {}}),
+                    TScaleCase{"FittedRoundsOutToTheLabelStep", -12.5, 447.3, true, -20, 470, {}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Zooming into ever smaller rectangles down to the zoom limit: every view shows at least two

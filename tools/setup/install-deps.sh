@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libgsf-1-dev libfreexl-dev
   fonts-crosextra-carlito fonts-dejavu-core
-  poppler-utils python3 python3-xlrd
+  poppler-utils python3 python3-xlrd python3-jsonschema
   cups cups-client cups-bsd printer-driver-cups-pdf libcups2-dev
   clang-14 libclang-rt-14-dev
   xvfb xauth

@@ -108,10 +108,10 @@ TEST_F(Clipboard, PopupItemsAreDisabledOnlyWithoutATest) {
     };
     Main->DisplayData(); // no test: the table's empty shape
     Main->pmDataTablePopup();
-    EXPECT_EQ(items(), (std::vector<bool>{false, false}));
+    EXPECT_EQ(items(), (std::vector<bool>{false, false, false})); // Copy, Select All, Test Details
     ShowExampleTest();
     Main->pmDataTablePopup();
-    EXPECT_EQ(items(), (std::vector<bool>{true, true}));
+    EXPECT_EQ(items(), (std::vector<bool>{true, true, true}));
 }
 
 TEST_F(Clipboard, CopyAndSelectAllDoNothingWithoutATest) {
@@ -145,7 +145,7 @@ TEST_F(Clipboard, FitForceAxisIsRememberedAndReachesCopyGraphAndTheReport) {
     Main->pmGraph_FitForceAxis->trigger();
     EXPECT_TRUE(LoadFitForceAxis());
     EXPECT_EQ(report.Graph().View.YMin, -10);
-    EXPECT_EQ(report.Graph().View.YMax, 450);
+    EXPECT_EQ(report.Graph().View.YMax, 470); // room for the peak mark above 450 N
     EXPECT_TRUE(Main->Graph().OffScaleTexts().isEmpty());
     Main->pmGraph_CopyGraphClick();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),

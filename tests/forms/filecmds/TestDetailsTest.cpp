@@ -9,6 +9,7 @@
 #include "forms/TestDetailsForm.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QDialogButtonBox>
@@ -173,6 +174,8 @@ TEST_F(Details, SaveAsOfAChangedTestWritesAConsistentRecordAndLeavesTheOriginalA
     TScriptedDialogsScope dialogs;
     dialogs->ExpectFileDialog(TScriptedDialogs::Choose(target));
     Main->bbSaveAsClick();
+    ASSERT_EQ(dialogs->FileDialogs().size(), 1u);
+    EXPECT_EQ(dialogs->FileDialogs().front().FileName, PedPath) << "Save As proposes the file on display";
     EXPECT_EQ(RecordedSha(target), Sha(Bytes(target)));
     EXPECT_TRUE(Main->RecordWarningShown().isEmpty()) << "the file on display now matches its details";
     TTestRecord read;
@@ -180,6 +183,61 @@ TEST_F(Details, SaveAsOfAChangedTestWritesAConsistentRecordAndLeavesTheOriginalA
     EXPECT_EQ(read.Make, QStringLiteral("Volvo"));
     EXPECT_TRUE(read.DataChangedBefore.contains(PedPath)) << read.DataChangedBefore.toStdString();
     EXPECT_EQ(Bytes(PedPath + QStringLiteral(".json")), originalRecord) << "the original record is untouched";
+}
+
+struct TReplacedCase {
+    const char* name;
+    int Answer;
+    bool Reopened; // the window shows the file as it is now
+};
+
+class DetailsOfAReplacedFile : public Details, public testing::WithParamInterface<TReplacedCase> {};
+
+// Another program replaces the file after Open: editing the details never stamps the record with
+// the new file's hash (the user checked the old data); the user chooses first.
+TEST_P(DetailsOfAReplacedFile, AreNeverStampedWithTheNewFilesHash) {
+    const TReplacedCase& c = GetParam();
+    Write(PedPath, Ped);
+    const QByteArray record = R"({"make":"Volvo","ped_sha256":")" + Sha(Ped).toLatin1() + "\"}";
+    Write(PedPath + QStringLiteral(".json"), record);
+    {
+        TScriptedDialogsScope dialogs;
+        Main->OpenFileAtStart(PedPath);
+    }
+    QByteArray other = Ped;
+    other[other.size() - 2] = char(other[other.size() - 2] ^ 0x10);
+    Write(PedPath, other);
+
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectMessage(c.Answer);
+    if (c.Reopened)
+        dialogs->ExpectMessage(mb::IdOk); // Open: the data was changed after its details
+    TTestRecord edited = Main->TestRecord;
+    edited.Operator = QStringLiteral("Ann");
+    Main->ApplyTestDetails(edited);
+    ASSERT_EQ(dialogs->Messages().size(), c.Reopened ? 2u : 1u);
+    EXPECT_TRUE(dialogs->Messages().front().Text.contains(PedPath));
+    EXPECT_EQ(Bytes(PedPath + QStringLiteral(".json")), record) << "the record is left as it was";
+    EXPECT_EQ(Main->TestData.Samples.back() != int16_t(0xFFFC), c.Reopened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Details, DetailsOfAReplacedFile,
+    testing::Values(TReplacedCase{"CancelKeepsTheDetailsInTheWindowOnly", mb::IdCancel, false},
+                    TReplacedCase{"NoOpensTheFileAsItIsNow", mb::IdNo, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Details, AreReachableFromTheWindowItselfOnceThereIsATest) {
+    auto* action = Main->findChild<QAction*>(QStringLiteral("acTestDetails"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_FALSE(action->isEnabled()) << "no test, no details";
+    EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    EXPECT_TRUE(Main->actions().contains(action)) << "the shortcut works anywhere in the window";
+    Write(PedPath, Ped);
+    TScriptedDialogsScope dialogs;
+    Main->OpenFileAtStart(PedPath);
+    EXPECT_TRUE(action->isEnabled());
+    EXPECT_GE(action->associatedObjects().size(), 3) << "the window and both popup menus";
 }
 
 TEST_F(Details, TheDialogOffersTheOperatorsAndSitesEnteredBefore) {

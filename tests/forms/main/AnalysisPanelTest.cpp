@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -108,8 +109,20 @@ TEST(AnalysisPanel, ShowsApplicationsVerdictsAndCursorsThatFollowDragsAndTheTabl
     window.ChooseProfile(strict);
     EXPECT_EQ(panel.VerdictLabel().text().toStdString(), "Verdict: Fail");
     ASSERT_EQ(panel.RulesList().topLevelItemCount(), 1);
-    EXPECT_TRUE(
-        panel.RulesList().topLevelItem(0)->text(0).startsWith("Fail: peak of each application ≤ 250 N"));
+    const QTreeWidgetItem& rule = *panel.RulesList().topLevelItem(0);
+    EXPECT_EQ(rule.text(0) + ' ' + rule.text(1) + ' ' + rule.text(2), "Fail: peak of each application ≤ 250 N");
+    // However narrow the panel, the verdict and the limit are shown whole; the description gives way.
+    QTreeWidget& list = panel.RulesList();
+    list.setFixedWidth(list.fontMetrics().horizontalAdvance(QStringLiteral("Fail: ≤ 250 N peak")) + 40);
+    QCoreApplication::processEvents();
+    for (int column : {0, 2})
+        EXPECT_GE(list.columnWidth(column), list.fontMetrics().horizontalAdvance(rule.text(column)))
+            << rule.text(column).toStdString() << " is cut";
+    EXPECT_LE(list.header()->sectionViewportPosition(2) + list.columnWidth(2), list.viewport()->width())
+        << "the limit lies inside the list";
+    EXPECT_LT(list.columnWidth(1), list.fontMetrics().horizontalAdvance(rule.text(1))) << "the description gives way";
+    list.setMinimumWidth(0);
+    list.setMaximumWidth(QWIDGETSIZE_MAX);
     EXPECT_EQ(chart.CurrentGraph().Overlay.Limits.size(), 1u);
     dialogs->ExpectMessage(mb::IdOk);
     window.ChooseProfile(broken);
@@ -153,6 +166,11 @@ TEST(AnalysisPanel, ShowsApplicationsVerdictsAndCursorsThatFollowDragsAndTheTabl
     };
     for (const auto& [label, value] : expected)
         EXPECT_EQ(Readout(window, label).toStdString(), value) << label;
+    // A single click on a row leaves them where they are.
+    table->selectionModel()->select(table->model()->index(30, 0),
+                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    EXPECT_EQ(chart.CursorPoint(0), 20);
+    EXPECT_EQ(chart.CursorPoint(1), 40);
 
     // A zoom keeps them; the read-out copies as text.
     QTest::keyClick(&chart, Qt::Key_Plus);
@@ -176,4 +194,21 @@ TEST(AnalysisPanel, ShowsApplicationsVerdictsAndCursorsThatFollowDragsAndTheTabl
     window.TestData = Trapezoid();
     window.DisplayData();
     EXPECT_TRUE(panel.isVisible());
+}
+
+TEST(AnalysisPanel, TabLeavesTheApplicationsTableAtOnce) {
+    TScriptedDialogsScope dialogs;
+    TMain window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.TestData = Trapezoid();
+    window.DisplayData();
+    QTest::mouseClick(&window.AnalysisButton(), Qt::LeftButton);
+    QTableWidget& table = window.Analysis_Panel().ApplicationsTable();
+    ASSERT_GE(table.rowCount(), 1);
+    table.setFocus();
+    table.setCurrentCell(0, 0);
+    QTest::keyClick(&table, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), &table) << "one Tab leaves the table";
 }

@@ -2,6 +2,7 @@
 // the layout of every control, logo centring, both display states, replacement of one test by
 // another, forces outside the axis, thousands separators, a rate of 0 and a test without
 // samples. Also renders the window in its data state for the README.
+#include "data/Registrysettings.h"
 #include "data/Tarvixdata.h"
 #include "forms/AboutForm.h"
 #include "forms/DownloadWizardForm.h"
@@ -25,6 +26,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -448,7 +450,7 @@ TEST_F(MainWindow, PopupMenusHoldTheirItemsAndShortcuts) {
     ASSERT_NE(Window->pmDataTable, nullptr);
     ASSERT_NE(Window->pmGraph, nullptr);
     const auto items = Window->pmDataTable->actions();
-    ASSERT_EQ(items.size(), 5);
+    ASSERT_EQ(items.size(), 6);
     EXPECT_EQ(items[0]->objectName(), "pmDataTable_Copy");
     EXPECT_EQ(items[0]->text(), "Copy");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -456,8 +458,10 @@ TEST_F(MainWindow, PopupMenusHoldTheirItemsAndShortcuts) {
     EXPECT_EQ(items[2]->objectName(), "pmDataTable_SelectAll");
     EXPECT_EQ(items[2]->text(), "Select All");
     EXPECT_EQ(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
-    EXPECT_TRUE(items[3]->isSeparator());
-    EXPECT_EQ(items[4]->menu(), Window->pmForceUnit);
+    EXPECT_EQ(items[3]->objectName(), "acTestDetails");
+    EXPECT_EQ(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_T));
+    EXPECT_TRUE(items[4]->isSeparator());
+    EXPECT_EQ(items[5]->menu(), Window->pmForceUnit);
     const auto graphItems = Window->pmGraph->actions();
     ASSERT_GE(graphItems.size(), 5);
     EXPECT_EQ(graphItems[0]->objectName(), "pmGraph_CopyGraph");
@@ -638,6 +642,25 @@ INSTANTIATE_TEST_SUITE_P(
         TKeyRow{"About", QKeySequence(QStringLiteral("F1")), "bbAbout", false, "F1"},
         TKeyRow{"Quit", QKeySequence(QStringLiteral("Ctrl+Q")), nullptr, false, ""}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// A test whose forces leave the fixed axis offers "Fit force axis" on the graph itself; one click
+// fits the axis (remembered, as the popup menu's item) and the button goes.
+TEST_F(MainWindow, FitForceAxisIsOneClickOnTheGraphWhenTheTestLeavesTheScale) {
+    ASSERT_FALSE(Window->pmGraph_FitForceAxis->isChecked());
+    Show(MakeTest(1, 10, {0, 1000, 2000}));
+    auto* button = Find<QToolButton>("bbFitForceAxis");
+    EXPECT_FALSE(button->isVisible()) << "a test inside the scale needs no fitting";
+    Show(MakeTest(1, 10, {0, 3000, 4500, 4200}));
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_TRUE(Window->Graph().geometry().contains(button->mapTo(Window.get(), QPoint(0, 0))));
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(Window->pmGraph_FitForceAxis->isChecked());
+    EXPECT_TRUE(LoadFitForceAxis());
+    EXPECT_TRUE(Window->Graph().OffScaleTexts().isEmpty());
+    EXPECT_FALSE(button->isVisible());
+    Window->pmGraph_FitForceAxis->setChecked(false); // the fixed axis again: offered again
+    EXPECT_TRUE(button->isVisible());
+}
 
 TEST_F(MainWindow, TabLeavesTheTableForTheGraph) {
     Show(MakeTest(1, 10, {1, 2, 3}));

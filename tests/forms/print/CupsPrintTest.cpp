@@ -262,6 +262,7 @@ TEST_F(CupsPrint, ReportPrintedToTheQueueComesOutAsAPdfFile) {
     Main->UpdateCaption(QStringLiteral("/nowhere/%1.PED").arg(token));
     const TMadeFolder out(QString::fromLocal8Bit(getpwuid(getuid())->pw_dir) + "/PDF");
     ASSERT_TRUE(out.Exists()) << out.Path.toStdString();
+    server_group::WillMakeOutside(out.Path + QStringLiteral("/*") + token + QStringLiteral("*.pdf"));
     Print->show();
     ASSERT_EQ(Print->PrinterList().currentText(), "CUPS-PDF");
     // A file chosen in the set-up, then the printer chosen again in the list: the report goes

@@ -188,6 +188,23 @@ TEST_F(PrintToPdf, NothingCheckedAsksForContentKeepsTheDialogOpenAndPrintsNothin
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
+// Print to PDF proposes the test's name, in the folder of the PDF printed last.
+TEST_F(PrintToPdf, ProposesTheTestsNameInTheLastFolder) {
+    ShowTest(3);
+    Main->TestData.Saved = true;
+    Main->TestData.FileName = QStringLiteral("/bay2/front axle.PED");
+    const QString first = UsePdf();
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectFileDialog(TScriptedDialogs::Choose(first));
+    Print->findChild<QPushButton*>("bbPrint")->click();
+    Main->TestData.FileName = QStringLiteral("/bay2/rear axle.PED");
+    dialogs->ExpectFileDialog(TScriptedDialogs::CancelDialog());
+    Print->findChild<QPushButton*>("bbPrint")->click();
+    ASSERT_EQ(dialogs->FileDialogs().size(), 2u);
+    EXPECT_EQ(dialogs->FileDialogs()[0].FileName, QStringLiteral("front axle.pdf"));
+    EXPECT_EQ(dialogs->FileDialogs()[1].FileName, Dir.filePath(QStringLiteral("rear axle.pdf")));
+}
+
 // A long report is made behind a progress dialog: Cancel leaves the older file and the
 // dialog open; a finished one replaces the file and closes the dialog.
 class LongPrint : public PrintToPdf, public testing::WithParamInterface<bool> {};
