@@ -134,8 +134,9 @@ void TAbout::OpenerDone(QProcess* process, int result) {
 }
 
 int TAbout::OpenerResult(bool started, bool openerExists, QProcess::ExitStatus status, int exitCode) {
+    // No opener at all means no program for web addresses, not a missing file.
     if (!started)
-        return openerExists ? 5 : 2;
+        return openerExists ? 5 : 31;
     if (status != QProcess::NormalExit)
         return -1;
     switch (exitCode) {

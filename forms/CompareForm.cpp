@@ -282,7 +282,9 @@ int TCompareForm::AddPaths(const QStringList& filesOrFolders) {
             load.Skipped.size() == 1
                 ? QStringLiteral("1 file could not be read and was skipped:")
                 : QStringLiteral("%1 files could not be read and were skipped:").arg(load.Skipped.size());
-        ApplicationMessageBox(this, head + QStringLiteral("\n\n") + lines.join(QLatin1Char('\n')),
+        // Each file's message has lines of its own (the sentence, its cause): a blank line
+        // between two files keeps them apart.
+        ApplicationMessageBox(this, head + QStringLiteral("\n\n") + lines.join(QStringLiteral("\n\n")),
                               mb::OK | mb::IconWarning);
     }
     return added;

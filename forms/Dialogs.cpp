@@ -223,19 +223,24 @@ bool TQtDialogSeam::ExecuteFileDialog(QWidget* parent, TFileDialog& dialog) {
     return true;
 }
 
+// The system's dialog shows its print range and page set again each time it is shown; the
+// set-up hides them then, since a report always prints all of its pages.
+class THidePrintRange final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            for (const char* name : {"gbPrintRange", "pageSetLabel", "pageSetCombo"})
+                if (auto* widget = watched->findChild<QWidget*>(QLatin1String(name)))
+                    widget->hide();
+        return false;
+    }
+};
+
 bool TQtDialogSeam::ExecutePrinterSetup(QWidget* parent, QPrinter& printer) {
     // Printer, paper and orientation; what to print is the print dialog's own business.
     QPrintDialog dialog(&printer, parent);
-    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
-    dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
-    // A set-up, not a print: it only chooses, so it says so in its title and button.
-    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
-    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
-        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+    ConfigurePrinterSetup(dialog);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -245,6 +250,20 @@ std::unique_ptr<TDialogSeam>& InstalledSeam() {
 }
 
 } // namespace
+
+void ConfigurePrinterSetup(QPrintDialog& dialog) {
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+    dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
+    dialog.installEventFilter(new THidePrintRange(&dialog));
+    // A set-up, not a print: it only chooses, so it says so in its title and button.
+    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+}
 
 QStringList TFileDialog::QtNameFilters() const {
     QStringList result;

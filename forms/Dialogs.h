@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class QPrintDialog;
 class QWidget;
 class QPrinter;
 
@@ -78,6 +79,10 @@ void SetDialogSeam(std::unique_ptr<TDialogSeam> seam);
 // title bar of every window whose title does not already end with it.
 void SetApplicationTitle(const QString& title);
 QString ApplicationTitle();
+
+// The system's print dialog as the printer set-up: printer, paper and orientation, titled
+// "Printer Setup" with an OK button, without a print range (a report prints all its pages).
+void ConfigurePrinterSetup(QPrintDialog& dialog);
 
 // Message box captioned with the application title (the common case).
 int ApplicationMessageBox(QWidget* parent, const QString& text, unsigned flags);

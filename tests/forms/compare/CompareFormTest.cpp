@@ -265,6 +265,27 @@ TEST(CompareOutputs, TableGoesToTheClipboardAndToACsvFile) {
     EXPECT_TRUE(dialogs->Messages().back().Text.contains(nowhere));
 }
 
+// Files that cannot be read are named in one message, each apart from the next.
+TEST(CompareSkipped, EachUnreadableFileIsItsOwnParagraph) {
+    QTemporaryDir dir;
+    QStringList bad;
+    for (const char* name : {"one.PED", "two.PED"}) {
+        bad << dir.filePath(QLatin1String(name));
+        QFile file(bad.back());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("PEDX");
+    }
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectMessage(mb::IdOk);
+    TCompareForm form;
+    form.AddPaths(bad);
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    const QStringList paragraphs = dialogs->Messages()[0].Text.split(QStringLiteral("\n\n"));
+    ASSERT_EQ(paragraphs.size(), 3) << dialogs->Messages()[0].Text.toStdString();
+    EXPECT_TRUE(paragraphs[1].contains(bad[0]) && !paragraphs[1].contains(bad[1]));
+    EXPECT_TRUE(paragraphs[2].contains(bad[1]));
+}
+
 TEST(CompareOutputs, PrintGoesToThePdfFileOfThePrinterSetUp) {
     if (!HavePdfTools())
         GTEST_SKIP() << "no pdftotext";

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -172,6 +174,24 @@ QStringList ComboItems(QFileDialog* fd) {
         for (int i = 0; i < combo->count(); ++i)
             items << combo->itemText(i);
     return items;
+}
+
+// The set-up chooses printer, paper and orientation: it offers no page range or page set, which
+// printing would ignore (a report prints all its pages), also when shown again.
+TEST(RealPrinterSetup, OffersNoPrintRangeThatPrintingWouldIgnore) {
+    QPrinter printer;
+    QPrintDialog dialog(&printer);
+    ConfigurePrinterSetup(dialog);
+    for (int showing = 0; showing < 2; ++showing) {
+        dialog.show();
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Printer Setup"));
+        for (const char* name : {"gbPrintRange", "pageSetCombo"}) {
+            auto* widget = dialog.findChild<QWidget*>(QLatin1String(name));
+            ASSERT_NE(widget, nullptr) << name << " is no longer in the system's dialog";
+            EXPECT_TRUE(widget->isHidden()) << name << ", showing " << showing;
+        }
+        dialog.hide();
+    }
 }
 
 TEST(RealFileDialog, SaveDialogShowsItsSettingsAndAppendsTheDefaultExtension) {
