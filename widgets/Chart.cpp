@@ -14,14 +14,17 @@
 #include <QStyleOptionFocusRect>
 #include <QTimer>
 #include <QVariantAnimation>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
 constexpr int DragThreshold = 4;       // a press that moves less than this is a click, not a rectangle
 constexpr double MinZoomSpan = 1e-3;   // seconds or newtons: the narrowest view a zoom gives
 constexpr double KeyZoomFactor = 2;    // + halves both spans of the view, - doubles them
+constexpr double WheelZoomFactor = 1.25; // one notch of the mouse wheel
 constexpr double KeyScrollShare = 0.1; // an arrow key moves the view by a tenth of its span
 constexpr double CursorGrip = 5;       // pixels either side of a cursor that pick it up
 
@@ -92,7 +95,8 @@ struct TChart::TImpl {
         const QRectF r = Animation.endValue().toRectF();
         return {r.left(), r.right(), r.top(), r.bottom()};
     }
-    void ZoomBy(double factor);
+    // Around the view's centre, or keeping the point under `anchor` (pixels) where it is.
+    void ZoomBy(double factor, std::optional<QPointF> anchor = std::nullopt);
     void ScrollBy(double xShare, double yShare);
     qsizetype Nearest(double x) const;
     double PixelX(double x) const {
@@ -294,9 +298,9 @@ void TChart::TImpl::Scroll(QPoint delta) {
     SetView({now.XMin + dx, now.XMax + dx, now.YMin + dy, now.YMax + dy});
 }
 
-// Around the view's centre; not narrower than the zoom limit, and zooming out stops at the
-// whole test.
-void TChart::TImpl::ZoomBy(double factor) {
+// Around the view's centre or an anchor; not narrower than the zoom limit, and zooming out
+// stops at the whole test.
+void TChart::TImpl::ZoomBy(double factor, std::optional<QPointF> anchor) {
     ApplyData();
     const TGraphRange now = Target();
     const auto span = [&](double lo, double hi, double full) {
@@ -309,10 +313,16 @@ void TChart::TImpl::ZoomBy(double factor) {
         ZoomOut();
         return;
     }
-    const double x = (now.XMin + now.XMax) / 2, y = (now.YMin + now.YMax) / 2;
+    // Where the anchor lies in the view (0 to 1 from the left and from the top) stays.
+    double rx = 0.5, ry = 0.5;
+    if (anchor && Last.Plot.width() > 0 && Last.Plot.height() > 0) {
+        rx = std::clamp((anchor->x() - Last.Plot.left()) / Last.Plot.width(), 0.0, 1.0);
+        ry = std::clamp((anchor->y() - Last.Plot.top()) / Last.Plot.height(), 0.0, 1.0);
+    }
+    const double x = now.XMin + rx * (now.XMax - now.XMin), y = now.YMax - ry * (now.YMax - now.YMin);
     Animation.stop();
     Zoomed = true;
-    SetView({x - xSpan / 2, x + xSpan / 2, y - ySpan / 2, y + ySpan / 2});
+    SetView({x - rx * xSpan, x + (1 - rx) * xSpan, y - (1 - ry) * ySpan, y + ry * ySpan});
 }
 
 void TChart::TImpl::ScrollBy(double xShare, double yShare) {
@@ -322,6 +332,16 @@ void TChart::TImpl::ScrollBy(double xShare, double yShare) {
     Animation.stop();
     Zoomed = true;
     SetView({now.XMin + dx, now.XMax + dx, now.YMin + dy, now.YMax + dy});
+}
+
+void TChart::wheelEvent(QWheelEvent* event) {
+    const int notches = event->angleDelta().y() / 120;
+    if (notches == 0 || Impl->Series.Count() == 0) {
+        event->ignore();
+        return;
+    }
+    Impl->ZoomBy(std::pow(WheelZoomFactor, -notches), event->position());
+    event->accept();
 }
 
 TChart::TChart(QWidget* parent) : QFrame(parent), Impl(std::make_unique<TImpl>(*this)) {

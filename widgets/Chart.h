@@ -119,6 +119,9 @@ protected:
     // With the focus (click or Tab): + and - zoom around the centre, the arrow keys scroll by a
     // tenth of the view, Home and 0 go back to the whole test.
     void keyPressEvent(QKeyEvent* event) override;
+    // The mouse wheel zooms about the pointer: each notch away from you narrows both spans by
+    // 1.25, towards you widens them up to the whole test.
+    void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QTest>
+#include <QWheelEvent>
 #include <QVBoxLayout>
 #include <functional>
 #include <gtest/gtest.h>
@@ -197,6 +198,36 @@ TEST(DeepZoom, EveryLevelKeepsTwoLabelsOnBothAxes) {
             return; // the zoom limit is reached
     }
     ADD_FAILURE() << "the zoom limit was never reached";
+}
+
+// The wheel zooms about the pointer: the sample under it stays under it; back out, the whole test.
+TEST(WheelZoom, KeepsThePointUnderThePointerAndReturnsToTheWholeTest) {
+    TChart chart;
+    chart.ZoomAnimationMs = 0;
+    for (int i = 0; i < 1000; ++i)
+        chart.GetSeries(0).AddXY(i / 10.0, Sawtooth(i));
+    chart.resize(449, 400);
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    chart.RefreshNow();
+    const TChart::TRange full = chart.ViewRange();
+    const qsizetype sample = 700; // right of the centre
+    const QPointF pointer(chart.PointPixelX(sample), chart.height() / 2.0);
+    const auto turn = [&](int notches) {
+        QWheelEvent wheel(pointer, chart.mapToGlobal(pointer), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&chart, &wheel);
+        chart.RefreshNow();
+    };
+    turn(1);
+    const TChart::TRange in = chart.ViewRange();
+    EXPECT_NEAR(in.XMax - in.XMin, (full.XMax - full.XMin) / 1.25, 1e-9);
+    EXPECT_NEAR(chart.PointPixelX(sample), pointer.x(), 1.0) << "the sample stays under the pointer";
+    EXPECT_TRUE(chart.IsZoomed());
+    turn(-1);
+    EXPECT_EQ(chart.ViewRange().XMin, full.XMin);
+    EXPECT_EQ(chart.ViewRange().XMax, full.XMax);
+    EXPECT_FALSE(chart.IsZoomed());
 }
 
 struct TKeyCase {
