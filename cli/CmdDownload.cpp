@@ -145,13 +145,16 @@ int RunDownload(const QStringList& args) {
     for (;;) {
         incomingData.Reset(); // before reading: input after the reads sets it again
         const TSensorPump::TOutcome outcome = pump.Pump();
-        if (answering && outcome.BytesTaken > 0 && options.TimeOut)
-            deadline = Clock::now() + *options.TimeOut;
+        // In the answer a silence is bounded even without --timeout: a sensor that stopped
+        // sending in the middle has stopped, as the wizard decides too.
+        const std::chrono::milliseconds silence =
+            options.TimeOut.value_or(std::chrono::seconds(AnswerSilenceSeconds));
+        if (answering && outcome.BytesTaken > 0)
+            deadline = Clock::now() + silence;
         if (outcome.Result == TResult::SendCommand) {
             port.WriteString(TSensorConversation::Command);
             answering = true;
-            if (options.TimeOut)
-                deadline = Clock::now() + *options.TimeOut;
+            deadline = Clock::now() + silence;
             continue;
         }
         if (outcome.Result == TResult::Finished)
@@ -174,16 +177,15 @@ int RunDownload(const QStringList& args) {
         if (!outcome.Drained)
             continue;
         int waitMs = -1;
-        if (options.TimeOut) {
+        if (options.TimeOut || answering) {
             const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
             if (left.count() <= 0) {
                 progress.End();
                 port.ClosePort();
                 PrintError(
                     answering
-                        ? QStringLiteral("The Pedal Effort Sensor on serial port \"%1\" sent nothing for "
-                                         "%2 seconds in the middle of its answer.")
-                              .arg(portName, SecondsText(*options.TimeOut))
+                        ? SilentSensorMessage(portName, SecondsText(options.TimeOut.value_or(
+                                                            std::chrono::seconds(AnswerSilenceSeconds))))
                         : QStringLiteral("No Pedal Effort Sensor answered on serial port \"%1\" within "
                                          "%2 seconds.  Switch the sensor on, and check the serial port.")
                               .arg(portName, SecondsText(*options.TimeOut)));

@@ -77,6 +77,8 @@ TDownloadWizard::TDownloadWizard(QWidget* parent)
     PumpAgain.setSingleShot(true);
     PumpAgain.setInterval(0);
     connect(&PumpAgain, &QTimer::timeout, this, &TDownloadWizard::Pump);
+    AnswerSilence.setSingleShot(true);
+    connect(&AnswerSilence, &QTimer::timeout, this, &TDownloadWizard::SensorFellSilent);
     ConnectEvents();
 }
 
@@ -187,6 +189,7 @@ void TDownloadWizard::EnterState(TState state) {
 
 void TDownloadWizard::StopLine() {
     PumpAgain.stop();
+    AnswerSilence.stop();
     if (IncomingDataNotifier)
         IncomingDataNotifier->setEnabled(false);
     ComPort.ClosePort();
@@ -199,6 +202,8 @@ void TDownloadWizard::Pump() {
     // notifier, so no byte is left waiting while the wizard sleeps.
     IncomingData.Reset();
     const TSensorPump::TOutcome outcome = SensorPump.Pump(BytesBetweenEventTurns);
+    if (FState == TState::Downloading && outcome.BytesTaken > 0)
+        AnswerSilence.start(AnswerSilenceMs);
     switch (outcome.Result) {
     case TResult::NeedMore:
         ShowSamplesReceived();
@@ -211,6 +216,7 @@ void TDownloadWizard::Pump() {
         SamplesShown = UINT32_MAX;
         ShowSamplesReceived();
         EnterState(TState::Downloading);
+        AnswerSilence.start(AnswerSilenceMs);
         // The answer may already be waiting behind the prompt.
         PumpAgain.start();
         return;
@@ -307,6 +313,16 @@ void TDownloadWizard::FormClose(bool accepted) {
 void TDownloadWizard::InvalidDataReceived() {
     StopLine();
     WizardMessageBox(InvalidDataMessage(), mb::OK | mb::IconError);
+    done(QDialog::Rejected);
+}
+
+void TDownloadWizard::SensorFellSilent() {
+    if (FState != TState::Downloading)
+        return;
+    StopLine();
+    WizardMessageBox(SilentSensorMessage(ComPortName(static_cast<uint32_t>(ui->cbSerialPort->currentIndex() + 1)),
+                                         QString::number(AnswerSilenceMs / 1000.0)),
+                     mb::OK | mb::IconError);
     done(QDialog::Rejected);
 }
 

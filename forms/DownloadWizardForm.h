@@ -14,6 +14,7 @@
 #include "comm/Event.h"
 #include "data/Tarvixdata.h"
 #include "sensor/SensorConversation.h"
+#include "sensor/DownloadMessages.h"
 #include "sensor/SensorPump.h"
 
 #include <QDialog>
@@ -53,6 +54,10 @@ public:
     void bbCancelClick();
     void bbFinishClick();
 
+    // How long a silence in the middle of the answer may last (AnswerSilenceSeconds; tests
+    // shorten it).
+    int AnswerSilenceMs = AnswerSilenceSeconds * 1000;
+
     // Test duration text: (count - 1) / rate seconds as a figure; "0.0" without samples.
     static QString TestDurationText(const TTarvixData& data);
 
@@ -86,6 +91,8 @@ private:
     TEvent IncomingData{TEvent::ermManual};
     QSocketNotifier* IncomingDataNotifier = nullptr; // child of the form
     QTimer PumpAgain;                                // single-shot, zero interval
+    QTimer AnswerSilence; // single-shot: restarted by every byte of the answer
+    void SensorFellSilent();
     TState FState = TState::SelectPort;
     uint32_t SamplesShown = UINT32_MAX;
 };

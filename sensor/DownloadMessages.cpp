@@ -51,6 +51,13 @@ QString InvalidDataMessage() {
         "communication transfer error, please retry download again.");
 }
 
+QString SilentSensorMessage(const QString& portName, const QString& seconds) {
+    return QStringLiteral("The Pedal Effort Sensor on serial port \"%1\" sent nothing for %2 seconds in the "
+                          "middle of its answer.  The samples received so far are not kept; switch the sensor "
+                          "off and on, and retry download again.")
+        .arg(portName, seconds);
+}
+
 QString ConnectionLostMessage(const QString& portName, uint32_t errorCode) {
     return QStringLiteral("The connection to the Pedal Effort Sensor on serial port \"") + portName +
            QStringLiteral("\" was lost (") +

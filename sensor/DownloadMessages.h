@@ -16,5 +16,11 @@ QString OpenPortFailureMessage(const QString& portName, const QString& devicePat
 QString PortPermissionHint(const QString& devicePath);
 // The sensor's answer was refused (too long, not a number, or damaged on the way).
 QString InvalidDataMessage();
+// A sensor that stops sending in the middle of its answer has stopped: after this many seconds
+// without a byte the wizard gives up, and so does tarvix-cli download without --timeout.
+inline constexpr int AnswerSilenceSeconds = 10;
+// "The Pedal Effort Sensor on serial port "COM5" sent nothing for 10 seconds in the middle of
+// its answer." and that what came is not kept.
+QString SilentSensorMessage(const QString& portName, const QString& seconds);
 // The port's reader or writer ended with errorCode (an errno value) during the download.
 QString ConnectionLostMessage(const QString& portName, uint32_t errorCode);

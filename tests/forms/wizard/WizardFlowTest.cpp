@@ -364,6 +364,23 @@ TEST_F(WizardFlow, CancelWhileASensorHasStoppedMidAnswerClosesAtTheNextPoll) {
     ExpectKeptTest();
 }
 
+// A sensor that falls silent in the middle of its answer: after the silence allowed the wizard
+// says so, keeps nothing and closes, instead of showing "Downloading…" for ever.
+TEST_F(WizardFlow, ASensorSilentMidAnswerIsGivenUpAfterTheSilenceAllowed) {
+    TSimulatorProcess sim({"--count", "50", "--stop-after", "30"});
+    Connect(sim);
+    DownloadWizard->AnswerSilenceMs = 300;
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectMessage(mb::IdOk);
+    EXPECT_EQ(RunDownload(ChooseCom5AndNext), QDialog::Rejected);
+    DownloadWizard->AnswerSilenceMs = AnswerSilenceSeconds * 1000;
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_TRUE(dialogs->Messages()[0].Text.contains(QStringLiteral("sent nothing for 0.3 seconds in the middle")))
+        << dialogs->Messages()[0].Text.toStdString();
+    EXPECT_FALSE(DownloadWizard->DownloadedData().HasTest);
+    ExpectKeptTest();
+}
+
 // A backlog that piled up while the window was busy is worked off in slices: the window gets
 // turns between them (a zero-interval timer keeps ticking), and Cancel taken in such a turn
 // ends the download there, with the rest of the backlog unread.
