@@ -370,7 +370,8 @@ double Rounded(double value, int decimals) {
 // point, no grouping, absent empty).
 enum class TCells { Display, Clipboard, Csv };
 
-TTextTable Format(const std::vector<TSheetRow>& sheet, TForceUnit unit, const TProfile* profile, TCells form) {
+TTextTable Format(const std::vector<TSheetRow>& sheet, TForceUnit unit, const TProfile* profile,
+                  TCells form) {
     std::vector<TCompareColumn> columns;
     for (const TCompareColumn& c : CompareColumns())
         columns.push_back(InUnit(c, unit));
@@ -396,7 +397,8 @@ TTextTable Format(const std::vector<TSheetRow>& sheet, TForceUnit unit, const TP
             else if (form == TCells::Csv)
                 cells << QString::number(Rounded(*v, decimals), 'f', decimals);
             else
-                cells << (form == TCells::Clipboard ? plain : QLocale()).toString(Rounded(*v, decimals), 'f', decimals);
+                cells << (form == TCells::Clipboard ? plain : QLocale())
+                             .toString(Rounded(*v, decimals), 'f', decimals);
         }
         if (row.Test) {
             cells << row.Test->SerialNoText()

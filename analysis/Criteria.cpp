@@ -530,13 +530,14 @@ TProfileResult LoadProfile(const QString& path, TProfile& profile) {
         if (!file.open(QIODevice::ReadOnly))
             return TProfileResult::Failure(TProfileCode::ReadFailed, 0, file.errorString());
         bytes = file.readAll();
-    } else if (const toolkit::TOpenResult read = toolkit::ReadRegularFile(path, MaxProfileBytes, bytes); !read) {
+    } else if (const toolkit::TOpenResult read = toolkit::ReadRegularFile(path, MaxProfileBytes, bytes);
+               !read) {
         // Profiles are small: a huge file is no profile; a FIFO or device is refused, not waited on.
-        return TProfileResult::Failure(TProfileCode::ReadFailed, read.Error,
-                                       read.Code == toolkit::TOpenCode::TooLarge
-                                           ? QStringLiteral("the file is too large for a profile (over %1 bytes)")
-                                                 .arg(MaxProfileBytes)
-                                           : read.Detail);
+        return TProfileResult::Failure(
+            TProfileCode::ReadFailed, read.Error,
+            read.Code == toolkit::TOpenCode::TooLarge
+                ? QStringLiteral("the file is too large for a profile (over %1 bytes)").arg(MaxProfileBytes)
+                : read.Detail);
     }
     return ParseProfile(bytes, path, profile);
 }

@@ -195,10 +195,9 @@ bool IsSameFile(const QString& a, const QString& b) {
 }
 
 int ReportWriteFailure(const TWriteResult& result, const QString& doing, const QString& out) {
-    PrintError(FailureText(out,
-                           result.Code == TWriteCode::OutOfMemory ? NoMemoryMessage(doing, out)
-                                                                  : WriteFailureMessage(out),
-                           result.Reason()));
+    PrintError(FailureText(
+        out, result.Code == TWriteCode::OutOfMemory ? NoMemoryMessage(doing, out) : WriteFailureMessage(out),
+        result.Reason()));
     return ExitCodeOf(result.Code);
 }
 
@@ -215,12 +214,14 @@ int FindProfileOption(const QString& command, const QString& name,
 
 int RefuseOutputOverInput(const QString& command, const QString& in, const QString& out) {
     // A test's details beside it are read with it: replacing them would lose them.
-    const QString what = IsSameFile(in, out)                 ? QStringLiteral("is the input file")
-                         : IsSameFile(TestRecordPath(in), out) ? QStringLiteral("holds the test details of an input")
-                                                               : QString();
+    const QString what = IsSameFile(in, out) ? QStringLiteral("is the input file")
+                         : IsSameFile(TestRecordPath(in), out)
+                             ? QStringLiteral("holds the test details of an input")
+                             : QString();
     if (what.isEmpty())
         return ExitOk;
-    PrintError(QStringLiteral("tarvix-cli: %1: the output \"%2\" %3; nothing was written").arg(command, out, what));
+    PrintError(
+        QStringLiteral("tarvix-cli: %1: the output \"%2\" %3; nothing was written").arg(command, out, what));
     return ExitUsage;
 }
 
@@ -228,8 +229,9 @@ int RefuseOutputOverProfile(const QString& command, const std::optional<analysis
                             const QString& out) {
     if (!profile || !IsSameFile(profile->Path, out))
         return ExitOk;
-    PrintError(QStringLiteral("tarvix-cli: %1: the output \"%2\" is the criteria profile; nothing was written")
-                   .arg(command, out));
+    PrintError(
+        QStringLiteral("tarvix-cli: %1: the output \"%2\" is the criteria profile; nothing was written")
+            .arg(command, out));
     return ExitUsage;
 }
 

@@ -135,8 +135,9 @@ TTestRecord RecordForNewFile(TTestRecord record, bool dataChanged, const QString
                                             "recorded (recorded SHA-256 %2)")
                                  .arg(fromFile.isEmpty() ? QStringLiteral("a downloaded test") : fromFile,
                                       record.PedSha256.isEmpty() ? QStringLiteral("none") : record.PedSha256);
-        record.DataChangedBefore =
-            record.DataChangedBefore.isEmpty() ? note : record.DataChangedBefore + QStringLiteral("; ") + note;
+        record.DataChangedBefore = record.DataChangedBefore.isEmpty()
+                                       ? note
+                                       : record.DataChangedBefore + QStringLiteral("; ") + note;
     }
     record.PedSha256 = newSha256;
     return record;
@@ -208,7 +209,8 @@ TRecordReadResult LoadTestRecord(const QString& pedPath, TTestRecord& record) {
     // A record is a few hundred bytes; a huge file there is no record and is not read into memory,
     // and a FIFO or device there is refused rather than waited on.
     QByteArray json;
-    const toolkit::TOpenResult read = toolkit::ReadRegularFile(TestRecordPath(pedPath), MaxTestRecordBytes, json);
+    const toolkit::TOpenResult read =
+        toolkit::ReadRegularFile(TestRecordPath(pedPath), MaxTestRecordBytes, json);
     switch (read.Code) {
     case toolkit::TOpenCode::Ok:
         break;

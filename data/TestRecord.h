@@ -28,7 +28,7 @@ struct TTestRecord {
     QString Site;
     std::optional<double> AmbientTemperatureC;
     QString Notes;
-    QString PedSha256;   // lower-case hex of the PED file's bytes
+    QString PedSha256; // lower-case hex of the PED file's bytes
     // Set when this file was written from a test whose data no longer matched its details:
     // which file that was and the hash its details had recorded.
     QString DataChangedBefore;

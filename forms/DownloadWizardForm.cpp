@@ -320,9 +320,10 @@ void TDownloadWizard::SensorFellSilent() {
     if (FState != TState::Downloading)
         return;
     StopLine();
-    WizardMessageBox(SilentSensorMessage(ComPortName(static_cast<uint32_t>(ui->cbSerialPort->currentIndex() + 1)),
-                                         QString::number(AnswerSilenceMs / 1000.0)),
-                     mb::OK | mb::IconError);
+    WizardMessageBox(
+        SilentSensorMessage(ComPortName(static_cast<uint32_t>(ui->cbSerialPort->currentIndex() + 1)),
+                            QString::number(AnswerSilenceMs / 1000.0)),
+        mb::OK | mb::IconError);
     done(QDialog::Rejected);
 }
 

@@ -13,8 +13,8 @@
 #include "comm/ComPort.h"
 #include "comm/Event.h"
 #include "data/Tarvixdata.h"
-#include "sensor/SensorConversation.h"
 #include "sensor/DownloadMessages.h"
+#include "sensor/SensorConversation.h"
 #include "sensor/SensorPump.h"
 
 #include <QDialog>
@@ -91,7 +91,7 @@ private:
     TEvent IncomingData{TEvent::ermManual};
     QSocketNotifier* IncomingDataNotifier = nullptr; // child of the form
     QTimer PumpAgain;                                // single-shot, zero interval
-    QTimer AnswerSilence; // single-shot: restarted by every byte of the answer
+    QTimer AnswerSilence;                            // single-shot: restarted by every byte of the answer
     void SensorFellSilent();
     TState FState = TState::SelectPort;
     uint32_t SamplesShown = UINT32_MAX;

@@ -98,11 +98,13 @@ void TMain::SetUpControls() {
     bbFitForceAxis = new QToolButton(ui->cGraph);
     bbFitForceAxis->setObjectName(QStringLiteral("bbFitForceAxis"));
     bbFitForceAxis->setText(QStringLiteral("Fit force axis"));
-    bbFitForceAxis->setToolTip(QStringLiteral("The test's forces leave the scale: fit the force axis to the test "
-                                              "(Fit Force Axis to Test in the graph's popup menu)"));
+    bbFitForceAxis->setToolTip(
+        QStringLiteral("The test's forces leave the scale: fit the force axis to the test "
+                       "(Fit Force Axis to Test in the graph's popup menu)"));
     bbFitForceAxis->setCursor(Qt::ArrowCursor);
     bbFitForceAxis->hide();
-    connect(bbFitForceAxis, &QToolButton::clicked, pmGraph_FitForceAxis, [this] { pmGraph_FitForceAxis->setChecked(true); });
+    connect(bbFitForceAxis, &QToolButton::clicked, pmGraph_FitForceAxis,
+            [this] { pmGraph_FitForceAxis->setChecked(true); });
     // The table's shortcuts work while it has the focus.
     table.addAction(ui->pmDataTable_Copy);
     table.addAction(ui->pmDataTable_SelectAll);

@@ -208,7 +208,7 @@ private:
 
     // Test details (MainFormDetails.cpp).
     void SetUpDetails();
-    QAction* acTestDetails = nullptr; // "Test Details…" in the popup menus, Ctrl+T
+    QAction* acTestDetails = nullptr;      // "Test Details…" in the popup menus, Ctrl+T
     void ShowTestRecordState();            // the warning line and the Details button
     QString TestFileSha256;                // of the PED file when opened or saved; empty until then
     bool RecordMismatch = false;           // the details were recorded for other data

@@ -99,7 +99,8 @@ void TMain::ApplyTestDetails(const TTestRecord& record) {
     // The record must describe the data on display. When another program changed the file since
     // it was opened, stamping it with the new file's hash would vouch for data nobody has seen.
     if (FileSha256(path).value_or(QString()) != TestFileSha256) {
-        const int answer = ApplicationMessageBox(this, ChangedOnDiskText.arg(path), mb::YesNoCancel | mb::IconWarning);
+        const int answer =
+            ApplicationMessageBox(this, ChangedOnDiskText.arg(path), mb::YesNoCancel | mb::IconWarning);
         if (answer == mb::IdYes)
             bbSaveAsClick(); // the test shown, with these details, as a new file
         else if (answer == mb::IdNo)

@@ -227,8 +227,9 @@ void TPrint::bbPrintClick() {
         if (SetupFileName.isEmpty() && !test.isEmpty()) {
             const QString last = PdfDialog.FileName;
             const QString name = test + QStringLiteral(".pdf");
-            PdfDialog.FileName = last.contains(QLatin1Char('/')) ? QFileInfo(last).absolutePath() + QLatin1Char('/') + name
-                                                                 : name;
+            PdfDialog.FileName = last.contains(QLatin1Char('/'))
+                                     ? QFileInfo(last).absolutePath() + QLatin1Char('/') + name
+                                     : name;
         }
         if (!PdfDialog.Execute(this))
             return;

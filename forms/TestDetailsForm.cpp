@@ -6,12 +6,12 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QValidator>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace {
 

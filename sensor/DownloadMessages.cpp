@@ -52,9 +52,10 @@ QString InvalidDataMessage() {
 }
 
 QString SilentSensorMessage(const QString& portName, const QString& seconds) {
-    return QStringLiteral("The Pedal Effort Sensor on serial port \"%1\" sent nothing for %2 seconds in the "
-                          "middle of its answer.  The samples received so far are not kept; switch the sensor "
-                          "off and on, and retry download again.")
+    return QStringLiteral(
+               "The Pedal Effort Sensor on serial port \"%1\" sent nothing for %2 seconds in the "
+               "middle of its answer.  The samples received so far are not kept; switch the sensor "
+               "off and on, and retry download again.")
         .arg(portName, seconds);
 }
 

@@ -21,12 +21,12 @@
 
 namespace {
 
-constexpr int DragThreshold = 4;       // a press that moves less than this is a click, not a rectangle
-constexpr double MinZoomSpan = 1e-3;   // seconds or newtons: the narrowest view a zoom gives
-constexpr double KeyZoomFactor = 2;    // + halves both spans of the view, - doubles them
+constexpr int DragThreshold = 4;         // a press that moves less than this is a click, not a rectangle
+constexpr double MinZoomSpan = 1e-3;     // seconds or newtons: the narrowest view a zoom gives
+constexpr double KeyZoomFactor = 2;      // + halves both spans of the view, - doubles them
 constexpr double WheelZoomFactor = 1.25; // one notch of the mouse wheel
-constexpr double KeyScrollShare = 0.1; // an arrow key moves the view by a tenth of its span
-constexpr double CursorGrip = 5;       // pixels either side of a cursor that pick it up
+constexpr double KeyScrollShare = 0.1;   // an arrow key moves the view by a tenth of its span
+constexpr double CursorGrip = 5;         // pixels either side of a cursor that pick it up
 
 QRectF AsRect(const TGraphRange& r) {
     return QRectF(QPointF(r.XMin, r.YMin), QPointF(r.XMax, r.YMax));

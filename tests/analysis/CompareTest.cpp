@@ -200,13 +200,15 @@ TEST(CompareTable, NamesEachTestsSensorAndDownloadAndTheJudgingProfile) {
     ASSERT_TRUE(toolkit::TryEncodeDate(2024, 6, 3, date));
     ASSERT_TRUE(toolkit::TryEncodeTime(9, 15, 0, 0, time));
     record.DownloadTime = date + time;
-    const std::vector<analysis::TCompareTest> tests{analysis::MakeCompareTest(record, QStringLiteral("/x/a.PED"))};
+    const std::vector<analysis::TCompareTest> tests{
+        analysis::MakeCompareTest(record, QStringLiteral("/x/a.PED"))};
     analysis::TProfile profile;
     ASSERT_TRUE(analysis::ParseProfile(
         R"({"name": "Bay 2 limits", "rules": [{"metric": "peak", "comparison": "<=", "limit": 500, "unit": "N"}]})",
         QStringLiteral("p.json"), profile));
     const analysis::TTextTable table = analysis::CompareTable(tests, {}, &profile);
-    const QStringList csv = QString::fromUtf8(analysis::CompareCsv(tests, {}, &profile)).split(QStringLiteral("\r\n"));
+    const QStringList csv =
+        QString::fromUtf8(analysis::CompareCsv(tests, {}, &profile)).split(QStringLiteral("\r\n"));
     for (const QStringList& heading : {table.Heading, csv[0].split(QLatin1Char(','))}) {
         EXPECT_TRUE(heading.contains(QStringLiteral("Serial No.")));
         EXPECT_TRUE(heading.contains(QStringLiteral("Downloaded")));
@@ -214,10 +216,12 @@ TEST(CompareTable, NamesEachTestsSensorAndDownloadAndTheJudgingProfile) {
     }
     const QStringList row = csv[1].split(QLatin1Char(','));
     EXPECT_EQ(row.value(table.Heading.indexOf(QStringLiteral("Serial No."))), QStringLiteral("00042"));
-    EXPECT_EQ(row.value(table.Heading.indexOf(QStringLiteral("Downloaded"))), QStringLiteral("2024-06-03T09:15:00"));
+    EXPECT_EQ(row.value(table.Heading.indexOf(QStringLiteral("Downloaded"))),
+              QStringLiteral("2024-06-03T09:15:00"));
     EXPECT_EQ(row.last(), QStringLiteral("Pass"));
     EXPECT_EQ(table.Rows[0][table.Heading.indexOf(QStringLiteral("Downloaded"))],
-              toolkit::DateTimeToStr(record.DownloadTime)) << "the window's is the locale's";
+              toolkit::DateTimeToStr(record.DownloadTime))
+        << "the window's is the locale's";
 }
 
 TEST(CompareLoad, FolderGivesItsPedFilesInNameOrderAndListsTheBadOneWithItsReason) {

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 

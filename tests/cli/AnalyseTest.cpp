@@ -112,7 +112,6 @@ TRun RunTool(const QString& program, const QStringList& args, const QByteArray& 
     return r;
 }
 
-
 TEST_P(Analyse, ExitsWithTheWorstVerdictAndReportsEveryReadableFile) {
     const TAnalyseCase& c = GetParam();
     const QStringList args = Write(c.Files, c.Rules);

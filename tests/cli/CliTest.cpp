@@ -237,7 +237,8 @@ TEST_F(Cli, HelpListsDetailsUnderReportOnly) {
     EXPECT_TRUE(usageOf(QStringLiteral("report")).contains(QStringLiteral("--details")));
     EXPECT_FALSE(usageOf(QStringLiteral("graph")).contains(QStringLiteral("--details")));
     const QString in = write(QStringLiteral("in.PED"), Golden);
-    EXPECT_EQ(runCli({QStringLiteral("graph"), in, dir.filePath(QStringLiteral("g.png")), QStringLiteral("--details")})
+    EXPECT_EQ(runCli({QStringLiteral("graph"), in, dir.filePath(QStringLiteral("g.png")),
+                      QStringLiteral("--details")})
                   .exitCode,
               64);
 }

@@ -13,7 +13,6 @@
 
 namespace {
 
-
 // A press to peakN newtons after `lead` samples without force, at 10 samples a second.
 QByteArray PressPed(int peakN, int lead) {
     TTarvixData record;

@@ -74,9 +74,10 @@ TEST(OutOfMemory, AHugeAnnouncedTestGivesOurMessageAndItsExitCode) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
     EXPECT_EQ(WEXITSTATUS(status), 13);
-    EXPECT_EQ(ReadAll(errPath).toStdString(), "tarvix-cli: " + path.toStdString() +
-                                                  ": Cannot allocate memory\nNot enough memory to open the file \"" +
-                                                  path.toStdString() + "\".\n");
+    EXPECT_EQ(ReadAll(errPath).toStdString(),
+              "tarvix-cli: " + path.toStdString() +
+                  ": Cannot allocate memory\nNot enough memory to open the file \"" + path.toStdString() +
+                  "\".\n");
 }
 
 // Long commands tell their progress on standard error when it is a terminal, and clear it

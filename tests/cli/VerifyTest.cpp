@@ -103,12 +103,12 @@ TEST(InfoWithDetails, PrintsTheFieldsAfterTheTestAndWhetherTheyMatch) {
     const TTextRun with = RunText({QStringLiteral("info"), path});
     ASSERT_EQ(with.Exit, 0);
     EXPECT_TRUE(with.Out.startsWith(without.Out)) << "the test's own lines stay as they are";
-    EXPECT_EQ(
-        with.Out.mid(without.Out.size()).toStdString(),
-        QStringLiteral("Test details: %1.json\nMake: Volvo\nOdometer (km): 81000\nOperator: Ann\n"
-                       "Recorded SHA-256: %2\nTest data: matches its details\n")
-            .arg(path, QString::fromLatin1(QCryptographicHash::hash(GoodPed, QCryptographicHash::Sha256).toHex()))
-            .toStdString());
+    EXPECT_EQ(with.Out.mid(without.Out.size()).toStdString(),
+              QStringLiteral("Test details: %1.json\nMake: Volvo\nOdometer (km): 81000\nOperator: Ann\n"
+                             "Recorded SHA-256: %2\nTest data: matches its details\n")
+                  .arg(path, QString::fromLatin1(
+                                 QCryptographicHash::hash(GoodPed, QCryptographicHash::Sha256).toHex()))
+                  .toStdString());
 }
 
 struct ReportCase {

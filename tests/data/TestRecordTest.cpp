@@ -136,7 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         TLineTextCase{"OneLine", QStringLiteral("front axle"), QStringLiteral("Notes: front axle")},
         TLineTextCase{"ForgedStatusLineIsIndented", QStringLiteral("ok\nTest data: matches its details"),
                       QStringLiteral("Notes: ok\n    Test data: matches its details")},
-        TLineTextCase{"CarriageReturnsToo", QStringLiteral("a\r\nb\rc"), QStringLiteral("Notes: a\n    b\n    c")},
+        TLineTextCase{"CarriageReturnsToo", QStringLiteral("a\r\nb\rc"),
+                      QStringLiteral("Notes: a\n    b\n    c")},
         TLineTextCase{"ControlCharactersShowAsReplacement", QStringLiteral("a\x1b[2Kb\u2028c"),
                       QStringLiteral("Notes: a\uFFFD[2Kb\uFFFDc")}),
     [](const testing::TestParamInfo<TLineTextCase>& info) { return std::string(info.param.name); });
@@ -144,9 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct TNewFileCase {
     const char* name;
     bool DataChanged;
-    QString Before;  // DataChangedBefore of the shown record
-    QString From;    // the file the shown data came from
-    QString Note;    // DataChangedBefore written; empty for none
+    QString Before; // DataChangedBefore of the shown record
+    QString From;   // the file the shown data came from
+    QString Note;   // DataChangedBefore written; empty for none
 };
 
 class NewFile : public testing::TestWithParam<TNewFileCase> {};

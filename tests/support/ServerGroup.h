@@ -14,8 +14,8 @@
 
 #include <cerrno>
 #include <csignal>
-#include <sys/syscall.h>
 #include <poll.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -316,7 +316,8 @@ TEST_P(DecimalInputTest, ReadsWhatTheLocaleWritesAndAPointOnly) {
         EXPECT_DOUBLE_EQ(value, c.value);
         // Shown again in the field, the value reads back as itself.
         double again = -99;
-        EXPECT_EQ(ReadDecimalInput(DecimalInputText(value, *c.locale), *c.locale, again), TDecimalInput::Number);
+        EXPECT_EQ(ReadDecimalInput(DecimalInputText(value, *c.locale), *c.locale, again),
+                  TDecimalInput::Number);
         EXPECT_DOUBLE_EQ(again, c.value);
     } else {
         EXPECT_EQ(value, -99) << "no value for a text that is none";

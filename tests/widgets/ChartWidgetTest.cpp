@@ -12,8 +12,8 @@
 #include <QPainter>
 #include <QScopeGuard>
 #include <QTest>
-#include <QWheelEvent>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -214,8 +214,8 @@ TEST(WheelZoom, KeepsThePointUnderThePointerAndReturnsToTheWholeTest) {
     const qsizetype sample = 700; // right of the centre
     const QPointF pointer(chart.PointPixelX(sample), chart.height() / 2.0);
     const auto turn = [&](int notches) {
-        QWheelEvent wheel(pointer, chart.mapToGlobal(pointer), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
-                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(pointer, chart.mapToGlobal(pointer), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(&chart, &wheel);
         chart.RefreshNow();
     };

@@ -3,23 +3,23 @@
 // Test Details dialog's recent operators and sites.
 #include "data/TestRecord.h"
 #include "files/TestRecordFile.h"
+#include "forms/Dialogs.h"
 #include "forms/Forms.h"
 #include "forms/MainForm.h"
-#include "forms/Dialogs.h"
 #include "forms/TestDetailsForm.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QDialogButtonBox>
-#include <QPushButton>
-#include <QTest>
 #include <QCryptographicHash>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -221,11 +221,11 @@ TEST_P(DetailsOfAReplacedFile, AreNeverStampedWithTheNewFilesHash) {
     EXPECT_EQ(Main->TestData.Samples.back() != int16_t(0xFFFC), c.Reopened);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Details, DetailsOfAReplacedFile,
-    testing::Values(TReplacedCase{"CancelKeepsTheDetailsInTheWindowOnly", mb::IdCancel, false},
-                    TReplacedCase{"NoOpensTheFileAsItIsNow", mb::IdNo, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Details, DetailsOfAReplacedFile,
+                         testing::Values(TReplacedCase{"CancelKeepsTheDetailsInTheWindowOnly", mb::IdCancel,
+                                                       false},
+                                         TReplacedCase{"NoOpensTheFileAsItIsNow", mb::IdNo, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Details, AreReachableFromTheWindowItselfOnceThereIsATest) {
     auto* action = Main->findChild<QAction*>(QStringLiteral("acTestDetails"));
@@ -260,9 +260,9 @@ TEST_F(Details, TheDialogOffersTheOperatorsAndSitesEnteredBefore) {
 struct TNumberCase {
     const char* name;
     QLocale::Language Language;
-    const char* Typed;                // keys typed into the temperature field
-    std::optional<double> Stored;     // the record's temperature after OK (when not refused)
-    bool Refused;                     // OK shows a message and the dialog stays
+    const char* Typed;            // keys typed into the temperature field
+    std::optional<double> Stored; // the record's temperature after OK (when not refused)
+    bool Refused;                 // OK shows a message and the dialog stays
 };
 
 class DetailsNumbers : public Details, public testing::WithParamInterface<TNumberCase> {};

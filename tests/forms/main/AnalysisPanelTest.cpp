@@ -12,9 +12,9 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QHeaderView>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -110,7 +110,8 @@ TEST(AnalysisPanel, ShowsApplicationsVerdictsAndCursorsThatFollowDragsAndTheTabl
     EXPECT_EQ(panel.VerdictLabel().text().toStdString(), "Verdict: Fail");
     ASSERT_EQ(panel.RulesList().topLevelItemCount(), 1);
     const QTreeWidgetItem& rule = *panel.RulesList().topLevelItem(0);
-    EXPECT_EQ(rule.text(0) + ' ' + rule.text(1) + ' ' + rule.text(2), "Fail: peak of each application ≤ 250 N");
+    EXPECT_EQ(rule.text(0) + ' ' + rule.text(1) + ' ' + rule.text(2),
+              "Fail: peak of each application ≤ 250 N");
     // However narrow the panel, the verdict and the limit are shown whole; the description gives way.
     QTreeWidget& list = panel.RulesList();
     list.setFixedWidth(list.fontMetrics().horizontalAdvance(QStringLiteral("Fail: ≤ 250 N peak")) + 40);
@@ -120,7 +121,8 @@ TEST(AnalysisPanel, ShowsApplicationsVerdictsAndCursorsThatFollowDragsAndTheTabl
             << rule.text(column).toStdString() << " is cut";
     EXPECT_LE(list.header()->sectionViewportPosition(2) + list.columnWidth(2), list.viewport()->width())
         << "the limit lies inside the list";
-    EXPECT_LT(list.columnWidth(1), list.fontMetrics().horizontalAdvance(rule.text(1))) << "the description gives way";
+    EXPECT_LT(list.columnWidth(1), list.fontMetrics().horizontalAdvance(rule.text(1)))
+        << "the description gives way";
     list.setMinimumWidth(0);
     list.setMaximumWidth(QWIDGETSIZE_MAX);
     EXPECT_EQ(chart.CurrentGraph().Overlay.Limits.size(), 1u);

@@ -24,8 +24,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 #include <fcntl.h>
+#include <memory>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -256,9 +256,8 @@ TEST_F(CupsPrint, ReportPrintedToTheQueueComesOutAsAPdfFile) {
     // cups-pdf writes into the PDF folder of the account's home, whatever HOME says, and names
     // the file after the job's title: a title of this run alone finds our file, and only what
     // this test made is removed again.
-    const QString token = QStringLiteral("tarvix-print-%1-%2")
-                              .arg(::getpid())
-                              .arg(QDateTime::currentMSecsSinceEpoch());
+    const QString token =
+        QStringLiteral("tarvix-print-%1-%2").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch());
     Main->UpdateCaption(QStringLiteral("/nowhere/%1.PED").arg(token));
     const TMadeFolder out(QString::fromLocal8Bit(getpwuid(getuid())->pw_dir) + "/PDF");
     ASSERT_TRUE(out.Exists()) << out.Path.toStdString();

@@ -375,7 +375,8 @@ TEST_F(WizardFlow, ASensorSilentMidAnswerIsGivenUpAfterTheSilenceAllowed) {
     EXPECT_EQ(RunDownload(ChooseCom5AndNext), QDialog::Rejected);
     DownloadWizard->AnswerSilenceMs = AnswerSilenceSeconds * 1000;
     ASSERT_EQ(dialogs->Messages().size(), 1u);
-    EXPECT_TRUE(dialogs->Messages()[0].Text.contains(QStringLiteral("sent nothing for 0.3 seconds in the middle")))
+    EXPECT_TRUE(
+        dialogs->Messages()[0].Text.contains(QStringLiteral("sent nothing for 0.3 seconds in the middle")))
         << dialogs->Messages()[0].Text.toStdString();
     EXPECT_FALSE(DownloadWizard->DownloadedData().HasTest);
     ExpectKeptTest();

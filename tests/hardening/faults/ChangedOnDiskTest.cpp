@@ -155,11 +155,12 @@ INSTANTIATE_TEST_SUITE_P(
         TChangedRow{"CutShortThenSavedOverIt", TChange::CutShort, TWriteCommand::SaveAs, true, false},
         TChangedRow{"DeletedThenSavedUnderItsName", TChange::Deleted, TWriteCommand::SaveAs, true, false},
         TChangedRow{"DeletedThenExported", TChange::Deleted, TWriteCommand::ExportCsv, true, false},
-        TChangedRow{"FolderDeletedThenSavedIntoIt", TChange::FolderDeleted, TWriteCommand::SaveAs, true, true},
+        TChangedRow{"FolderDeletedThenSavedIntoIt", TChange::FolderDeleted, TWriteCommand::SaveAs, true,
+                    true},
         TChangedRow{"FolderDeletedThenExportedIntoIt", TChange::FolderDeleted, TWriteCommand::ExportCsv, true,
                     true},
-        TChangedRow{"FolderReplacedByAFileThenSavedIntoIt", TChange::FolderReplacedByAFile, TWriteCommand::SaveAs,
-                    true, true}),
+        TChangedRow{"FolderReplacedByAFileThenSavedIntoIt", TChange::FolderReplacedByAFile,
+                    TWriteCommand::SaveAs, true, true}),
     [](const testing::TestParamInfo<TChangedRow>& info) { return std::string(info.param.Name); });
 
 // The opened file is damaged on disk and opened again: the message names the file and the
