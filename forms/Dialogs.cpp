@@ -10,10 +10,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
+#include <QTreeView>
+#include <utility>
 
 namespace {
 
@@ -126,11 +131,28 @@ QMessageBox::Icon IconFor(unsigned flags) {
     }
 }
 
+// A message ending in "\n(cause)" shows the sentence as the box's text and the cause on the
+// box's own line beneath it, where the eye looks for the detail, not as a parenthesis after
+// the advice.
+std::pair<QString, QString> SentenceAndCause(const QString& text) {
+    const qsizetype at = text.lastIndexOf(QStringLiteral("\n("));
+    if (at < 0 || !text.endsWith(QLatin1Char(')')))
+        return {text, QString()};
+    return {text.left(at), text.mid(at + 2, text.size() - at - 3)};
+}
+
 int TQtDialogSeam::MessageBox(QWidget* parent, const QString& text, const QString& caption, unsigned flags) {
     QMessageBox box(parent);
     box.setWindowTitle(caption);
     box.setTextFormat(Qt::PlainText); // a path may hold '<' or '&'
-    box.setText(text);
+    const auto [sentence, cause] = SentenceAndCause(text);
+    box.setText(sentence);
+    if (!cause.isEmpty()) {
+        box.setInformativeText(cause);
+        // The box's text format leaves this label guessing; a reason may quote a path.
+        if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            label->setTextFormat(Qt::PlainText);
+    }
     box.setIcon(IconFor(flags));
     const std::vector<TButtonAnswer> answers = ButtonsFor(flags);
     QMessageBox::StandardButtons buttons;
@@ -154,6 +176,23 @@ int TQtDialogSeam::MessageBox(QWidget* parent, const QString& text, const QStrin
     return answers.size() == 1 ? answers.front().Id : mb::IdCancel;
 }
 
+// Qt's own file dialog opens small and cuts the size and date of every file; a test station
+// picks a test by its date. The detail columns take what they need, the name the rest.
+void ShowDetailsWhole(QFileDialog& fd) {
+    auto* tree = fd.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!tree)
+        return; // the platform's own dialog
+    QHeaderView* header = tree->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < header->count(); ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    QSize size = fd.sizeHint().expandedTo(QSize(800, 480));
+    if (const QScreen* screen = fd.screen())
+        size = size.boundedTo(screen->availableSize());
+    fd.resize(size);
+}
+
 bool TQtDialogSeam::ExecuteFileDialog(QWidget* parent, TFileDialog& dialog) {
     QFileDialog fd(parent, dialog.Title);
     const bool save = dialog.Kind == TFileDialog::TKind::Save;
@@ -174,6 +213,7 @@ bool TQtDialogSeam::ExecuteFileDialog(QWidget* parent, TFileDialog& dialog) {
         fd.selectNameFilter(filters[index >= 0 && index < filters.size() ? index : 0]);
     }
     fd.setDefaultSuffix(dialog.DefaultExt);
+    ShowDetailsWhole(fd);
 
     if (!dialog.FileName.isEmpty()) {
         const QFileInfo proposed(dialog.FileName);

@@ -13,6 +13,9 @@
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QLabel>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -157,6 +160,41 @@ INSTANTIATE_TEST_SUITE_P(
                                     QMessageBox::Ok, mb::IdOk}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// The specified sentence stays the box's text; the cause from the trailing "(...)" line is the
+// box's detail line, shown literally.
+TEST(RealMessageBox, ShowsTheCauseOnTheDetailLineBelowTheSentence) {
+    struct TRow {
+        const char* Shown;
+        const char* Text;
+        const char* Detail;
+    };
+    const TRow rows[] = {
+        {"Cannot open \"/t/a.PED\". Check it.\n(the file ends after 27 of 29 bytes)",
+         "Cannot open \"/t/a.PED\". Check it.", "the file ends after 27 of 29 bytes"},
+        {"Failed.\n(no such folder: /t/<b>&c)", "Failed.", "no such folder: /t/<b>&c"},
+        {"A sentence (with a parenthesis) only.", "A sentence (with a parenthesis) only.", ""},
+    };
+    for (const TRow& row : rows) {
+        TModalDriver driver;
+        QString text, detail, rendered;
+        driver.Then([&](QDialog* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            detail = box->informativeText();
+            if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+                rendered = label->textFormat() == Qt::PlainText ? label->text() : QStringLiteral("<rich>");
+            box->button(QMessageBox::Ok)->click();
+        });
+        DialogSeam().MessageBox(nullptr, QString::fromUtf8(row.Shown), QStringLiteral("C"), mb::OK);
+        EXPECT_EQ(text.toStdString(), row.Text);
+        EXPECT_EQ(detail.toStdString(), row.Detail);
+        if (*row.Detail) {
+            EXPECT_EQ(rendered.toStdString(), row.Detail) << "the detail must show literally";
+        }
+    }
+}
+
 TEST(ApplicationMessageBox, IsCaptionedWithTheApplicationTitle) {
     TScriptedDialogsScope dialogs;
     dialogs->ExpectMessage(mb::IdOk);
@@ -228,6 +266,39 @@ TEST(RealFileDialog, SaveDialogShowsItsSettingsAndAppendsTheDefaultExtension) {
     EXPECT_EQ(d.FileName, dir.path() + QStringLiteral("/run.PED"));
     EXPECT_EQ(d.FilterIndex, 1);
     EXPECT_TRUE(driver.Unexpected().empty());
+}
+
+// Size, type and date are shown whole; the name column takes what is left.
+TEST(RealFileDialog, ShowsSizeAndDateUncut) {
+    QTemporaryDir dir;
+    Touch(dir.path() + QStringLiteral("/brake test of the front axle, second run.PED"));
+    TFileDialog d;
+    d.Filter = PedFilter;
+    d.FileName = dir.path() + QStringLiteral("/x.PED");
+    TModalDriver driver;
+    std::vector<std::pair<int, int>> shownAndNeeded; // per detail column
+    driver.Then([&](QDialog* dialog) {
+        auto* fd = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(fd, nullptr);
+        fd->setViewMode(QFileDialog::Detail);
+        auto* tree = fd->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(tree, nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(tree->model()->rowCount(tree->rootIndex()), 1, 5000);
+        QHeaderView* header = tree->header();
+        const QModelIndex file = tree->model()->index(0, 0, tree->rootIndex());
+        for (int column = 1; column < header->count(); ++column) {
+            const QString cell = file.siblingAtColumn(column).data().toString();
+            const QString heading = tree->model()->headerData(column, Qt::Horizontal).toString();
+            shownAndNeeded.emplace_back(header->sectionSize(column),
+                                        std::max(tree->fontMetrics().horizontalAdvance(cell),
+                                                 header->fontMetrics().horizontalAdvance(heading)));
+        }
+        dialog->reject();
+    });
+    d.Execute(nullptr);
+    ASSERT_EQ(shownAndNeeded.size(), 3u) << "size, type and date";
+    for (std::size_t i = 0; i < shownAndNeeded.size(); ++i)
+        EXPECT_GE(shownAndNeeded[i].first, shownAndNeeded[i].second) << "column " << i + 1;
 }
 
 TEST(RealFileDialog, OpenDialogAcceptsOnlyExistingFiles) {
