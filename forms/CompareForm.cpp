@@ -518,6 +518,10 @@ void TCompareForm::bbPrintClick() {
         return;
     TPrintTarget target = PrintTargetOf(printer);
     if (target.FileName.isEmpty() && target.PrinterName.isEmpty()) {
+        // A comparison goes where the last one went, in this window or an earlier one.
+        const QString folder = LoadSettingText(QString::fromLatin1(ComparePdfFolderKey));
+        if (PdfDialog.FileName.isEmpty() && !folder.isEmpty())
+            PdfDialog.FileName = folder + QStringLiteral("/comparison.pdf");
         if (!PdfDialog.Execute(this))
             return;
         target.FileName = PdfDialog.FileName;
@@ -538,6 +542,8 @@ void TCompareForm::bbPrintClick() {
     } catch (const std::bad_alloc&) {
         result = TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
     }
+    if (result && !target.FileName.isEmpty())
+        SaveSettingText(QString::fromLatin1(ComparePdfFolderKey), QFileInfo(target.FileName).absolutePath());
     if (!result) {
         const QString what = target.FileName.isEmpty()
                                  ? QStringLiteral("The comparison could not be printed.")

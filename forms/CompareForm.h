@@ -128,3 +128,5 @@ private:
 // The settings keys of the window's geometry and alignment ([Compare] Geometry, Alignment).
 inline constexpr char CompareGeometryKey[] = "Compare/Geometry";
 inline constexpr char CompareAlignmentKey[] = "Compare/Alignment";
+// The folder the last comparison was printed to as a PDF file, where the next one is proposed.
+inline constexpr char ComparePdfFolderKey[] = "Compare/PdfFolder";

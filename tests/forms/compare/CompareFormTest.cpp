@@ -312,6 +312,38 @@ TEST(CompareOutputs, PrintGoesToThePdfFileOfThePrinterSetUp) {
     EXPECT_FALSE(QFile::exists(path));
 }
 
+// With no printer, the print-out asks for a PDF file, proposed in the folder the last
+// comparison went to, also from a window opened later.
+TEST(CompareOutputs, PrintWithoutPrinterProposesTheLastPdfFolder) {
+    const TFolder folder;
+    TScriptedDialogsScope dialogs;
+    const QString first = folder.Dir.filePath(QStringLiteral("first.pdf"));
+    QString proposed;
+    const auto noPrinter = [](QPrinter& printer) {
+        printer.setPrinterName(QString());
+        printer.setOutputFileName(QString());
+        return true;
+    };
+    {
+        TCompareForm form;
+        form.AddPaths(folder.Good);
+        dialogs->ExpectPrinterSetup(noPrinter);
+        dialogs->ExpectFileDialog(TScriptedDialogs::Choose(first));
+        form.bbPrintClick();
+        ASSERT_TRUE(QFile::exists(first));
+    }
+    TCompareForm next;
+    next.AddPaths(folder.Good);
+    dialogs->ExpectPrinterSetup(noPrinter);
+    dialogs->ExpectFileDialog([&](TFileDialog& d) {
+        proposed = d.FileName;
+        return false;
+    });
+    next.bbPrintClick();
+    EXPECT_EQ(proposed, folder.Dir.filePath(QStringLiteral("comparison.pdf")));
+    EXPECT_TRUE(dialogs->AllUsed());
+}
+
 TEST(CompareOutputs, DroppedFolderAndFilesAreAdded) {
     const TFolder folder;
     TScriptedDialogsScope dialogs;
