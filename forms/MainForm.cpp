@@ -12,6 +12,7 @@
 #include "plot/ForceScale.h"
 #include "widgets/Chart.h"
 #include "widgets/DataTableModel.h"
+#include "widgets/FocusFrame.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -105,6 +106,7 @@ void TMain::SetUpControls() {
     bbFitForceAxis->hide();
     connect(bbFitForceAxis, &QToolButton::clicked, pmGraph_FitForceAxis,
             [this] { pmGraph_FitForceAxis->setChecked(true); });
+    ShowFocusFrame(table);
     // The table's shortcuts work while it has the focus.
     table.addAction(ui->pmDataTable_Copy);
     table.addAction(ui->pmDataTable_SelectAll);

@@ -662,14 +662,23 @@ TEST_F(MainWindow, FitForceAxisIsOneClickOnTheGraphWhenTheTestLeavesTheScale) {
     EXPECT_TRUE(button->isVisible());
 }
 
-TEST_F(MainWindow, TabLeavesTheTableForTheGraph) {
+TEST_F(MainWindow, TheTableShowsItsFocusAndTabLeavesItForTheGraph) {
     Show(MakeTest(1, 10, {1, 2, 3}));
     Window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Window.get()));
     QWidget* table = W("sgDataTable");
     table->setFocus();
+    // The table's focus is marked by a frame over its border, gone with the focus.
+    const auto frameShown = [&] {
+        for (QWidget* sibling : table->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (sibling != table && sibling->isVisible() && sibling->geometry() == table->geometry())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(frameShown());
     QTest::keyClick(table, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), W("cGraph"));
+    EXPECT_FALSE(frameShown());
 }
 
 } // namespace
