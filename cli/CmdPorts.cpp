@@ -3,7 +3,7 @@
 #include "cli/Cli.h"
 
 #include "data/Messages.h"
-#include "data/Registrysettings.h"
+#include "files/Registrysettings.h"
 #include "sensor/ComPortTable.h"
 
 #include <QFile>
@@ -15,6 +15,10 @@ namespace cli {
 namespace {
 
 int PrintTable() {
+    // A settings file that cannot be read leaves its entries out; say so rather than list defaults as if set.
+    if (const QString problem = SettingsProblem(); !problem.isEmpty())
+        PrintError(QStringLiteral("tarvix-cli: warning: ") + problem +
+                   QStringLiteral("; its settings are not used"));
     const std::vector<TComPortEntry> entries = ListComPorts();
     int width = 0;
     for (const TComPortEntry& entry : entries)
@@ -42,10 +46,8 @@ QString DeviceProblem(const QString& path) {
 
 int Store(uint32_t portNo, const QString* device) {
     const QString key = QStringLiteral("Ports/") + ComPortName(portNo);
-    if (!(device ? SaveSettingText(key, *device) : RemoveSetting(key))) {
-        PrintError(WriteFailureMessage(SettingsFilePath()));
-        return ExitWriteFailed;
-    }
+    if (const TWriteResult saved = device ? SaveSettingText(key, *device) : RemoveSetting(key); !saved)
+        return ReportWriteFailure(saved, QStringLiteral("write the settings"), SettingsFilePath());
     PrintOut(ComPortEntryText(DescribeComPort(portNo)).trimmed());
     return ExitOk;
 }

@@ -1,6 +1,6 @@
 #include "forms/AnalysisPanel.h"
 
-#include "data/Registrysettings.h"
+#include "files/Registrysettings.h"
 
 #include <QApplication>
 #include <QClipboard>

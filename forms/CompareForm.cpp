@@ -1,8 +1,8 @@
 #include "forms/CompareForm.h"
 
 #include "data/Messages.h"
-#include "data/Registrysettings.h"
 #include "files/AtomicFile.h"
+#include "files/Registrysettings.h"
 #include "plot/GraphPainter.h"
 #include "report/CompareReport.h"
 #include "report/PrintTarget.h"
@@ -191,7 +191,9 @@ TCompareForm::TCompareForm(QWidget* parent) : QWidget(parent, Qt::Window) {
         menu->popup(List->viewport()->mapToGlobal(pos));
     });
     connect(Align, &QComboBox::currentIndexChanged, this, [this] {
-        SaveSettingText(QString::fromLatin1(CompareAlignmentKey), analysis::AlignmentKey(Alignment()));
+        // The window's look is remembered when it can be; the main window tells of a settings file it cannot
+        // write.
+        (void)SaveSettingText(QString::fromLatin1(CompareAlignmentKey), analysis::AlignmentKey(Alignment()));
         UpdateView();
     });
 
@@ -209,8 +211,8 @@ TCompareForm::TCompareForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 
 namespace {
 void SaveGeometry(const QWidget& window) {
-    SaveSettingText(QString::fromLatin1(CompareGeometryKey),
-                    QString::fromLatin1(window.saveGeometry().toBase64()));
+    (void)SaveSettingText(QString::fromLatin1(CompareGeometryKey),
+                          QString::fromLatin1(window.saveGeometry().toBase64()));
 }
 } // namespace
 
@@ -543,7 +545,8 @@ void TCompareForm::bbPrintClick() {
         result = TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
     }
     if (result && !target.FileName.isEmpty())
-        SaveSettingText(QString::fromLatin1(ComparePdfFolderKey), QFileInfo(target.FileName).absolutePath());
+        (void)SaveSettingText(QString::fromLatin1(ComparePdfFolderKey),
+                              QFileInfo(target.FileName).absolutePath());
     if (!result) {
         const QString what = target.FileName.isEmpty()
                                  ? QStringLiteral("The comparison could not be printed.")

@@ -6,7 +6,7 @@
 // loading, the alignment and the table are analysis/Compare.h's; this window shows them.
 
 #include "analysis/Compare.h"
-#include "data/Registrysettings.h"
+#include "files/Registrysettings.h"
 #include "forms/Dialogs.h"
 
 #include <QColor>

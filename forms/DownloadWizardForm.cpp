@@ -1,7 +1,7 @@
 #include "forms/DownloadWizardForm.h"
 #include "ui_DownloadWizardForm.h"
 
-#include "data/Registrysettings.h"
+#include "files/Registrysettings.h"
 #include "forms/Dialogs.h"
 #include "forms/Resources.h"
 #include "sensor/ComPortTable.h"

@@ -7,7 +7,7 @@
 
 #include "data/ForceSeries.h"
 #include "data/Messages.h"
-#include "data/Registrysettings.h"
+#include "files/Registrysettings.h"
 #include "forms/Resources.h"
 #include "plot/ForceScale.h"
 #include "widgets/Chart.h"
@@ -152,7 +152,7 @@ QAction* TMain::ForceUnitAction(TForceUnit unit) const {
 void TMain::SetForceUnit(TForceUnit unit) {
     if (QAction* item = ForceUnitAction(unit))
         item->setChecked(true);
-    SaveForceUnit(unit);
+    ReportSettingNotSaved(SaveForceUnit(unit));
     if (unit == ForceUnit)
         return;
     ForceUnit = unit;
@@ -243,7 +243,7 @@ void TMain::ConnectEvents() {
     connect(pmGraph_SaveGraphAs, &QAction::triggered, this, &TMain::pmGraph_SaveGraphAsClick);
     connect(pmGraph_FitForceAxis, &QAction::toggled, this, [this](bool fit) {
         ui->cGraph->SetFitForceAxis(fit); // Copy Graph and the report draw the chart's view
-        SaveFitForceAxis(fit);
+        ReportSettingNotSaved(SaveFitForceAxis(fit));
         UpdateFitForceAxisButton();
     });
 
@@ -403,6 +403,17 @@ void TMain::closeEvent(QCloseEvent* event) {
         event->accept();
     } else
         event->ignore();
+}
+
+void TMain::ReportSettingNotSaved(const TWriteResult& saved) {
+    if (saved || SettingsFailureShown)
+        return;
+    SettingsFailureShown = true;
+    ApplicationMessageBox(this,
+                          WithReason(WriteFailureMessage(SettingsFilePath()) +
+                                         QStringLiteral(" The choice applies until the program is closed."),
+                                     saved.Reason()),
+                          mb::OK | mb::IconWarning);
 }
 
 bool TMain::eventFilter(QObject* watched, QEvent* event) {

@@ -187,6 +187,9 @@ private:
     TDataTableModel* DataModel = nullptr; // owned by the window
     int ColumnWidths[2] = {67, 64};       // kept across tests, as the user left them
     bool ShownBefore = false;
+    // A choice the settings file cannot keep is told once; it lasts while the window is open.
+    void ReportSettingNotSaved(const TWriteResult& saved);
+    bool SettingsFailureShown = false;
 
     // Analysis (MainFormAnalysis.cpp).
     void SetUpAnalysis();

@@ -5,7 +5,7 @@
 #include "ui_MainForm.h"
 
 #include "analysis/Criteria.h"
-#include "data/Registrysettings.h"
+#include "files/Registrysettings.h"
 #include "forms/Dialogs.h"
 #include "plot/AnalysisOverlay.h"
 #include "widgets/Chart.h"
@@ -78,7 +78,7 @@ void TMain::SetUpAnalysis() {
 
     connect(bbAnalysis, &QToolButton::toggled, this, [this](bool on) {
         SetAnalysisPanelShown(on);
-        SaveSettingFlag(PanelKey, on);
+        ReportSettingNotSaved(SaveSettingFlag(PanelKey, on));
     });
     connect(AnalysisPanel, &TAnalysisPanel::ProfileChosen, this, &TMain::ChooseProfile);
     connect(AnalysisPanel, &TAnalysisPanel::ProfileFileWanted, this, [this] {
@@ -159,7 +159,7 @@ void TMain::ChooseProfile(const QString& path) {
         }
         Profile = profile;
     }
-    SaveSettingText(ProfileKey, path);
+    ReportSettingNotSaved(SaveSettingText(ProfileKey, path));
     ShowProfiles();
     UpdateAnalysis();
 }

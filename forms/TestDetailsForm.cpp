@@ -1,6 +1,6 @@
 #include "forms/TestDetailsForm.h"
 
-#include "data/Registrysettings.h"
+#include "files/Registrysettings.h"
 #include "forms/Dialogs.h"
 #include "toolkit/Toolkit.h"
 
@@ -78,7 +78,8 @@ void Remember(const QString& key, const QString& value) {
     QStringList values = RecentDetailValues(key);
     values.removeAll(value.trimmed());
     values.prepend(value.trimmed());
-    SaveSettingText(key, values.mid(0, RecentCount).join(QLatin1Char('\n')));
+    // Only the list of suggestions; the details themselves go into the test's record.
+    (void)SaveSettingText(key, values.mid(0, RecentCount).join(QLatin1Char('\n')));
 }
 
 } // namespace

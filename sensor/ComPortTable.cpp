@@ -1,6 +1,6 @@
 #include "sensor/ComPortTable.h"
 
-#include "data/Registrysettings.h"
+#include "files/Registrysettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,12 @@
 // tarvix-cli ports: the COM table listed, changed and reset in a settings store of the test's own.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -69,10 +72,59 @@ TEST_F(Ports, SettingsThatCannotBeWrittenExitWithFive) {
     const TPortsRun r = run({QStringLiteral("set"), QStringLiteral("5"), QStringLiteral("/dev/null")},
                             blocker.fileName() + QStringLiteral("/config"));
     EXPECT_EQ(r.ExitCode, 5);
-    EXPECT_TRUE(r.Err.startsWith(QStringLiteral("Failed to write to file \"") + blocker.fileName() +
-                                 QStringLiteral("/config/Kelmor/")))
+    EXPECT_TRUE(
+        r.Err.startsWith(QStringLiteral("tarvix-cli: ") + blocker.fileName() +
+                         QStringLiteral("/config/Kelmor/Varento Pedal Effort Sensor.ini: Not a directory\n")))
         << r.Err.toStdString();
     EXPECT_TRUE(r.Out.isEmpty());
+}
+
+// What stands in the INI file's place is never waited on and never replaced; a file with a
+// byte-order mark is an ordinary settings file.
+TEST_F(Ports, TheIniFileIsOnlyEverAFileOfItsOwn) {
+    struct TRow {
+        const char* Name;
+        std::function<void(const QString&)> Make;
+        int SetExit;
+        const char* SetSays; // in stderr (exit 5) or stdout (exit 0)
+    };
+    const TRow rows[] = {
+        {"fifo",
+         [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }, 5,
+         "FIFO"},
+        {"link_to_a_device",
+         [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); }, 5,
+         "device"},
+        {"byte_order_mark",
+         [](const QString& path) {
+             QFile f(path);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("\xEF\xBB\xBF[Ports]\nCOM6=/dev/null\n");
+         },
+         0, "COM5  /dev/null"},
+    };
+    for (const TRow& row : rows) {
+        SCOPED_TRACE(row.Name);
+        QFile::remove(ini());
+        ASSERT_TRUE(QDir(config.path()).mkpath(QStringLiteral("Kelmor")));
+        row.Make(ini());
+        const QFileInfo before(ini());
+        const TPortsRun listed = run({});
+        EXPECT_EQ(listed.ExitCode, 0);
+        EXPECT_EQ(listed.Out.count(QLatin1Char('\n')), 20);
+        EXPECT_EQ(listed.Err.contains(QLatin1String(row.SetSays)), row.SetExit != 0)
+            << listed.Err.toStdString();
+        const TPortsRun set = run({QStringLiteral("set"), QStringLiteral("5"), QStringLiteral("/dev/null")});
+        EXPECT_EQ(set.ExitCode, row.SetExit) << set.Err.toStdString();
+        EXPECT_TRUE((row.SetExit ? set.Err : set.Out).contains(QLatin1String(row.SetSays)))
+            << set.Err.toStdString() << set.Out.toStdString();
+        const QFileInfo after(ini());
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isFile(), before.isFile()) << "the INI's place was replaced";
+        if (row.SetExit == 0) {
+            EXPECT_TRUE(iniText().contains("COM6=/dev/null")) << iniText().toStdString();
+        }
+    }
 }
 
 } // namespace

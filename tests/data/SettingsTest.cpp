@@ -1,13 +1,16 @@
 #include "data/Messages.h"
-#include "data/Registrysettings.h"
 #include "data/Tarvixdata.h"
+#include "files/Registrysettings.h"
 #include "support/SettingsFolders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -65,15 +68,90 @@ TEST_F(Settings, UnwritableStoreIsSilentAndKeepsTheOlderValue) {
     blocker.close();
     SaveSerialPort(9);
     EXPECT_EQ(LoadSerialPort(), 4);
+    const TWriteResult saved = SaveSettingText(QStringLiteral("Graph/FitForceAxis"), QStringLiteral("true"));
+    EXPECT_EQ(saved.Code, TWriteCode::WriteFailed);
+    EXPECT_EQ(saved.Error, ENOTDIR) << saved.Reason().toStdString();
 }
+
+// What may stand where the user's INI file should be. Reading never waits on it and takes
+// nothing from it unless it is a regular file; writing never replaces it unless it is one.
+struct TInPlaceCase {
+    const char* Name;
+    std::function<void(const QString& ini)> Make;
+    bool Readable;       // its entries are used
+    const char* Problem; // in SettingsProblem's reason, when not readable
+    bool Writable;       // a save succeeds
+};
+
+const TInPlaceCase InPlaceCases[] = {
+    {"fifo", [](const QString& ini) { ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0); },
+     false, "FIFO", false},
+    {"link_to_a_fifo",
+     [](const QString& ini) {
+         const QString fifo = ini + QStringLiteral(".fifo");
+         ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+         ASSERT_TRUE(QFile::link(fifo, ini));
+     },
+     false, "FIFO", false},
+    {"link_to_a_device",
+     [](const QString& ini) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), ini)); }, false, "device",
+     false},
+    {"folder", [](const QString& ini) { ASSERT_TRUE(QDir().mkpath(ini)); }, false, "folder", false},
+    {"too_large",
+     [](const QString& ini) {
+         QFile f(ini);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write("[Graph]\nFitForceAxis=true\n");
+         f.write(QByteArray(2 << 20, ';'));
+     },
+     false, "larger", false},
+    {"byte_order_mark",
+     [](const QString& ini) {
+         QFile f(ini);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write("\xEF\xBB\xBF[Graph]\nFitForceAxis=true\n");
+     },
+     true, "", true},
+};
+
+class InPlaceOfTheIni : public TSettingsFolders, public testing::WithParamInterface<TInPlaceCase> {};
+
+TEST_P(InPlaceOfTheIni, IsReadAndWrittenOnlyAsARegularFile) {
+    const TInPlaceCase& c = GetParam();
+    ASSERT_TRUE(QDir(user.path()).mkpath(QStringLiteral("Kelmor")));
+    const QString ini = user.filePath(IniName);
+    c.Make(ini);
+    ASSERT_FALSE(HasFailure());
+    const QFileInfo before(ini);
+    EXPECT_EQ(LoadFitForceAxis(), c.Readable);
+    const QString problem = SettingsProblem();
+    EXPECT_EQ(problem.isEmpty(), c.Readable) << problem.toStdString();
+    EXPECT_TRUE(problem.contains(QLatin1String(c.Problem), Qt::CaseInsensitive)) << problem.toStdString();
+
+    const TWriteResult saved = SaveForceUnit(TForceUnit::PoundForce);
+    EXPECT_EQ(saved.Ok(), c.Writable) << saved.Reason().toStdString();
+    if (!c.Writable) {
+        EXPECT_FALSE(saved.Reason().isEmpty());
+        const QFileInfo after(ini);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isFile(), before.isFile()) << "replaced by a regular file";
+        EXPECT_EQ(after.isDir(), before.isDir());
+    } else {
+        EXPECT_EQ(LoadForceUnit(), TForceUnit::PoundForce);
+        EXPECT_TRUE(LoadFitForceAxis()) << "the other entries are kept";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, InPlaceOfTheIni, testing::ValuesIn(InPlaceCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(Settings, FitForceAxisIsOffUntilSavedAndFollowsTheSystemWideFile) {
     EXPECT_FALSE(LoadFitForceAxis());
     writeIni(system, "[Graph]\nFitForceAxis=true\n");
     EXPECT_TRUE(LoadFitForceAxis());
-    SaveFitForceAxis(false);
+    EXPECT_TRUE(SaveFitForceAxis(false));
     EXPECT_FALSE(LoadFitForceAxis());
-    SaveFitForceAxis(true);
+    EXPECT_TRUE(SaveFitForceAxis(true));
     QFile f(user.filePath(IniName));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("[Graph]\nFitForceAxis=true"));

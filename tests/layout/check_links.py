@@ -15,7 +15,7 @@ INCLUDES = {
     "data": {"toolkit", "data"},
     "files": {"toolkit", "data", "files"},
     "comm": {"comm", "toolkit/Result.h"},  # the result type is a header of its own
-    "sensor": {"toolkit", "data", "comm", "sensor"},
+    "sensor": {"toolkit", "data", "files", "comm", "sensor"},
     "analysis": {"toolkit", "data", "analysis"},
     "plot": {"toolkit", "data", "analysis", "plot"},
     "report": {"toolkit", "data", "files", "analysis", "plot", "report"},
@@ -28,7 +28,7 @@ ALLOWED = {
     "tarvix_data": {"tarvix_toolkit"},
     "tarvix_files": {"tarvix_data", "PkgConfig::GSF"},
     "tarvix_comm": {"Threads::Threads", "Qt6::Core"},
-    "tarvix_sensor": {"tarvix_data", "tarvix_comm"},
+    "tarvix_sensor": {"tarvix_files", "tarvix_comm"},
     "tarvix_analysis": {"tarvix_data", "Qt6::Core"},
     "tarvix_plot": {"tarvix_data", "tarvix_analysis", "Qt6::Gui"},
     "tarvix_report": {"tarvix_plot", "tarvix_files", "tarvix_analysis", "Qt6::Gui", "Qt6::PrintSupport", "Qt6::Svg", "Cups::Cups"},

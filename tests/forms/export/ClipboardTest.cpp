@@ -2,7 +2,7 @@
 // buttons on the real main window.
 #include "FormsTestSupport.h"
 #include "data/ForceSeries.h"
-#include "data/Registrysettings.h"
+#include "files/Registrysettings.h"
 #include "forms/PrintForm.h"
 #include "support/ScriptedDialogs.h"
 #include "widgets/Chart.h"

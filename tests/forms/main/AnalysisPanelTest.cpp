@@ -2,8 +2,8 @@
 // applications of a trapezoid test, a profile's verdict, cursors moved by a drag and by a table
 // selection with their read-out, surviving a zoom, copied as text and cleared by a new test.
 #include "forms/AnalysisPanel.h"
-#include "data/Registrysettings.h"
 #include "data/Tarvixdata.h"
+#include "files/Registrysettings.h"
 #include "forms/MainForm.h"
 #include "support/ScriptedDialogs.h"
 #include "widgets/Chart.h"

@@ -1,7 +1,7 @@
 // The force unit chosen in the graph's popup menu, on the real window offscreen: the table's
 // heading and cells, the peak and its caption, the graph's title, axis and off-scale marker
 // change at once, the choice outlives a restart, and N gives back the very texts of before.
-#include "data/Registrysettings.h"
+#include "files/Registrysettings.h"
 #include "forms/MainForm.h"
 #include "support/ScriptedDialogs.h"
 #include "support/SettingsFolders.h"
@@ -9,6 +9,9 @@
 #include "widgets/LabeledEdit.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
 #include <QTableView>
@@ -110,6 +113,25 @@ TEST_P(ForceUnitWindow, ChangesEveryForceAtOnceAndIsRemembered) {
     window->ForceUnitAction(TForceUnit::Newton)->trigger();
     EXPECT_EQ(Shown(*window), newtons) << "N gives back the texts of before";
     EXPECT_EQ(LoadForceUnit(), TForceUnit::Newton);
+}
+
+// A settings file that cannot be written: the unit changes all the same, and the window says
+// once why it will not be remembered.
+TEST_F(TSettingsFolders, AUnitTheSettingsCannotKeepIsToldOnceAndStillApplies) {
+    ASSERT_TRUE(QDir(user.path()).mkpath(QStringLiteral("Kelmor")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), user.filePath(IniName)));
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectMessage(mb::IdOk);
+    TMain window;
+    window.SetForceUnit(TForceUnit::PoundForce);
+    window.SetForceUnit(TForceUnit::KilogramForce);
+    EXPECT_EQ(window.ForceUnitAction(TForceUnit::KilogramForce)->isChecked(), true);
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    const QString text = dialogs->Messages()[0].Text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Failed to write to file \"") + user.filePath(IniName)))
+        << text.toStdString();
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\n(it is a device, not a file)"))) << text.toStdString();
+    EXPECT_TRUE(QFileInfo(user.filePath(IniName)).isSymLink());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,8 +2,8 @@
 // the layout of every control, logo centring, both display states, replacement of one test by
 // another, forces outside the axis, thousands separators, a rate of 0 and a test without
 // samples. Also renders the window in its data state for the README.
-#include "data/Registrysettings.h"
 #include "data/Tarvixdata.h"
+#include "files/Registrysettings.h"
 #include "forms/AboutForm.h"
 #include "forms/DownloadWizardForm.h"
 #include "forms/Forms.h"

@@ -4,7 +4,7 @@
 
 #include "SimulatorProcess.h"
 #include "comm/ComPort.h"
-#include "data/Registrysettings.h"
+#include "files/Registrysettings.h"
 #include "sensor/ComPortTable.h"
 #include "sensor/DownloadMessages.h"
 #include "support/ScriptedDialogs.h"

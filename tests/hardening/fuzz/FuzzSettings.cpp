@@ -5,7 +5,7 @@
 
 #include "FuzzSupport.h"
 
-#include "data/Registrysettings.h"
+#include "files/Registrysettings.h"
 #include "sensor/ComPortTable.h"
 
 #include <QCoreApplication>
