@@ -33,6 +33,7 @@ enum ExitCode : int {
     ExitNotVerifiable = 11,  // analyse: no rule failed, but one could not be verified
     ExitRecordMismatch = 12, // verify: a test's details are missing or were recorded for other data
     ExitNoMemory = 13,       // not enough memory for the test
+    ExitSensorDataLost = 14, // download: bytes from the sensor were lost in a full receive buffer
     ExitUsage = 64,
     ExitInternalError = 70,
 };

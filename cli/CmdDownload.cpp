@@ -140,6 +140,7 @@ int RunDownload(const QStringList& args) {
     pump.Start();
     TProgress progress;
     bool answering = false;
+    uint64_t answerBytes = 0;
     // The time-out bounds the whole wait for the prompt, then each silence of the answer.
     Clock::time_point deadline = Clock::now() + options.TimeOut.value_or(std::chrono::milliseconds(0));
     for (;;) {
@@ -149,8 +150,12 @@ int RunDownload(const QStringList& args) {
         // sending in the middle has stopped, as the wizard decides too.
         const std::chrono::milliseconds silence =
             options.TimeOut.value_or(std::chrono::seconds(AnswerSilenceSeconds));
-        if (answering && outcome.BytesTaken > 0)
+        // Only an answer that grows beyond what came before counts: a prompt sent again is no
+        // answer (its bytes are taken back once it is whole).
+        if (answering && conversation.AnswerBytes() > answerBytes) {
             deadline = Clock::now() + silence;
+            answerBytes = conversation.AnswerBytes();
+        }
         if (outcome.Result == TResult::SendCommand) {
             port.WriteString(TSensorConversation::Command);
             answering = true;
@@ -159,11 +164,25 @@ int RunDownload(const QStringList& args) {
         }
         if (outcome.Result == TResult::Finished)
             break;
-        if (outcome.Result == TResult::InvalidData || outcome.Result == TResult::InputLost) {
+        if (outcome.Result == TResult::InvalidData) {
             progress.End();
             port.ClosePort();
             PrintError(InvalidDataMessage());
             return ExitSensorInvalidData;
+        }
+        if (outcome.Result == TResult::InputLost) {
+            progress.End();
+            port.ClosePort();
+            PrintError(InputLostMessage());
+            return ExitSensorDataLost;
+        }
+        if (outcome.Result == TResult::OutOfMemory) {
+            progress.End();
+            port.ClosePort();
+            const uint32_t samples = conversation.SamplesReceived();
+            record.Clear(); // the memory goes back before anything else is said
+            PrintError(DownloadNoMemoryMessage(samples));
+            return ExitNoMemory;
         }
         if (outcome.Result == TResult::ConnectionLost) {
             progress.End();
@@ -182,10 +201,11 @@ int RunDownload(const QStringList& args) {
             if (left.count() <= 0) {
                 progress.End();
                 port.ClosePort();
+                const QString seconds =
+                    SecondsText(options.TimeOut.value_or(std::chrono::seconds(AnswerSilenceSeconds)));
                 PrintError(
-                    answering
-                        ? SilentSensorMessage(portName, SecondsText(options.TimeOut.value_or(
-                                                            std::chrono::seconds(AnswerSilenceSeconds))))
+                    answering ? (conversation.AnswerBytes() == 0 ? NoAnswerMessage(portName, seconds)
+                                                  : SilentSensorMessage(portName, seconds))
                         : QStringLiteral("No Pedal Effort Sensor answered on serial port \"%1\" within "
                                          "%2 seconds.  Switch the sensor on, and check the serial port.")
                               .arg(portName, SecondsText(*options.TimeOut)));

@@ -78,7 +78,8 @@ QString usageText() {
         "opened; 7 invalid data from the sensor; 8 time-out; 9 connection to the sensor lost; 10 a rule of\n"
         "the profile failed (analyse, compare); 11 a rule could not be verified (analyse, compare);\n"
         "12 test details missing or the test data changed after they were recorded (verify); 13 not enough\n"
-        "memory; 64 wrong usage (also an output that is the input file, a name that is not valid UTF-8).");
+        "memory; 14 data from the sensor lost in a full receive buffer; 64 wrong usage (also an output\n"
+        "that is the input file, a name that is not valid UTF-8).");
     return text;
 }
 

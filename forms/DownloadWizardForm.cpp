@@ -202,8 +202,12 @@ void TDownloadWizard::Pump() {
     // notifier, so no byte is left waiting while the wizard sleeps.
     IncomingData.Reset();
     const TSensorPump::TOutcome outcome = SensorPump.Pump(BytesBetweenEventTurns);
-    if (FState == TState::Downloading && outcome.BytesTaken > 0)
+    // Only an answer that grows beyond what came before counts: a prompt sent again is no
+    // answer (its bytes are taken back once it is whole).
+    if (FState == TState::Downloading && Conversation.AnswerBytes() > AnswerBytesSeen) {
+        AnswerBytesSeen = Conversation.AnswerBytes();
         AnswerSilence.start(AnswerSilenceMs);
+    }
     switch (outcome.Result) {
     case TResult::NeedMore:
         ShowSamplesReceived();
@@ -213,6 +217,7 @@ void TDownloadWizard::Pump() {
         return;
     case TResult::SendCommand:
         ComPort.WriteString(TSensorConversation::Command);
+        AnswerBytesSeen = 0;
         SamplesShown = UINT32_MAX;
         ShowSamplesReceived();
         EnterState(TState::Downloading);
@@ -229,9 +234,17 @@ void TDownloadWizard::Pump() {
         ShowResults();
         return;
     case TResult::InvalidData:
-    case TResult::InputLost:
-        InvalidDataReceived();
+        DownloadFailed(InvalidDataMessage());
         return;
+    case TResult::InputLost:
+        DownloadFailed(InputLostMessage());
+        return;
+    case TResult::OutOfMemory: {
+        const uint32_t samples = Conversation.SamplesReceived();
+        Data.Clear(); // the memory goes back before the message is shown
+        DownloadFailed(DownloadNoMemoryMessage(samples));
+        return;
+    }
     case TResult::ConnectionLost:
         ConnectionLost();
         return;
@@ -310,21 +323,19 @@ void TDownloadWizard::FormClose(bool accepted) {
         Data.Clear();
 }
 
-void TDownloadWizard::InvalidDataReceived() {
+void TDownloadWizard::DownloadFailed(const QString& message) {
     StopLine();
-    WizardMessageBox(InvalidDataMessage(), mb::OK | mb::IconError);
+    WizardMessageBox(message, mb::OK | mb::IconError);
     done(QDialog::Rejected);
 }
 
 void TDownloadWizard::SensorFellSilent() {
     if (FState != TState::Downloading)
         return;
-    StopLine();
-    WizardMessageBox(
-        SilentSensorMessage(ComPortName(static_cast<uint32_t>(ui->cbSerialPort->currentIndex() + 1)),
-                            QString::number(AnswerSilenceMs / 1000.0)),
-        mb::OK | mb::IconError);
-    done(QDialog::Rejected);
+    const QString port = ComPortName(static_cast<uint32_t>(ui->cbSerialPort->currentIndex() + 1));
+    const QString seconds = QString::number(AnswerSilenceMs / 1000.0);
+    DownloadFailed(Conversation.AnswerBytes() == 0 ? NoAnswerMessage(port, seconds)
+                                                   : SilentSensorMessage(port, seconds));
 }
 
 void TDownloadWizard::ConnectionLost() {

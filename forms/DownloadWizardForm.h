@@ -72,7 +72,8 @@ private:
     void ConnectEvents();
     void UpdateButtons();
     void ResetWizard();
-    void InvalidDataReceived();
+    // Stops the line, shows why the download failed and ends the wizard; nothing of the answer is kept.
+    void DownloadFailed(const QString& message);
     void ConnectionLost();
     void EnterState(TState state);
     void ShowResults();
@@ -87,6 +88,7 @@ private:
     std::unique_ptr<Ui::TDownloadWizard> ui;
     TTarvixData Data;
     TSensorConversation Conversation{Data};
+    uint64_t AnswerBytesSeen = 0; // the most of the answer seen; only more restarts the silence timer
     TSensorPump SensorPump{ComPort, Conversation};
     TEvent IncomingData{TEvent::ermManual};
     QSocketNotifier* IncomingDataNotifier = nullptr; // child of the form

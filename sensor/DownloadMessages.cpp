@@ -51,6 +51,27 @@ QString InvalidDataMessage() {
         "communication transfer error, please retry download again.");
 }
 
+QString InputLostMessage() {
+    return QStringLiteral(
+        "Data from the Pedal Effort Sensor was lost: it arrived faster than it could be read and "
+        "the receive buffer overflowed.  Nothing of it is kept; please retry download again.");
+}
+
+QString NoAnswerMessage(const QString& portName, const QString& seconds) {
+    return QStringLiteral(
+               "The Pedal Effort Sensor on serial port \"%1\" sent its prompt but did not answer the "
+               "download command within %2 seconds.  Switch the sensor off and on, and retry download "
+               "again.")
+        .arg(portName, seconds);
+}
+
+QString DownloadNoMemoryMessage(uint32_t samples) {
+    return QStringLiteral(
+               "Not enough memory for the test: the download stopped after %1 samples, and nothing of "
+               "it is kept.  Close other programs and retry download again.")
+        .arg(samples);
+}
+
 QString SilentSensorMessage(const QString& portName, const QString& seconds) {
     return QStringLiteral(
                "The Pedal Effort Sensor on serial port \"%1\" sent nothing for %2 seconds in the "

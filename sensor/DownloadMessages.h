@@ -16,6 +16,12 @@ QString OpenPortFailureMessage(const QString& portName, const QString& devicePat
 QString PortPermissionHint(const QString& devicePath);
 // The sensor's answer was refused (too long, not a number, or damaged on the way).
 QString InvalidDataMessage();
+// Bytes of the answer were overwritten in the receive buffer before they were read.
+QString InputLostMessage();
+// The sensor sent its prompt (perhaps again and again) but no answer to the command.
+QString NoAnswerMessage(const QString& portName, const QString& seconds);
+// The samples received so far fill the memory.
+QString DownloadNoMemoryMessage(uint32_t samples);
 // A sensor that stops sending in the middle of its answer has stopped: after this many seconds
 // without a byte the wizard gives up, and so does tarvix-cli download without --timeout.
 inline constexpr int AnswerSilenceSeconds = 10;

@@ -1,12 +1,15 @@
 #include "sensor/SensorConversation.h"
 
 #include <algorithm>
+#include <new>
 
 void TSensorConversation::Reset() {
     FPhase = TPhase::WaitingForPrompt;
     FLength = 0;
     FSamples = 0;
     FAnswerBytes = 0;
+    FOutOfMemory = false;
+    FHeldBack = 0;
 }
 
 TSensorConversation::TStep TSensorConversation::Feed(char byte) {
@@ -14,7 +17,6 @@ TSensorConversation::TStep TSensorConversation::Feed(char byte) {
     case TPhase::WaitingForPrompt:
         return FeedPrompt(byte);
     case TPhase::ReadingSerialNo:
-        ++FAnswerBytes;
         return FeedSerialNo(byte);
     case TPhase::ReadingSamples:
         ++FAnswerBytes;
@@ -24,7 +26,7 @@ TSensorConversation::TStep TSensorConversation::Feed(char byte) {
     case TPhase::Failed:
         break;
     }
-    return TStep::InvalidData;
+    return FOutOfMemory ? TStep::OutOfMemory : TStep::InvalidData;
 }
 
 // A window of the last seven bytes; the prompt has no zero byte, so a zero byte in the
@@ -36,6 +38,7 @@ TSensorConversation::TStep TSensorConversation::FeedPrompt(char byte) {
     if (std::string_view(FBuffer.data(), FLength) == Prompt) {
         FPhase = TPhase::ReadingSerialNo;
         FLength = 0;
+        FHeldBack = 0;
         return TStep::SendCommand;
     }
     std::copy(FBuffer.begin() + 1, FBuffer.begin() + FLength, FBuffer.begin());
@@ -44,6 +47,18 @@ TSensorConversation::TStep TSensorConversation::FeedPrompt(char byte) {
 }
 
 TSensorConversation::TStep TSensorConversation::FeedSerialNo(char byte) {
+    // A sensor that did not take the command sends its prompt again before any answer: that
+    // is no part of the answer, so the wait for one runs on (and times out if none comes).
+    // While the text could still be such a prompt, its bytes are not counted as answer.
+    if (FHeldBack == FLength && FLength < Prompt.size() && byte == Prompt[FLength]) {
+        FBuffer[FLength++] = byte;
+        FHeldBack = FLength;
+        if (FLength == Prompt.size())
+            FLength = FHeldBack = 0;
+        return TStep::NeedMore;
+    }
+    FAnswerBytes += FHeldBack + 1;
+    FHeldBack = 0;
     if (byte == ':') {
         // The whole text goes to the decoder, a zero byte included, so a damaged text is
         // refused rather than cut short at the zero and taken as a different number.
@@ -79,8 +94,16 @@ TSensorConversation::TStep TSensorConversation::FeedSample(char byte) {
 TSensorConversation::TStep TSensorConversation::EndField() {
     if (FLength == 0)
         return TStep::NeedMore; // empty fields are skipped
-    if (!FRecord.DecodeSample(std::string_view(FBuffer.data(), FLength)))
-        return Fail();
+    try {
+        if (!FRecord.DecodeSample(std::string_view(FBuffer.data(), FLength)))
+            return Fail();
+    } catch (const std::bad_alloc&) {
+        // The samples no longer fit in memory: that is no fault of the data.
+        FPhase = TPhase::Failed;
+        FLength = 0;
+        FOutOfMemory = true;
+        return TStep::OutOfMemory;
+    }
     ++FSamples;
     FLength = 0;
     return TStep::NeedMore;

@@ -19,6 +19,7 @@ public:
         SendCommand, // the prompt was recognised: send Command, then keep feeding
         Finished,    // the list's CR arrived: the record holds the whole answer
         InvalidData, // a text was too long or refused by its decoder
+        OutOfMemory, // the samples received so far fill the memory; nothing more is taken
     };
     enum class TPhase { WaitingForPrompt, ReadingSerialNo, ReadingSamples, Finished, Failed };
 
@@ -33,14 +34,15 @@ public:
     // Starts over, waiting for the prompt. The record is left alone (the caller clears it).
     void Reset();
 
-    // Takes one received byte. Once Finished or InvalidData has been answered, every
+    // Takes one received byte. Once Finished, InvalidData or OutOfMemory has been answered, every
     // further byte is ignored and the same answer is given again.
     TStep Feed(char byte);
 
     TPhase Phase() const { return FPhase; }
     // Samples decoded so far in this conversation (for progress display).
     uint32_t SamplesReceived() const { return FSamples; }
-    // Bytes taken since the prompt was recognised.
+    // Bytes of the answer taken since the prompt was recognised (prompts sent again not counted):
+    // while it grows, the sensor is answering.
     uint64_t AnswerBytes() const { return FAnswerBytes; }
 
 private:
@@ -56,4 +58,6 @@ private:
     std::size_t FLength = 0;
     uint32_t FSamples = 0;
     uint64_t FAnswerBytes = 0;
+    bool FOutOfMemory = false;
+    std::size_t FHeldBack = 0; // bytes of the serial text that may yet be a prompt sent again
 };

@@ -44,6 +44,9 @@ TSensorPump::TOutcome TSensorPump::Pump(uint32_t maxBytes) {
         case TSensorConversation::TStep::InvalidData:
             outcome.Result = AnswerDamaged() ? TResult::InputLost : TResult::InvalidData;
             return outcome;
+        case TSensorConversation::TStep::OutOfMemory:
+            outcome.Result = TResult::OutOfMemory;
+            return outcome;
         }
     }
     if (AnswerDamaged())

@@ -18,6 +18,7 @@ public:
         Finished,       // the answer is complete and every byte of it arrived
         InvalidData,    // the conversation refused the answer
         InputLost,      // bytes of the answer were overwritten in the input buffer unread
+        OutOfMemory,    // the samples no longer fit in memory
         ConnectionLost, // the port's reader or writer ended with an error (LineError())
     };
     struct TOutcome {

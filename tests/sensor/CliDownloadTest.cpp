@@ -212,6 +212,26 @@ INSTANTIATE_TEST_SUITE_P(
                 QStringLiteral("tarvix-cli: download: ")}),
     [](const testing::TestParamInfo<TCliRow>& info) { return info.param.name; });
 
+// A sensor that answers the command only with its prompt, again and again, has not answered:
+// the time-out runs from the command, and says so, while the prompts still come.
+TEST(CliDownloadRefused, PromptsInsteadOfAnAnswerTimeOut) {
+    QTemporaryDir folder;
+    QFile raw(folder.filePath(QStringLiteral("prompts")));
+    ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 300; ++i) // over 2 s at 9600 baud
+        raw.write("Ready>\r");
+    raw.close();
+    TSimulatorProcess sim({"--raw", raw.fileName()});
+    ASSERT_TRUE(sim.Started());
+    const TRun run = RunCli({"download", "--device", sim.Link(), "--out", folder.filePath(QStringLiteral("x.PED")),
+                             "--timeout", "0.5"});
+    EXPECT_EQ(run.exitCode, 8) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("did not answer the download command within 0.5 seconds")))
+        << run.err.toStdString();
+    EXPECT_LT(run.ms, 1800) << "the prompts must not hold the time-out off";
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("x.PED"))));
+}
+
 TEST(CliDownloadSaves, DownloadedTestIsSavedStampedAndDescribed) {
     TSimulatorProcess sim({"--serial", "4711", "--samples", "10,,20,30", "--pace", "full"});
     ASSERT_TRUE(sim.Started());

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -218,6 +223,16 @@ std::vector<TRow> Rows() {
                         {5}});
     }
     {
+        std::string s = Prompt + Prompt + Prompt + "7:1\r";
+        rows.push_back({"PromptsSentAgainBeforeTheAnswerAreNoPartOfIt", s, p, TStep::Finished, End(s), 7, {1}});
+    }
+    {
+        std::string s = Prompt;
+        for (int i = 0; i < 400; ++i) // far beyond one text's length
+            s += Prompt;
+        rows.push_back({"OnlyPromptsAfterTheCommandAreNoAnswerAtAll", s, p, TStep::NeedMore, -1, 0, {}});
+    }
+    {
         std::string s = Prompt + "1:5" + Prompt;
         rows.push_back({"PromptDuringTheAnswerIsNotAnsweredAgain",
                         s,
@@ -326,6 +341,45 @@ TEST(Conversation, CountsSamplesAsTheyAreDecoded) {
     }
     EXPECT_EQ(counts, (std::vector<uint32_t>{0, 1, 1, 1, 2, 2}));
     EXPECT_EQ(conversation.AnswerBytes(), 2u + 6u);
+}
+
+// Samples that no longer fit in memory end the conversation as what it is, not as invalid data.
+// Run in a child whose address space is capped a little above what it uses now.
+TEST(Conversation, SamplesBeyondTheMemoryAreOutOfMemoryNotInvalidData) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "a sanitizer's shadow memory ignores an address-space limit";
+#else
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        long pages = 0;
+        std::FILE* statm = std::fopen("/proc/self/statm", "r");
+        if (!statm || std::fscanf(statm, "%ld", &pages) != 1)
+            ::_exit(2);
+        std::fclose(statm);
+        const rlim_t cap = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (64u << 20);
+        const struct rlimit limit{cap, cap};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0)
+            ::_exit(3);
+        TTarvixData record;
+        TSensorConversation conversation(record);
+        FeedAll(conversation, Prompt + "1:");
+        for (bool comma = false;; comma = !comma) {
+            const TStep step = conversation.Feed(comma ? ',' : '7');
+            if (step == TStep::OutOfMemory) {
+                const bool failed = conversation.Phase() == TPhase::Failed;
+                const bool stays = conversation.Feed(',') == TStep::OutOfMemory;
+                ::_exit(failed && stays ? 0 : 4);
+            }
+            if (step != TStep::NeedMore)
+                ::_exit(5);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+#endif
 }
 
 TEST(Conversation, LongAnswerKeepsEverySampleInOrder) {

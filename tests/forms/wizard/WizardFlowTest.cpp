@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
 #include <optional>
@@ -229,12 +230,12 @@ INSTANTIATE_TEST_SUITE_P(Wizard, WizardInvalidData,
 
 // A sensor that floods the line while the user interface is held up: the bytes the full input
 // buffer dropped make the test untrustworthy, so it is refused instead of kept with holes.
-TEST_F(WizardFlow, BytesLostToAFullInputBufferAreReportedAsInvalidData) {
+TEST_F(WizardFlow, BytesLostToAFullInputBufferAreReportedAsLostData) {
     TSimulatorProcess sim({"--count", "40000", "--pace", "full"});
     Connect(sim);
     DownloadWizard->ComPort.InputBufferSize = 256;
     TScriptedDialogsScope dialogs;
-    dialogs->ExpectMessage(mb::IdOk, InvalidDataText());
+    dialogs->ExpectMessage(mb::IdOk, InputLostMessage());
     OnPage(QStringLiteral("tsDownloading"), [] { QThread::msleep(300); });
     EXPECT_EQ(RunDownload(ChooseCom5AndNext), QDialog::Rejected);
     DownloadWizard->ComPort.InputBufferSize = 16384;
@@ -380,6 +381,30 @@ TEST_F(WizardFlow, ASensorSilentMidAnswerIsGivenUpAfterTheSilenceAllowed) {
         << dialogs->Messages()[0].Text.toStdString();
     EXPECT_FALSE(DownloadWizard->DownloadedData().HasTest);
     ExpectKeptTest();
+}
+
+// Prompts sent again instead of an answer hold nothing off: the silence allowed runs from the
+// command, and the message says the command was not answered.
+TEST_F(WizardFlow, PromptsInsteadOfAnAnswerAreGivenUpAsNoAnswer) {
+    QTemporaryDir folder;
+    QFile raw(folder.filePath(QStringLiteral("prompts")));
+    ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+    for (int i = 0; i < 300; ++i) // over 2 s at 9600 baud
+        raw.write("Ready>\r");
+    raw.close();
+    TSimulatorProcess sim({"--raw", raw.fileName()});
+    Connect(sim);
+    DownloadWizard->AnswerSilenceMs = 300;
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectMessage(mb::IdOk);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(RunDownload(ChooseCom5AndNext), QDialog::Rejected);
+    DownloadWizard->AnswerSilenceMs = AnswerSilenceSeconds * 1000;
+    EXPECT_LT(timer.elapsed(), 1500);
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_TRUE(dialogs->Messages()[0].Text.contains(QStringLiteral("did not answer the download command")))
+        << dialogs->Messages()[0].Text.toStdString();
 }
 
 // A backlog that piled up while the window was busy is worked off in slices: the window gets

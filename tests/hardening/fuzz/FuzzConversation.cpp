@@ -32,6 +32,12 @@ TExpected Read(std::string_view in) {
         return e;
     size_t i = found + prompt.size() - 1;
     e.Steps[i++] = TStep::SendCommand;
+    // Prompts sent again before any answer are no part of it.
+    size_t repeated = 0;
+    while (in.substr(i, prompt.size()) == prompt) {
+        i += prompt.size();
+        repeated += prompt.size();
+    }
 
     TStep end = TStep::NeedMore;
     size_t endAt = in.size();
@@ -70,7 +76,10 @@ TExpected Read(std::string_view in) {
             }
         }
     }
-    e.AnswerBytes = std::min(endAt + 1, in.size()) - (found + prompt.size());
+    e.AnswerBytes = std::min(endAt + 1, in.size()) - (found + prompt.size()) - repeated;
+    // A serial text that may still become a prompt sent again is not counted yet.
+    if (end == TStep::NeedMore && colon == std::string_view::npos && prompt.starts_with(in.substr(i)))
+        e.AnswerBytes -= in.size() - i;
     for (size_t k = endAt; k < in.size(); ++k)
         e.Steps[k] = end;
     return e;
