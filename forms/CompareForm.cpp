@@ -201,7 +201,7 @@ TCompareForm::TCompareForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     const QByteArray geometry =
         QByteArray::fromBase64(LoadSettingText(QString::fromLatin1(CompareGeometryKey)).toLatin1());
     if (!geometry.isEmpty())
-        restoreGeometry(geometry);
+        PlacedBefore = restoreGeometry(geometry);
     if (const auto alignment =
             analysis::AlignmentFromKey(LoadSettingText(QString::fromLatin1(CompareAlignmentKey))))
         SetAlignment(*alignment);

@@ -40,6 +40,8 @@ public:
     void SetAnalysisSettings(const analysis::TApplicationSettings& settings,
                              std::optional<analysis::TProfile> profile);
 
+    // Whether the window took the place and size an earlier one was closed with.
+    bool OpensWhereLastClosed() const { return PlacedBefore; }
     int TestCount() const { return static_cast<int>(Tests.size()); }
     const analysis::TCompareTest& Test(int index) const { return Tests[static_cast<size_t>(index)]; }
     QColor TestColor(int index) const { return Colors[static_cast<size_t>(index)]; }
@@ -109,6 +111,7 @@ private:
     std::optional<analysis::TProfile> Profile;
     analysis::TTextTable Table;
     bool Filling = false; // the window, not the user, is changing the list
+    bool PlacedBefore = false; // opened where an earlier Compare window was closed
     TForceUnit Unit = LoadForceUnit();
 
     QListWidget* List = nullptr;

@@ -144,6 +144,8 @@ public:
     void CompareTestsClick();
     TCompareForm& OpenCompareWindow(const QStringList& filesOrFolders = {});
     TCompareForm* CompareWindow() const;
+    // Places a window of the program's over this one, whole on the screen.
+    void CentreOnWindow(QWidget& window) const;
     QAction* pmGraph_CompareTests = nullptr;
 
     // A long export runs on a worker thread behind a progress dialog with Cancel, so the window
@@ -189,7 +191,9 @@ private:
     bool ShownBefore = false;
     // A choice the settings file cannot keep is told once; it lasts while the window is open.
     void ReportSettingNotSaved(const TWriteResult& saved);
+    void KeepOnScreen(const QRect& free); // moves the window so its frame lies within free
     bool SettingsFailureShown = false;
+    QSize SizeWithoutPanel; // the window's size before the Analysis panel opened, restored when it closes
 
     // Analysis (MainFormAnalysis.cpp).
     void SetUpAnalysis();

@@ -127,19 +127,38 @@ void TMain::SetAnalysisPanelShown(bool shown) {
     // The window grows by the panel's height, so the graph keeps its size where the screen has
     // room, and gives it back when the panel closes; a narrow window widens for the tables.
     const int extra = AnalysisPanel->height() + ui->loMain->spacing();
+    if (shown)
+        SizeWithoutPanel = size();
     AnalysisPanel->setVisible(shown);
+    // The window's smallest size with or without the panel, now rather than at the next turn,
+    // so the sizes below are not bent by the old one.
+    ui->loMain->activate();
+    layout()->activate();
     if (!isMaximized() && !isFullScreen()) {
         const QScreen* screen = this->screen();
         const QRect free = screen ? screen->availableGeometry() : QRect();
         const int down =
             isVisible() && screen ? std::clamp(free.bottom() - frameGeometry().bottom(), 0, extra) : extra;
         const int wide = std::max(width(), PanelWidth);
-        if (shown)
-            resize(screen ? std::min(wide, free.width()) : wide, height() + down);
-        else
-            resize(width(), std::max(minimumHeight(), height() - extra));
+        const QSize frame = frameGeometry().size() - size(); // the title bar and borders
+        if (shown) {
+            resize(screen ? std::min(wide, free.width() - frame.width()) : wide, height() + down);
+            // What the panel needs beyond the screen's edge moves the window back onto it.
+            if (isVisible() && screen)
+                KeepOnScreen(free);
+        } else {
+            resize(SizeWithoutPanel.isValid() ? SizeWithoutPanel.expandedTo(minimumSize())
+                                              : QSize(width(), std::max(minimumHeight(), height() - extra)));
+        }
     }
     UpdateAnalysis();
+}
+
+void TMain::KeepOnScreen(const QRect& free) {
+    const QRect frame = frameGeometry();
+    const QPoint shift(std::min(0, free.right() - frame.right()), std::min(0, free.bottom() - frame.bottom()));
+    if (!shift.isNull())
+        move(std::max(free.left(), frame.left() + shift.x()), std::max(free.top(), frame.top() + shift.y()));
 }
 
 void TMain::ShowProfiles() {

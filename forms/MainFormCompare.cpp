@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QMenu>
+#include <QScreen>
+#include <algorithm>
 
 void TMain::SetUpCompare() {
     pmGraph_CompareTests = new QAction(QStringLiteral("Compare Tests\u2026"), this);
@@ -21,6 +23,8 @@ TCompareForm& TMain::OpenCompareWindow(const QStringList& filesOrFolders) {
         // A window of its own that goes when the main window goes.
         CompareForm = new TCompareForm(this);
         CompareForm->setAttribute(Qt::WA_DeleteOnClose);
+        if (!CompareForm->OpensWhereLastClosed())
+            CentreOnWindow(*CompareForm);
     }
     CompareForm->SetAnalysisSettings(ApplicationSettings, Profile);
     CompareForm->show();
@@ -52,6 +56,22 @@ void TMain::CompareTestsClick() {
     if (!TestRecord.Empty())
         test.Details = TestRecord;
     form.AddTest(std::move(test));
+}
+
+void TMain::CentreOnWindow(QWidget& window) const {
+    // Over the main window, whole on its screen where the screen has room. A window not shown
+    // yet has no frame: it will get one like this window's.
+    const QSize frame = frameGeometry().size() - size();
+    QRect placed(QPoint(), window.size() + frame);
+    placed.moveCenter(frameGeometry().center());
+    if (const QScreen* screen = this->screen()) {
+        const QRect free = screen->availableGeometry();
+        placed.setSize(placed.size().boundedTo(free.size()));
+        placed.moveLeft(std::clamp(placed.left(), free.left(), free.right() + 1 - placed.width()));
+        placed.moveTop(std::clamp(placed.top(), free.top(), free.bottom() + 1 - placed.height()));
+    }
+    window.resize(placed.size() - frame);
+    window.move(placed.topLeft());
 }
 
 TCompareForm* TMain::CompareWindow() const {

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMimeData>
 #include <QPrinter>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -373,6 +374,24 @@ TEST(CompareOutputs, TheNextWindowOpensWhereTheLastWasClosedAlignedAsItWas) {
     EXPECT_EQ(next.size(), QSize(830, 610));
     next.AlignBox().setCurrentIndex(0);
     EXPECT_EQ(TCompareForm().Alignment(), analysis::TAlignment::Start);
+}
+
+// The first Compare window opens centred on the main window, whole on the screen; a later one
+// where the last closed.
+TEST(CompareOutputs, TheFirstWindowOpensCentredOnTheMainWindow) {
+    TScriptedDialogsScope dialogs;
+    TMain window;
+    window.resize(500, 400);
+    window.move(40, 30);
+    window.show();
+    QWidget other;
+    other.resize(300, 200);
+    window.CentreOnWindow(other);
+    other.show(); // with its frame
+    EXPECT_EQ(other.frameGeometry().center(), window.frameGeometry().center());
+    TCompareForm& form = window.OpenCompareWindow();
+    EXPECT_FALSE(form.OpensWhereLastClosed());
+    EXPECT_TRUE(form.screen()->availableGeometry().contains(form.frameGeometry()));
 }
 
 TEST(CompareOutputs, TheMainWindowOpensItWithTheTestOnDisplay) {

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTableWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -196,6 +197,27 @@ TEST(AnalysisPanel, ShowsApplicationsVerdictsAndCursorsThatFollowDragsAndTheTabl
     window.TestData = Trapezoid();
     window.DisplayData();
     EXPECT_TRUE(panel.isVisible());
+}
+
+// The panel never pushes the window off the screen, and closing it gives the window back the
+// size it had, wherever it stood.
+TEST(AnalysisPanel, KeepsTheWindowOnTheScreenAndClosingRestoresItsSize) {
+    TScriptedDialogsScope dialogs;
+    TMain window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.TestData = Trapezoid(); // without a test the panel stays hidden
+    window.DisplayData();
+    const QRect free = window.screen()->availableGeometry();
+    for (const int fromBottom : {0, 150}) {
+        window.move(free.left(), free.bottom() - window.frameGeometry().height() - fromBottom);
+        const QSize before = window.size();
+        window.SetAnalysisPanelShown(true);
+        ASSERT_TRUE(window.Analysis_Panel().isVisible());
+        EXPECT_TRUE(free.contains(window.frameGeometry())) << "from bottom " << fromBottom;
+        window.SetAnalysisPanelShown(false);
+        EXPECT_EQ(window.size(), before) << "from bottom " << fromBottom;
+    }
 }
 
 TEST(AnalysisPanel, TabLeavesTheApplicationsTableAtOnce) {
