@@ -1,4 +1,5 @@
 #include "plot/GraphPainter.h"
+#include "plot/LabelPlacement.h"
 
 #include "plot/AxisSteps.h"
 #include "plot/ForceScale.h"
@@ -124,15 +125,31 @@ void DrawOffScaleMarker(QPainter& painter, const TMetrics& m, const QRectF& plot
     painter.setBrush(Qt::NoBrush);
 }
 
-// A small label on a white ground with its left (or right) edge at x, kept inside the plot.
-void DrawTag(QPainter& painter, const TMetrics& m, const QRectF& plot, double x, double y,
-             const QString& text, const QColor& color, bool rightAligned = false) {
+// Where a small label with its left (or right) edge at x and its top at y goes, kept inside
+// the plot.
+QRectF TagBox(const TMetrics& m, const QRectF& plot, double x, double y, const QString& text,
+              bool rightAligned = false) {
     const double width = m.Width(text) + 2 * Gap;
     const double height = m.Labels.height();
     double left = rightAligned ? x - width : x;
     left = std::clamp(left, plot.left() + 1, std::max(plot.left() + 1, plot.right() - 1 - width));
     const double top = std::clamp(y, plot.top() + 1, std::max(plot.top() + 1, plot.bottom() - 1 - height));
-    const QRectF box(left, top, width, height);
+    return QRectF(left, top, width, height);
+}
+
+void DrawTagIn(QPainter& painter, const QRectF& box, const QString& text, const QColor& color) {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 220));
+    painter.drawRect(box);
+    painter.setPen(color);
+    painter.drawText(box, Qt::AlignCenter, text);
+    painter.setBrush(Qt::NoBrush);
+}
+
+// A small label on a white ground with its left (or right) edge at x, kept inside the plot.
+void DrawTag(QPainter& painter, const TMetrics& m, const QRectF& plot, double x, double y,
+             const QString& text, const QColor& color, bool rightAligned = false) {
+    const QRectF box = TagBox(m, plot, x, y, text, rightAligned);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 220));
     painter.drawRect(box);
@@ -165,9 +182,11 @@ void DrawApplications(QPainter& painter, const TMetrics& m, const QRectF& plot, 
     }
 }
 
-// Peak marks, limit lines and cursors; drawn over the line.
+// Peak marks, limit lines and cursors; drawn over the line. A limit's text goes above or
+// below its line, at the right, left or middle, wherever it hides the least of the content;
+// the labels placed are added to it.
 void DrawMarks(QPainter& painter, const TMetrics& m, const QRectF& plot, const TGraphOverlay& overlay,
-               const auto& toX, const auto& toY) {
+               const auto& toX, const auto& toY, TPlotContent& content) {
     for (const TGraphApplication& a : overlay.Applications) {
         const QPointF peak(toX(a.PeakX), toY(a.PeakY));
         painter.setPen(QPen(MarkColor, 1.5));
@@ -180,10 +199,17 @@ void DrawMarks(QPainter& painter, const TMetrics& m, const QRectF& plot, const T
             continue;
         painter.setPen(QPen(LimitColor, 1.5, Qt::DashLine));
         painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        // Above its line, or below it where the plot's top leaves no room.
+        // The usual place first: above its line at the right, or below it where the plot's top
+        // leaves no room.
         const double above = y - m.Labels.height() - 1;
-        DrawTag(painter, m, plot, plot.right() - 2, above >= plot.top() + 1 ? above : y + 2, limit.Text,
-                LimitColor, true);
+        const double width = m.Width(limit.Text) + 2 * Gap;
+        std::vector<QRectF> places;
+        for (const double top : {above >= plot.top() + 1 ? above : y + 2, y + 2, above})
+            for (const double x : {plot.right() - 2 - width, plot.left() + 2, plot.center().x() - width / 2})
+                places.push_back(TagBox(m, plot, x, top, limit.Text));
+        const QRectF box = places[LeastHiding(places, content)];
+        DrawTagIn(painter, box, limit.Text, LimitColor);
+        content.Labels.push_back(box);
     }
     for (const TGraphCursor& cursor : overlay.Cursors) {
         const double x = toX(cursor.X);
@@ -239,28 +265,15 @@ TLegend LayOutLegend(const TMetrics& m, const QRectF& plot, const std::vector<TG
 
 // The legend moved to the corner of the plot where it hides the least of the lines: top
 // right unless another corner covers fewer of their points and midpoints.
-template <typename ToX, typename ToY>
-void PlaceLegend(TLegend& legend, const QRectF& plot, const TTracePoints& traces, const ToX& toX,
-                 const ToY& toY) {
+void PlaceLegend(TLegend& legend, const QRectF& plot, const TPlotContent& content) {
     if (legend.Box.isEmpty())
         return;
     const QSizeF size = legend.Box.size();
     const double left = plot.left() + Gap, top = plot.top() + Gap;
     const double right = plot.right() - Gap - size.width(), bottom = plot.bottom() - Gap - size.height();
-    const QRectF corners[] = {QRectF(QPointF(right, top), size), QRectF(QPointF(left, top), size),
-                              QRectF(QPointF(right, bottom), size), QRectF(QPointF(left, bottom), size)};
-    long long covered[4] = {0, 0, 0, 0};
-    for (const QList<QPointF>& line : traces)
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            const QPointF point(toX(line[i].x()), toY(line[i].y()));
-            const QPointF middle =
-                i > 0 ? (point + QPointF(toX(line[i - 1].x()), toY(line[i - 1].y()))) / 2 : point;
-            for (int c = 0; c < 4; ++c)
-                covered[c] += corners[c].contains(point) + corners[c].contains(middle);
-        }
-    const int best =
-        static_cast<int>(std::min_element(std::begin(covered), std::end(covered)) - std::begin(covered));
-    legend.Box = corners[best];
+    const std::vector<QRectF> corners = {QRectF(QPointF(right, top), size), QRectF(QPointF(left, top), size),
+                                         QRectF(QPointF(right, bottom), size), QRectF(QPointF(left, bottom), size)};
+    legend.Box = corners[LeastHiding(corners, content)];
 }
 
 void DrawLegend(QPainter& painter, const TMetrics& m, const TLegend& legend) {
@@ -631,9 +644,26 @@ void DrawGraph(QPainter& painter, const TGraph& graph, const TGraphLayout& layou
     }
     painter.setClipRect(plot, Qt::IntersectClip);
     painter.setFont(m.LabelFont);
-    DrawMarks(painter, m, plot, graph.Overlay, toX, toY);
+    // What the labels placed from here on should hide the least of: the lines as drawn, the
+    // peaks' marks and the off-scale markers' ends.
+    TPlotContent content;
+    const auto addLine = [&](const QList<QPointF>& line) {
+        QPolygonF drawn;
+        drawn.reserve(line.size());
+        for (const QPointF& point : line)
+            drawn << QPointF(toX(point.x()), toY(point.y()));
+        content.Lines.push_back(std::move(drawn));
+    };
+    if (!points.isEmpty())
+        addLine(points);
+    for (const QList<QPointF>& trace : traces)
+        if (!trace.isEmpty())
+            addLine(trace);
+    for (const TGraphApplication& a : graph.Overlay.Applications)
+        content.Marks.emplace_back(toX(a.PeakX), toY(a.PeakY));
+    DrawMarks(painter, m, plot, graph.Overlay, toX, toY, content);
     TLegend legend = LayOutLegend(m, plot, graph.Traces);
-    PlaceLegend(legend, plot, traces, toX, toY);
+    PlaceLegend(legend, plot, content);
     DrawLegend(painter, m, legend);
     painter.restore();
 }

@@ -6,6 +6,7 @@
 #include "WizardTestSupport.h"
 
 #include "SimulatorProcess.h"
+#include "sensor/DownloadMessages.h"
 #include "support/ScriptedDialogs.h"
 #include "tools/simulator/SimulatorOptions.h"
 
@@ -16,12 +17,6 @@
 namespace {
 
 using namespace wizardtest;
-
-QString InvalidDataText() {
-    return QStringLiteral(
-        "Invalid data received from Pedal Effort Sensor.  This is possibly the result of serial "
-        "communication transfer error, please retry download again.");
-}
 
 // What a brake test of `count` samples from the simulator holds.
 std::vector<int16_t> SimulatedSamples(uint32_t count) {
@@ -170,7 +165,7 @@ TEST_P(SensorFloods, EveryByteArrivesOrTheLossIsReported) {
     RecordProperty("outcome", result == QDialog::Rejected ? "loss reported" : "every byte arrived");
     if (result == QDialog::Rejected) {
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].Text, InvalidDataText());
+        EXPECT_EQ(shown[0].Text, InputLostMessage()) << "a loss, not invalid data";
         EXPECT_EQ(shown[0].Caption, WizardCaption);
         EXPECT_EQ(shown[0].Flags, mb::OK | mb::IconError);
         ExpectKeptTest();
