@@ -536,11 +536,14 @@ void TCompareForm::bbPrintClick() {
     options.Caption = WindowTitle;
     TWriteResult result;
     try {
-        QByteArray pdf;
-        result = MakeCompareReportPdf(Tests, options, target.Page, pdf);
-        if (result)
-            result = target.FileName.isEmpty() ? SendToPrintQueue(pdf, target)
-                                               : SaveAtomically(target.FileName, pdf);
+        if (!target.FileName.isEmpty()) {
+            result = SaveCompareReportPdf(Tests, options, target.Page, target.FileName);
+        } else {
+            QByteArray pdf;
+            result = MakeCompareReportPdf(Tests, options, target.Page, pdf);
+            if (result)
+                result = SendToPrintQueue(pdf, target);
+        }
     } catch (const std::bad_alloc&) {
         result = TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
     }

@@ -247,15 +247,28 @@ bool PrintCompareReport(TCanvas& canvas, const std::vector<analysis::TCompareTes
     return canvas.EndDoc();
 }
 
-TWriteResult MakeCompareReportPdf(const std::vector<analysis::TCompareTest>& tests,
-                                  const TCompareReportOptions& options, const TReportPage& page,
-                                  QByteArray& pdf, int* pages) {
-    return MakePdf(page, pdf, [&](TCanvas& canvas, const TPicture& logo) {
+namespace {
+TPdfLayout CompareLayout(const std::vector<analysis::TCompareTest>& tests, const TCompareReportOptions& options,
+                         int* pages) {
+    return [&tests, &options, pages](TCanvas& canvas, const TPicture& logo) {
         if (!PrintCompareReport(canvas, tests, options, &logo, pages))
             return TWriteResult::Failure(TWriteCode::WriteFailed, 0,
                                          QStringLiteral("The report could not be laid out."));
         return TWriteResult{};
-    });
+    };
+}
+} // namespace
+
+TWriteResult MakeCompareReportPdf(const std::vector<analysis::TCompareTest>& tests,
+                                  const TCompareReportOptions& options, const TReportPage& page,
+                                  QByteArray& pdf, int* pages) {
+    return MakePdf(page, pdf, CompareLayout(tests, options, pages));
+}
+
+TWriteResult SaveCompareReportPdf(const std::vector<analysis::TCompareTest>& tests,
+                                  const TCompareReportOptions& options, const TReportPage& page,
+                                  const QString& path, int* pages) {
+    return SavePdf(path, page, CompareLayout(tests, options, pages));
 }
 
 TWriteResult PrintCompareReportToPdf(const std::vector<analysis::TCompareTest>& tests, const QString& path,
@@ -268,10 +281,7 @@ TWriteResult PrintCompareReportToPdf(const std::vector<analysis::TCompareTest>& 
                                                : QPageLayout::Portrait,
                                            QMarginsF(0, 0, 0, 0)),
                                600};
-        QByteArray pdf;
-        if (TWriteResult made = MakeCompareReportPdf(tests, options, page, pdf, pages); !made)
-            return made;
-        return SaveAtomically(path, pdf);
+        return SavePdf(path, page, CompareLayout(tests, options, pages));
     } catch (const std::bad_alloc&) {
         return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
     }

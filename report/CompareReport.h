@@ -38,6 +38,10 @@ TWriteResult MakeCompareReportPdf(const std::vector<analysis::TCompareTest>& tes
                                   QByteArray& pdf, int* pages = nullptr);
 // The comparison written to a PDF file on A4 paper (landscape unless told), replacing a file
 // there only when complete.
+// The same written straight into a file that replaces path only when complete.
+TWriteResult SaveCompareReportPdf(const std::vector<analysis::TCompareTest>& tests,
+                                  const TCompareReportOptions& options, const TReportPage& page,
+                                  const QString& path, int* pages = nullptr);
 TWriteResult PrintCompareReportToPdf(const std::vector<analysis::TCompareTest>& tests, const QString& path,
                                      const TCompareReportOptions& options,
                                      TPrinterOrientation orientation = TPrinterOrientation::poLandscape,

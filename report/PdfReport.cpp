@@ -8,24 +8,31 @@
 #include "report/ReportLogo.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QPdfWriter>
 #include <cerrno>
 #include <new>
 
+namespace {
+
+TWriteResult LayOutPdf(const TReportPage& page, QIODevice& out, const TPdfLayout& layout) {
+    QPdfWriter writer(&out);
+    writer.setCreator(QString::fromLatin1(ApplicationTitleText));
+    writer.setResolution(page.Resolution);
+    writer.setPageLayout(page.Layout);
+    TPaintCanvas canvas(writer);
+    const TImagePicture logo(KelmorLogoImage());
+    return layout(canvas, logo);
+}
+
+} // namespace
+
 TWriteResult MakePdf(const TReportPage& page, QByteArray& pdf, const TPdfLayout& layout) {
     try {
         pdf.clear();
-        // The PDF writer does not report short writes: the document is made in memory and
-        // written, or handed to a print queue, in one checked step.
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setCreator(QString::fromLatin1(ApplicationTitleText));
-        writer.setResolution(page.Resolution);
-        writer.setPageLayout(page.Layout);
-        TPaintCanvas canvas(writer);
-        const TImagePicture logo(KelmorLogoImage());
-        TWriteResult made = layout(canvas, logo);
+        TWriteResult made = LayOutPdf(page, buffer, layout);
         if (!made)
             pdf.clear();
         return made;
@@ -35,9 +42,27 @@ TWriteResult MakePdf(const TReportPage& page, QByteArray& pdf, const TPdfLayout&
     }
 }
 
-TWriteResult MakeReportPdf(TReportSource& source, const TReportPage& page, TReportContent content,
-                           QByteArray& pdf, int* pages, const TReportProgress& progress) {
-    return MakePdf(page, pdf, [&](TCanvas& canvas, const TPicture& logo) {
+TWriteResult SavePdf(const QString& path, const TReportPage& page, const TPdfLayout& layout) {
+    try {
+        // Straight into the new file, so a report of many pages never has to fit in memory
+        // whole. The PDF writer does not report short writes; the file remembers them.
+        return SaveAtomically(path, [&](std::FILE* stream) {
+            QFile file;
+            if (!file.open(stream, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+                return TWriteResult::Failure(TWriteCode::WriteFailed, 0, file.errorString());
+            TWriteResult made = LayOutPdf(page, file, layout);
+            if (made && (!file.flush() || file.error() != QFileDevice::NoError))
+                made = TWriteResult::Failure(TWriteCode::WriteFailed, std::ferror(stream) ? errno : 0,
+                                             file.errorString());
+            return made;
+        });
+    } catch (const std::bad_alloc&) {
+        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
+    }
+}
+
+TPdfLayout ReportLayout(TReportSource& source, TReportContent content, int* pages, const TReportProgress& progress) {
+    return [&source, content, pages, progress](TCanvas& canvas, const TPicture& logo) {
         TReport report(canvas, source, &logo, content);
         report.SetProgress(progress);
         if (!report.Print()) {
@@ -49,7 +74,12 @@ TWriteResult MakeReportPdf(TReportSource& source, const TReportPage& page, TRepo
         if (pages)
             *pages = canvas.PageNumber();
         return TWriteResult{};
-    });
+    };
+}
+
+TWriteResult MakeReportPdf(TReportSource& source, const TReportPage& page, TReportContent content,
+                           QByteArray& pdf, int* pages, const TReportProgress& progress) {
+    return MakePdf(page, pdf, ReportLayout(source, content, pages, progress));
 }
 
 TWriteResult PrintReportToPdf(const TTarvixData& record, const QString& path,
@@ -69,10 +99,7 @@ TWriteResult PrintReportToPdf(const TTarvixData& record, const QString& path,
             source.SetAnalysis(options.Analysis);
         }
         source.SetDetailLines(options.Details);
-        QByteArray pdf;
-        if (TWriteResult made = MakeReportPdf(source, page, options.Content, pdf, pages, progress); !made)
-            return made;
-        return SaveAtomically(path, pdf);
+        return SavePdf(path, page, ReportLayout(source, options.Content, pages, progress));
     } catch (const std::bad_alloc&) {
         return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
     }

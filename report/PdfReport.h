@@ -29,6 +29,12 @@ struct TReportPage {
 // failure pdf is left empty and the layout's result is given.
 using TPdfLayout = std::function<TWriteResult(TCanvas& canvas, const TPicture& logo)>;
 TWriteResult MakePdf(const TReportPage& page, QByteArray& pdf, const TPdfLayout& layout);
+// The same written straight into a file that replaces path only when complete, so its size is
+// not bounded by memory.
+TWriteResult SavePdf(const QString& path, const TReportPage& page, const TPdfLayout& layout);
+// The layout of the report of `source` (see MakeReportPdf).
+TPdfLayout ReportLayout(TReportSource& source, TReportContent content, int* pages = nullptr,
+                        const TReportProgress& progress = {});
 
 // The report of `source` as a PDF document; pages, when given, receives the page count.
 TWriteResult MakeReportPdf(TReportSource& source, const TReportPage& page, TReportContent content,
