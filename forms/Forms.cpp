@@ -19,7 +19,6 @@ std::unique_ptr<TMain> MainOwner;
 std::unique_ptr<TDownloadWizard> WizardOwner;
 std::unique_ptr<TAbout> AboutOwner;
 std::unique_ptr<TPrint> PrintOwner;
-std::unique_ptr<TMainReportSource> MainReportOwner;
 } // namespace
 
 void CreateForms() {
@@ -34,15 +33,13 @@ void CreateForms() {
     Print = PrintOwner.get();
     // The print dialog's standing source: what the main window shows, also when the dialog
     // is driven on its own rather than through the main window's Print.
-    MainReportOwner = std::make_unique<TMainReportSource>(*Main);
-    Print->SetReportSource(MainReportOwner.get());
+    Print->SetReportSource([main = Main] { return main->MakeReportSource(); });
 }
 
 void DestroyForms() {
     // Dialogs first: they are children of the main window and may still point at it.
     Print = nullptr;
     PrintOwner.reset();
-    MainReportOwner.reset();
     About = nullptr;
     AboutOwner.reset();
     DownloadWizard = nullptr;

@@ -29,6 +29,7 @@ class TCompareForm;
 class QAbstractButton;
 class QToolButton;
 class TDataTableModel;
+class TReportSource;
 class QMenu;
 
 class TMain : public QMainWindow {
@@ -102,6 +103,9 @@ public:
     void pmGraph_SaveGraphAsClick();
     void GraphDialogTypeChange();
     void bbPrintClick();
+    // The report of the test as the window holds it now (its record, unit, analysis, details
+    // and the graph's view), over a copy of its own.
+    std::unique_ptr<TReportSource> MakeReportSource() const;
     void bbAboutClick();
 
     // The two popup menus; their items are the actions ui->pmDataTable_Copy,

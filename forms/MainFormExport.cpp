@@ -8,7 +8,9 @@
 #include "data/Messages.h"
 #include "files/Export.h"
 #include "forms/Forms.h"
+#include "plot/AnalysisOverlay.h"
 #include "report/GraphFile.h"
+#include "report/RecordSource.h"
 #include "toolkit/Toolkit.h"
 #include "widgets/Chart.h"
 
@@ -296,12 +298,31 @@ void TMain::pmGraph_SaveGraphAsClick() {
     ApplicationMessageBox(this, WithReason(message, written.Reason()), mb::OK | mb::IconError);
 }
 
+std::unique_ptr<TReportSource> TMain::MakeReportSource() const {
+    // The test as the window holds it: its record, unit, analysis, details and the graph's
+    // view. The marks go with it even while the Analysis panel is closed: the report's Analysis
+    // section draws them (and leaves them out when the section is not printed).
+    TGraph graph = ui->cGraph->CurrentGraph();
+    auto source = std::make_unique<TRecordReportSource>(TestData, windowTitle(), graph);
+    if (graph.Overlay.Applications.empty() && graph.Overlay.Limits.empty()) {
+        const TGraph shown = source->Graph();
+        if (shown.X) {
+            const TGraphOverlay marks = chart::AnalysisOverlay(*shown.X, Analysis, ForceUnit);
+            graph.Overlay.Applications = marks.Applications;
+            graph.Overlay.Limits = marks.Limits;
+            source->SetOverlay(graph.Overlay);
+        }
+    }
+    source->SetAnalysis(Analysis);
+    source->SetDetailLines(TestRecordReportLines(TestRecord, !RecordWarningShown().isEmpty()));
+    return source;
+}
+
 void TMain::bbPrintClick() {
     if (!Print)
         return;
-    // The report shows this window's test as it is displayed now.
-    TMainReportSource source(*this);
-    Print->Execute(source);
+    // The report shows this window's test as it is now.
+    Print->Execute([this] { return MakeReportSource(); });
 }
 
 void TMain::bbAboutClick() {

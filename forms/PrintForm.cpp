@@ -1,11 +1,10 @@
-// The print dialog and the report source over a main window as displayed.
+// The print dialog.
 #include "forms/PrintForm.h"
 #include "ui_PrintForm.h"
 
 #include "data/Messages.h"
 #include "forms/BackgroundJob.h"
 #include "forms/Dialogs.h"
-#include "forms/MainForm.h"
 #include "forms/Resources.h"
 #include "plot/AnalysisOverlay.h"
 #include "report/PaintCanvas.h"
@@ -32,59 +31,6 @@ const QString NoContentText = QStringLiteral("Please select at least one content
 constexpr int BackgroundPrintRows = 10'000;
 
 } // namespace
-
-QString TMainReportSource::Caption() const {
-    return Window.windowTitle();
-}
-QString TMainReportSource::FileName() const {
-    return ReportFileName(Window.TestData);
-}
-TForceUnit TMainReportSource::ForceUnit() const {
-    return Window.ForceUnitShown();
-}
-QString TMainReportSource::SerialNoText() const {
-    return Window.SerialNoTextShown();
-}
-QString TMainReportSource::AverageText() const {
-    return Window.AverageTextShown();
-}
-QString TMainReportSource::PeakText() const {
-    return Window.PeakTextShown();
-}
-toolkit::TDateTime TMainReportSource::DownloadTime() const {
-    return Window.TestData.DownloadTime;
-}
-int TMainReportSource::RowCount() const {
-    return Window.DataGrid().RowCount();
-}
-QString TMainReportSource::CellText(int col, int row) const {
-    return Window.DataGrid().Cells(col, row);
-}
-TGraph TMainReportSource::Graph() const {
-    TGraph graph = Window.Graph().CurrentGraph();
-    // With the Analysis panel closed the chart shows no marks; the report's Analysis section
-    // still has its graph marked (the report leaves them out when the section is not printed,
-    // and widens the force axis for the limits only when it is).
-    if (graph.Overlay.Applications.empty() && graph.Overlay.Limits.empty() && graph.X) {
-        const TGraphOverlay marks = chart::AnalysisOverlay(*graph.X, Window.AnalysisShown(), graph.YUnit);
-        graph.Overlay.Applications = marks.Applications;
-        graph.Overlay.Limits = marks.Limits;
-    }
-    return graph;
-}
-std::optional<analysis::TAnalysis> TMainReportSource::Analysis() const {
-    return Window.AnalysisShown();
-}
-std::vector<TTestRecordLine> TMainReportSource::DetailLines() const {
-    return TestRecordReportLines(Window.TestRecord, !Window.RecordWarningShown().isEmpty());
-}
-std::unique_ptr<TReportSource> TMainReportSource::Snapshot() const {
-    // The window shows its test through the same texts a record source makes of it.
-    auto snapshot = std::make_unique<TRecordReportSource>(Window.TestData, Caption(), Graph());
-    snapshot->SetAnalysis(Analysis());
-    snapshot->SetDetailLines(DetailLines());
-    return snapshot;
-}
 
 TPrint::TPrint(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TPrint>()),
@@ -114,11 +60,11 @@ void TPrint::SetUpPdfDialog() {
     PdfDialog.OverwritePrompt = true;
 }
 
-int TPrint::Execute(TReportSource& source) {
-    // The standing source comes back afterwards: `source` may not outlive this call.
-    TReportSource* const standing = std::exchange(Source, &source);
+int TPrint::Execute(TReportMaker maker) {
+    // The standing source comes back afterwards: `maker` may not outlive this call.
+    TReportMaker standing = std::exchange(Maker, std::move(maker));
     const int result = exec();
-    Source = standing;
+    Maker = std::move(standing);
     return result;
 }
 
@@ -217,13 +163,24 @@ void TPrint::bbPrintClick() {
         ui->cbDataTable->setFocus();
         return;
     }
-    if (!Source || Job)
+    if (!Maker || Job)
         return;
-    Printer().setDocName(Source->Caption());
+    // The report is made from a source of its own, whatever the size; the size only decides
+    // whether it is made here or on a worker thread.
+    std::shared_ptr<TReportSource> source;
+    try {
+        source = Maker();
+    } catch (const std::bad_alloc&) {
+        PrintEnded(TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM), PrintTargetOf(Printer()));
+        return;
+    }
+    if (!source)
+        return;
+    Printer().setDocName(source->Caption());
     TPrintTarget target = PrintTargetOf(Printer());
     target.FileName.clear(); // the report goes where the list shows, nowhere else
     if (PdfFileChosen) {
-        const QString test = toolkit::FileNameWithoutExt(Source->FileName());
+        const QString test = toolkit::FileNameWithoutExt(source->FileName());
         if (SetupFileName.isEmpty() && !test.isEmpty()) {
             const QString last = PdfDialog.FileName;
             const QString name = test + QStringLiteral(".pdf");
@@ -235,17 +192,9 @@ void TPrint::bbPrintClick() {
             return;
         target.FileName = PdfDialog.FileName;
     }
-    std::unique_ptr<TReportSource> snapshot;
-    try {
-        if (Source->RowCount() > BackgroundPrintRows)
-            snapshot = Source->Snapshot();
-    } catch (const std::bad_alloc&) {
-        PrintEnded(TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM), target);
-        return;
-    }
-    if (!snapshot) {
+    if (source->RowCount() <= BackgroundPrintRows) {
         const TBusyCursor busy;
-        PrintEnded(PrintReport(*Source, target, content), target);
+        PrintEnded(PrintReport(*source, target, content), target);
         return;
     }
     auto result = std::make_shared<TWriteResult>();
@@ -255,8 +204,7 @@ void TPrint::bbPrintClick() {
         Job.release()->deleteLater();
         PrintEnded(*result, target);
     });
-    auto work = [result, target, content, source = std::shared_ptr<TReportSource>(std::move(snapshot))](
-                    const TBackgroundJob::TProgress& progress) {
+    auto work = [result, target, content, source](const TBackgroundJob::TProgress& progress) {
         *result = PrintReport(*source, target, content, nullptr, progress);
     };
     int error = 0;

@@ -11,6 +11,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -19,31 +20,11 @@ class TPrint;
 class QPrinter;
 class QCheckBox;
 class QComboBox;
-class TMain;
 class TBackgroundJob;
 
-// The report's texts and chart, read from a main window's controls as they are shown.
-class TMainReportSource : public TReportSource {
-public:
-    explicit TMainReportSource(TMain& window) : Window(window) {}
-
-    QString Caption() const override;
-    QString FileName() const override;
-    TForceUnit ForceUnit() const override;
-    QString SerialNoText() const override;
-    QString AverageText() const override;
-    QString PeakText() const override;
-    toolkit::TDateTime DownloadTime() const override;
-    int RowCount() const override;
-    QString CellText(int col, int row) const override;
-    TGraph Graph() const override;
-    std::optional<analysis::TAnalysis> Analysis() const override;
-    std::vector<TTestRecordLine> DetailLines() const override;
-    std::unique_ptr<TReportSource> Snapshot() const override;
-
-private:
-    TMain& Window;
-};
+// Makes the report source Print reports on, at the moment Print is pressed: a source of its
+// own (a copy of the test), so a long report can be made on a worker thread.
+using TReportMaker = std::function<std::unique_ptr<TReportSource>()>;
 
 class TPrint : public QDialog {
     Q_OBJECT
@@ -55,12 +36,11 @@ public:
     // here or in the set-up, then that one for the rest of the run.
     QPrinter& Printer() { return *PrinterObject; }
 
-    // The source Print reports on while no showing of Execute supplies one; not owned, it
-    // must outlive the dialog's use of it (nullptr: Print prints nothing).
-    void SetReportSource(TReportSource* source) { Source = source; }
-    TReportSource* ReportSource() const { return Source; }
-    // Shows the dialog modally; its Print reports on `source` during this showing.
-    int Execute(TReportSource& source);
+    // What Print reports on while no showing of Execute supplies it (none: Print prints nothing).
+    void SetReportSource(TReportMaker maker) { Maker = std::move(maker); }
+    bool HasReportSource() const { return static_cast<bool>(Maker); }
+    // Shows the dialog modally; its Print reports on what `maker` makes during this showing.
+    int Execute(TReportMaker maker);
 
     // Fills the printer list from the system, ending with the "PDF file" entry; false when
     // the system has no printer (the list then holds that entry alone).
@@ -104,5 +84,5 @@ private:
     std::unique_ptr<TBackgroundJob> Job;
     std::unique_ptr<Ui::TPrint> ui;
     std::unique_ptr<QPrinter> PrinterObject;
-    TReportSource* Source = nullptr;
+    TReportMaker Maker;
 };

@@ -138,14 +138,13 @@ TEST_F(Clipboard, CopyGraphPutsTheChartAsDisplayedOnTheClipboard) {
 TEST_F(Clipboard, FitForceAxisIsRememberedAndReachesCopyGraphAndTheReport) {
     Main->TestData = DownloadedTest({"-35", "4500", "1200"});
     Main->DisplayData();
-    const TMainReportSource report(*Main);
     EXPECT_EQ(Main->Graph().OffScaleTexts().size(), 2) << "450 N and -3.5 N lie off the fixed scale";
-    EXPECT_EQ(report.Graph().View.YMax, 262.5);
+    EXPECT_EQ(Main->MakeReportSource()->Graph().View.YMax, 262.5);
 
     Main->pmGraph_FitForceAxis->trigger();
     EXPECT_TRUE(LoadFitForceAxis());
-    EXPECT_EQ(report.Graph().View.YMin, -10);
-    EXPECT_EQ(report.Graph().View.YMax, 470); // room for the peak mark above 450 N
+    EXPECT_EQ(Main->MakeReportSource()->Graph().View.YMin, -10);
+    EXPECT_EQ(Main->MakeReportSource()->Graph().View.YMax, 470); // room for the peak mark above 450 N
     EXPECT_TRUE(Main->Graph().OffScaleTexts().isEmpty());
     Main->pmGraph_CopyGraphClick();
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),

@@ -334,8 +334,7 @@ TEST_P(PrintSource, ReportComesFromTheSourceTheDialogWasGiven) {
     const TSourceCase& c = GetParam();
     ShowTest(3); // the main window shows serial number 00042
     const QString pdf = UsePdf();
-    TFixedSource fixed;
-    TReportSource* const standing = Print->ReportSource();
+    const TReportMaker fixed = [] { return std::make_unique<TFixedSource>(); };
     int accepted = 0;
     const QMetaObject::Connection counter = QObject::connect(Print, &QDialog::accepted, [&] { ++accepted; });
     TScriptedDialogsScope dialogs; // any message would fail the test
@@ -345,11 +344,11 @@ TEST_P(PrintSource, ReportComesFromTheSourceTheDialogWasGiven) {
         // The user presses Print in the shown dialog.
         QTimer::singleShot(0, Print, [] { Print->findChild<QPushButton*>("bbPrint")->click(); });
         Print->Execute(fixed);
-        EXPECT_EQ(Print->ReportSource(), standing) << "the showing's source outlived it";
+        EXPECT_TRUE(Print->HasReportSource()) << "the standing source is back";
     } else {
-        Print->SetReportSource(c.Serial.isEmpty() ? nullptr : &fixed);
+        Print->SetReportSource(c.Serial.isEmpty() ? TReportMaker() : fixed);
         Print->findChild<QPushButton*>("bbPrint")->click();
-        Print->SetReportSource(standing);
+        Print->SetReportSource([] { return Main->MakeReportSource(); });
     }
     QObject::disconnect(counter);
     if (c.Serial.isEmpty()) {
