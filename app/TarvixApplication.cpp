@@ -2,11 +2,12 @@
 
 #include "data/Messages.h"
 #include "forms/Dialogs.h"
-#include "forms/Forms.h"
 #include "forms/MainForm.h"
 #include "toolkit/Toolkit.h"
 
+#include <QApplication>
 #include <QFile>
+#include <memory>
 #include <new>
 
 namespace {
@@ -23,10 +24,6 @@ QString ExceptionText(std::exception_ptr error) {
     return QString();
 }
 
-// Destroys the forms when start-up or the loop ends, however it ends.
-struct TFormsGuard {
-    ~TFormsGuard() { DestroyForms(); }
-};
 } // namespace
 
 TTarvixApplication::TTarvixApplication(int& argc, char** argv) : QApplication(argc, argv) {}
@@ -55,24 +52,24 @@ int RunTarvix(int argc, char** argv) {
         // exactly the windows' own captions.
         SetApplicationTitle(QString::fromLatin1(ApplicationTitleText));
         QApplication::setQuitOnLastWindowClosed(true);
-        TFormsGuard guard;
-        CreateForms();
-        Main->show();
+        // The window owns its dialogs; it goes when start-up or the loop ends, however it ends.
+        const auto window = std::make_unique<TMain>();
+        window->show();
         const QStringList arguments = QApplication::arguments();
         if (arguments.size() >= 2 && arguments.at(1) == QLatin1String("--compare")) {
-            Main->OpenCompareWindow(arguments.mid(2));
+            window->OpenCompareWindow(arguments.mid(2));
         } else if (arguments.size() == 2) {
             // Qt carries names as text: a name that is not valid UTF-8 would open another file.
             const QByteArray raw(argv[1]);
             if (!toolkit::FileNameIsText(raw))
                 ApplicationMessageBox(
-                    Main,
+                    window.get(),
                     QStringLiteral("The name of the file \"%1\" is not valid UTF-8; rename the file "
                                    "and open it again.")
                         .arg(QFile::decodeName(raw)),
                     mb::OK | mb::IconError);
             else
-                Main->OpenFileAtStart(arguments.at(1));
+                window->OpenFileAtStart(arguments.at(1));
         }
         QApplication::exec();
     } catch (...) {

@@ -1,6 +1,9 @@
 // The main window as a display of one test: construction from the form layout, the two display
 // states, the logo centring and the wiring of every control to its handler.
 #include "forms/MainForm.h"
+#include "forms/AboutForm.h"
+#include "forms/DownloadWizardForm.h"
+#include "forms/PrintForm.h"
 #include "forms/BackgroundJob.h"
 #include "forms/CompareForm.h"
 #include "ui_MainForm.h"

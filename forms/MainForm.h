@@ -26,6 +26,9 @@ class TAnalysisPanel;
 class TBackgroundJob;
 class TChart;
 class TCompareForm;
+class TDownloadWizard;
+class TAbout;
+class TPrint;
 class QAbstractButton;
 class QToolButton;
 class TDataTableModel;
@@ -148,6 +151,10 @@ public:
     void CompareTestsClick();
     TCompareForm& OpenCompareWindow(const QStringList& filesOrFolders = {});
     TCompareForm* CompareWindow() const;
+    // The window's dialogs, made on first use.
+    TDownloadWizard& DownloadWizard();
+    TAbout& AboutBox();
+    TPrint& PrintDialog();
     // Places a window of the program's over this one, whole on the screen.
     void CentreOnWindow(QWidget& window) const;
     QAction* pmGraph_CompareTests = nullptr;
@@ -216,6 +223,10 @@ private:
 
     void SetUpCompare();
     QPointer<TCompareForm> CompareForm;
+    // The dialogs the window owns, made when first used (the first paint needs none of them).
+    std::unique_ptr<TDownloadWizard> WizardDialog;
+    std::unique_ptr<TAbout> AboutDialog;
+    std::unique_ptr<TPrint> PrintForm;
 
     // Test details (MainFormDetails.cpp).
     void SetUpDetails();

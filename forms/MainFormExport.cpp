@@ -7,7 +7,6 @@
 #include "data/ForceSeries.h"
 #include "data/Messages.h"
 #include "files/Export.h"
-#include "forms/Forms.h"
 #include "plot/AnalysisOverlay.h"
 #include "report/GraphFile.h"
 #include "report/RecordSource.h"
@@ -319,13 +318,32 @@ std::unique_ptr<TReportSource> TMain::MakeReportSource() const {
 }
 
 void TMain::bbPrintClick() {
-    if (!Print)
-        return;
     // The report shows this window's test as it is now.
-    Print->Execute([this] { return MakeReportSource(); });
+    PrintDialog().Execute([this] { return MakeReportSource(); });
 }
 
 void TMain::bbAboutClick() {
-    if (About)
-        About->exec();
+    AboutBox().exec();
+}
+
+TDownloadWizard& TMain::DownloadWizard() {
+    if (!WizardDialog)
+        WizardDialog = std::make_unique<TDownloadWizard>(this);
+    return *WizardDialog;
+}
+
+TAbout& TMain::AboutBox() {
+    if (!AboutDialog)
+        AboutDialog = std::make_unique<TAbout>(this);
+    return *AboutDialog;
+}
+
+TPrint& TMain::PrintDialog() {
+    if (!PrintForm) {
+        PrintForm = std::make_unique<TPrint>(this);
+        // Its standing source: what the window shows, also when the dialog is driven on its
+        // own rather than through the window's Print.
+        PrintForm->SetReportSource([this] { return MakeReportSource(); });
+    }
+    return *PrintForm;
 }

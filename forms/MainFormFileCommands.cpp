@@ -5,7 +5,7 @@
 
 #include "data/Messages.h"
 #include "files/PedFile.h"
-#include "forms/Forms.h"
+#include "forms/DownloadWizardForm.h"
 #include "toolkit/Toolkit.h"
 
 #include <QDialog>
@@ -123,12 +123,10 @@ bool TMain::FormCloseQuery() {
 void TMain::bbDownloadClick() {
     if (!MayDropTest(*this))
         return;
-    if (!DownloadWizard)
-        return;
-    if (DownloadWizard->exec() != QDialog::Accepted)
+    if (DownloadWizard().exec() != QDialog::Accepted)
         return;
     // Finish accepts with the downloaded test; taking it leaves the wizard's record cleared.
-    TestData = DownloadWizard->TakeDownloadedData();
+    TestData = DownloadWizard().TakeDownloadedData();
     ClearTestRecord();
     DisplayData();
     UpdateCaption(UntitledName);

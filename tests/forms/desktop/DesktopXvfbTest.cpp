@@ -11,7 +11,7 @@
 #include "forms/CompareForm.h"
 #include "forms/Dialogs.h"
 #include "forms/DownloadWizardForm.h"
-#include "forms/Forms.h"
+#include "support/TestForms.h"
 #include "forms/MainForm.h"
 #include "forms/PrintForm.h"
 #include "support/QtTestMain.h"

@@ -6,7 +6,7 @@
 #include "data/Tarvixdata.h"
 #include "forms/AboutForm.h"
 #include "forms/DownloadWizardForm.h"
-#include "forms/Forms.h"
+#include "support/TestForms.h"
 #include "forms/MainForm.h"
 #include "forms/PrintForm.h"
 #include "forms/TestDetailsForm.h"

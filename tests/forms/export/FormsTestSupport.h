@@ -4,7 +4,7 @@
 
 #include "data/Messages.h"
 #include "data/Tarvixdata.h"
-#include "forms/Forms.h"
+#include "support/TestForms.h"
 #include "forms/MainForm.h"
 
 #include <QApplication>

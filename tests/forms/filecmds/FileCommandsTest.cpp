@@ -5,7 +5,7 @@
 #include "data/Messages.h"
 #include "data/Tarvixdata.h"
 #include "files/PedFile.h"
-#include "forms/Forms.h"
+#include "support/TestForms.h"
 #include "forms/MainForm.h"
 #include "support/ScriptedDialogs.h"
 

@@ -4,7 +4,7 @@
 #include "data/TestRecord.h"
 #include "files/TestRecordFile.h"
 #include "forms/Dialogs.h"
-#include "forms/Forms.h"
+#include "support/TestForms.h"
 #include "forms/MainForm.h"
 #include "forms/TestDetailsForm.h"
 #include "support/ScriptedDialogs.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Shared by the print dialog tests: a test shown in the main window and the expected table rows.
 
-#include "forms/Forms.h"
+#include "support/TestForms.h"
 #include "forms/MainForm.h"
 #include "forms/PrintForm.h"
 #include "toolkit/Toolkit.h"

@@ -1,6 +1,6 @@
 // GoogleTest entry point with the application object the widgets need; the forms the cases
 // created go before the application object does.
-#include "forms/Forms.h"
+#include "support/TestForms.h"
 #include "support/QtTestMain.h"
 
 #include <QApplication>

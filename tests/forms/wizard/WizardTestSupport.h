@@ -5,7 +5,7 @@
 
 #include "data/Tarvixdata.h"
 #include "forms/DownloadWizardForm.h"
-#include "forms/Forms.h"
+#include "support/TestForms.h"
 #include "forms/MainForm.h"
 
 #include <QComboBox>

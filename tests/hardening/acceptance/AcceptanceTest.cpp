@@ -6,7 +6,7 @@
 #include "SimulatorProcess.h"
 #include "data/Messages.h"
 #include "forms/DownloadWizardForm.h"
-#include "forms/Forms.h"
+#include "support/TestForms.h"
 #include "forms/MainForm.h"
 #include "forms/PrintForm.h"
 #include "support/PdfCheck.h"

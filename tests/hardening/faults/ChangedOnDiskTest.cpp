@@ -4,7 +4,7 @@
 // stays held, and it can still be saved elsewhere.
 #include "FaultSupport.h"
 #include "files/PedFile.h"
-#include "forms/Forms.h"
+#include "support/TestForms.h"
 #include "forms/MainForm.h"
 #include "support/ScriptedDialogs.h"
 

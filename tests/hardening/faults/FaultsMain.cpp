@@ -2,7 +2,7 @@
 // system allows it) a private mount table, so that the small file systems of the full-disk
 // tests go away with the process.
 #include "FaultSupport.h"
-#include "forms/Forms.h"
+#include "support/TestForms.h"
 #include "support/QtTestMain.h"
 
 #include <QApplication>
