@@ -14,7 +14,10 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdio>
+#include <cerrno>
 #include <functional>
+#include <new>
+#include <utility>
 
 // How a save went. Every writer of the program (PED, CSV, XLS, PDF) reports with it.
 enum class TWriteCode {
@@ -25,6 +28,17 @@ enum class TWriteCode {
     Cancelled, // the user stopped it; nothing was written
 };
 using TWriteResult = toolkit::TResult<TWriteCode>;
+
+// Runs `work`, a step that reports with a TWriteResult: memory running out inside it is that
+// result too (OutOfMemory, with the system's reason), never an exception past this point. The
+// one place the writers turn std::bad_alloc into a result.
+template <typename TWork> TWriteResult GuardMemory(TWork&& work) {
+    try {
+        return std::forward<TWork>(work)();
+    } catch (const std::bad_alloc&) {
+        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
+    }
+}
 
 class TAtomicFile {
 public:

@@ -91,7 +91,7 @@ TWriteResult Failed(QString reason) {
 // Reads the user's file, changes one key with QSettings' own INI writer on a private copy and
 // saves the result over the file in one step.
 TWriteResult WriteUserSetting(const QString& key, const QVariant* value) {
-    try {
+    return GuardMemory([&]() -> TWriteResult {
         const QString path = SettingsFilePath();
         QByteArray bytes;
         const toolkit::TOpenResult read = toolkit::ReadRegularFile(path, MaxSettingsBytes, bytes);
@@ -122,9 +122,7 @@ TWriteResult WriteUserSetting(const QString& key, const QVariant* value) {
         // The folder is made as QSettings would; if that fails, the save names the reason.
         QDir().mkpath(QFileInfo(path).absolutePath());
         return SaveAtomically(path, changed);
-    } catch (const std::bad_alloc&) {
-        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
-    }
+    });
 }
 
 } // namespace

@@ -534,19 +534,13 @@ void TCompareForm::bbPrintClick() {
     options.Skipped = SkippedFiles;
     options.Colors = Colors;
     options.Caption = WindowTitle;
-    TWriteResult result;
-    try {
-        if (!target.FileName.isEmpty()) {
-            result = SaveCompareReportPdf(Tests, options, target.Page, target.FileName);
-        } else {
-            QByteArray pdf;
-            result = MakeCompareReportPdf(Tests, options, target.Page, pdf);
-            if (result)
-                result = SendToPrintQueue(pdf, target);
-        }
-    } catch (const std::bad_alloc&) {
-        result = TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
-    }
+    const TWriteResult result = GuardMemory([&] {
+        if (!target.FileName.isEmpty())
+            return SaveCompareReportPdf(Tests, options, target.Page, target.FileName);
+        QByteArray pdf;
+        TWriteResult made = MakeCompareReportPdf(Tests, options, target.Page, pdf);
+        return made ? SendToPrintQueue(pdf, target) : made;
+    });
     if (result && !target.FileName.isEmpty())
         (void)SaveSettingText(QString::fromLatin1(ComparePdfFolderKey),
                               QFileInfo(target.FileName).absolutePath());

@@ -83,18 +83,19 @@ void TMain::bbExportClick() {
     }
 
     // Export never touches TestData: Saved, the caption and the display stay as they are.
-    TWriteResult written;
-    try {
+    bool inBackground = false;
+    const TWriteResult written = GuardMemory([&] {
         TForceSeries series = ForceSeriesOf(TestData, ForceUnit);
         if (series.Count() > BackgroundExportPoints) {
             StartBackgroundExport(std::move(series), path, format);
-            return;
+            inBackground = true;
+            return TWriteResult{};
         }
         const TBusyCursor busy;
-        written = ExportForceSeries(series, path, format);
-    } catch (const std::bad_alloc&) {
-        written = TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
-    }
+        return ExportForceSeries(series, path, format);
+    });
+    if (inBackground)
+        return;
     ReportExportFailure(written, path);
     emit ExportFinished();
 }
@@ -111,13 +112,11 @@ void TMain::StartBackgroundExport(TForceSeries series, const QString& path, TExp
     });
     auto work = [result, path, format,
                  series = std::move(series)](const TBackgroundJob::TProgress& progress) {
-        try {
-            *result = ExportForceSeries(series, path, format, [&progress](size_t done, size_t total) {
+        *result = GuardMemory([&] {
+            return ExportForceSeries(series, path, format, [&progress](size_t done, size_t total) {
                 return progress(total ? double(done) / double(total) : 0.0);
             });
-        } catch (const std::bad_alloc&) {
-            *result = TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
-        }
+        });
     };
     int error = 0;
     if (!job->Start(std::move(work), &error)) {
@@ -280,15 +279,11 @@ void TMain::pmGraph_SaveGraphAsClick() {
         format = index >= 0 && index < int(std::size(GraphExtensions)) ? TGraphFileFormat(index)
                                                                        : TGraphFileFormat::Png;
     }
-    TWriteResult written;
-    try {
+    const TWriteResult written = GuardMemory([&] {
         const TBusyCursor busy;
         // As on screen: the chart's view and size, its cursors and the analysis' marks.
-        const TGraph graph = Graph().CurrentGraph();
-        written = WriteGraphFile(graph, Graph().size(), path, *format);
-    } catch (const std::bad_alloc&) {
-        written = TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
-    }
+        return WriteGraphFile(Graph().CurrentGraph(), Graph().size(), path, *format);
+    });
     if (written)
         return;
     const QString message = written.Code == TWriteCode::OutOfMemory

@@ -274,7 +274,7 @@ TWriteResult SaveCompareReportPdf(const std::vector<analysis::TCompareTest>& tes
 TWriteResult PrintCompareReportToPdf(const std::vector<analysis::TCompareTest>& tests, const QString& path,
                                      const TCompareReportOptions& options, TPrinterOrientation orientation,
                                      int* pages) {
-    try {
+    return GuardMemory([&]() -> TWriteResult {
         const TReportPage page{QPageLayout(QPageSize(QPageSize::A4),
                                            orientation == TPrinterOrientation::poLandscape
                                                ? QPageLayout::Landscape
@@ -282,7 +282,5 @@ TWriteResult PrintCompareReportToPdf(const std::vector<analysis::TCompareTest>& 
                                            QMarginsF(0, 0, 0, 0)),
                                600};
         return SavePdf(path, page, CompareLayout(tests, options, pages));
-    } catch (const std::bad_alloc&) {
-        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
-    }
+    });
 }

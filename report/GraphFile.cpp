@@ -110,35 +110,27 @@ TWriteResult RenderGraphFile(const TGraph& graph, QSize size, TGraphFileFormat f
                                      QStringLiteral("A graph of %1 x %2 pixels cannot be drawn.")
                                          .arg(size.width())
                                          .arg(size.height()));
-    try {
-        TWriteResult made;
+    const TWriteResult made = GuardMemory([&]() -> TWriteResult {
         switch (format) {
         case TGraphFileFormat::Png:
-            made = RenderPng(graph, size, bytes);
-            break;
+            return RenderPng(graph, size, bytes);
         case TGraphFileFormat::Svg:
-            made = RenderSvg(graph, size, bytes);
-            break;
+            return RenderSvg(graph, size, bytes);
         case TGraphFileFormat::Pdf:
-            made = RenderPdf(graph, size, bytes);
-            break;
+            return RenderPdf(graph, size, bytes);
         }
-        if (!made)
-            bytes.clear();
-        return made;
-    } catch (const std::bad_alloc&) {
+        return TWriteResult{};
+    });
+    if (!made)
         bytes.clear();
-        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
-    }
+    return made;
 }
 
 TWriteResult WriteGraphFile(const TGraph& graph, QSize size, const QString& path, TGraphFileFormat format) {
-    try {
+    return GuardMemory([&]() -> TWriteResult {
         QByteArray bytes;
         if (TWriteResult made = RenderGraphFile(graph, size, format, bytes); !made)
             return made;
         return SaveAtomically(path, bytes);
-    } catch (const std::bad_alloc&) {
-        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
-    }
+    });
 }

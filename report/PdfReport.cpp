@@ -28,22 +28,19 @@ TWriteResult LayOutPdf(const TReportPage& page, QIODevice& out, const TPdfLayout
 } // namespace
 
 TWriteResult MakePdf(const TReportPage& page, QByteArray& pdf, const TPdfLayout& layout) {
-    try {
-        pdf.clear();
+    pdf.clear();
+    const TWriteResult made = GuardMemory([&] {
         QBuffer buffer(&pdf);
         buffer.open(QIODevice::WriteOnly);
-        TWriteResult made = LayOutPdf(page, buffer, layout);
-        if (!made)
-            pdf.clear();
-        return made;
-    } catch (const std::bad_alloc&) {
+        return LayOutPdf(page, buffer, layout);
+    });
+    if (!made)
         pdf.clear();
-        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
-    }
+    return made;
 }
 
 TWriteResult SavePdf(const QString& path, const TReportPage& page, const TPdfLayout& layout) {
-    try {
+    return GuardMemory([&] {
         // Straight into the new file, so a report of many pages never has to fit in memory
         // whole. The PDF writer does not report short writes; the file remembers them.
         return SaveAtomically(path, [&](std::FILE* stream) {
@@ -56,9 +53,7 @@ TWriteResult SavePdf(const QString& path, const TReportPage& page, const TPdfLay
                                              file.errorString());
             return made;
         });
-    } catch (const std::bad_alloc&) {
-        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
-    }
+    });
 }
 
 TPdfLayout ReportLayout(TReportSource& source, TReportContent content, int* pages, const TReportProgress& progress) {
@@ -84,7 +79,7 @@ TWriteResult MakeReportPdf(TReportSource& source, const TReportPage& page, TRepo
 
 TWriteResult PrintReportToPdf(const TTarvixData& record, const QString& path,
                               const TPdfReportOptions& options, int* pages, const TReportProgress& progress) {
-    try {
+    return GuardMemory([&]() -> TWriteResult {
         // The whole sheet is the printable page; the report keeps its own margins.
         const TReportPage page{QPageLayout(QPageSize(QPageSize::A4),
                                            options.Orientation == TPrinterOrientation::poLandscape
@@ -100,7 +95,5 @@ TWriteResult PrintReportToPdf(const TTarvixData& record, const QString& path,
         }
         source.SetDetailLines(options.Details);
         return SavePdf(path, page, ReportLayout(source, options.Content, pages, progress));
-    } catch (const std::bad_alloc&) {
-        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
-    }
+    });
 }

@@ -103,14 +103,12 @@ TWriteResult SendToPrintQueue(const QByteArray& pdf, const TPrintTarget& target)
 
 TWriteResult PrintReport(TReportSource& source, const TPrintTarget& target, TReportContent content,
                          int* pages, const TReportProgress& progress) {
-    try {
+    return GuardMemory([&]() -> TWriteResult {
         if (!target.FileName.isEmpty())
             return SavePdf(target.FileName, target.Page, ReportLayout(source, content, pages, progress));
         QByteArray pdf;
         if (TWriteResult made = MakeReportPdf(source, target.Page, content, pdf, pages, progress); !made)
             return made;
         return SendToPrintQueue(pdf, target);
-    } catch (const std::bad_alloc&) {
-        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
-    }
+    });
 }

@@ -11,6 +11,15 @@
 #include <string>
 #include <vector>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define TARVIX_CLANG_SANITIZER 1
+#endif
+#endif
+#ifndef TARVIX_CLANG_SANITIZER
+#define TARVIX_CLANG_SANITIZER 0
+#endif
+
 namespace {
 
 using TStep = TSensorConversation::TStep;
@@ -346,7 +355,7 @@ TEST(Conversation, CountsSamplesAsTheyAreDecoded) {
 // Samples that no longer fit in memory end the conversation as what it is, not as invalid data.
 // Run in a child whose address space is capped a little above what it uses now.
 TEST(Conversation, SamplesBeyondTheMemoryAreOutOfMemoryNotInvalidData) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || TARVIX_CLANG_SANITIZER
     GTEST_SKIP() << "a sanitizer's shadow memory ignores an address-space limit";
 #else
     const pid_t child = ::fork();
