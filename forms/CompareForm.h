@@ -112,7 +112,7 @@ private:
     analysis::TTextTable Table;
     bool Filling = false; // the window, not the user, is changing the list
     bool PlacedBefore = false; // opened where an earlier Compare window was closed
-    TForceUnit Unit = LoadForceUnit();
+    TForceUnit Unit = TForceUnit::Newton; // the main window's, which it tells when it opens the window
 
     QListWidget* List = nullptr;
     QLabel* SkippedLabel = nullptr;

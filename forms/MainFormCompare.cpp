@@ -27,6 +27,7 @@ TCompareForm& TMain::OpenCompareWindow(const QStringList& filesOrFolders) {
             CentreOnWindow(*CompareForm);
     }
     CompareForm->SetAnalysisSettings(ApplicationSettings, Profile);
+    CompareForm->SetForceUnit(ForceUnit);
     CompareForm->show();
     CompareForm->raise();
     CompareForm->activateWindow();

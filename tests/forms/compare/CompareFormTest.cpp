@@ -389,7 +389,10 @@ TEST(CompareOutputs, TheFirstWindowOpensCentredOnTheMainWindow) {
     window.CentreOnWindow(other);
     other.show(); // with its frame
     EXPECT_EQ(other.frameGeometry().center(), window.frameGeometry().center());
+    window.SetForceUnit(TForceUnit::Decanewton); // chosen before: the window opens in it
     TCompareForm& form = window.OpenCompareWindow();
+    EXPECT_EQ(form.ForceUnit(), TForceUnit::Decanewton);
+    window.SetForceUnit(TForceUnit::Newton);
     EXPECT_FALSE(form.OpensWhereLastClosed());
     EXPECT_TRUE(form.screen()->availableGeometry().contains(form.frameGeometry()));
 }
