@@ -1,4 +1,5 @@
 #include "analysis/Compare.h"
+#include "toolkit/Toolkit.h"
 
 #include "data/Messages.h"
 
@@ -414,15 +415,6 @@ TTextTable Format(const std::vector<TSheetRow>& sheet, TForceUnit unit, const TP
     return table;
 }
 
-// One CSV field: quoted, inner quotes doubled, when it holds a comma, a quote or a line end.
-QString CsvField(const QString& text) {
-    if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
-        !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
-        return text;
-    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-           QLatin1Char('"');
-}
-
 } // namespace
 
 TTextTable CompareTable(const std::vector<TCompareTest>& tests, const std::vector<bool>& shown,
@@ -447,16 +439,9 @@ QString CompareTableText(const std::vector<TCompareTest>& tests, const TCompareV
 QByteArray CompareCsv(const std::vector<TCompareTest>& tests, const TCompareView& view,
                       const TProfile* profile) {
     const TTextTable table = Format(Sheet(tests, view, profile), view.Unit, profile, TCells::Csv);
-    QString text;
-    const auto line = [&text](const QStringList& cells) {
-        QStringList fields;
-        for (const QString& cell : cells)
-            fields << CsvField(cell);
-        text += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
-    };
-    line(table.Heading);
+    QString text = toolkit::CsvLine(table.Heading) + QStringLiteral("\r\n");
     for (const QStringList& row : table.Rows)
-        line(row);
+        text += toolkit::CsvLine(row) + QStringLiteral("\r\n");
     return text.toUtf8();
 }
 

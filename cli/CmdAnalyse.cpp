@@ -3,6 +3,7 @@
 // and reported in the order given.
 
 #include "cli/Cli.h"
+#include "toolkit/Toolkit.h"
 
 #include "analysis/Applications.h"
 #include "analysis/Criteria.h"
@@ -166,9 +167,7 @@ TFileReport AnalyseFile(const QString& path, const TOptions& options) {
     }
     case TFormat::Csv: {
         const QString verdict = evaluation ? analysis::VerdictKey(evaluation->Overall) : QString();
-        const QString quoted = QLatin1Char('"') +
-                               QString(path).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-                               QLatin1Char('"');
+        const QString quoted = toolkit::CsvField(path, QLatin1Char(','), true);
         if (applications.empty())
             report.Text = quoted + QStringLiteral(",,,,,,,,,,,,,,,%1\n").arg(verdict);
         for (size_t i = 0; i < applications.size(); ++i) {

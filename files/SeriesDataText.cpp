@@ -1,4 +1,5 @@
 #include "files/SeriesDataText.h"
+#include "toolkit/Toolkit.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -34,21 +35,7 @@ bool WriteAll(std::FILE* stream, const char* data, size_t size, QString& error) 
 } // namespace
 
 std::string TSeriesDataText::Field(const QString& text, char16_t separator) {
-    const bool quote = text.contains(QChar(separator)) || text.contains(u'"') || text.contains(u'\r') ||
-                       text.contains(u'\n');
-    std::string out = text.toStdString();
-    if (!quote)
-        return out;
-    std::string quoted;
-    quoted.reserve(out.size() + 2);
-    quoted += '"';
-    for (char c : out) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    quoted += '"';
-    return quoted;
+    return toolkit::CsvField(text, QChar(separator)).toStdString();
 }
 
 namespace {

@@ -533,6 +533,21 @@ QString FileNameWithoutExt(const QString& path) {
     return name.left(name.size() - ExtractFileExt(name).size());
 }
 
+QString CsvField(const QString& text, QChar separator, bool alwaysQuote) {
+    if (!alwaysQuote && !text.contains(separator) && !text.contains(QLatin1Char('"')) &&
+        !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+        return text;
+    return QLatin1Char('"') + QString(text).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+QString CsvLine(const QStringList& cells, QChar separator) {
+    QStringList fields;
+    fields.reserve(cells.size());
+    for (const QString& cell : cells)
+        fields << CsvField(cell, separator);
+    return fields.join(separator);
+}
+
 } // namespace toolkit
 
 namespace toolkit {

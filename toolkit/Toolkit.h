@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <string_view>
 
@@ -72,6 +73,13 @@ TDecimalInput ReadDecimalInput(const QString& text, const QLocale& locale, doubl
 QString DecimalInputText(double value, const QLocale& locale);
 
 // Everything after the last path delimiter ('/').
+// One CSV field (RFC 4180): in double quotes, inner quotes doubled, when it holds the
+// separator, a quote or a line end, or always when asked. The one quoting of every CSV the
+// programs write (series, analysis and comparison tables).
+QString CsvField(const QString& text, QChar separator = QLatin1Char(','), bool alwaysQuote = false);
+// The fields of one line joined by the separator, each as CsvField makes it; no line end.
+QString CsvLine(const QStringList& cells, QChar separator = QLatin1Char(','));
+
 QString ExtractFileName(const QString& path);
 // From the last '.' after the last delimiter, the dot included; empty when there is none.
 QString ExtractFileExt(const QString& path);

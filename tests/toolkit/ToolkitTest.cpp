@@ -368,3 +368,33 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
+
+namespace {
+
+// The one CSV quoting: a field is quoted only when it must be (or when asked), quotes doubled.
+TEST(CsvField, IsQuotedExactlyWhenItMustBe) {
+    struct TRow {
+        const char* Text;
+        char Separator;
+        bool Always;
+        const char* Expected;
+    };
+    const TRow rows[] = {
+        {"run1.PED", ',', false, "run1.PED"},
+        {"Force (N), peak", ',', false, "\"Force (N), peak\""},
+        {"1,5", ';', false, "1,5"},
+        {"a;b", ';', false, "\"a;b\""},
+        {"the \"front\" axle", ',', false, "\"the \"\"front\"\" axle\""},
+        {"two\nlines", ',', false, "\"two\nlines\""},
+        {"cr\rhere", ',', false, "\"cr\rhere\""},
+        {"plain", ',', true, "\"plain\""},
+        {"", ',', false, ""},
+    };
+    for (const TRow& row : rows)
+        EXPECT_EQ(toolkit::CsvField(QString::fromUtf8(row.Text), QLatin1Char(row.Separator), row.Always).toStdString(),
+                  row.Expected)
+            << row.Text;
+    EXPECT_EQ(toolkit::CsvLine({QStringLiteral("a"), QStringLiteral("b,c"), QString()}).toStdString(), "a,\"b,c\",");
+}
+
+} // namespace
