@@ -371,8 +371,9 @@ int main(int argc, char** argv) {
 
 namespace {
 
-// The one CSV quoting: a field is quoted only when it must be (or when asked), quotes doubled.
-TEST(CsvField, IsQuotedExactlyWhenItMustBe) {
+// The one CSV quoting (its RFC 4180 cases are in the series export's tests): the separator in
+// use decides, quoting can be asked for, and a line joins its fields.
+TEST(CsvField, FollowsTheSeparatorAndQuotesWhenAsked) {
     struct TRow {
         const char* Text;
         char Separator;
@@ -380,15 +381,10 @@ TEST(CsvField, IsQuotedExactlyWhenItMustBe) {
         const char* Expected;
     };
     const TRow rows[] = {
-        {"run1.PED", ',', false, "run1.PED"},
-        {"Force (N), peak", ',', false, "\"Force (N), peak\""},
         {"1,5", ';', false, "1,5"},
         {"a;b", ';', false, "\"a;b\""},
-        {"the \"front\" axle", ',', false, "\"the \"\"front\"\" axle\""},
-        {"two\nlines", ',', false, "\"two\nlines\""},
-        {"cr\rhere", ',', false, "\"cr\rhere\""},
         {"plain", ',', true, "\"plain\""},
-        {"", ',', false, ""},
+        {"say \"hi\"", ',', true, "\"say \"\"hi\"\"\""},
     };
     for (const TRow& row : rows)
         EXPECT_EQ(toolkit::CsvField(QString::fromUtf8(row.Text), QLatin1Char(row.Separator), row.Always).toStdString(),
