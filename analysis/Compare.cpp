@@ -3,8 +3,6 @@
 
 #include "data/Messages.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <cerrno>
@@ -14,40 +12,6 @@
 namespace analysis {
 
 namespace {
-
-// The details beside the file ("run.PED.json"), read as the main window reads them; a record
-// that cannot be read, or was written for other data, becomes a note and the test stays.
-void ReadDetails(TCompareTest& test) {
-    TTestRecord details;
-    if (const TRecordReadResult read = LoadTestRecord(test.Path, details); !read) {
-        if (read != TRecordReadCode::Missing)
-            test.DetailsNote = RecordReadFailureMessage(test.Path, read);
-        return;
-    }
-    if (FileSha256(test.Path) != std::optional<QString>(details.PedSha256))
-        test.DetailsNote = TestDataChangedText;
-    test.Details = std::move(details);
-}
-
-void LoadFile(const QString& path, const TApplicationSettings& settings, const TProfile* profile,
-              TCompareLoad& load) {
-    try {
-        TTarvixData record;
-        if (const TPedResult result = record.LoadFromFile(path); !result) {
-            load.Skipped.push_back(
-                {path, WithReason(PedResultMessage(result.Code, path), result.Reason()), result.Code});
-            return;
-        }
-        TCompareTest test = MakeCompareTest(std::move(record), path, settings, profile);
-        ReadDetails(test);
-        load.Tests.push_back(std::move(test));
-    } catch (const std::bad_alloc&) {
-        load.Skipped.push_back({path,
-                                WithReason(NoMemoryMessage(QStringLiteral("open the file"), path),
-                                           toolkit::SystemReason(ENOMEM)),
-                                TPedCode::PedNoMemory});
-    }
-}
 
 } // namespace
 
@@ -67,23 +31,15 @@ QString LegendText(const TCompareTest& test) {
     return vehicle.isEmpty() ? test.FileName : QStringLiteral("%1 — %2").arg(test.FileName, vehicle);
 }
 
-TCompareLoad LoadCompareTests(const QStringList& filesOrFolders, const TApplicationSettings& settings,
-                              const TProfile* profile) {
+TCompareLoad CompareTestsOf(TLoadedTests loaded, const TApplicationSettings& settings, const TProfile* profile) {
     TCompareLoad load;
-    for (const QString& given : filesOrFolders) {
-        const QFileInfo info(given);
-        const QString path = info.absoluteFilePath();
-        if (!info.isDir()) {
-            LoadFile(path, settings, profile, load);
-            continue;
-        }
-        const QDir folder(path);
-        const QStringList names =
-            folder.entryList({QStringLiteral("*.ped")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
-        if (names.isEmpty())
-            load.Skipped.push_back({path, QStringLiteral("The folder \"%1\" holds no PED files.").arg(path)});
-        for (const QString& name : names)
-            LoadFile(folder.filePath(name), settings, profile, load);
+    load.Skipped = std::move(loaded.Skipped);
+    load.Tests.reserve(loaded.Tests.size());
+    for (TLoadedTest& read : loaded.Tests) {
+        TCompareTest test = MakeCompareTest(std::move(read.Record), read.Path, settings, profile);
+        test.Details = std::move(read.Details);
+        test.DetailsNote = std::move(read.DetailsNote);
+        load.Tests.push_back(std::move(test));
     }
     return load;
 }
@@ -92,7 +48,7 @@ TCompareTest MakeCompareTest(TTarvixData record, const QString& path, const TApp
                              const TProfile* profile) {
     TCompareTest test;
     test.Path = path;
-    test.FileName = QFileInfo(path).fileName();
+    test.FileName = toolkit::ExtractFileName(path);
     test.Record = std::move(record);
     test.Analysis =
         Analyse(test.Record, settings, profile ? std::optional<TProfile>(*profile) : std::nullopt);

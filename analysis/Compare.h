@@ -3,6 +3,7 @@
 // moment, and the table of their figures with mean, spread and each test's difference from a
 // baseline test. No widgets: the Compare window, its print-out and the command line share it.
 
+#include "data/LoadedTests.h"
 #include "analysis/Criteria.h"
 #include "analysis/Texts.h"
 #include "data/ForceUnit.h"
@@ -30,22 +31,16 @@ QString VehicleText(const TCompareTest& test);
 // "run.PED — make model REG", or the file name alone without details.
 QString LegendText(const TCompareTest& test);
 
-struct TCompareSkip {
-    QString Path;
-    QString Reason; // the program's message for the file, with the system's reason
-    TPedCode Code =
-        TPedCode::PedReadFailed; // why: the reader's result (a folder without PED files: read failed)
-};
+using TCompareSkip = TLoadSkip;
 struct TCompareLoad {
     std::vector<TCompareTest> Tests;
     std::vector<TCompareSkip> Skipped;
 };
 
-// Files and folders in the order given; a folder adds its *.PED files (any case, name order,
-// not its subfolders). Files that cannot be read as a test are skipped with their reason; a
-// test whose details cannot be read, or were recorded for other data, is kept with a note.
-TCompareLoad LoadCompareTests(const QStringList& filesOrFolders, const TApplicationSettings& settings = {},
-                              const TProfile* profile = nullptr);
+// The tests read for a comparison (files/TestFiles.h reads them), each analysed, in the order
+// read; the files skipped stay listed with their reasons.
+TCompareLoad CompareTestsOf(TLoadedTests loaded, const TApplicationSettings& settings = {},
+                            const TProfile* profile = nullptr);
 // A test already in memory (the main window's, or one made by a test).
 TCompareTest MakeCompareTest(TTarvixData record, const QString& path,
                              const TApplicationSettings& settings = {}, const TProfile* profile = nullptr);

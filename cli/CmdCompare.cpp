@@ -3,6 +3,7 @@
 // Files that cannot be read are named on standard error and left out.
 
 #include "cli/Cli.h"
+#include "files/TestFiles.h"
 
 #include "analysis/Compare.h"
 #include "analysis/Criteria.h"
@@ -86,7 +87,8 @@ int RunCompare(const QStringList& arguments) {
         if (const int refused = RefuseOutputOverProfile(command, profile, out); refused != ExitOk)
             return refused;
 
-    const analysis::TCompareLoad load = analysis::LoadCompareTests(inputs, {}, profile ? &*profile : nullptr);
+    const analysis::TCompareLoad load =
+        analysis::CompareTestsOf(ReadTestFiles(inputs), {}, profile ? &*profile : nullptr);
     // A folder's files are known only now: the output must not replace one of them either.
     for (const analysis::TCompareTest& test : load.Tests) {
         if (!out.isEmpty())

@@ -1,4 +1,5 @@
 #include "forms/CompareForm.h"
+#include "files/TestFiles.h"
 
 #include "data/Messages.h"
 #include "files/AtomicFile.h"
@@ -251,7 +252,7 @@ void TCompareForm::SetAnalysisSettings(const analysis::TApplicationSettings& set
 int TCompareForm::AddPaths(const QStringList& filesOrFolders) {
     analysis::TCompareLoad load;
     try {
-        load = analysis::LoadCompareTests(filesOrFolders, Settings, Profile ? &*Profile : nullptr);
+        load = analysis::CompareTestsOf(ReadTestFiles(filesOrFolders), Settings, Profile ? &*Profile : nullptr);
     } catch (const std::bad_alloc&) {
         ApplicationMessageBox(this, NoMemoryMessage(QStringLiteral("open the files")),
                               mb::OK | mb::IconError);

@@ -2,6 +2,7 @@
 // folder with a file that cannot be read.
 
 #include "analysis/Compare.h"
+#include "files/TestFiles.h"
 #include "data/Messages.h"
 #include "files/TestRecordFile.h"
 #include "toolkit/Toolkit.h"
@@ -244,7 +245,7 @@ TEST(CompareLoad, FolderGivesItsPedFilesInNameOrderAndListsTheBadOneWithItsReaso
                                             "ped_sha256": "00"})");
     write(QStringLiteral("b.ped.json"), "{");
 
-    const analysis::TCompareLoad load = analysis::LoadCompareTests({dir.path()});
+    const analysis::TCompareLoad load = analysis::CompareTestsOf(ReadTestFiles({dir.path()}));
     ASSERT_EQ(load.Tests.size(), 2u);
     EXPECT_EQ(load.Tests[0].FileName, QStringLiteral("a.PED"));
     EXPECT_EQ(load.Tests[1].FileName, QStringLiteral("b.ped"));
