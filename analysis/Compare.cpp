@@ -11,9 +11,6 @@
 
 namespace analysis {
 
-namespace {
-
-} // namespace
 
 QString VehicleText(const TCompareTest& test) {
     if (!test.Details)
@@ -31,7 +28,8 @@ QString LegendText(const TCompareTest& test) {
     return vehicle.isEmpty() ? test.FileName : QStringLiteral("%1 — %2").arg(test.FileName, vehicle);
 }
 
-TCompareLoad CompareTestsOf(TLoadedTests loaded, const TApplicationSettings& settings, const TProfile* profile) {
+TCompareLoad CompareTestsOf(TLoadedTests loaded, const TApplicationSettings& settings,
+                            const TProfile* profile) {
     TCompareLoad load;
     load.Skipped = std::move(loaded.Skipped);
     load.Tests.reserve(loaded.Tests.size());

@@ -3,10 +3,10 @@
 // moment, and the table of their figures with mean, spread and each test's difference from a
 // baseline test. No widgets: the Compare window, its print-out and the command line share it.
 
-#include "data/LoadedTests.h"
 #include "analysis/Criteria.h"
 #include "analysis/Texts.h"
 #include "data/ForceUnit.h"
+#include "data/LoadedTests.h"
 #include "data/TestRecord.h"
 
 #include <QString>

@@ -204,8 +204,9 @@ int RunDownload(const QStringList& args) {
                 const QString seconds =
                     SecondsText(options.TimeOut.value_or(std::chrono::seconds(AnswerSilenceSeconds)));
                 PrintError(
-                    answering ? (conversation.AnswerBytes() == 0 ? NoAnswerMessage(portName, seconds)
-                                                  : SilentSensorMessage(portName, seconds))
+                    answering
+                        ? (conversation.AnswerBytes() == 0 ? NoAnswerMessage(portName, seconds)
+                                                           : SilentSensorMessage(portName, seconds))
                         : QStringLiteral("No Pedal Effort Sensor answered on serial port \"%1\" within "
                                          "%2 seconds.  Switch the sensor on, and check the serial port.")
                               .arg(portName, SecondsText(*options.TimeOut)));

@@ -13,8 +13,8 @@
 
 #include <QByteArray>
 #include <QString>
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <functional>
 #include <new>
 #include <utility>

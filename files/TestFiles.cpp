@@ -58,7 +58,8 @@ TLoadedTests ReadTestFiles(const QStringList& filesOrFolders) {
         const QStringList names =
             folder.entryList({QStringLiteral("*.ped")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
         if (names.isEmpty())
-            loaded.Skipped.push_back({path, QStringLiteral("The folder \"%1\" holds no PED files.").arg(path)});
+            loaded.Skipped.push_back(
+                {path, QStringLiteral("The folder \"%1\" holds no PED files.").arg(path)});
         for (const QString& name : names)
             ReadFile(folder.filePath(name), loaded);
     }

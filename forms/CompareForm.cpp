@@ -252,7 +252,8 @@ void TCompareForm::SetAnalysisSettings(const analysis::TApplicationSettings& set
 int TCompareForm::AddPaths(const QStringList& filesOrFolders) {
     analysis::TCompareLoad load;
     try {
-        load = analysis::CompareTestsOf(ReadTestFiles(filesOrFolders), Settings, Profile ? &*Profile : nullptr);
+        load =
+            analysis::CompareTestsOf(ReadTestFiles(filesOrFolders), Settings, Profile ? &*Profile : nullptr);
     } catch (const std::bad_alloc&) {
         ApplicationMessageBox(this, NoMemoryMessage(QStringLiteral("open the files")),
                               mb::OK | mb::IconError);

@@ -110,8 +110,8 @@ private:
     analysis::TApplicationSettings Settings;
     std::optional<analysis::TProfile> Profile;
     analysis::TTextTable Table;
-    bool Filling = false; // the window, not the user, is changing the list
-    bool PlacedBefore = false; // opened where an earlier Compare window was closed
+    bool Filling = false;                 // the window, not the user, is changing the list
+    bool PlacedBefore = false;            // opened where an earlier Compare window was closed
     TForceUnit Unit = TForceUnit::Newton; // the main window's, which it tells when it opens the window
 
     QListWidget* List = nullptr;

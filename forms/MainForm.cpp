@@ -2,10 +2,10 @@
 // states, the logo centring and the wiring of every control to its handler.
 #include "forms/MainForm.h"
 #include "forms/AboutForm.h"
-#include "forms/DownloadWizardForm.h"
-#include "forms/PrintForm.h"
 #include "forms/BackgroundJob.h"
 #include "forms/CompareForm.h"
+#include "forms/DownloadWizardForm.h"
+#include "forms/PrintForm.h"
 #include "ui_MainForm.h"
 
 #include "data/ForceSeries.h"

@@ -156,7 +156,8 @@ void TMain::SetAnalysisPanelShown(bool shown) {
 
 void TMain::KeepOnScreen(const QRect& free) {
     const QRect frame = frameGeometry();
-    const QPoint shift(std::min(0, free.right() - frame.right()), std::min(0, free.bottom() - frame.bottom()));
+    const QPoint shift(std::min(0, free.right() - frame.right()),
+                       std::min(0, free.bottom() - frame.bottom()));
     if (!shift.isNull())
         move(std::max(free.left(), frame.left() + shift.x()), std::max(free.top(), frame.top() + shift.y()));
 }

@@ -272,7 +272,8 @@ void PlaceLegend(TLegend& legend, const QRectF& plot, const TPlotContent& conten
     const double left = plot.left() + Gap, top = plot.top() + Gap;
     const double right = plot.right() - Gap - size.width(), bottom = plot.bottom() - Gap - size.height();
     const std::vector<QRectF> corners = {QRectF(QPointF(right, top), size), QRectF(QPointF(left, top), size),
-                                         QRectF(QPointF(right, bottom), size), QRectF(QPointF(left, bottom), size)};
+                                         QRectF(QPointF(right, bottom), size),
+                                         QRectF(QPointF(left, bottom), size)};
     legend.Box = corners[LeastHiding(corners, content)];
 }
 

@@ -248,8 +248,8 @@ bool PrintCompareReport(TCanvas& canvas, const std::vector<analysis::TCompareTes
 }
 
 namespace {
-TPdfLayout CompareLayout(const std::vector<analysis::TCompareTest>& tests, const TCompareReportOptions& options,
-                         int* pages) {
+TPdfLayout CompareLayout(const std::vector<analysis::TCompareTest>& tests,
+                         const TCompareReportOptions& options, int* pages) {
     return [&tests, &options, pages](TCanvas& canvas, const TPicture& logo) {
         if (!PrintCompareReport(canvas, tests, options, &logo, pages))
             return TWriteResult::Failure(TWriteCode::WriteFailed, 0,

@@ -56,7 +56,8 @@ TWriteResult SavePdf(const QString& path, const TReportPage& page, const TPdfLay
     });
 }
 
-TPdfLayout ReportLayout(TReportSource& source, TReportContent content, int* pages, const TReportProgress& progress) {
+TPdfLayout ReportLayout(TReportSource& source, TReportContent content, int* pages,
+                        const TReportProgress& progress) {
     return [&source, content, pages, progress](TCanvas& canvas, const TPicture& logo) {
         TReport report(canvas, source, &logo, content);
         report.SetProgress(progress);

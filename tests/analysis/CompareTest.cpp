@@ -2,8 +2,8 @@
 // folder with a file that cannot be read.
 
 #include "analysis/Compare.h"
-#include "files/TestFiles.h"
 #include "data/Messages.h"
+#include "files/TestFiles.h"
 #include "files/TestRecordFile.h"
 #include "toolkit/Toolkit.h"
 

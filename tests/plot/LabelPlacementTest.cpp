@@ -29,10 +29,11 @@ TEST(LabelPlacement, TakesThePlaceThatHidesTheLeast) {
           {}},
          0},
         {"a_label_placed_before_is_never_covered", {{}, {}, {QRectF(380, 25, 40, 20)}}, 1},
-        {"less_of_a_line_wins", {{QPolygonF({QPointF(0, 20), QPointF(40, 20), QPointF(40, 300), QPointF(330, 300),
-                                             QPointF(330, 20), QPointF(400, 20)})},
-                                 {},
-                                 {}},
+        {"less_of_a_line_wins",
+         {{QPolygonF({QPointF(0, 20), QPointF(40, 20), QPointF(40, 300), QPointF(330, 300), QPointF(330, 20),
+                      QPointF(400, 20)})},
+          {},
+          {}},
          1},
     };
     for (const TPlaceRow& row : rows)

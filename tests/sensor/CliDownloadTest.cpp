@@ -223,8 +223,8 @@ TEST(CliDownloadRefused, PromptsInsteadOfAnAnswerTimeOut) {
     raw.close();
     TSimulatorProcess sim({"--raw", raw.fileName()});
     ASSERT_TRUE(sim.Started());
-    const TRun run = RunCli({"download", "--device", sim.Link(), "--out", folder.filePath(QStringLiteral("x.PED")),
-                             "--timeout", "0.5"});
+    const TRun run = RunCli({"download", "--device", sim.Link(), "--out",
+                             folder.filePath(QStringLiteral("x.PED")), "--timeout", "0.5"});
     EXPECT_EQ(run.exitCode, 8) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("did not answer the download command within 0.5 seconds")))
         << run.err.toStdString();

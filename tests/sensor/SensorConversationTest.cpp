@@ -233,7 +233,8 @@ std::vector<TRow> Rows() {
     }
     {
         std::string s = Prompt + Prompt + Prompt + "7:1\r";
-        rows.push_back({"PromptsSentAgainBeforeTheAnswerAreNoPartOfIt", s, p, TStep::Finished, End(s), 7, {1}});
+        rows.push_back(
+            {"PromptsSentAgainBeforeTheAnswerAreNoPartOfIt", s, p, TStep::Finished, End(s), 7, {1}});
     }
     {
         std::string s = Prompt;
@@ -367,7 +368,7 @@ TEST(Conversation, SamplesBeyondTheMemoryAreOutOfMemoryNotInvalidData) {
             ::_exit(2);
         std::fclose(statm);
         const rlim_t cap = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (64u << 20);
-        const struct rlimit limit{cap, cap};
+        const struct rlimit limit { cap, cap };
         if (::setrlimit(RLIMIT_AS, &limit) != 0)
             ::_exit(3);
         TTarvixData record;

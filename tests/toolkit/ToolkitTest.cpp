@@ -387,10 +387,12 @@ TEST(CsvField, FollowsTheSeparatorAndQuotesWhenAsked) {
         {"say \"hi\"", ',', true, "\"say \"\"hi\"\"\""},
     };
     for (const TRow& row : rows)
-        EXPECT_EQ(toolkit::CsvField(QString::fromUtf8(row.Text), QLatin1Char(row.Separator), row.Always).toStdString(),
+        EXPECT_EQ(toolkit::CsvField(QString::fromUtf8(row.Text), QLatin1Char(row.Separator), row.Always)
+                      .toStdString(),
                   row.Expected)
             << row.Text;
-    EXPECT_EQ(toolkit::CsvLine({QStringLiteral("a"), QStringLiteral("b,c"), QString()}).toStdString(), "a,\"b,c\",");
+    EXPECT_EQ(toolkit::CsvLine({QStringLiteral("a"), QStringLiteral("b,c"), QString()}).toStdString(),
+              "a,\"b,c\",");
 }
 
 } // namespace

@@ -11,10 +11,10 @@
 #include "forms/CompareForm.h"
 #include "forms/Dialogs.h"
 #include "forms/DownloadWizardForm.h"
-#include "support/TestForms.h"
 #include "forms/MainForm.h"
 #include "forms/PrintForm.h"
 #include "support/QtTestMain.h"
+#include "support/TestForms.h"
 #include "support/XvfbServer.h"
 #include "widgets/Chart.h"
 

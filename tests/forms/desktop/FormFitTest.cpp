@@ -6,10 +6,10 @@
 #include "data/Tarvixdata.h"
 #include "forms/AboutForm.h"
 #include "forms/DownloadWizardForm.h"
-#include "support/TestForms.h"
 #include "forms/MainForm.h"
 #include "forms/PrintForm.h"
 #include "forms/TestDetailsForm.h"
+#include "support/TestForms.h"
 
 #include <QPushButton>
 #include <QStackedWidget>

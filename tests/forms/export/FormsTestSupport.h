@@ -4,8 +4,8 @@
 
 #include "data/Messages.h"
 #include "data/Tarvixdata.h"
-#include "support/TestForms.h"
 #include "forms/MainForm.h"
+#include "support/TestForms.h"
 
 #include <QApplication>
 #include <QDialog>

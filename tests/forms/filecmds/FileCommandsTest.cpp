@@ -5,9 +5,9 @@
 #include "data/Messages.h"
 #include "data/Tarvixdata.h"
 #include "files/PedFile.h"
-#include "support/TestForms.h"
 #include "forms/MainForm.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestForms.h"
 
 #include "forms/DownloadWizardForm.h"
 

@@ -4,10 +4,10 @@
 #include "data/TestRecord.h"
 #include "files/TestRecordFile.h"
 #include "forms/Dialogs.h"
-#include "support/TestForms.h"
 #include "forms/MainForm.h"
 #include "forms/TestDetailsForm.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestForms.h"
 
 #include <QAction>
 #include <QComboBox>

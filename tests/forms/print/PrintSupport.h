@@ -1,9 +1,9 @@
 #pragma once
 // Shared by the print dialog tests: a test shown in the main window and the expected table rows.
 
-#include "support/TestForms.h"
 #include "forms/MainForm.h"
 #include "forms/PrintForm.h"
+#include "support/TestForms.h"
 #include "toolkit/Toolkit.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 // GoogleTest entry point with the application object the widgets need; the forms the cases
 // created go before the application object does.
-#include "support/TestForms.h"
 #include "support/QtTestMain.h"
+#include "support/TestForms.h"
 
 #include <QApplication>
 

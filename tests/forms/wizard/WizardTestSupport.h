@@ -5,8 +5,8 @@
 
 #include "data/Tarvixdata.h"
 #include "forms/DownloadWizardForm.h"
-#include "support/TestForms.h"
 #include "forms/MainForm.h"
+#include "support/TestForms.h"
 
 #include <QComboBox>
 #include <QLabel>

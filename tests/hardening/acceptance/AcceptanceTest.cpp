@@ -6,12 +6,12 @@
 #include "SimulatorProcess.h"
 #include "data/Messages.h"
 #include "forms/DownloadWizardForm.h"
-#include "support/TestForms.h"
 #include "forms/MainForm.h"
 #include "forms/PrintForm.h"
 #include "support/PdfCheck.h"
 #include "support/QtTestMain.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestForms.h"
 #include "toolkit/Toolkit.h"
 #include "tools/simulator/SimulatorOptions.h"
 #include "widgets/Chart.h"
@@ -282,7 +282,8 @@ TEST(Acceptance, AnEngineerDownloadsSavesReopensExportsAndPrintsABrakeTest) {
     ASSERT_EQ(pages.size(), info.Pages);
     const QList<QStringList> numbers = PageNumbersPerPage(pages);
     for (int k = 1; k <= info.Pages; ++k)
-        EXPECT_EQ(numbers.value(k - 1), QStringList{QString("%1 of %2").arg(k).arg(info.Pages)}) << "page " << k;
+        EXPECT_EQ(numbers.value(k - 1), QStringList{QString("%1 of %2").arg(k).arg(info.Pages)})
+            << "page " << k;
     // Compatibility form: the title's "ff" may be set as one ligature glyph.
     const QString text = pages.join(QLatin1Char('\n')).normalized(QString::NormalizationForm_KC);
     EXPECT_TRUE(text.contains(Title));

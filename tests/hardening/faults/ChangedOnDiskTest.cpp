@@ -4,9 +4,9 @@
 // stays held, and it can still be saved elsewhere.
 #include "FaultSupport.h"
 #include "files/PedFile.h"
-#include "support/TestForms.h"
 #include "forms/MainForm.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestForms.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 // system allows it) a private mount table, so that the small file systems of the full-disk
 // tests go away with the process.
 #include "FaultSupport.h"
-#include "support/TestForms.h"
 #include "support/QtTestMain.h"
+#include "support/TestForms.h"
 
 #include <QApplication>
 #include <sched.h>

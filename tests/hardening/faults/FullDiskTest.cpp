@@ -3,9 +3,9 @@
 // as it was (unsaved after a download). The same command without the fault then succeeds, so
 // the failure came from the full disk and from nothing else.
 #include "FaultSupport.h"
-#include "support/TestForms.h"
 #include "forms/MainForm.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestForms.h"
 
 #include <gtest/gtest.h>
 
