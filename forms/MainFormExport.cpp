@@ -296,16 +296,15 @@ std::unique_ptr<TReportSource> TMain::MakeReportSource() const {
     // The test as the window holds it: its record, unit, analysis, details and the graph's
     // view. The marks go with it even while the Analysis panel is closed: the report's Analysis
     // section draws them (and leaves them out when the section is not printed).
-    TGraph graph = ui->cGraph->CurrentGraph();
-    auto source = std::make_unique<TRecordReportSource>(TestData, windowTitle(), graph);
-    if (graph.Overlay.Applications.empty() && graph.Overlay.Limits.empty()) {
-        const TGraph shown = source->Graph();
-        if (shown.X) {
-            const TGraphOverlay marks = chart::AnalysisOverlay(*shown.X, Analysis, ForceUnit);
-            graph.Overlay.Applications = marks.Applications;
-            graph.Overlay.Limits = marks.Limits;
-            source->SetOverlay(graph.Overlay);
-        }
+    const TGraph shown = ui->cGraph->CurrentGraph();
+    auto source = std::make_unique<TRecordReportSource>(TestData, windowTitle(), shown);
+    if (shown.Overlay.Applications.empty() && shown.Overlay.Limits.empty()) {
+        // The cursors stay as shown; the marks are made over the source's own points.
+        TGraphOverlay overlay = shown.Overlay;
+        const TGraphOverlay marks = chart::AnalysisOverlay(*source->Graph().X, Analysis, ForceUnit);
+        overlay.Applications = marks.Applications;
+        overlay.Limits = marks.Limits;
+        source->SetOverlay(overlay);
     }
     source->SetAnalysis(Analysis);
     source->SetDetailLines(TestRecordReportLines(TestRecord, !RecordWarningShown().isEmpty()));

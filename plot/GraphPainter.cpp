@@ -149,13 +149,7 @@ void DrawTagIn(QPainter& painter, const QRectF& box, const QString& text, const 
 // A small label on a white ground with its left (or right) edge at x, kept inside the plot.
 void DrawTag(QPainter& painter, const TMetrics& m, const QRectF& plot, double x, double y,
              const QString& text, const QColor& color, bool rightAligned = false) {
-    const QRectF box = TagBox(m, plot, x, y, text, rightAligned);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 220));
-    painter.drawRect(box);
-    painter.setPen(color);
-    painter.drawText(box, Qt::AlignCenter, text);
-    painter.setBrush(Qt::NoBrush);
+    DrawTagIn(painter, TagBox(m, plot, x, y, text, rightAligned), text, color);
 }
 
 // The applications' shading, numbers and marks; drawn under the line.

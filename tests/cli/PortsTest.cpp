@@ -79,8 +79,8 @@ TEST_F(Ports, SettingsThatCannotBeWrittenExitWithFive) {
     EXPECT_TRUE(r.Out.isEmpty());
 }
 
-// What stands in the INI file's place is never waited on and never replaced; a file with a
-// byte-order mark is an ordinary settings file.
+// The command's side of the settings store's file checks (their cases are the store's tests):
+// a FIFO warns and exits 5 without waiting or being replaced; a byte-order mark is no failure.
 TEST_F(Ports, TheIniFileIsOnlyEverAFileOfItsOwn) {
     struct TRow {
         const char* Name;
@@ -92,9 +92,6 @@ TEST_F(Ports, TheIniFileIsOnlyEverAFileOfItsOwn) {
         {"fifo",
          [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); }, 5,
          "FIFO"},
-        {"link_to_a_device",
-         [](const QString& path) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)); }, 5,
-         "device"},
         {"byte_order_mark",
          [](const QString& path) {
              QFile f(path);

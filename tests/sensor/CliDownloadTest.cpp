@@ -216,12 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
 // the time-out runs from the command, and says so, while the prompts still come.
 TEST(CliDownloadRefused, PromptsInsteadOfAnAnswerTimeOut) {
     QTemporaryDir folder;
-    QFile raw(folder.filePath(QStringLiteral("prompts")));
-    ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
-    for (int i = 0; i < 300; ++i) // over 2 s at 9600 baud
-        raw.write("Ready>\r");
-    raw.close();
-    TSimulatorProcess sim({"--raw", raw.fileName()});
+    const QString prompts = PromptsOnlyFile(folder);
+    ASSERT_FALSE(prompts.isEmpty());
+    TSimulatorProcess sim({"--raw", prompts});
     ASSERT_TRUE(sim.Started());
     const TRun run = RunCli({"download", "--device", sim.Link(), "--out",
                              folder.filePath(QStringLiteral("x.PED")), "--timeout", "0.5"});

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
@@ -56,3 +57,14 @@ private:
     QProcess FProcess;
     bool FStarted = false;
 };
+
+// A file for --raw: a sensor that answers the command only with its prompt, again and again
+// (300 prompts, over 2 s at 9600 baud). Empty when it cannot be written.
+inline QString PromptsOnlyFile(const QTemporaryDir& dir) {
+    QFile raw(dir.filePath(QStringLiteral("prompts")));
+    if (!raw.open(QIODevice::WriteOnly))
+        return QString();
+    for (int i = 0; i < 300; ++i)
+        raw.write("Ready>\r");
+    return raw.fileName();
+}

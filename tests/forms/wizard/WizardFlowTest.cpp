@@ -387,12 +387,9 @@ TEST_F(WizardFlow, ASensorSilentMidAnswerIsGivenUpAfterTheSilenceAllowed) {
 // command, and the message says the command was not answered.
 TEST_F(WizardFlow, PromptsInsteadOfAnAnswerAreGivenUpAsNoAnswer) {
     QTemporaryDir folder;
-    QFile raw(folder.filePath(QStringLiteral("prompts")));
-    ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
-    for (int i = 0; i < 300; ++i) // over 2 s at 9600 baud
-        raw.write("Ready>\r");
-    raw.close();
-    TSimulatorProcess sim({"--raw", raw.fileName()});
+    const QString prompts = PromptsOnlyFile(folder);
+    ASSERT_FALSE(prompts.isEmpty());
+    TSimulatorProcess sim({"--raw", prompts});
     Connect(sim);
     DownloadWizard->AnswerSilenceMs = 300;
     TScriptedDialogsScope dialogs;
