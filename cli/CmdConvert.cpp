@@ -19,7 +19,7 @@ namespace cli {
 namespace {
 
 // Each writer returns ExitOk or prints its own message and returns the exit code.
-int writePed(TTarvixData& record, const QString& path) {
+int writePed(const TTarvixData& record, const QString& path) {
     const TWriteResult result = SavePedFile(record, path);
     if (!result)
         PrintError(FailureText(path, WriteFailureMessage(path), result.Reason()));
@@ -43,19 +43,19 @@ int writeExport(const TTarvixData& record, const QString& path, TExportFormat fo
         PrintError(FailureText(path, ExportFailureMessage(path), result.Reason()));
     return ExitCodeOf(result.Code);
 }
-int writeCsv(TTarvixData& record, const QString& path) {
+int writeCsv(const TTarvixData& record, const QString& path) {
     return writeExport(record, path, TExportFormat::Csv);
 }
-int writeXls(TTarvixData& record, const QString& path) {
+int writeXls(const TTarvixData& record, const QString& path) {
     return writeExport(record, path, TExportFormat::Xls);
 }
-int writeCsvSemicolon(TTarvixData& record, const QString& path) {
+int writeCsvSemicolon(const TTarvixData& record, const QString& path) {
     return writeExport(record, path, TExportFormat::CsvSemicolon);
 }
 
 struct Target {
     const char* extension; // lower case, with the dot
-    int (*write)(TTarvixData& record, const QString& path);
+    int (*write)(const TTarvixData& record, const QString& path);
 };
 
 // Output formats: one row per extension.

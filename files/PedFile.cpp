@@ -2,15 +2,12 @@
 
 #include <cerrno>
 
-TWriteResult SavePedFile(TTarvixData& record, const QString& path) {
+TWriteResult SavePedFile(const TTarvixData& record, const QString& path) {
     if (path.isEmpty())
         return TWriteResult::Failure(TWriteCode::WriteFailed, ENOENT);
     const std::optional<QByteArray> bytes = record.PedBytes();
     if (!bytes)
         return TWriteResult::Failure(TWriteCode::NotWritable, 0,
                                      QStringLiteral("The test cannot be stored in a PED file."));
-    TWriteResult result = SaveAtomically(path, *bytes);
-    if (result)
-        record.MarkSaved(path);
-    return result;
+    return SaveAtomically(path, *bytes);
 }

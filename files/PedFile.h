@@ -1,8 +1,8 @@
 #pragma once
-// Saving a test as a PED file: the whole file or nothing. A failed save leaves any earlier file,
-// and the record's Saved and FileName, as they were.
+// Saving a test as a PED file: the whole file or nothing. A failed save leaves any earlier file
+// as it was; the caller marks the record saved (TTarvixData::MarkSaved) when it went well.
 
 #include "data/Tarvixdata.h"
 #include "files/AtomicFile.h"
 
-TWriteResult SavePedFile(TTarvixData& record, const QString& path);
+TWriteResult SavePedFile(const TTarvixData& record, const QString& path);

@@ -1,5 +1,6 @@
 #include "forms/CompareForm.h"
 #include "files/TestFiles.h"
+#include "forms/ShownTest.h"
 
 #include "data/Messages.h"
 #include "files/AtomicFile.h"
@@ -247,6 +248,17 @@ void TCompareForm::SetAnalysisSettings(const analysis::TApplicationSettings& set
     Settings = settings;
     Profile = std::move(profile);
     UpdateView();
+}
+
+void TCompareForm::Follow(const TShownTest& shown) {
+    const auto take = [this, &shown](TShownTest::TChanges what) {
+        if (what & TShownTest::TChange::Analysis)
+            SetAnalysisSettings(shown.Settings(), shown.Profile());
+        if (what & TShownTest::TChange::Unit)
+            SetForceUnit(shown.Unit());
+    };
+    take(TShownTest::TChange::Analysis | TShownTest::TChange::Unit);
+    connect(&shown, &TShownTest::Changed, this, take);
 }
 
 int TCompareForm::AddPaths(const QStringList& filesOrFolders) {

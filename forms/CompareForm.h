@@ -23,6 +23,8 @@ class QPushButton;
 class QTableWidget;
 class TChart;
 
+class TShownTest;
+
 class TCompareForm : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +41,8 @@ public:
     // from now on; none: no verdict column.
     void SetAnalysisSettings(const analysis::TApplicationSettings& settings,
                              std::optional<analysis::TProfile> profile);
+    // Takes the main window's unit and analysis settings, now and whenever they change.
+    void Follow(const TShownTest& shown);
 
     // Whether the window took the place and size an earlier one was closed with.
     bool OpensWhereLastClosed() const { return PlacedBefore; }

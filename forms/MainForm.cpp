@@ -45,6 +45,7 @@ TMain::TMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMa
     SetUpGraphAndExportTypes();
     SetUpShortcuts();
     ConnectEvents();
+    connect(&Shown, &TShownTest::Changed, this, &TMain::ShownTestChanged);
 
     // The title is kept for message boxes, not given to Qt as the display name, which would
     // append it to every dialog's title bar.
@@ -123,7 +124,7 @@ void TMain::SetUpControls() {
 }
 
 void TMain::SetUpForceUnit() {
-    ForceUnit = LoadForceUnit();
+    Shown.RestoreUnit(); // before the window follows the model: nothing is shown yet
     pmForceUnit = new QMenu(QStringLiteral("Force Unit"), this);
     pmForceUnit->setObjectName(QStringLiteral("pmForceUnit"));
     auto* group = new QActionGroup(pmForceUnit);
@@ -132,15 +133,16 @@ void TMain::SetUpForceUnit() {
         QAction* item = pmForceUnit->addAction(forceunit::Symbol(unit));
         item->setObjectName(QStringLiteral("pmForceUnit_") + forceunit::Symbol(unit));
         item->setCheckable(true);
-        item->setChecked(unit == ForceUnit);
+        item->setChecked(unit == Shown.Unit());
         item->setData(static_cast<int>(unit));
         group->addAction(item);
-        connect(item, &QAction::triggered, this, [this, unit] { SetForceUnit(unit); });
+        connect(item, &QAction::triggered, this,
+                [this, unit] { ReportSettingNotSaved(Shown.SetUnit(unit)); });
     }
     pmGraph->addMenu(pmForceUnit);
     pmDataTable->addSeparator();
     pmDataTable->addMenu(pmForceUnit);
-    DataModel->SetForceUnit(ForceUnit);
+    DataModel->SetForceUnit(Shown.Unit());
     ShowForceFigures();
 }
 
@@ -152,35 +154,47 @@ QAction* TMain::ForceUnitAction(TForceUnit unit) const {
     return nullptr;
 }
 
-void TMain::SetForceUnit(TForceUnit unit) {
+void TMain::ShownTestChanged(TShownTest::TChanges what) {
+    if (what & TShownTest::TChange::Test) {
+        // Another test: its details are read or written anew, against its own file.
+        TestFileSha256.clear();
+        RecordMismatch = false;
+        DisplayData();
+        return;
+    }
+    if (what & TShownTest::TChange::Unit)
+        ShowUnitChange();
+    if (what & TShownTest::TChange::Analysis)
+        ShowAnalysis();
+    if (what & TShownTest::TChange::Details)
+        ShowTestRecordState();
+}
+
+void TMain::ShowUnitChange() {
+    const TForceUnit unit = Shown.Unit();
     if (QAction* item = ForceUnitAction(unit))
         item->setChecked(true);
-    ReportSettingNotSaved(SaveForceUnit(unit));
-    if (unit == ForceUnit)
-        return;
-    ForceUnit = unit;
     DataModel->SetForceUnit(unit); // the rows and the selection stay
     RestoreColumnWidths();
     ShowForceFigures();
-    if (TCompareForm* compare = CompareWindow())
-        compare->SetForceUnit(unit);
-    if (!TestData.HasTest)
+    if (!Shown.HasTest())
         return;
     // The graph's values change: it shows the whole test again, the cursors stay on their samples.
     TChart& chart = *ui->cGraph;
     chart.UndoZoom();
-    chart.GetSeries(0).Assign(ForceSeriesOf(TestData, unit));
-    UpdateAnalysis();
+    chart.GetSeries(0).Assign(ForceSeriesOf(Shown.Record(), unit));
+    ShowAnalysis();
     UpdateFitForceAxisButton();
 }
 
 void TMain::ShowForceFigures() {
-    const QString symbol = forceunit::Symbol(ForceUnit);
+    const TForceUnit unit = Shown.Unit();
+    const QString symbol = forceunit::Symbol(unit);
     ui->leAverage->setLabelText(QStringLiteral("Average (%1):").arg(symbol));
     ui->lePeak->setLabelText(QStringLiteral("Peak (%1):").arg(symbol));
-    if (TestData.HasTest) {
-        ui->leAverage->setText(forceunit::FigureText(TestData.Average(), ForceUnit));
-        ui->lePeak->setText(forceunit::FigureText(TestData.Peak(), ForceUnit));
+    if (Shown.HasTest()) {
+        ui->leAverage->setText(forceunit::FigureText(Shown.Record().Average(), unit));
+        ui->lePeak->setText(forceunit::FigureText(Shown.Record().Peak(), unit));
     }
 }
 
@@ -292,7 +306,8 @@ void TMain::DisplayData() {
     QWidget* const dataControls[] = {ui->leSerialNo, ui->leAverage, ui->lePeak, ui->sgDataTable, ui->cGraph};
     QWidget* const dataButtons[] = {ui->bbSaveAs, ui->bbExport, ui->bbPrint};
 
-    if (!TestData.HasTest) {
+    const TTarvixData& test = Shown.Record();
+    if (!test.HasTest) {
         ui->leSerialNo->setText(QString());
         DataModel->ShowNoData();
         table.horizontalHeader()->hide();
@@ -300,7 +315,7 @@ void TMain::DisplayData() {
         chart.TitleClear();
         series.Clear();
         chart.ClearCursors();
-        UpdateAnalysis();
+        ShowAnalysis();
         for (QWidget* button : dataButtons)
             button->setEnabled(false);
         for (QWidget* control : dataControls) {
@@ -311,11 +326,11 @@ void TMain::DisplayData() {
         return;
     }
 
-    const QString serialNo = TestData.SerialNoText();
+    const QString serialNo = test.SerialNoText();
     ui->leSerialNo->setText(serialNo);
     ShowForceFigures();
 
-    DataModel->ShowTest(TestData, ForceUnit);
+    DataModel->ShowTest(test, Shown.Unit());
     table.horizontalHeader()->show();
     RestoreColumnWidths();
     table.scrollToTop();
@@ -324,12 +339,12 @@ void TMain::DisplayData() {
 
     chart.UndoZoom();
     chart.TitleClear();
-    for (const QString& line : GraphTitleLines(TestData))
+    for (const QString& line : GraphTitleLines(test))
         chart.TitleAdd(line);
 
-    series.Assign(ForceSeriesOf(TestData, ForceUnit));
+    series.Assign(ForceSeriesOf(test, Shown.Unit()));
     chart.ClearCursors(); // a new test starts without cursors
-    UpdateAnalysis();
+    ShowAnalysis();
     UpdateFitForceAxisButton();
 
     for (QWidget* button : dataButtons)
@@ -345,11 +360,13 @@ void TMain::UpdateFitForceAxisButton() {
     if (!bbFitForceAxis)
         return;
     bool leaves = false;
-    if (TestData.HasTest && !TestData.Samples.empty() && !pmGraph_FitForceAxis->isChecked()) {
-        const auto [low, high] = std::minmax_element(TestData.Samples.begin(), TestData.Samples.end());
-        const chart::TForceSpan fixed = chart::FixedForceSpan(ForceUnit);
-        leaves = forceunit::FromNewtons(*high / 10.0, ForceUnit) > fixed.Max ||
-                 forceunit::FromNewtons(*low / 10.0, ForceUnit) < fixed.Min;
+    const TTarvixData& test = Shown.Record();
+    if (test.HasTest && !test.Samples.empty() && !pmGraph_FitForceAxis->isChecked()) {
+        const TForceUnit unit = Shown.Unit();
+        const auto [low, high] = std::minmax_element(test.Samples.begin(), test.Samples.end());
+        const chart::TForceSpan fixed = chart::FixedForceSpan(unit);
+        leaves = forceunit::FromNewtons(*high / 10.0, unit) > fixed.Max ||
+                 forceunit::FromNewtons(*low / 10.0, unit) < fixed.Min;
     }
     if (leaves) {
         bbFitForceAxis->adjustSize();
@@ -370,9 +387,9 @@ void TMain::RestoreColumnWidths() {
     }
     // A longer unit than N widens the force column by what its heading needs more, for the
     // display only: the width kept is the user's.
-    if (columns == 2 && ForceUnit != TForceUnit::Newton) {
+    if (const TForceUnit unit = Shown.Unit(); columns == 2 && unit != TForceUnit::Newton) {
         const QFontMetrics metrics = header.fontMetrics();
-        const int more = metrics.horizontalAdvance(forceunit::ForceHeading(ForceUnit)) -
+        const int more = metrics.horizontalAdvance(forceunit::ForceHeading(unit)) -
                          metrics.horizontalAdvance(forceunit::ForceHeading(TForceUnit::Newton));
         const int width = ColumnWidths[1];
         header.resizeSection(1, width + std::max(0, more));

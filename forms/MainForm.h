@@ -10,6 +10,7 @@
 #include "data/TestRecord.h"
 #include "files/Export.h"
 #include "forms/Dialogs.h"
+#include "forms/ShownTest.h"
 #include "widgets/StringGrid.h"
 
 #include <QMainWindow>
@@ -41,21 +42,18 @@ public:
     explicit TMain(QWidget* parent = nullptr);
     ~TMain() override;
 
-    TTarvixData TestData; // the test on display
-    // Its details (MainFormDetails.cpp), kept beside the PED file as "<file>.json": read by Open,
-    // written by Save As, and at once when edited for a test already saved. A download starts
-    // with none.
-    TTestRecord TestRecord;
-    // "Test Details…": edits TestRecord in the dialog; ApplyTestDetails stores what was accepted.
+    // The test on display: the one way to show another is ShownTest().ShowTest(...); the window
+    // follows every change of it.
+    TShownTest& ShownTest() { return Shown; }
+    const TShownTest& ShownTest() const { return Shown; }
+    // "Test Details…": edits the details in the dialog; ApplyTestDetails stores what was accepted.
     void bbTestDetailsClick();
     void ApplyTestDetails(const TTestRecord& record);
     // Reads the details beside a PED file just opened (messages included) / writes them beside a
     // file just saved (writtenFrom: the file the shown test was opened from or last saved to,
-    // empty for a download; justWritten: false when only the details change) / forgets them for
-    // a downloaded test.
+    // empty for a download; justWritten: false when only the details change).
     void ReadTestRecord(const QString& pedPath);
     void WriteTestRecord(const QString& pedPath, const QString& writtenFrom, bool justWritten = true);
-    void ClearTestRecord();
     // The warning line shown while the details do not match the PED file; empty when hidden.
     QString RecordWarningShown() const;
 
@@ -71,11 +69,9 @@ public:
     // constructor calls it after SetUpFileDialogs.
     void SetUpGraphAndExportTypes();
 
-    // Rebuilds the whole display from TestData.
-    void DisplayData();
     // Sets the caption from a path: "<name without extension> - <title>".
     void UpdateCaption(const QString& path);
-    // Offers to save TestData; true when the caller may go on.
+    // Offers to save the test shown; true when the caller may go on.
     bool QuerySave();
     // Opens a PED file given on the command line, as Open would (messages included).
     void OpenFileAtStart(const QString& path);
@@ -86,9 +82,6 @@ public:
     QString SerialNoTextShown() const;
     QString AverageTextShown() const;
     QString PeakTextShown() const;
-    // The analysis of the test on display with the profile chosen in the Analysis panel (kept
-    // up to date whether the panel is open or not); no applications while no test is held.
-    const analysis::TAnalysis& AnalysisShown() const { return Analysis; }
 
     // Event handlers, named after the control and the event.
     void FormShow();
@@ -128,10 +121,6 @@ public:
     // daN), remembered in the settings store ([Display] ForceUnit).
     QMenu* pmForceUnit = nullptr;
     QAction* ForceUnitAction(TForceUnit unit) const;
-    // Shows the forces in the unit at once (figures, table, graph, analysis, and what Copy,
-    // Export and Print take from them) and remembers it.
-    void SetForceUnit(TForceUnit unit);
-    TForceUnit ForceUnitShown() const { return ForceUnit; }
 
     // The Analysis panel under the graph and table, opened and closed by the checkable button
     // bbAnalysis in the graph's top right corner (so the window keeps its layout) and remembered in the
@@ -186,16 +175,20 @@ private:
     std::unique_ptr<TBackgroundJob> CopyJob;
 
     void ConnectEvents(); // every signal-to-handler connection, in one place
+    TShownTest Shown;     // made first: the controls below follow it
+    void ShownTestChanged(TShownTest::TChanges what);
+    void DisplayData();    // the whole display rebuilt for another test
+    void ShowUnitChange(); // the forces in the unit now chosen, the rows and cursors kept
+    void ShowAnalysis();   // the panel, the graph's marks and the read-out
     std::unique_ptr<Ui::TMain> ui;
     std::unique_ptr<TStringGrid> Grid;
 
     // Display helpers (MainForm.cpp).
     void SetUpControls();
     void SetUpForceUnit();
-    void ShowForceFigures(); // the average and peak with their captions in ForceUnit
-    TForceUnit ForceUnit = TForceUnit::Newton;
-    void SetUpShortcuts(); // the command keys, also named in the buttons' tooltips
-    void FitFigureEdits(); // the figure edits' minimum width for the font in use
+    void ShowForceFigures(); // the average and peak with their captions in the unit shown
+    void SetUpShortcuts();   // the command keys, also named in the buttons' tooltips
+    void FitFigureEdits();   // the figure edits' minimum width for the font in use
     void RestoreColumnWidths();
     TDataTableModel* DataModel = nullptr; // owned by the window
     int ColumnWidths[2] = {67, 64};       // kept across tests, as the user left them
@@ -208,14 +201,10 @@ private:
 
     // Analysis (MainFormAnalysis.cpp).
     void SetUpAnalysis();
-    void UpdateAnalysis();        // recomputes the analysis of TestData and shows it
     void CursorsMovedOnGraph();   // the user moved, showed or hid the cursors
     void TableSelectionChanged(); // the user selected rows
     void UpdateReadout();
-    void ShowProfiles(); // fills the panel's list with the chosen profile
-    analysis::TAnalysis Analysis;
-    analysis::TApplicationSettings ApplicationSettings;
-    std::optional<analysis::TProfile> Profile;
+    void ShowProfiles();                     // fills the panel's list with the chosen profile
     TAnalysisPanel* AnalysisPanel = nullptr; // owned by the window
     QToolButton* bbAnalysis = nullptr;
     void PlaceAnalysisButton();       // in the graph's top right corner

@@ -44,7 +44,6 @@ QIcon AnalysisIcon() {
 } // namespace
 
 void TMain::SetUpAnalysis() {
-    ApplicationSettings = ApplicationSettingsFromStore();
     AnalysisPanel = new TAnalysisPanel(ui->centralwidget);
     AnalysisPanel->setFixedHeight(AnalysisPanel->fontMetrics().height() * 14); // the graph keeps the rest
     AnalysisPanel->hide();
@@ -71,9 +70,10 @@ void TMain::SetUpAnalysis() {
 
     // The remembered profile; one that can no longer be read is quietly left unchosen.
     const QString remembered = LoadSettingText(ProfileKey);
-    analysis::TProfile profile;
-    if (!remembered.isEmpty() && analysis::LoadProfile(remembered, profile))
-        Profile = profile;
+    std::optional<analysis::TProfile> chosen;
+    if (analysis::TProfile profile; !remembered.isEmpty() && analysis::LoadProfile(remembered, profile))
+        chosen = std::move(profile);
+    Shown.SetAnalysisSettings(ApplicationSettingsFromStore(), std::move(chosen));
     ShowProfiles();
 
     connect(bbAnalysis, &QToolButton::toggled, this, [this](bool on) {
@@ -92,9 +92,10 @@ void TMain::SetUpAnalysis() {
             ChooseProfile(dialog.FileName);
     });
     connect(AnalysisPanel, &TAnalysisPanel::ApplicationActivated, this, [this](int index) {
-        if (index < 0 || size_t(index) >= Analysis.Applications.size())
+        const std::vector<analysis::TApplication>& applications = Shown.Analysis().Applications;
+        if (index < 0 || size_t(index) >= applications.size())
             return;
-        const analysis::TApplication& a = Analysis.Applications[size_t(index)];
+        const analysis::TApplication& a = applications[size_t(index)];
         ui->cGraph->SetCursorPoints(a.FirstSample, a.LastSample);
         CursorsMovedOnGraph();
     });
@@ -151,7 +152,7 @@ void TMain::SetAnalysisPanelShown(bool shown) {
                                               : QSize(width(), std::max(minimumHeight(), height() - extra)));
         }
     }
-    UpdateAnalysis();
+    ShowAnalysis();
 }
 
 void TMain::KeepOnScreen(const QRect& free) {
@@ -163,53 +164,51 @@ void TMain::KeepOnScreen(const QRect& free) {
 }
 
 void TMain::ShowProfiles() {
-    AnalysisPanel->SetProfiles(analysis::AvailableProfiles(), Profile ? Profile->Path : QString(),
-                               Profile ? Profile->Name : QString());
+    const std::optional<analysis::TProfile>& profile = Shown.Profile();
+    AnalysisPanel->SetProfiles(analysis::AvailableProfiles(), profile ? profile->Path : QString(),
+                               profile ? profile->Name : QString());
 }
 
 void TMain::ChooseProfile(const QString& path) {
-    if (path.isEmpty()) {
-        Profile.reset();
-    } else {
+    std::optional<analysis::TProfile> chosen;
+    if (!path.isEmpty()) {
         analysis::TProfile profile;
         if (const analysis::TProfileResult read = analysis::LoadProfile(path, profile); !read) {
             ApplicationMessageBox(this, analysis::ProfileMessage(path, read), mb::OK | mb::IconError);
             ShowProfiles();
             return;
         }
-        Profile = profile;
+        chosen = std::move(profile);
     }
     ReportSettingNotSaved(SaveSettingText(ProfileKey, path));
+    Shown.SetProfile(std::move(chosen));
     ShowProfiles();
-    UpdateAnalysis();
 }
 
-void TMain::UpdateAnalysis() {
+void TMain::ShowAnalysis() {
     // Without a test the panel stays hidden (its button is on the hidden graph); it comes back
     // with the next test as the button left it.
-    if (const bool wanted = bbAnalysis->isChecked() && TestData.HasTest; AnalysisPanel->isHidden() == wanted)
+    if (const bool wanted = bbAnalysis->isChecked() && Shown.HasTest(); AnalysisPanel->isHidden() == wanted)
         AnalysisPanel->setVisible(wanted);
-    Analysis =
-        TestData.HasTest ? analysis::Analyse(TestData, ApplicationSettings, Profile) : analysis::TAnalysis{};
-    AnalysisPanel->ShowAnalysis(Analysis, ForceUnit);
+    AnalysisPanel->ShowAnalysis(Shown.Analysis(), Shown.Unit());
     ShowTestRecordState();
     TChart& chart = *ui->cGraph;
     // The marks belong to the panel: without it the graph stays as it always was.
-    chart.SetOverlay(AnalysisPanel->isHidden()
-                         ? TGraphOverlay{}
-                         : chart::AnalysisOverlay(chart.GetSeries(0).XValues(), Analysis, ForceUnit));
+    chart.SetOverlay(AnalysisPanel->isHidden() ? TGraphOverlay{}
+                                               : chart::AnalysisOverlay(chart.GetSeries(0).XValues(),
+                                                                        Shown.Analysis(), Shown.Unit()));
     UpdateReadout();
 }
 
 void TMain::UpdateReadout() {
     const TChart& chart = *ui->cGraph;
     pmGraph_Cursors->setChecked(chart.CursorsShown());
-    if (!chart.CursorsShown() || !TestData.HasTest) {
+    if (!chart.CursorsShown() || !Shown.HasTest()) {
         AnalysisPanel->ShowReadout({});
         return;
     }
     AnalysisPanel->ShowReadout(
-        analysis::CursorReadout(TestData, chart.CursorPoint(0), chart.CursorPoint(1), ForceUnit));
+        analysis::CursorReadout(Shown.Record(), chart.CursorPoint(0), chart.CursorPoint(1), Shown.Unit()));
 }
 
 void TMain::CursorsMovedOnGraph() {
@@ -228,7 +227,7 @@ void TMain::CursorsMovedOnGraph() {
 }
 
 void TMain::TableSelectionChanged() {
-    if (SelectingForCursors || !TestData.HasTest)
+    if (SelectingForCursors || !Shown.HasTest())
         return;
     // The selection's ranges, not its rows: a million selected rows are one range.
     const QItemSelection selection = ui->sgDataTable->selectionModel()->selection();

@@ -25,9 +25,8 @@ TCompareForm& TMain::OpenCompareWindow(const QStringList& filesOrFolders) {
         CompareForm->setAttribute(Qt::WA_DeleteOnClose);
         if (!CompareForm->OpensWhereLastClosed())
             CentreOnWindow(*CompareForm);
+        CompareForm->Follow(Shown);
     }
-    CompareForm->SetAnalysisSettings(ApplicationSettings, Profile);
-    CompareForm->SetForceUnit(ForceUnit);
     CompareForm->show();
     CompareForm->raise();
     CompareForm->activateWindow();
@@ -38,24 +37,25 @@ TCompareForm& TMain::OpenCompareWindow(const QStringList& filesOrFolders) {
 
 void TMain::CompareTestsClick() {
     TCompareForm& form = OpenCompareWindow();
-    if (!TestData.HasTest)
+    const TTarvixData& shown = Shown.Record();
+    if (!shown.HasTest)
         return;
     // A saved test is read from its file, with the details beside it; a test not saved yet
     // is compared as it is on display.
-    const QString path =
-        TestData.FileName.isEmpty() ? QString() : QFileInfo(TestData.FileName).absoluteFilePath();
+    const QString path = shown.FileName.isEmpty() ? QString() : QFileInfo(shown.FileName).absoluteFilePath();
     const QString listedAs = path.isEmpty() ? QStringLiteral("Untitled") : path;
     for (int i = 0; i < form.TestCount(); ++i)
         if (form.Test(i).Path == listedAs)
             return;
-    if (TestData.Saved && !path.isEmpty() && QFileInfo::exists(path)) {
+    if (shown.Saved && !path.isEmpty() && QFileInfo::exists(path)) {
         form.AddPaths({path});
         return;
     }
+    const std::optional<analysis::TProfile>& profile = Shown.Profile();
     analysis::TCompareTest test =
-        analysis::MakeCompareTest(TestData, listedAs, ApplicationSettings, Profile ? &*Profile : nullptr);
-    if (!TestRecord.Empty())
-        test.Details = TestRecord;
+        analysis::MakeCompareTest(shown, listedAs, Shown.Settings(), profile ? &*profile : nullptr);
+    if (!Shown.Details().Empty())
+        test.Details = Shown.Details();
     form.AddTest(std::move(test));
 }
 

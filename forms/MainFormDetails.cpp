@@ -53,9 +53,9 @@ void TMain::SetUpDetails() {
 void TMain::ShowTestRecordState() {
     if (!RecordWarning)
         return;
-    AnalysisPanel->DetailsButton().setEnabled(TestData.HasTest);
-    acTestDetails->setEnabled(TestData.HasTest);
-    const bool warn = TestData.HasTest && RecordMismatch;
+    AnalysisPanel->DetailsButton().setEnabled(Shown.HasTest());
+    acTestDetails->setEnabled(Shown.HasTest());
+    const bool warn = Shown.HasTest() && RecordMismatch;
     RecordWarning->setText(warn ? QStringLiteral("Warning: %1.").arg(TestDataChangedText) : QString());
     RecordWarning->setVisible(warn);
 }
@@ -65,10 +65,10 @@ QString TMain::RecordWarningShown() const {
 }
 
 void TMain::bbTestDetailsClick() {
-    if (!TestData.HasTest)
+    if (!Shown.HasTest())
         return;
     TTestDetailsForm form(this);
-    TTestRecord shown = TestRecord;
+    TTestRecord shown = Shown.Details();
     if (shown.Procedure.isEmpty())
         shown.Procedure = AnalysisPanel->ProfileBox().currentIndex() > 0
                               ? AnalysisPanel->ProfileBox().currentText()
@@ -92,10 +92,10 @@ const QString ChangedOnDiskText = QStringLiteral(
 } // namespace
 
 void TMain::ApplyTestDetails(const TTestRecord& record) {
-    TestRecord = record;
-    if (!TestData.Saved || TestData.FileName.isEmpty())
+    Shown.SetDetails(record);
+    if (!Shown.Record().Saved || Shown.Record().FileName.isEmpty())
         return;
-    const QString path = TestData.FileName;
+    const QString path = Shown.Record().FileName;
     // The record must describe the data on display. When another program changed the file since
     // it was opened, stamping it with the new file's hash would vouch for data nobody has seen.
     if (FileSha256(path).value_or(QString()) != TestFileSha256) {
@@ -110,15 +110,7 @@ void TMain::ApplyTestDetails(const TTestRecord& record) {
     WriteTestRecord(path, path, false);
 }
 
-void TMain::ClearTestRecord() {
-    TestRecord = {};
-    TestFileSha256.clear();
-    RecordMismatch = false;
-    ShowTestRecordState();
-}
-
 void TMain::ReadTestRecord(const QString& pedPath) {
-    TestRecord = {};
     RecordMismatch = false;
     TestFileSha256 = FileSha256(pedPath).value_or(QString());
     TTestRecord read;
@@ -136,9 +128,8 @@ void TMain::ReadTestRecord(const QString& pedPath) {
                               mb::OK | mb::IconWarning);
         return;
     }
-    TestRecord = read;
     RecordMismatch = TestFileSha256.isEmpty() || read.PedSha256 != TestFileSha256;
-    ShowTestRecordState();
+    Shown.SetDetails(read);
     if (RecordMismatch)
         ApplicationMessageBox(this, MismatchMessage(pedPath), mb::OK | mb::IconWarning);
 }
@@ -147,12 +138,12 @@ void TMain::WriteTestRecord(const QString& pedPath, const QString& writtenFrom, 
     // The hash of the bytes the window holds: those just written, or those read at Open.
     if (justWritten)
         TestFileSha256 = FileSha256(pedPath).value_or(QString());
-    if (TestRecord.Empty() && TestRecord.Unknown.isEmpty()) {
+    if (Shown.Details().Empty() && Shown.Details().Unknown.isEmpty()) {
         // Nothing to record: a record left from a test this save replaced would only mislead.
         QFile::remove(TestRecordPath(pedPath));
         return;
     }
-    TTestRecord record = TestRecord;
+    TTestRecord record = Shown.Details();
     // A new file written from the data on display is a new, consistent record; the file the
     // data came from keeps its own record as it is.
     if (pedPath != writtenFrom)
@@ -169,7 +160,6 @@ void TMain::WriteTestRecord(const QString& pedPath, const QString& writtenFrom, 
                               mb::OK | mb::IconError);
         return;
     }
-    TestRecord = record;
     RecordMismatch = record.PedSha256 != TestFileSha256;
-    ShowTestRecordState();
+    Shown.SetDetails(record);
 }

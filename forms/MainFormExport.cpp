@@ -60,9 +60,9 @@ bool IsEmptyShape(const TStringGrid& grid) {
 
 void TMain::bbExportClick() {
     // The button is disabled without a test; a stray call must not write an empty file.
-    if (!TestData.HasTest || ExportRunning())
+    if (!Shown.HasTest() || ExportRunning())
         return;
-    ExportDialog.FileName = toolkit::FileNameWithoutExt(TestData.FileName);
+    ExportDialog.FileName = toolkit::FileNameWithoutExt(Shown.Record().FileName);
     if (!ExportDialog.Execute(this))
         return;
     const QString path = QFileInfo(ExportDialog.FileName).absoluteFilePath();
@@ -82,10 +82,10 @@ void TMain::bbExportClick() {
         return; // the dialog offers no other type
     }
 
-    // Export never touches TestData: Saved, the caption and the display stay as they are.
+    // Export never touches the record: Saved, the caption and the display stay as they are.
     bool inBackground = false;
     const TWriteResult written = GuardMemory([&] {
-        TForceSeries series = ForceSeriesOf(TestData, ForceUnit);
+        TForceSeries series = ForceSeriesOf(Shown.Record(), Shown.Unit());
         if (series.Count() > BackgroundExportPoints) {
             StartBackgroundExport(std::move(series), path, format);
             inBackground = true;
@@ -106,7 +106,7 @@ void TMain::StartBackgroundExport(TForceSeries series, const QString& path, TExp
     auto result = std::make_shared<TWriteResult>();
     connect(job.get(), &TBackgroundJob::Finished, this, [this, result, path] {
         ExportJob.release()->deleteLater();
-        ui->bbExport->setEnabled(TestData.HasTest);
+        ui->bbExport->setEnabled(Shown.HasTest());
         ReportExportFailure(*result, path);
         emit ExportFinished();
     });
@@ -210,7 +210,7 @@ void TMain::pmDataTable_CopyClick() {
         if (bottom - top >= BusyCursorRows)
             busy.emplace();
         try {
-            QGuiApplication::clipboard()->setText(TableRowsText(TestData, top, bottom, ForceUnit));
+            QGuiApplication::clipboard()->setText(TableRowsText(Shown.Record(), top, bottom, Shown.Unit()));
         } catch (const std::bad_alloc&) {
             ReportCopyFailure(ENOMEM);
         }
@@ -235,10 +235,10 @@ void TMain::pmDataTable_CopyClick() {
     });
     int error = 0;
     try {
-        auto work = [copied, top, bottom, test = TestData,
-                     unit = ForceUnit](const TBackgroundJob::TProgress& progress) {
+        auto work = [copied, top, bottom, test = Shown.SharedRecord(),
+                     unit = Shown.Unit()](const TBackgroundJob::TProgress& progress) {
             try {
-                copied->Text = TableRowsText(test, top, bottom, progress, unit);
+                copied->Text = TableRowsText(*test, top, bottom, progress, unit);
             } catch (const std::bad_alloc&) {
                 copied->Text.reset();
                 copied->NoMemory = true;
@@ -268,7 +268,7 @@ void TMain::pmGraph_CopyGraphClick() {
 }
 
 void TMain::pmGraph_SaveGraphAsClick() {
-    GraphDialog.FileName = toolkit::FileNameWithoutExt(TestData.FileName);
+    GraphDialog.FileName = toolkit::FileNameWithoutExt(Shown.Record().FileName);
     if (!GraphDialog.Execute(this))
         return;
     const QString path = QFileInfo(GraphDialog.FileName).absoluteFilePath();
@@ -297,17 +297,18 @@ std::unique_ptr<TReportSource> TMain::MakeReportSource() const {
     // view. The marks go with it even while the Analysis panel is closed: the report's Analysis
     // section draws them (and leaves them out when the section is not printed).
     const TGraph shown = ui->cGraph->CurrentGraph();
-    auto source = std::make_unique<TRecordReportSource>(TestData, windowTitle(), shown);
+    auto source = std::make_unique<TRecordReportSource>(Shown.Record(), windowTitle(), shown);
     if (shown.Overlay.Applications.empty() && shown.Overlay.Limits.empty()) {
         // The cursors stay as shown; the marks are made over the source's own points.
         TGraphOverlay overlay = shown.Overlay;
-        const TGraphOverlay marks = chart::AnalysisOverlay(*source->Graph().X, Analysis, ForceUnit);
+        const TGraphOverlay marks =
+            chart::AnalysisOverlay(*source->Graph().X, Shown.Analysis(), Shown.Unit());
         overlay.Applications = marks.Applications;
         overlay.Limits = marks.Limits;
         source->SetOverlay(overlay);
     }
-    source->SetAnalysis(Analysis);
-    source->SetDetailLines(TestRecordReportLines(TestRecord, !RecordWarningShown().isEmpty()));
+    source->SetAnalysis(Shown.Analysis());
+    source->SetDetailLines(TestRecordReportLines(Shown.Details(), !RecordWarningShown().isEmpty()));
     return source;
 }
 

@@ -1,5 +1,5 @@
 // The main window's file commands: Download, Open, Save As, closing, the save prompt and the
-// caption. They replace or store TestData; every failure is reported and leaves the test,
+// caption. They replace or store the test shown; every failure is reported and leaves the test,
 // the display and the caption as they were.
 #include "forms/MainForm.h"
 
@@ -29,14 +29,16 @@ bool HoldsUnsavedTest(const TTarvixData& data) {
 
 // The guard in front of every command that would drop the test on display.
 bool MayDropTest(TMain& main) {
-    return !HoldsUnsavedTest(main.TestData) || main.QuerySave();
+    return !HoldsUnsavedTest(main.ShownTest().Record()) || main.QuerySave();
 }
 
 // Writes the test; on failure says so and leaves caption, Saved and FileName alone.
 bool SaveTestTo(TMain& main, const QString& path) {
-    const QString from = main.TestData.Saved ? main.TestData.FileName : QString();
-    const TWriteResult saved = SavePedFile(main.TestData, path);
+    const TTarvixData& record = main.ShownTest().Record();
+    const QString from = record.Saved ? record.FileName : QString();
+    const TWriteResult saved = SavePedFile(record, path);
     if (saved) {
+        main.ShownTest().MarkSaved(path);
         main.UpdateCaption(path);
         main.WriteTestRecord(path, from);
         return true;
@@ -48,10 +50,11 @@ bool SaveTestTo(TMain& main, const QString& path) {
 
 // Reads a PED file into the display; any result but PedOk leaves everything as it was.
 void OpenTestFrom(TMain& main, const QString& path) {
-    const TPedResult result = main.TestData.LoadFromFile(path);
+    TTarvixData record;
+    const TPedResult result = record.LoadFromFile(path);
     if (result) {
         main.UpdateCaption(path);
-        main.DisplayData();
+        main.ShownTest().ShowTest(std::move(record));
         main.ReadTestRecord(path);
         return;
     }
@@ -126,9 +129,7 @@ void TMain::bbDownloadClick() {
     if (DownloadWizard().exec() != QDialog::Accepted)
         return;
     // Finish accepts with the downloaded test; taking it leaves the wizard's record cleared.
-    TestData = DownloadWizard().TakeDownloadedData();
-    ClearTestRecord();
-    DisplayData();
+    Shown.ShowTest(DownloadWizard().TakeDownloadedData());
     UpdateCaption(UntitledName);
 }
 
@@ -143,10 +144,10 @@ void TMain::bbOpenClick() {
 
 void TMain::bbSaveAsClick() {
     // The button is disabled without a test; a stray call must not write an empty file.
-    if (!TestData.HasTest)
+    if (!Shown.HasTest())
         return;
     // The file on display is proposed (its folder and name); a download proposes nothing.
-    SaveDialog.FileName = TestData.Saved ? TestData.FileName : QString();
+    SaveDialog.FileName = Shown.Record().Saved ? Shown.Record().FileName : QString();
     if (!SaveDialog.Execute(this))
         return;
     SaveTestTo(*this, SaveDialog.FileName);

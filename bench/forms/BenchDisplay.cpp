@@ -52,9 +52,13 @@ TMain& Window() {
         TimedWindow = std::make_unique<TMain>();
         TimedWindow->show();
         QCoreApplication::processEvents();
-        TimedWindow->TestData = MakeRecord(SampleCount);
     }
     return *TimedWindow;
+}
+
+// Shows a fresh copy of the test: what a download or Open hands the window.
+void ShowTimedTest(TMain& window) {
+    window.ShownTest().ShowTest(MakeRecord(SampleCount));
 }
 
 size_t HeapInUse() {
@@ -71,8 +75,9 @@ double WorstDisplayMs = 0, WorstRepaintMs = 0, MeanCursorMs = 0;
 void BM_DisplayData(benchmark::State& state) {
     TMain& window = Window();
     for (auto _ : state) {
+        TTarvixData test = MakeRecord(SampleCount);
         const auto start = std::chrono::steady_clock::now();
-        window.DisplayData();
+        window.ShownTest().ShowTest(std::move(test));
         const double ms = Ms(std::chrono::steady_clock::now() - start);
         WorstDisplayMs = std::max(WorstDisplayMs, ms);
         state.SetIterationTime(ms / 1000.0);
@@ -86,7 +91,7 @@ BENCHMARK(BM_DisplayData)->UseManualTime()->Unit(benchmark::kMillisecond)->Itera
 void BM_DisplayPaint(benchmark::State& state) {
     TMain& window = Window();
     for (auto _ : state) {
-        window.DisplayData();
+        ShowTimedTest(window);
         QCoreApplication::processEvents();
         window.repaint();
     }
@@ -95,7 +100,7 @@ BENCHMARK(BM_DisplayPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_Repaint(benchmark::State& state) {
     TMain& window = Window();
-    window.DisplayData();
+    ShowTimedTest(window);
     QCoreApplication::processEvents();
     window.repaint();
     for (auto _ : state) {
@@ -110,7 +115,7 @@ BENCHMARK(BM_Repaint)->UseManualTime()->Unit(benchmark::kMillisecond)->Iteration
 
 void BM_CursorMove(benchmark::State& state) {
     TMain& window = Window();
-    window.DisplayData();
+    ShowTimedTest(window);
     window.SetAnalysisPanelShown(true);
     TChart& chart = window.Graph();
     chart.SetCursorsShown(true);
@@ -147,11 +152,11 @@ double DisplayBytesPerSample() {
     auto window = std::make_unique<TMain>();
     window->show();
     QCoreApplication::processEvents();
-    window->TestData = MakeRecord(SampleCount);
+    TTarvixData test = MakeRecord(SampleCount);
     window->repaint();
     malloc_trim(0);
     const size_t before = HeapInUse();
-    window->DisplayData();
+    window->ShownTest().ShowTest(std::move(test)); // the record moves in: only the display's own is counted
     QCoreApplication::processEvents();
     window->repaint();
     malloc_trim(0);

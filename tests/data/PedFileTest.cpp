@@ -84,8 +84,6 @@ TEST_F(PedFile, SaveWritesTheGoldenBytes) {
     const QString p = path("golden.PED");
     ASSERT_TRUE(SavePedFile(r, p));
     EXPECT_EQ(read(p).toHex().toStdString(), Golden.toHex().toStdString());
-    EXPECT_TRUE(r.Saved);
-    EXPECT_EQ(r.FileName, p);
 }
 
 TEST_F(PedFile, LoadOfTheGoldenBytesGivesTheRecordToTheMillisecond) {
@@ -259,20 +257,17 @@ TEST_F(PedFile, SaveReplacesAnEarlierFileCompletely) {
     EXPECT_EQ(read(p), Golden);
 }
 
-// Every way a save can fail here must leave the earlier file, Saved and FileName as they were
-// and no temporary file in the folder.
+// Every way a save can fail here must leave the earlier file as it was and no temporary file in
+// the folder.
 class FailedSave : public PedFile {
 protected:
     void expectFailedSaveLeavesAllAlone(const QString& target,
                                         const std::function<TWriteResult(TTarvixData&)>& save) {
         TTarvixData r = goldenRecord();
         r.Samples.assign(5000, 1234);
-        r.FileName = QStringLiteral("/before.PED");
         const QStringList before = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
         const QByteArray oldBytes = read(target);
         EXPECT_FALSE(save(r));
-        EXPECT_FALSE(r.Saved);
-        EXPECT_EQ(r.FileName, QStringLiteral("/before.PED"));
         EXPECT_EQ(read(target), oldBytes);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
     }

@@ -389,10 +389,10 @@ TEST(CompareOutputs, TheFirstWindowOpensCentredOnTheMainWindow) {
     window.CentreOnWindow(other);
     other.show(); // with its frame
     EXPECT_EQ(other.frameGeometry().center(), window.frameGeometry().center());
-    window.SetForceUnit(TForceUnit::Decanewton); // chosen before: the window opens in it
+    EXPECT_TRUE(window.ShownTest().SetUnit(TForceUnit::Decanewton)); // chosen before: the window opens in it
     TCompareForm& form = window.OpenCompareWindow();
     EXPECT_EQ(form.ForceUnit(), TForceUnit::Decanewton);
-    window.SetForceUnit(TForceUnit::Newton);
+    EXPECT_TRUE(window.ShownTest().SetUnit(TForceUnit::Newton));
     EXPECT_FALSE(form.OpensWhereLastClosed());
     EXPECT_TRUE(form.screen()->availableGeometry().contains(form.frameGeometry()));
 }
@@ -400,8 +400,7 @@ TEST(CompareOutputs, TheFirstWindowOpensCentredOnTheMainWindow) {
 TEST(CompareOutputs, TheMainWindowOpensItWithTheTestOnDisplay) {
     TScriptedDialogsScope dialogs;
     TMain window;
-    window.TestData = Trapezoid(250, 1);
-    window.DisplayData();
+    window.ShownTest().ShowTest(Trapezoid(250, 1));
     ASSERT_NE(window.pmGraph_CompareTests, nullptr);
     window.pmGraph_CompareTests->trigger();
     TCompareForm* form = window.CompareWindow();
@@ -414,13 +413,13 @@ TEST(CompareOutputs, TheMainWindowOpensItWithTheTestOnDisplay) {
     EXPECT_EQ(form->TestCount(), 1);
 
     // The main window's force unit reaches the comparison's table and graph.
-    window.SetForceUnit(TForceUnit::PoundForce);
+    EXPECT_TRUE(window.ShownTest().SetUnit(TForceUnit::PoundForce));
     const int peak = Column(form->TableShown(), QStringLiteral("Peak (lbf)"));
     ASSERT_GE(peak, 0);
     EXPECT_EQ(Cell(form->FigureTable(), QStringLiteral("Untitled"), peak), QStringLiteral("56.20")); // 250 N
     EXPECT_EQ(form->Chart().CurrentGraph().YTitle, QStringLiteral("Force (lbf)"));
-    window.SetForceUnit(TForceUnit::Newton);
-    window.TestData.Saved = true;
+    EXPECT_TRUE(window.ShownTest().SetUnit(TForceUnit::Newton));
+    window.ShownTest().Clear();
 }
 
 } // namespace

@@ -219,10 +219,9 @@ struct TShotCase {
 const TShotCase ShotCases[] = {
     {"main-window",
      [] {
-         Main->TestData = BrakeTest();
+         Main->ShownTest().ShowTest(BrakeTest());
          Main->UpdateCaption(QStringLiteral("/home/user/brake-test.PED"));
          Main->show();
-         Main->DisplayData();
          return static_cast<QWidget*>(Main);
      }},
     {"wizard",
@@ -242,12 +241,11 @@ const TShotCase ShotCases[] = {
      }},
     {"analysis-panel",
      [] {
-         Main->TestData = ThreeStops();
+         Main->ShownTest().ShowTest(ThreeStops());
          Main->UpdateCaption(QStringLiteral("/home/user/three-stops.PED"));
          Main->SetAnalysisPanelShown(true); // before showing: the window opens at its size
          Main->ChooseProfile(QStringLiteral(":/profiles/example-service-brake.json"));
          Main->show();
-         Main->DisplayData();
          Main->Graph().SetCursorPoints(72, 96); // across the second stop's hold
          emit Main->Graph().CursorsChanged();
          return static_cast<QWidget*>(Main);

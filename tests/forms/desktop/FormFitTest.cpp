@@ -56,15 +56,13 @@ const TFormCase FormCases[] = {
     {"MainWindowWithTest",
      [] {
          Main->show();
-         Main->TestData = ATest();
-         Main->DisplayData();
+         Main->ShownTest().ShowTest(ATest());
          return static_cast<QWidget*>(Main);
      }},
     {"MainWindowMadeTooSmall",
      [] {
          Main->show();
-         Main->TestData = ATest();
-         Main->DisplayData();
+         Main->ShownTest().ShowTest(ATest());
          Main->resize(120, 90);
          return static_cast<QWidget*>(Main);
      }},
@@ -84,10 +82,9 @@ const TFormCase FormCases[] = {
      }},
     {"MainWindowWithAnalysisPanel",
      [] {
-         Main->TestData = ATest();
+         Main->ShownTest().ShowTest(ATest());
          Main->SetAnalysisPanelShown(true);
          Main->show();
-         Main->DisplayData();
          Main->ChooseProfile(QStringLiteral(":/profiles/example-service-brake.json"));
          return static_cast<QWidget*>(Main);
      }},

@@ -70,8 +70,7 @@ TEST_P(LongCopy, RunsBehindAProgressDialogAndCancelLeavesTheClipboard) {
     test.SampleRate = 10;
     test.Samples.assign(3'000'000, 1234);
     test.HasTest = test.DataReceived = true;
-    Main->TestData = test;
-    Main->DisplayData();
+    Main->ShownTest().ShowTest(test);
     Main->pmDataTable_SelectAllClick();
     QCoreApplication::processEvents(); // the graph's layout of 3,000,000 points, before the copy starts
     QGuiApplication::clipboard()->setText(QStringLiteral("held before"));
@@ -106,7 +105,7 @@ TEST_F(Clipboard, PopupItemsAreDisabledOnlyWithoutATest) {
                 enabled.push_back(action->isEnabled());
         return enabled;
     };
-    Main->DisplayData(); // no test: the table's empty shape
+    Main->ShownTest().Clear(); // no test: the table's empty shape
     Main->pmDataTablePopup();
     EXPECT_EQ(items(), (std::vector<bool>{false, false, false})); // Copy, Select All, Test Details
     ShowExampleTest();
@@ -115,7 +114,7 @@ TEST_F(Clipboard, PopupItemsAreDisabledOnlyWithoutATest) {
 }
 
 TEST_F(Clipboard, CopyAndSelectAllDoNothingWithoutATest) {
-    Main->DisplayData();
+    Main->ShownTest().Clear();
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     Main->pmDataTable_SelectAllClick();
     Main->pmDataTable_CopyClick();
@@ -136,8 +135,7 @@ TEST_F(Clipboard, CopyGraphPutsTheChartAsDisplayedOnTheClipboard) {
 }
 
 TEST_F(Clipboard, FitForceAxisIsRememberedAndReachesCopyGraphAndTheReport) {
-    Main->TestData = DownloadedTest({"-35", "4500", "1200"});
-    Main->DisplayData();
+    Main->ShownTest().ShowTest(DownloadedTest({"-35", "4500", "1200"}));
     EXPECT_EQ(Main->Graph().OffScaleTexts().size(), 2) << "450 N and -3.5 N lie off the fixed scale";
     EXPECT_EQ(Main->MakeReportSource()->Graph().View.YMax, 262.5);
 
@@ -150,7 +148,7 @@ TEST_F(Clipboard, FitForceAxisIsRememberedAndReachesCopyGraphAndTheReport) {
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
               Main->Graph().ToImage().convertToFormat(QImage::Format_RGB32));
 
-    Main->TestData.Saved = true;
+    Main->ShownTest().Clear();
     DestroyForms(); // the next window starts with the remembered choice
     CreateForms();
     EXPECT_TRUE(Main->pmGraph_FitForceAxis->isChecked());

@@ -79,7 +79,7 @@ class ProposedName : public Export, public testing::WithParamInterface<TNameCase
 
 TEST_P(ProposedName, IsTheRecordsFileNameWithoutExtension) {
     ShowExampleTest();
-    Main->TestData.FileName = QString::fromUtf8(GetParam().FileName);
+    Main->ShownTest().MarkSaved(QString::fromUtf8(GetParam().FileName));
     TScriptedDialogsScope dialogs;
     dialogs->ExpectFileDialog(TScriptedDialogs::CancelDialog());
     Main->bbExportClick();
@@ -106,7 +106,7 @@ TEST_F(Export, CsvTypeGivesACsvFileAndIsKeptForTheNextExport) {
     }
     EXPECT_EQ(FileBytes(Path(QStringLiteral("Car 7.CSV"))),
               QByteArray("Time (s),Force (N)\r\n0,1\r\n0.1,2\r\n0.2,3\r\n"));
-    EXPECT_FALSE(Main->TestData.Saved) << "an export is no save";
+    EXPECT_FALSE(Main->ShownTest().Record().Saved) << "an export is no save";
     EXPECT_EQ(Main->windowTitle(), caption);
 
     TScriptedDialogsScope dialogs;
@@ -193,8 +193,7 @@ TEST_P(ExportFailure, ShowsTheMessageWithTheFullPathAndChangesNothing) {
         ASSERT_TRUE(data.DecodeSample(std::to_string(i % 2000)));
     data.SetDownloadTime();
     data.Saved = c.Saved;
-    Main->TestData = data;
-    Main->DisplayData();
+    Main->ShownTest().ShowTest(data);
     const QString caption = Main->windowTitle();
 
     const QByteArray older = "an older export\r\n";
@@ -219,7 +218,7 @@ TEST_P(ExportFailure, ShowsTheMessageWithTheFullPathAndChangesNothing) {
     if (c.Fault == TWriteFault::FileSizeLimit) {
         EXPECT_EQ(FileBytes(target), older);
     }
-    EXPECT_EQ(Main->TestData.Saved, c.Saved);
+    EXPECT_EQ(Main->ShownTest().Record().Saved, c.Saved);
     EXPECT_EQ(Main->windowTitle(), caption);
 }
 
@@ -257,8 +256,7 @@ TEST_P(LongExport, RunsBehindAProgressDialogAndCancelLeavesTheOlderFile) {
     const TLongExportCase& c = GetParam();
     TTarvixData test = DownloadedTest({"10"});
     test.Samples.assign(3'000'000, 1234); // seconds of work as a workbook
-    Main->TestData = test;
-    Main->DisplayData();
+    Main->ShownTest().ShowTest(test);
     const QString target = Path(c.FilterIndex == 1 ? QStringLiteral("long.XLS") : QStringLiteral("long.CSV"));
     const QByteArray older = "older export\r\n";
     QFile file(target);

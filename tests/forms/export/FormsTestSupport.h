@@ -38,13 +38,12 @@ protected:
     }
     void TearDown() override {
         if (Main)
-            Main->TestData.Saved = true; // nothing may hold the window open
+            Main->ShownTest().Clear(); // nothing may hold the window open
         DestroyForms();
     }
     // The example test of 10, 20 and 30 tenths, downloaded and never saved.
     void ShowExampleTest() {
-        Main->TestData = DownloadedTest({"10", "20", "30"});
-        Main->DisplayData();
+        Main->ShownTest().ShowTest(DownloadedTest({"10", "20", "30"}));
         Main->UpdateCaption(QStringLiteral("Untitled"));
     }
 };

@@ -104,7 +104,7 @@ protected:
     }
     void TearDown() override {
         // Nothing unsaved may hold the window open at the end.
-        Main->TestData.Saved = true;
+        Main->ShownTest().Clear();
         DestroyForms();
     }
 
@@ -112,8 +112,7 @@ protected:
 
     // A test as the wizard hands it over: unsaved, caption Untitled.
     void ShowDownloadedTest() {
-        Main->TestData = DownloadedTest("42", {"10", "20", "30"});
-        Main->DisplayData();
+        Main->ShownTest().ShowTest(DownloadedTest("42", {"10", "20", "30"}));
         Main->UpdateCaption(QStringLiteral("Untitled"));
     }
     // A saved test opened from a file of this folder.
@@ -123,7 +122,7 @@ protected:
         TScriptedDialogsScope dialogs;
         dialogs->ExpectFileDialog(TScriptedDialogs::Choose(Path(name)));
         Main->bbOpenClick();
-        ASSERT_EQ(Main->TestData.SerialNo, 777u);
+        ASSERT_EQ(Main->ShownTest().Record().SerialNo, 777u);
     }
     void Script(TScriptedDialogs& dialogs, const std::vector<TStep>& steps) {
         for (const TStep& step : steps) {
@@ -208,10 +207,10 @@ TEST_P(CloseWithUnsavedTest, PromptsAndTheAnswerDecides) {
         ASSERT_EQ(back.LoadFromFile(path), TPedCode::PedOk) << "the file written must open again";
         EXPECT_EQ(back.SerialNo, 42u);
         EXPECT_EQ(back.Samples, (std::vector<int16_t>{10, 20, 30}));
-        EXPECT_TRUE(Main->TestData.Saved);
+        EXPECT_TRUE(Main->ShownTest().Record().Saved);
         EXPECT_EQ(Main->windowTitle(), ShownCaption(QFileInfo(path).completeBaseName()));
     } else {
-        EXPECT_FALSE(Main->TestData.Saved);
+        EXPECT_FALSE(Main->ShownTest().Record().Saved);
         EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("Untitled")));
     }
     if (c.WriteFailure) {
@@ -219,7 +218,7 @@ TEST_P(CloseWithUnsavedTest, PromptsAndTheAnswerDecides) {
         const QString failed = Path(QStringLiteral("missing/run.PED"));
         EXPECT_EQ(dialogs->Messages()[1].Text, WriteFailureText(failed));
         EXPECT_EQ(dialogs->Messages()[1].Flags, 0x10u);
-        EXPECT_TRUE(Main->TestData.FileName.isEmpty());
+        EXPECT_TRUE(Main->ShownTest().Record().FileName.isEmpty());
     } else {
         EXPECT_EQ(dialogs->Messages().size(), 1u);
     }
@@ -310,8 +309,8 @@ TEST_P(OpenBadFile, NamesTheFullPathAndKeepsTheDisplayAndCaption) {
     EXPECT_EQ(dialogs->Messages()[0].Flags, 0x10u);
     EXPECT_EQ(dialogs->Messages()[0].Caption, Title);
     EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("good")));
-    EXPECT_EQ(Main->TestData.SerialNo, 777u);
-    EXPECT_EQ(Main->TestData.FileName, Path(QStringLiteral("good.PED")));
+    EXPECT_EQ(Main->ShownTest().Record().SerialNo, 777u);
+    EXPECT_EQ(Main->ShownTest().Record().FileName, Path(QStringLiteral("good.PED")));
     EXPECT_EQ(Main->SerialNoTextShown(), serialShown);
     EXPECT_EQ(Main->PeakTextShown(), peakShown);
 }
@@ -331,7 +330,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, OpenBadFile,
 
 TEST_F(FileCommands, OpenOfAFileThatVanishedIsAReadFailure) {
     ShowDownloadedTest();
-    Main->TestData.Saved = true; // no prompt in this test
+    Main->ShownTest().MarkSaved(Path(QStringLiteral("downloaded.PED"))); // no prompt in this test
     const QString gone = Path(QStringLiteral("gone.PED"));
     TScriptedDialogsScope dialogs;
     dialogs->ExpectFileDialog(TScriptedDialogs::Choose(gone));
@@ -339,7 +338,7 @@ TEST_F(FileCommands, OpenOfAFileThatVanishedIsAReadFailure) {
                            OpenFailureText(1, gone) + QStringLiteral("\n(No such file or directory)"));
     Main->bbOpenClick();
     EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("Untitled")));
-    EXPECT_EQ(Main->TestData.SerialNo, 42u);
+    EXPECT_EQ(Main->ShownTest().Record().SerialNo, 42u);
 }
 
 TEST_F(FileCommands, OpenShowsTheFileAndNamesItWithoutTheLastExtension) {
@@ -353,7 +352,7 @@ TEST_F(FileCommands, OpenShowsTheFileAndNamesItWithoutTheLastExtension) {
     EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("run.2")));
     EXPECT_EQ(Main->SerialNoTextShown().toStdString(), "00042");
     EXPECT_EQ(Main->PeakTextShown().toStdString(), "12.3");
-    EXPECT_TRUE(Main->TestData.Saved);
+    EXPECT_TRUE(Main->ShownTest().Record().Saved);
     ASSERT_EQ(dialogs->FileDialogs().size(), 1u);
     const TShownFileDialog& shown = dialogs->FileDialogs()[0];
     EXPECT_TRUE(shown.FileName.isEmpty()) << "the name is cleared before the dialog";
@@ -406,8 +405,8 @@ TEST_P(OpenAbandoned, ByThePromptShowsNoOpenDialogAndChangesNothing) {
     Main->bbOpenClick();
     for (const TShownFileDialog& shown : dialogs->FileDialogs())
         EXPECT_NE(shown.Kind, TFileDialog::TKind::Open);
-    EXPECT_FALSE(Main->TestData.Saved);
-    EXPECT_EQ(Main->TestData.SerialNo, 42u);
+    EXPECT_FALSE(Main->ShownTest().Record().Saved);
+    EXPECT_EQ(Main->ShownTest().Record().SerialNo, 42u);
     EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("Untitled")));
 }
 
@@ -448,8 +447,8 @@ TEST_P(SaveAsFailure, ReportsAndLeavesTheTestUnsavedSoClosingStillPrompts) {
         EXPECT_TRUE(dialogs->FileDialogs()[0].OverwritePrompt);
     }
     EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("Untitled")));
-    EXPECT_FALSE(Main->TestData.Saved);
-    EXPECT_TRUE(Main->TestData.FileName.isEmpty());
+    EXPECT_FALSE(Main->ShownTest().Record().Saved);
+    EXPECT_TRUE(Main->ShownTest().Record().FileName.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(target));
 
     TScriptedDialogsScope dialogs;
@@ -471,8 +470,8 @@ TEST_F(FileCommands, SaveAsFailureOfASavedTestKeepsItsFileAndCaption) {
     dialogs->ExpectMessage(mb::IdOk, WriteFailureText(target));
     Main->bbSaveAsClick();
     EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("kept")));
-    EXPECT_TRUE(Main->TestData.Saved);
-    EXPECT_EQ(Main->TestData.FileName, Path(QStringLiteral("kept.PED")));
+    EXPECT_TRUE(Main->ShownTest().Record().Saved);
+    EXPECT_EQ(Main->ShownTest().Record().FileName, Path(QStringLiteral("kept.PED")));
 }
 
 TEST_F(FileCommands, SaveAsWritesTheTestAndTakesItsNameWithTheDefaultExtension) {
@@ -485,8 +484,8 @@ TEST_F(FileCommands, SaveAsWritesTheTestAndTakesItsNameWithTheDefaultExtension) 
     ASSERT_EQ(back.LoadFromFile(written), TPedCode::PedOk);
     EXPECT_EQ(back.Samples, (std::vector<int16_t>{10, 20, 30}));
     EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("brake test")));
-    EXPECT_TRUE(Main->TestData.Saved);
-    EXPECT_EQ(Main->TestData.FileName, written);
+    EXPECT_TRUE(Main->ShownTest().Record().Saved);
+    EXPECT_EQ(Main->ShownTest().Record().FileName, written);
 }
 
 TEST_F(FileCommands, SaveAsOfAnAlreadySavedTestAsksNothingFirst) {
@@ -515,7 +514,7 @@ TEST_F(FileCommands, AFileGivenAtStartIsOpenedAsOpenWould) {
     Main->OpenFileAtStart(path);
     EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("start")));
     EXPECT_EQ(Main->SerialNoTextShown().toStdString(), "00042");
-    EXPECT_EQ(Main->TestData.FileName, path);
+    EXPECT_EQ(Main->ShownTest().Record().FileName, path);
 }
 
 TEST_F(FileCommands, ABadFileGivenAtStartByARelativeNameIsReportedWithItsFullPath) {
@@ -528,7 +527,7 @@ TEST_F(FileCommands, ABadFileGivenAtStartByARelativeNameIsReportedWithItsFullPat
     Main->OpenFileAtStart(QStringLiteral("bad.PED"));
     QDir::setCurrent(before);
     EXPECT_EQ(Main->windowTitle(), Title);
-    EXPECT_FALSE(Main->TestData.HasTest);
+    EXPECT_FALSE(Main->ShownTest().Record().HasTest);
 }
 
 // ---- Download -----------------------------------------------------------------------------
@@ -540,7 +539,7 @@ TEST_F(FileCommands, DownloadOverAnUnsavedTestCancelledInThePromptNeverShowsTheW
     dialogs->ExpectMessage(mb::IdCancel, SavePrompt);
     Main->bbDownloadClick();
     EXPECT_TRUE(driver.Unexpected().empty());
-    EXPECT_EQ(Main->TestData.SerialNo, 42u);
+    EXPECT_EQ(Main->ShownTest().Record().SerialNo, 42u);
 }
 
 TEST_F(FileCommands, DownloadOverASavedTestAsksNothingAndACancelledWizardChangesNothing) {
@@ -555,8 +554,8 @@ TEST_F(FileCommands, DownloadOverASavedTestAsksNothingAndACancelledWizardChanges
     Main->bbDownloadClick();
     EXPECT_TRUE(shown);
     EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("kept")));
-    EXPECT_EQ(Main->TestData.SerialNo, 777u);
-    EXPECT_TRUE(Main->TestData.Saved);
+    EXPECT_EQ(Main->ShownTest().Record().SerialNo, 777u);
+    EXPECT_TRUE(Main->ShownTest().Record().Saved);
 }
 
 } // namespace

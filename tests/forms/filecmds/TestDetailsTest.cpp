@@ -55,7 +55,7 @@ protected:
         Main->show();
     }
     void TearDown() override {
-        Main->TestData.Saved = true;
+        Main->ShownTest().Clear();
         DestroyForms();
     }
 };
@@ -93,10 +93,10 @@ TEST_P(OpenDetails, OpensTheTestAndWarnsWhenItsDetailsDoNotMatch) {
         EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.message).arg(PedPath + QStringLiteral(".json"))))
             << shown.toStdString();
     }
-    EXPECT_TRUE(Main->TestData.HasTest) << "the test opens whatever its details";
+    EXPECT_TRUE(Main->ShownTest().Record().HasTest) << "the test opens whatever its details";
     EXPECT_EQ(Main->RecordWarningShown().contains(TestDataChangedText), c.warning);
     const bool readable = c.record == TRecord::Matching || c.record == TRecord::FlippedPedByte;
-    EXPECT_EQ(Main->TestRecord.Make, readable ? QStringLiteral("Volvo") : QString());
+    EXPECT_EQ(Main->ShownTest().Details().Make, readable ? QStringLiteral("Volvo") : QString());
     EXPECT_EQ(Bytes(PedPath), ped);
 }
 
@@ -129,7 +129,7 @@ TEST_F(Details, EditingTheDetailsOfASavedTestLeavesItsPedBytesAlone) {
     EXPECT_EQ(Bytes(PedPath), Ped);
     EXPECT_EQ(RecordedSha(PedPath), Sha(Ped));
     Main->OpenFileAtStart(PedPath); // no message: the details match
-    EXPECT_EQ(Main->TestRecord.Operator, QStringLiteral("Ann"));
+    EXPECT_EQ(Main->ShownTest().Details().Operator, QStringLiteral("Ann"));
     EXPECT_TRUE(Main->RecordWarningShown().isEmpty());
 }
 
@@ -139,8 +139,10 @@ TEST_F(Details, SaveAsWritesTheDetailsOfADownloadedTestBesideTheNewFile) {
         TScriptedDialogsScope dialogs;
         Main->OpenFileAtStart(PedPath);
     }
-    Main->TestData.Saved = false; // as a download is
-    Main->TestData.FileName.clear();
+    TTarvixData downloaded = Main->ShownTest().Record();
+    downloaded.Saved = false; // as a download is
+    downloaded.FileName.clear();
+    Main->ShownTest().ShowTest(std::move(downloaded));
     TTestRecord record;
     record.Site = QStringLiteral("Bay 2");
     Main->ApplyTestDetails(record);
@@ -212,13 +214,13 @@ TEST_P(DetailsOfAReplacedFile, AreNeverStampedWithTheNewFilesHash) {
     dialogs->ExpectMessage(c.Answer);
     if (c.Reopened)
         dialogs->ExpectMessage(mb::IdOk); // Open: the data was changed after its details
-    TTestRecord edited = Main->TestRecord;
+    TTestRecord edited = Main->ShownTest().Details();
     edited.Operator = QStringLiteral("Ann");
     Main->ApplyTestDetails(edited);
     ASSERT_EQ(dialogs->Messages().size(), c.Reopened ? 2u : 1u);
     EXPECT_TRUE(dialogs->Messages().front().Text.contains(PedPath));
     EXPECT_EQ(Bytes(PedPath + QStringLiteral(".json")), record) << "the record is left as it was";
-    EXPECT_EQ(Main->TestData.Samples.back() != int16_t(0xFFFC), c.Reopened);
+    EXPECT_EQ(Main->ShownTest().Record().Samples.back() != int16_t(0xFFFC), c.Reopened);
 }
 
 INSTANTIATE_TEST_SUITE_P(Details, DetailsOfAReplacedFile,

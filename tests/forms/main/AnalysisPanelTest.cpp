@@ -75,8 +75,7 @@ TEST(AnalysisPanel, ShowsApplicationsVerdictsAndCursorsThatFollowDragsAndTheTabl
     TMain window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.TestData = Trapezoid();
-    window.DisplayData();
+    window.ShownTest().ShowTest(Trapezoid());
     TChart& chart = window.Graph();
     TAnalysisPanel& panel = window.Analysis_Panel();
 
@@ -184,18 +183,15 @@ TEST(AnalysisPanel, ShowsApplicationsVerdictsAndCursorsThatFollowDragsAndTheTabl
     EXPECT_TRUE(QApplication::clipboard()->text().contains("Samples\t21\n"));
 
     // A new test starts without cursors.
-    window.TestData = Trapezoid();
-    window.DisplayData();
+    window.ShownTest().ShowTest(Trapezoid());
     EXPECT_FALSE(chart.CursorsShown());
     EXPECT_EQ(panel.ReadoutTable().rowCount(), 0);
     EXPECT_FALSE(panel.CopyButton().isEnabled());
 
     // Without a test the panel hides (its button is on the hidden graph) and comes back with one.
-    window.TestData = TTarvixData();
-    window.DisplayData();
+    window.ShownTest().ShowTest(TTarvixData());
     EXPECT_TRUE(panel.isHidden());
-    window.TestData = Trapezoid();
-    window.DisplayData();
+    window.ShownTest().ShowTest(Trapezoid());
     EXPECT_TRUE(panel.isVisible());
 }
 
@@ -206,8 +202,7 @@ TEST(AnalysisPanel, KeepsTheWindowOnTheScreenAndClosingRestoresItsSize) {
     TMain window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    window.TestData = Trapezoid(); // without a test the panel stays hidden
-    window.DisplayData();
+    window.ShownTest().ShowTest(Trapezoid()); // without a test the panel stays hidden
     const QRect free = window.screen()->availableGeometry();
     for (const int fromBottom : {0, 150}) {
         window.move(free.left(), free.bottom() - window.frameGeometry().height() - fromBottom);
@@ -226,8 +221,7 @@ TEST(AnalysisPanel, TabLeavesTheApplicationsTableAtOnce) {
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.TestData = Trapezoid();
-    window.DisplayData();
+    window.ShownTest().ShowTest(Trapezoid());
     QTest::mouseClick(&window.AnalysisButton(), Qt::LeftButton);
     QTableWidget& table = window.Analysis_Panel().ApplicationsTable();
     ASSERT_GE(table.rowCount(), 1);

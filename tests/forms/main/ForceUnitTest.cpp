@@ -44,8 +44,7 @@ protected:
         test.Samples = {6672, 10, -98}; // 667.2 N, far above the fixed axis
         test.DataReceived = test.HasTest = true;
         test.DownloadTime = 45000.5;
-        window->TestData = test;
-        window->DisplayData();
+        window->ShownTest().ShowTest(test);
         return window;
     }
     struct TShown {
@@ -123,8 +122,8 @@ TEST_F(TSettingsFolders, AUnitTheSettingsCannotKeepIsToldOnceAndStillApplies) {
     TScriptedDialogsScope dialogs;
     dialogs->ExpectMessage(mb::IdOk);
     TMain window;
-    window.SetForceUnit(TForceUnit::PoundForce);
-    window.SetForceUnit(TForceUnit::KilogramForce);
+    window.ForceUnitAction(TForceUnit::PoundForce)->trigger();
+    window.ForceUnitAction(TForceUnit::KilogramForce)->trigger();
     EXPECT_EQ(window.ForceUnitAction(TForceUnit::KilogramForce)->isChecked(), true);
     ASSERT_EQ(dialogs->Messages().size(), 1u);
     const QString text = dialogs->Messages()[0].Text;

@@ -72,8 +72,7 @@ protected:
     QWidget* W(const char* name) const { return Find<QWidget>(name); }
 
     void Show(TTarvixData test) {
-        Window->TestData = std::move(test);
-        Window->DisplayData();
+        Window->ShownTest().ShowTest(std::move(test));
         QCoreApplication::processEvents();
     }
 
@@ -396,15 +395,6 @@ TEST_F(MainWindow, NoDataAfterDataGoesBackToTheEmptyShape) {
     EXPECT_TRUE(Window->Graph().TitleText().join(QString()).isEmpty());
     EXPECT_EQ(Window->Graph().GetSeries(0).Count(), 0u);
     EXPECT_FALSE(Find<QTableView>("sgDataTable")->horizontalHeader()->isVisible());
-}
-
-TEST_F(MainWindow, TheTableShowsWhatWasDisplayedNotWhatTheRecordBecameSince) {
-    Show(MakeTest(42, 10, {10, 20, 30}));
-    Window->TestData = MakeTest(8, 10, {99});
-    QCoreApplication::processEvents();
-    EXPECT_EQ(Window->DataGrid().RowCount(), 4);
-    EXPECT_EQ(Window->DataGrid().Cells(1, 3), "3.0");
-    EXPECT_FALSE(Window->grab().isNull());
 }
 
 struct TSelectionRow {

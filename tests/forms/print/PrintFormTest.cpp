@@ -191,13 +191,12 @@ TEST_F(PrintToPdf, NothingCheckedAsksForContentKeepsTheDialogOpenAndPrintsNothin
 // Print to PDF proposes the test's name, in the folder of the PDF printed last.
 TEST_F(PrintToPdf, ProposesTheTestsNameInTheLastFolder) {
     ShowTest(3);
-    Main->TestData.Saved = true;
-    Main->TestData.FileName = QStringLiteral("/bay2/front axle.PED");
+    Main->ShownTest().MarkSaved(QStringLiteral("/bay2/front axle.PED"));
     const QString first = UsePdf();
     TScriptedDialogsScope dialogs;
     dialogs->ExpectFileDialog(TScriptedDialogs::Choose(first));
     Print->findChild<QPushButton*>("bbPrint")->click();
-    Main->TestData.FileName = QStringLiteral("/bay2/rear axle.PED");
+    Main->ShownTest().MarkSaved(QStringLiteral("/bay2/rear axle.PED"));
     dialogs->ExpectFileDialog(TScriptedDialogs::CancelDialog());
     Print->findChild<QPushButton*>("bbPrint")->click();
     ASSERT_EQ(dialogs->FileDialogs().size(), 2u);
@@ -283,7 +282,8 @@ TEST_P(PrintReport, ReportOfTheShownTestReachesThePdfFile) {
 
     const QString text = pages.join('\n');
     EXPECT_TRUE(text.contains("Serial No.: 00042"));
-    EXPECT_TRUE(text.contains("Data Downloaded: " + toolkit::DateTimeToStr(Main->TestData.DownloadTime)));
+    EXPECT_TRUE(
+        text.contains("Data Downloaded: " + toolkit::DateTimeToStr(Main->ShownTest().Record().DownloadTime)));
     EXPECT_EQ(text.contains("Average Force: " + Main->AverageTextShown() + " N"), c.Content.ResultSummary);
     const QStringList rows = ExpectedRows(c.Samples);
     const int inOrder = RowsInOrder(text.split('\n'), rows);

@@ -25,8 +25,7 @@ inline void ShowTest(int samples) {
     toolkit::TryEncodeTime(9, 15, 0, 0, time);
     record.DownloadTime = date + time;
     record.DataReceived = record.HasTest = true;
-    Main->TestData = record;
-    Main->DisplayData();
+    Main->ShownTest().ShowTest(record);
 }
 
 // The table rows as pdftotext prints them.

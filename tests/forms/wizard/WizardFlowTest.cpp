@@ -130,17 +130,17 @@ TEST_P(WizardAnswers, DownloadShowsTheResultsAndFinishHandsTheTestToTheMainWindo
     EXPECT_EQ(samplesLine, QStringLiteral("Samples received: ") + row.count);
 
     // The main window now shows the downloaded test, unsaved and untitled.
-    EXPECT_EQ(Main->TestData.SerialNoText(), row.serialText);
-    EXPECT_EQ(QString::number(Main->TestData.SampleCount()), row.count);
+    EXPECT_EQ(Main->ShownTest().Record().SerialNoText(), row.serialText);
+    EXPECT_EQ(QString::number(Main->ShownTest().Record().SampleCount()), row.count);
     if (!row.samples.empty()) {
-        EXPECT_EQ(Main->TestData.Samples, row.samples);
+        EXPECT_EQ(Main->ShownTest().Record().Samples, row.samples);
     }
-    EXPECT_TRUE(Main->TestData.HasTest);
-    EXPECT_TRUE(Main->TestData.DataReceived);
-    EXPECT_FALSE(Main->TestData.Saved);
-    EXPECT_EQ(Main->TestData.SampleRate, 10);
-    EXPECT_TRUE(Main->TestData.FileName.isEmpty());
-    EXPECT_GT(Main->TestData.DownloadTime, 0.0);
+    EXPECT_TRUE(Main->ShownTest().Record().HasTest);
+    EXPECT_TRUE(Main->ShownTest().Record().DataReceived);
+    EXPECT_FALSE(Main->ShownTest().Record().Saved);
+    EXPECT_EQ(Main->ShownTest().Record().SampleRate, 10);
+    EXPECT_TRUE(Main->ShownTest().Record().FileName.isEmpty());
+    EXPECT_GT(Main->ShownTest().Record().DownloadTime, 0.0);
     EXPECT_EQ(Main->windowTitle(), QStringLiteral("Untitled - ") + Title);
     // The wizard's own record is cleared and the chosen port remembered.
     EXPECT_EQ(DownloadWizard->DownloadedData().SampleCount(), 0u);
@@ -453,9 +453,9 @@ TEST_P(WizardBacklog, WindowGetsTurnsWhileABacklogIsRead) {
         ExpectKeptTest();
     } else {
         EXPECT_EQ(result, QDialog::Accepted);
-        EXPECT_EQ(Main->TestData.SampleCount(), static_cast<uint32_t>(Samples));
+        EXPECT_EQ(Main->ShownTest().Record().SampleCount(), static_cast<uint32_t>(Samples));
         EXPECT_GE(ticks, 20) << "the backlog was read in one go";
-        Main->TestData = KeptTest(); // what the fixture checks at the end
+        Main->ShownTest().ShowTest(KeptTest()); // what the fixture checks at the end
     }
 }
 

@@ -150,7 +150,7 @@ TEST_F(WizardMeasure, IdleWizardWaitingForThePromptUsesUnder50MsOfProcessorIn5Se
 TEST_F(WizardMeasure, FinishedPageFollowsTheLastByteOfA600SampleAnswerWithin50Ms) {
     std::vector<double> latencies;
     for (int run = 0; run < 3; ++run) {
-        Main->TestData = KeptTest(); // saved: Download asks nothing
+        Main->ShownTest().ShowTest(KeptTest()); // saved: Download asks nothing
         TPseudoSensor sensor;
         ASSERT_TRUE(sensor.Ok());
         WriteSetting(QStringLiteral("Ports/COM5"), sensor.SlavePath());
@@ -167,7 +167,7 @@ TEST_F(WizardMeasure, FinishedPageFollowsTheLastByteOfA600SampleAnswerWithin50Ms
         ASSERT_EQ(RunDownload(ChooseCom5AndNext, 30000), QDialog::Accepted);
         sensor.Join();
         ASSERT_TRUE(sensor.Sent);
-        EXPECT_EQ(Main->TestData.Samples, samples);
+        EXPECT_EQ(Main->ShownTest().Record().Samples, samples);
         latencies.push_back(std::chrono::duration<double, std::milli>(shown - sensor.LastByteSent).count());
     }
     std::sort(latencies.begin(), latencies.end());

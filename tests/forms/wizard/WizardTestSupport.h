@@ -96,9 +96,9 @@ inline TTarvixData KeptTest() {
 
 // The main window still holds the test it had before the download.
 inline void ExpectKeptTest() {
-    EXPECT_EQ(Main->TestData.SerialNo, 999u);
-    EXPECT_EQ(Main->TestData.Samples, (std::vector<int16_t>{11, 22, 33}));
-    EXPECT_TRUE(Main->TestData.Saved);
+    EXPECT_EQ(Main->ShownTest().Record().SerialNo, 999u);
+    EXPECT_EQ(Main->ShownTest().Record().Samples, (std::vector<int16_t>{11, 22, 33}));
+    EXPECT_TRUE(Main->ShownTest().Record().Saved);
 }
 
 class WizardFixture : public testing::Test {
@@ -109,8 +109,7 @@ protected:
         ASSERT_NE(Main, nullptr);
         ASSERT_NE(DownloadWizard, nullptr);
         DownloadWizard->ComPort.InputBufferSize = 16384;
-        Main->TestData = KeptTest();
-        Main->DisplayData();
+        Main->ShownTest().ShowTest(KeptTest());
         WriteSetting(QStringLiteral("SerialPort"), QVariant());
         WriteSetting(QStringLiteral("Ports/COM5"), QVariant());
         Connections.push_back(

@@ -54,7 +54,7 @@ TEST_F(WizardOnX, DownloadOnARealXServerEndsOnTheFinishedPage) {
         });
     });
     EXPECT_EQ(RunDownload(ChooseCom5AndNext), QDialog::Accepted);
-    EXPECT_EQ(Main->TestData.SampleCount(), 124u);
+    EXPECT_EQ(Main->ShownTest().Record().SampleCount(), 124u);
 
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size() / shot.devicePixelRatio(), QSize(353, 257));

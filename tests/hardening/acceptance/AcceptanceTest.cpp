@@ -206,8 +206,8 @@ TEST(Acceptance, AnEngineerDownloadsSavesReopensExportsAndPrintsABrakeTest) {
     EXPECT_EQ(durationShown, QStringLiteral("59.9"));
     EXPECT_EQ(countShown, QStringLiteral("600"));
     EXPECT_EQ(Main->windowTitle(), QStringLiteral("Untitled - ") + Title);
-    EXPECT_EQ(Main->TestData.Samples, sent);
-    EXPECT_FALSE(Main->TestData.Saved);
+    EXPECT_EQ(Main->ShownTest().Record().Samples, sent);
+    EXPECT_FALSE(Main->ShownTest().Record().Saved);
     EXPECT_EQ(Main->SerialNoTextShown(), QStringLiteral("00042"));
     EXPECT_EQ(Main->PeakTextShown(), TenthsText(peak));
     EXPECT_NEAR(Main->AverageTextShown().remove(QLatin1Char(',')).toDouble(), mean, 0.05 + 1e-9);
@@ -220,7 +220,7 @@ TEST(Acceptance, AnEngineerDownloadsSavesReopensExportsAndPrintsABrakeTest) {
     const TLineSeries& graph = Main->Graph().GetSeries(0);
     ASSERT_EQ(graph.Count(), static_cast<size_t>(Samples));
     EXPECT_NEAR(*std::max_element(graph.YValues().begin(), graph.YValues().end()), peak / 10.0, 1e-9);
-    const toolkit::TDateTime downloaded = Main->TestData.DownloadTime;
+    const toolkit::TDateTime downloaded = Main->ShownTest().Record().DownloadTime;
 
     // I save it as "brake test" on my desk: the file holds exactly that test.
     const QString ped = desk.filePath(QStringLiteral("brake test.PED"));
@@ -242,9 +242,10 @@ TEST(Acceptance, AnEngineerDownloadsSavesReopensExportsAndPrintsABrakeTest) {
         dialogs->ExpectFileDialog(TScriptedDialogs::Choose(ped));
         Click(Main, "bbOpen");
     }
-    EXPECT_EQ(Main->TestData.FileName, ped);
-    EXPECT_EQ(Main->TestData.Samples, sent);
-    EXPECT_NEAR(Main->TestData.DownloadTime, downloaded, 0.5 / 86400000.0) << "kept to the millisecond";
+    EXPECT_EQ(Main->ShownTest().Record().FileName, ped);
+    EXPECT_EQ(Main->ShownTest().Record().Samples, sent);
+    EXPECT_NEAR(Main->ShownTest().Record().DownloadTime, downloaded, 0.5 / 86400000.0)
+        << "kept to the millisecond";
     EXPECT_EQ(Main->PeakTextShown(), TenthsText(peak));
     EXPECT_EQ(Main->windowTitle(), QStringLiteral("brake test - ") + Title);
 

@@ -76,10 +76,10 @@ TEST_P(ChangedOnDisk, SaveAsWritesTheTestOnDisplayOrSaysWhyItCannot) {
     {
         TScriptedDialogsScope dialogs;
         dialogs->ExpectFileDialog(TScriptedDialogs::Choose(opened));
-        Main->TestData.Clear();
+        Main->ShownTest().Clear();
         Main->bbOpenClick();
     }
-    ASSERT_EQ(Main->TestData.Samples, original.Samples);
+    ASSERT_EQ(Main->ShownTest().Record().Samples, original.Samples);
     const QString caption = Main->windowTitle();
     ASSERT_EQ(caption, QStringLiteral("run 7 - ") + Title);
 
@@ -108,14 +108,14 @@ TEST_P(ChangedOnDisk, SaveAsWritesTheTestOnDisplayOrSaysWhyItCannot) {
     }
 
     // The test on display is the one opened, whatever happened on disk.
-    EXPECT_EQ(Main->TestData.Samples, original.Samples);
-    EXPECT_EQ(Main->TestData.SerialNo, original.SerialNo);
-    EXPECT_TRUE(Main->TestData.Saved);
+    EXPECT_EQ(Main->ShownTest().Record().Samples, original.Samples);
+    EXPECT_EQ(Main->ShownTest().Record().SerialNo, original.SerialNo);
+    EXPECT_TRUE(Main->ShownTest().Record().Saved);
     if (row.Fails) {
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].Caption, Title);
         EXPECT_EQ(shown[0].Flags, mb::OK | mb::IconError);
-        EXPECT_EQ(Main->TestData.FileName, opened);
+        EXPECT_EQ(Main->ShownTest().Record().FileName, opened);
         EXPECT_EQ(Main->windowTitle(), caption);
         EXPECT_FALSE(QFileInfo::exists(target));
         EXPECT_EQ(FileBytes(folder), folderBytes) << "the file where the folder was has changed";
@@ -136,7 +136,7 @@ TEST_P(ChangedOnDisk, SaveAsWritesTheTestOnDisplayOrSaysWhyItCannot) {
         EXPECT_EQ(back.SerialNo, original.SerialNo);
         EXPECT_EQ(back.Samples, original.Samples);
         EXPECT_EQ(back.DownloadTime, original.DownloadTime);
-        EXPECT_EQ(Main->TestData.FileName, target);
+        EXPECT_EQ(Main->ShownTest().Record().FileName, target);
         EXPECT_EQ(Main->windowTitle(), QFileInfo(target).completeBaseName() + QStringLiteral(" - ") + Title);
     } else {
         const QList<QByteArray> lines = FileBytes(target).trimmed().split('\n');
@@ -175,7 +175,7 @@ TEST(ChangedOnDiskOpen, ReopeningAFileCutShortKeepsTheTestOnDisplay) {
     {
         TScriptedDialogsScope dialogs;
         dialogs->ExpectFileDialog(TScriptedDialogs::Choose(path));
-        Main->TestData.Clear();
+        Main->ShownTest().Clear();
         Main->bbOpenClick();
     }
     ASSERT_TRUE(QFile::resize(path, 25 + 2 * 100));
@@ -187,8 +187,8 @@ TEST(ChangedOnDiskOpen, ReopeningAFileCutShortKeepsTheTestOnDisplay) {
                                      "permission on the file/folder.\n(the file ends after 225 of 625 "
                                      "bytes)"));
     Main->bbOpenClick();
-    EXPECT_EQ(Main->TestData.Samples, original.Samples);
-    EXPECT_EQ(Main->TestData.FileName, path);
+    EXPECT_EQ(Main->ShownTest().Record().Samples, original.Samples);
+    EXPECT_EQ(Main->ShownTest().Record().FileName, path);
 }
 
 } // namespace

@@ -68,8 +68,7 @@ TEST_P(FullDisk, TellsTheUserKeepsTheEarlierFileLeavesNothingAndKeepsTheTestUnsa
     const QByteArray earlier("the file that was there before, written yesterday");
     ASSERT_TRUE(WriteFile(path, earlier));
 
-    Main->TestData = DownloadedTest(4242, Samples);
-    Main->DisplayData();
+    Main->ShownTest().ShowTest(DownloadedTest(4242, Samples));
     Main->UpdateCaption(QStringLiteral("Untitled"));
     const QString caption = Main->windowTitle();
     if (small) {
@@ -101,10 +100,10 @@ TEST_P(FullDisk, TellsTheUserKeepsTheEarlierFileLeavesNothingAndKeepsTheTestUnsa
     }
     EXPECT_EQ(FileBytes(path), earlier) << "the earlier file was damaged";
     EXPECT_EQ(Listing(folder), before) << "a temporary or partial file was left behind";
-    EXPECT_FALSE(Main->TestData.Saved);
-    EXPECT_TRUE(Main->TestData.FileName.isEmpty());
+    EXPECT_FALSE(Main->ShownTest().Record().Saved);
+    EXPECT_TRUE(Main->ShownTest().Record().FileName.isEmpty());
     EXPECT_EQ(Main->windowTitle(), caption);
-    EXPECT_EQ(Main->TestData.SampleCount(), static_cast<uint32_t>(Samples));
+    EXPECT_EQ(Main->ShownTest().Record().SampleCount(), static_cast<uint32_t>(Samples));
 
     // With room again, the same command writes the whole file.
     if (small) {
@@ -115,10 +114,10 @@ TEST_P(FullDisk, TellsTheUserKeepsTheEarlierFileLeavesNothingAndKeepsTheTestUnsa
     EXPECT_NE(written, earlier);
     EXPECT_GT(written.size(), RoomLeft);
     if (row.Command == TCommand::SaveAs) {
-        EXPECT_TRUE(Main->TestData.Saved);
+        EXPECT_TRUE(Main->ShownTest().Record().Saved);
         TTarvixData back;
         ASSERT_EQ(back.LoadFromFile(path), TPedCode::PedOk);
-        EXPECT_EQ(back.Samples, Main->TestData.Samples);
+        EXPECT_EQ(back.Samples, Main->ShownTest().Record().Samples);
     }
 }
 

@@ -42,9 +42,9 @@ protected:
         OnPage(QStringLiteral("tsFinished"), [] { Click("bbFinish"); });
         EXPECT_EQ(RunDownload(ChooseCom5AndNext), QDialog::Accepted);
         EXPECT_TRUE(dialogs->Messages().empty());
-        EXPECT_EQ(Main->TestData.SerialNo, 777u);
-        EXPECT_EQ(Main->TestData.Samples, SimulatedSamples(count));
-        EXPECT_FALSE(Main->TestData.Saved);
+        EXPECT_EQ(Main->ShownTest().Record().SerialNo, 777u);
+        EXPECT_EQ(Main->ShownTest().Record().Samples, SimulatedSamples(count));
+        EXPECT_FALSE(Main->ShownTest().Record().Saved);
     }
 };
 
@@ -172,12 +172,12 @@ TEST_P(SensorFloods, EveryByteArrivesOrTheLossIsReported) {
     } else {
         ASSERT_EQ(result, QDialog::Accepted);
         EXPECT_TRUE(shown.empty());
-        EXPECT_EQ(Main->TestData.SerialNo, 31337u);
-        EXPECT_EQ(Main->TestData.Samples, SimulatedSamples(row.Samples))
+        EXPECT_EQ(Main->ShownTest().Record().SerialNo, 31337u);
+        EXPECT_EQ(Main->ShownTest().Record().Samples, SimulatedSamples(row.Samples))
             << "a test with bytes missing was kept";
         EXPECT_TRUE(row.HoldUpMs == 0 && (row.InputBufferSize > 64 || QByteArray(row.Pace) != "full"))
             << "far more arrived than the buffer holds, yet no loss was reported";
-        Main->TestData = KeptTest(); // what the fixture checks at the end
+        Main->ShownTest().ShowTest(KeptTest()); // what the fixture checks at the end
     }
 }
 
