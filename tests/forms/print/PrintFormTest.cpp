@@ -7,6 +7,7 @@
 #include "support/QtTestMain.h"
 #include "support/ScriptedDialogs.h"
 
+#include "files/PedFile.h"
 #include "report/Report.h"
 #include "widgets/Chart.h"
 
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPrinter>
+#include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -289,6 +291,38 @@ TEST_P(PrintReport, ReportOfTheShownTestReachesThePdfFile) {
     const int inOrder = RowsInOrder(text.split('\n'), rows);
     EXPECT_EQ(inOrder, c.Content.DataTable ? static_cast<int>(rows.size()) : 0);
     EXPECT_EQ(text.split('\n').contains("Analysis"), c.Content.Analysis);
+}
+
+// The window and the command line make a report of one test the same way: a file opened in
+// the window and printed to PDF reads as the command line's report of the same file.
+TEST_F(PrintToPdf, TheWindowPrintsTheCommandLinesPagesForTheSameFileAndOptions) {
+    if (!HavePdfTools())
+        GTEST_SKIP() << "pdfinfo or pdftotext missing (poppler-utils)";
+    TScriptedDialogsScope dialogs; // any message would fail the test
+    ShowTest(45);
+    const QString ped = Dir.filePath("bay 3.PED");
+    ASSERT_TRUE(SavePedFile(Main->ShownTest().Record(), ped));
+    Main->ShownTest().Clear();
+    Main->OpenFileAtStart(ped);
+    const QString pdf = UsePdf(QPageLayout::Landscape);
+    for (QCheckBox* box :
+         {&Print->ResultSummaryBox(), &Print->DataTableBox(), &Print->GraphBox(), &Print->AnalysisBox()})
+        box->setChecked(true);
+    dialogs->ExpectFileDialog(TScriptedDialogs::Choose(pdf));
+    Print->findChild<QPushButton*>("bbPrint")->click();
+
+    const QString cliPdf = Dir.filePath("cli.pdf");
+    QProcess cli;
+    QProcessEnvironment english = QProcessEnvironment::systemEnvironment(); // the window's locale
+    english.insert("LC_ALL", "en_US.UTF-8");
+    cli.setProcessEnvironment(english);
+    cli.start(QStringLiteral(TARVIX_BINARY_DIR "/cli/tarvix-cli"),
+              {"report", ped, cliPdf, "--analysis", "--landscape"});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const QStringList window = ReadPdfPages(pdf), command = ReadPdfPages(cliPdf);
+    ASSERT_GT(window.size(), 1);
+    EXPECT_EQ(window.join('\f').toStdString(), command.join('\f').toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
