@@ -182,7 +182,7 @@ void TMain::ShowUnitChange() {
     // The graph's values change: it shows the whole test again, the cursors stay on their samples.
     TChart& chart = *ui->cGraph;
     chart.UndoZoom();
-    chart.GetSeries(0).Assign(ForceSeriesOf(Shown.Record(), unit));
+    chart.GetSeries(0).Assign(Shown.SharedRecord(), unit);
     ShowAnalysis();
     UpdateFitForceAxisButton();
 }
@@ -330,7 +330,7 @@ void TMain::DisplayData() {
     ui->leSerialNo->setText(serialNo);
     ShowForceFigures();
 
-    DataModel->ShowTest(test, Shown.Unit());
+    DataModel->ShowTest(Shown.SharedRecord(), Shown.Unit());
     table.horizontalHeader()->show();
     RestoreColumnWidths();
     table.scrollToTop();
@@ -342,7 +342,7 @@ void TMain::DisplayData() {
     for (const QString& line : GraphTitleLines(test))
         chart.TitleAdd(line);
 
-    series.Assign(ForceSeriesOf(test, Shown.Unit()));
+    series.Assign(Shown.SharedRecord(), Shown.Unit());
     chart.ClearCursors(); // a new test starts without cursors
     ShowAnalysis();
     UpdateFitForceAxisButton();

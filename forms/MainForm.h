@@ -126,7 +126,7 @@ public:
     // bbAnalysis in the graph's top right corner (so the window keeps its layout) and remembered in the
     // settings store ([Analysis] Panel). While it is open the graph shows the applications and the profile's
     // limits.
-    TAnalysisPanel& Analysis_Panel() { return *AnalysisPanel; }
+    TAnalysisPanel& Analysis_Panel() { return Panel(); }
     QToolButton& AnalysisButton() { return *bbAnalysis; }
     void SetAnalysisPanelShown(bool shown);
     // Chooses a criteria profile by its path (empty: none), as the panel's list does; a profile
@@ -204,7 +204,9 @@ private:
     void CursorsMovedOnGraph();   // the user moved, showed or hid the cursors
     void TableSelectionChanged(); // the user selected rows
     void UpdateReadout();
-    void ShowProfiles();                     // fills the panel's list with the chosen profile
+    void ShowProfiles();     // fills the panel's list with the chosen profile
+    TAnalysisPanel& Panel(); // made when first needed, not at start
+    bool PanelShown() const;
     TAnalysisPanel* AnalysisPanel = nullptr; // owned by the window
     QToolButton* bbAnalysis = nullptr;
     void PlaceAnalysisButton();       // in the graph's top right corner

@@ -44,11 +44,6 @@ QIcon AnalysisIcon() {
 } // namespace
 
 void TMain::SetUpAnalysis() {
-    AnalysisPanel = new TAnalysisPanel(ui->centralwidget);
-    AnalysisPanel->setFixedHeight(AnalysisPanel->fontMetrics().height() * 14); // the graph keeps the rest
-    AnalysisPanel->hide();
-    ui->loMain->addWidget(AnalysisPanel);
-
     // A button on the graph's corner rather than in the button row, which has no room left.
     bbAnalysis = new QToolButton(ui->cGraph);
     bbAnalysis->setObjectName(QStringLiteral("bbAnalysis"));
@@ -74,12 +69,34 @@ void TMain::SetUpAnalysis() {
     if (analysis::TProfile profile; !remembered.isEmpty() && analysis::LoadProfile(remembered, profile))
         chosen = std::move(profile);
     Shown.SetAnalysisSettings(ApplicationSettingsFromStore(), std::move(chosen));
-    ShowProfiles();
 
     connect(bbAnalysis, &QToolButton::toggled, this, [this](bool on) {
         SetAnalysisPanelShown(on);
         ReportSettingNotSaved(SaveSettingFlag(PanelKey, on));
     });
+    connect(ui->cGraph, &TChart::CursorsChanged, this, &TMain::CursorsMovedOnGraph);
+    connect(pmGraph_Cursors, &QAction::triggered, this, [this](bool on) {
+        ui->cGraph->SetCursorsShown(on);
+        CursorsMovedOnGraph();
+    });
+    connect(ui->sgDataTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TMain::TableSelectionChanged);
+
+    SetUpDetails();
+    bbAnalysis->setChecked(LoadSettingFlag(PanelKey));
+}
+
+bool TMain::PanelShown() const {
+    return AnalysisPanel && !AnalysisPanel->isHidden();
+}
+
+TAnalysisPanel& TMain::Panel() {
+    if (AnalysisPanel)
+        return *AnalysisPanel;
+    AnalysisPanel = new TAnalysisPanel(ui->centralwidget);
+    AnalysisPanel->setFixedHeight(AnalysisPanel->fontMetrics().height() * 14); // the graph keeps the rest
+    AnalysisPanel->hide();
+    ui->loMain->addWidget(AnalysisPanel);
     connect(AnalysisPanel, &TAnalysisPanel::ProfileChosen, this, &TMain::ChooseProfile);
     connect(AnalysisPanel, &TAnalysisPanel::ProfileFileWanted, this, [this] {
         TFileDialog dialog;
@@ -99,16 +116,14 @@ void TMain::SetUpAnalysis() {
         ui->cGraph->SetCursorPoints(a.FirstSample, a.LastSample);
         CursorsMovedOnGraph();
     });
-    connect(ui->cGraph, &TChart::CursorsChanged, this, &TMain::CursorsMovedOnGraph);
-    connect(pmGraph_Cursors, &QAction::triggered, this, [this](bool on) {
-        ui->cGraph->SetCursorsShown(on);
-        CursorsMovedOnGraph();
-    });
-    connect(ui->sgDataTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TMain::TableSelectionChanged);
-
-    SetUpDetails();
-    bbAnalysis->setChecked(LoadSettingFlag(PanelKey));
+    connect(AnalysisPanel, &TAnalysisPanel::CompareWanted, this, &TMain::CompareTestsClick);
+    connect(AnalysisPanel, &TAnalysisPanel::DetailsWanted, this, &TMain::bbTestDetailsClick);
+    // The profile list reads the profiles folder: now, not at start.
+    ShowProfiles();
+    AnalysisPanel->ShowAnalysis(Shown.Analysis(), Shown.Unit());
+    ShowTestRecordState();
+    UpdateReadout();
+    return *AnalysisPanel;
 }
 
 void TMain::PlaceAnalysisButton() {
@@ -123,14 +138,15 @@ void TMain::SetAnalysisPanelShown(bool shown) {
         bbAnalysis->setChecked(shown); // toggled comes back here
         return;
     }
-    if (AnalysisPanel->isHidden() == !shown)
+    if (PanelShown() == shown)
         return;
+    TAnalysisPanel& panel = Panel();
     // The window grows by the panel's height, so the graph keeps its size where the screen has
     // room, and gives it back when the panel closes; a narrow window widens for the tables.
-    const int extra = AnalysisPanel->height() + ui->loMain->spacing();
+    const int extra = panel.height() + ui->loMain->spacing();
     if (shown)
         SizeWithoutPanel = size();
-    AnalysisPanel->setVisible(shown);
+    panel.setVisible(shown);
     // The window's smallest size with or without the panel, now rather than at the next turn,
     // so the sizes below are not bent by the old one.
     ui->loMain->activate();
@@ -164,6 +180,8 @@ void TMain::KeepOnScreen(const QRect& free) {
 }
 
 void TMain::ShowProfiles() {
+    if (!AnalysisPanel)
+        return; // the panel fills its list when it is made
     const std::optional<analysis::TProfile>& profile = Shown.Profile();
     AnalysisPanel->SetProfiles(analysis::AvailableProfiles(), profile ? profile->Path : QString(),
                                profile ? profile->Name : QString());
@@ -188,21 +206,24 @@ void TMain::ChooseProfile(const QString& path) {
 void TMain::ShowAnalysis() {
     // Without a test the panel stays hidden (its button is on the hidden graph); it comes back
     // with the next test as the button left it.
-    if (const bool wanted = bbAnalysis->isChecked() && Shown.HasTest(); AnalysisPanel->isHidden() == wanted)
-        AnalysisPanel->setVisible(wanted);
-    AnalysisPanel->ShowAnalysis(Shown.Analysis(), Shown.Unit());
+    if (const bool wanted = bbAnalysis->isChecked() && Shown.HasTest(); PanelShown() != wanted)
+        Panel().setVisible(wanted);
+    if (AnalysisPanel)
+        AnalysisPanel->ShowAnalysis(Shown.Analysis(), Shown.Unit());
     ShowTestRecordState();
     TChart& chart = *ui->cGraph;
     // The marks belong to the panel: without it the graph stays as it always was.
-    chart.SetOverlay(AnalysisPanel->isHidden() ? TGraphOverlay{}
-                                               : chart::AnalysisOverlay(chart.GetSeries(0).XValues(),
-                                                                        Shown.Analysis(), Shown.Unit()));
+    chart.SetOverlay(!PanelShown()
+                         ? TGraphOverlay{}
+                         : chart::AnalysisOverlay(chart.GetSeries(0).Line(), Shown.Analysis(), Shown.Unit()));
     UpdateReadout();
 }
 
 void TMain::UpdateReadout() {
     const TChart& chart = *ui->cGraph;
     pmGraph_Cursors->setChecked(chart.CursorsShown());
+    if (!AnalysisPanel)
+        return;
     if (!chart.CursorsShown() || !Shown.HasTest()) {
         AnalysisPanel->ShowReadout({});
         return;
@@ -214,7 +235,7 @@ void TMain::UpdateReadout() {
 void TMain::CursorsMovedOnGraph() {
     const TChart& chart = *ui->cGraph;
     if (chart.CursorsShown()) {
-        if (AnalysisPanel->isHidden())
+        if (!PanelShown())
             SetAnalysisPanelShown(true); // the read-out is there
         const qsizetype a = chart.CursorPoint(0), b = chart.CursorPoint(1);
         SelectingForCursors = true;
@@ -241,7 +262,7 @@ void TMain::TableSelectionChanged() {
     TChart& chart = *ui->cGraph;
     // Only a span of two or more rows places the cursors (shown, or while the panel is open): a
     // single click, left or right, must not collapse placed cursors onto one row.
-    if (first == last || (!chart.CursorsShown() && AnalysisPanel->isHidden()))
+    if (first == last || (!chart.CursorsShown() && !PanelShown()))
         return;
     chart.SetCursorPoints(first, last);
     UpdateReadout();

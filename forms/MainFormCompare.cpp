@@ -1,6 +1,5 @@
 // The main window's way into the Compare window: "Compare Tests…" in the graph's popup menu
 // and in the Analysis panel, and tarvix --compare.
-#include "forms/AnalysisPanel.h"
 #include "forms/CompareForm.h"
 #include "forms/MainForm.h"
 
@@ -15,7 +14,6 @@ void TMain::SetUpCompare() {
     pmGraph_CompareTests->setObjectName(QStringLiteral("pmGraph_CompareTests"));
     pmGraph->addAction(pmGraph_CompareTests);
     connect(pmGraph_CompareTests, &QAction::triggered, this, &TMain::CompareTestsClick);
-    connect(AnalysisPanel, &TAnalysisPanel::CompareWanted, this, &TMain::CompareTestsClick);
 }
 
 TCompareForm& TMain::OpenCompareWindow(const QStringList& filesOrFolders) {

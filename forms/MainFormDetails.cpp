@@ -37,7 +37,6 @@ void TMain::SetUpDetails() {
     RecordWarning->setWordWrap(true);
     RecordWarning->hide();
     ui->loMain->insertWidget(1, RecordWarning); // under the buttons
-    connect(AnalysisPanel, &TAnalysisPanel::DetailsWanted, this, &TMain::bbTestDetailsClick);
     // Also from the window itself: the graph's and the table's popup menus and Ctrl+T.
     acTestDetails = new QAction(QStringLiteral("Test Details\u2026"), this);
     acTestDetails->setObjectName(QStringLiteral("acTestDetails"));
@@ -53,7 +52,8 @@ void TMain::SetUpDetails() {
 void TMain::ShowTestRecordState() {
     if (!RecordWarning)
         return;
-    AnalysisPanel->DetailsButton().setEnabled(Shown.HasTest());
+    if (AnalysisPanel)
+        AnalysisPanel->DetailsButton().setEnabled(Shown.HasTest());
     acTestDetails->setEnabled(Shown.HasTest());
     const bool warn = Shown.HasTest() && RecordMismatch;
     RecordWarning->setText(warn ? QStringLiteral("Warning: %1.").arg(TestDataChangedText) : QString());
@@ -70,9 +70,8 @@ void TMain::bbTestDetailsClick() {
     TTestDetailsForm form(this);
     TTestRecord shown = Shown.Details();
     if (shown.Procedure.isEmpty())
-        shown.Procedure = AnalysisPanel->ProfileBox().currentIndex() > 0
-                              ? AnalysisPanel->ProfileBox().currentText()
-                              : QString();
+        shown.Procedure =
+            Panel().ProfileBox().currentIndex() > 0 ? Panel().ProfileBox().currentText() : QString();
     form.SetRecord(shown);
     if (form.exec() != QDialog::Accepted)
         return;

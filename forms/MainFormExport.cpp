@@ -30,6 +30,7 @@
 #include <thread>
 
 #include "forms/AboutForm.h"
+#include "forms/DownloadWizardForm.h"
 #include "forms/PrintForm.h"
 
 namespace {

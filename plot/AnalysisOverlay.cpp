@@ -7,14 +7,26 @@ namespace chart {
 
 namespace {
 
+// The x of each sample, from a list or from the sample line.
+struct TXList {
+    const std::vector<double>& X;
+    qint64 Count() const { return qint64(X.size()); }
+    double operator[](qint64 i) const { return X[size_t(i)]; }
+};
+struct TLineX {
+    const TSampleLine& Line;
+    qint64 Count() const { return qint64(Line.Count()); }
+    double operator[](qint64 i) const { return Line.X(size_t(i)); }
+};
+
 // x of a time in seconds from the first sample, or of a sample without a time axis.
-double XAt(const std::vector<double>& x, qint64 sample) {
-    if (x.empty())
+template <class TX> double XAt(const TX& x, qint64 sample) {
+    if (x.Count() == 0)
         return 0;
-    return x[static_cast<size_t>(std::clamp<qint64>(sample, 0, qint64(x.size()) - 1))];
+    return x[std::clamp<qint64>(sample, 0, x.Count() - 1)];
 }
-double XOf(const std::vector<double>& x, const std::optional<analysis::TTimed>& time, qint64 sample) {
-    return time && !x.empty() ? x.front() + time->Value : XAt(x, sample);
+template <class TX> double XOf(const TX& x, const std::optional<analysis::TTimed>& time, qint64 sample) {
+    return time && x.Count() > 0 ? x[0] + time->Value : XAt(x, sample);
 }
 
 bool IsForce(analysis::TMetric metric) {
@@ -52,8 +64,10 @@ std::vector<TGraphLimit> LimitLines(const analysis::TProfile& profile, TForceUni
     return lines;
 }
 
-TGraphOverlay AnalysisOverlay(const std::vector<double>& x, const analysis::TAnalysis& analysis,
-                              TForceUnit unit) {
+namespace {
+
+template <class TX>
+TGraphOverlay OverlayOf(const TX& x, const analysis::TAnalysis& analysis, TForceUnit unit) {
     TGraphOverlay overlay;
     for (const analysis::TApplication& a : analysis.Applications) {
         TGraphApplication mark;
@@ -73,6 +87,17 @@ TGraphOverlay AnalysisOverlay(const std::vector<double>& x, const analysis::TAna
     if (analysis.Profile)
         overlay.Limits = LimitLines(*analysis.Profile, unit);
     return overlay;
+}
+
+} // namespace
+
+TGraphOverlay AnalysisOverlay(const std::vector<double>& x, const analysis::TAnalysis& analysis,
+                              TForceUnit unit) {
+    return OverlayOf(TXList{x}, analysis, unit);
+}
+
+TGraphOverlay AnalysisOverlay(const TSampleLine& line, const analysis::TAnalysis& analysis, TForceUnit unit) {
+    return OverlayOf(TLineX{line}, analysis, unit);
 }
 
 void WidenForLimits(TGraphRange& view, const std::vector<TGraphLimit>& limits) {

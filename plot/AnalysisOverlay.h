@@ -16,6 +16,9 @@ namespace chart {
 // the profile writes them.
 TGraphOverlay AnalysisOverlay(const std::vector<double>& x, const analysis::TAnalysis& analysis,
                               TForceUnit unit = TForceUnit::Newton);
+// The same with the x of a test's samples read in place.
+TGraphOverlay AnalysisOverlay(const TSampleLine& line, const analysis::TAnalysis& analysis,
+                              TForceUnit unit = TForceUnit::Newton);
 
 // The force limits of a profile's rules, one line per distinct force: "peak ≤ 500 N".
 std::vector<TGraphLimit> LimitLines(const analysis::TProfile& profile, TForceUnit unit = TForceUnit::Newton);

@@ -9,6 +9,21 @@ namespace chart {
 
 namespace {
 constexpr double PeakMarkHeadroom = 0.03;
+
+// The span of forces lo..hi, rounded out to the label step with room above for the peak mark.
+TForceSpan SpanOf(double lo, double hi) {
+    constexpr double step = ForceMinLabelStep;
+    // Room above the highest force for the peak mark drawn there (about 3 % of the plot's
+    // height), so a peak on a step is not cut in half by the plot's edge.
+    const double headroom = PeakMarkHeadroom * (hi - lo);
+    TForceSpan span{std::floor(lo / step) * step, std::ceil((hi + headroom) / step) * step};
+    if (!(span.Max > span.Min)) { // a flat line sits in the middle, not on an edge
+        span.Min -= step;
+        span.Max += step;
+    }
+    return span;
+}
+
 } // namespace
 
 TForceSpan FittedForceSpan(const std::vector<double>& x, const std::vector<double>& y) {
@@ -24,16 +39,15 @@ TForceSpan FittedForceSpan(const std::vector<double>& x, const std::vector<doubl
     }
     if (!any)
         return {};
-    constexpr double step = ForceMinLabelStep;
-    // Room above the highest force for the peak mark drawn there (about 3 % of the plot's
-    // height), so a peak on a step is not cut in half by the plot's edge.
-    const double headroom = PeakMarkHeadroom * (hi - lo);
-    TForceSpan span{std::floor(lo / step) * step, std::ceil((hi + headroom) / step) * step};
-    if (!(span.Max > span.Min)) { // a flat line sits in the middle, not on an edge
-        span.Min -= step;
-        span.Max += step;
-    }
-    return span;
+    return SpanOf(lo, hi);
+}
+
+TForceSpan FittedForceSpan(const TSampleLine& line) {
+    if (line.Count() == 0)
+        return {};
+    const auto& samples = line.Record->Samples;
+    const auto [lo, hi] = std::minmax_element(samples.begin(), samples.end());
+    return SpanOf(line.Y(size_t(lo - samples.begin())), line.Y(size_t(hi - samples.begin())));
 }
 
 TForceSpan FixedForceSpan(TForceUnit unit) {

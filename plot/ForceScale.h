@@ -22,6 +22,7 @@ struct TForceSpan {
     double Max = ForceAxisMax;
 };
 TForceSpan FittedForceSpan(const std::vector<double>& x, const std::vector<double>& y);
+TForceSpan FittedForceSpan(const TSampleLine& line);
 
 // The fixed force axis in a display unit: 0 to 262.5 N, in another unit the same range
 // converted and rounded out to the label step (0 to 60 lbf, 0 to 30 kgf, 0 to 30 daN).

@@ -4,11 +4,13 @@
 // PDF files and in images.
 
 #include "data/ForceUnit.h"
+#include "data/Tarvixdata.h"
 #include "plot/AxisSteps.h"
 
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 struct TGraphRange {
@@ -54,6 +56,21 @@ struct TGraphTrace {
     bool Bold = false; // a wider line, to stand out among the others
 };
 
+// A test's own samples as the graph's line, shared rather than copied: sample i lies at x = i /
+// rate (i itself at a rate of 0), y its force in the unit as a series holds it
+// (forceunit::SeriesValue), the same doubles ForceSeriesOf gives.
+struct TSampleLine {
+    std::shared_ptr<const TTarvixData> Record;
+    TForceUnit Unit = TForceUnit::Newton;
+
+    size_t Count() const { return Record ? Record->Samples.size() : 0; }
+    double X(size_t i) const {
+        return Record->SampleRate == 0 ? static_cast<double>(i)
+                                       : static_cast<double>(i) / static_cast<double>(Record->SampleRate);
+    }
+    double Y(size_t i) const { return forceunit::SeriesValue(Record->Sample(uint32_t(i)), Unit); }
+};
+
 struct TGraph {
     QStringList Title; // lines centred above the plot; none when all are empty
     QString XTitle = QStringLiteral("Time (s)");
@@ -63,6 +80,7 @@ struct TGraph {
     const std::vector<double>* X = nullptr;
     const std::vector<double>* Y = nullptr;
     bool XAscending = true;
+    TSampleLine Line; // drawn instead of X and Y while it holds a record
     QColor Color{0, 64, 128};
     int Transparency = 25; // percent
     TGraphRange View;

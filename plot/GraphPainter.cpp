@@ -377,6 +377,24 @@ TGraphRange FullView(const std::vector<double>& x, const std::vector<double>& y,
     return range;
 }
 
+TGraphRange FullView(const TSampleLine& line, bool fitForce) {
+    TGraphRange range;
+    if (fitForce) {
+        const chart::TForceSpan span = chart::FittedForceSpan(line);
+        range.YMin = span.Min;
+        range.YMax = span.Max;
+    }
+    if (const size_t n = line.Count(); n > 0) {
+        range.XMin = line.X(0);
+        range.XMax = line.X(n - 1);
+        if (!(range.XMax > range.XMin)) {
+            range.XMin -= 0.5;
+            range.XMax += 0.5;
+        }
+    }
+    return range;
+}
+
 TGraphScale GraphScaleFor(const QPainter& painter, int printResolution) {
     const QPaintDevice* device = painter.device();
     const double percent = printResolution < 0 ? -printResolution / 100.0 : 1.0;
@@ -444,7 +462,9 @@ TGraphLayout LayOutGraph(const QRect& rect, const TGraph& graph, const TGraphSca
 
 void ReduceGraph(const TGraph& graph, const TGraphLayout& layout, QList<QPointF>& points) {
     points.clear();
-    if (graph.X && graph.Y && !layout.Plot.isEmpty())
+    if (graph.Line.Record && !layout.Plot.isEmpty())
+        chart::ReduceForDrawing(graph.Line, layout.View.XMin, layout.View.XMax, layout.Columns, points);
+    else if (graph.X && graph.Y && !layout.Plot.isEmpty())
         chart::ReduceForDrawing(*graph.X, *graph.Y, graph.XAscending, layout.View.XMin, layout.View.XMax,
                                 layout.Columns, points);
 }

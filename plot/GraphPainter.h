@@ -21,6 +21,8 @@ class QRect;
 // single x; 0 to 1 without points), y the fixed force axis, or with fitForce the test's forces
 // rounded out to the label step (plot/ForceScale.h).
 TGraphRange FullView(const std::vector<double>& x, const std::vector<double>& y, bool fitForce = false);
+// The same over a test's samples read in place.
+TGraphRange FullView(const TSampleLine& line, bool fitForce = false);
 // The same over several traces, each moved by its offset: every test in view.
 TGraphRange FullView(const std::vector<TGraphTrace>& traces, bool fitForce = false);
 

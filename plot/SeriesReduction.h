@@ -3,6 +3,8 @@
 // lowest, the highest and the last point, in the order they occur. The line drawn through
 // them looks the same as the line through every point, and no peak is lost.
 
+#include "plot/Graph.h"
+
 #include <QList>
 #include <QPointF>
 #include <vector>
@@ -24,5 +26,9 @@ TXRange FiniteXRange(const std::vector<double>& x, const std::vector<double>& y)
 // The result holds at most 4 points per column plus the two neighbours' runs.
 void ReduceForDrawing(const std::vector<double>& x, const std::vector<double>& y, bool ascending, double lo,
                       double hi, int columns, QList<QPointF>& out);
+
+// The same for a test's samples read in place: the points ReduceForDrawing gives for the
+// line's x and y, found a column at a time over the 16-bit samples.
+void ReduceForDrawing(const TSampleLine& line, double lo, double hi, int columns, QList<QPointF>& out);
 
 } // namespace chart

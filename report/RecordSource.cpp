@@ -67,6 +67,7 @@ QString TRecordReportSource::CellText(int col, int row) const {
 
 TGraph TRecordReportSource::Graph() const {
     TGraph graph = Shown;
+    graph.Line = {}; // its own points, not the shown graph's record
     graph.X = &Points.Time;
     graph.Y = &Points.Force;
     return graph;

@@ -146,9 +146,12 @@ TGraph TChart::TImpl::Graph() const {
     if (!Series.YValuesName.isEmpty())
         graph.YTitle = Series.YValuesName;
     graph.YUnit = Series.YUnit;
-    graph.X = &Series.XValues();
-    graph.Y = &Series.YValues();
-    graph.XAscending = Series.XAscending();
+    graph.Line = Series.Line();
+    if (!graph.Line.Record) {
+        graph.X = &Series.XValues();
+        graph.Y = &Series.YValues();
+        graph.XAscending = Series.XAscending();
+    }
     graph.Color = Series.Color;
     graph.Transparency = Series.Transparency;
     graph.View = View;
@@ -163,16 +166,25 @@ TGraph TChart::TImpl::Graph() const {
 }
 
 qsizetype TChart::TImpl::Nearest(double x) const {
-    const std::vector<double>& xs = Series.XValues();
-    if (xs.empty())
+    const auto count = qsizetype(Series.Count());
+    if (count == 0)
         return -1;
     if (Series.XAscending()) {
-        const auto it = std::lower_bound(xs.begin(), xs.end(), x);
-        qsizetype i = it - xs.begin();
-        if (i == qsizetype(xs.size()) || (i > 0 && x - xs[i - 1] <= xs[i] - x))
+        // The first point at or right of x (a binary search), or the one before it when nearer.
+        qsizetype lo = 0, hi = count;
+        while (lo < hi) {
+            const qsizetype middle = lo + (hi - lo) / 2;
+            if (Series.XValue(size_t(middle)) < x)
+                lo = middle + 1;
+            else
+                hi = middle;
+        }
+        qsizetype i = lo;
+        if (i == count || (i > 0 && x - Series.XValue(size_t(i - 1)) <= Series.XValue(size_t(i)) - x))
             --i;
         return i;
     }
+    const std::vector<double>& xs = Series.XValues();
     qsizetype best = -1;
     for (size_t i = 0; i < xs.size(); ++i) {
         if (std::isfinite(xs[i]) && (best < 0 || std::abs(xs[i] - x) < std::abs(xs[best] - x)))
@@ -216,7 +228,8 @@ void TChart::TImpl::ApplyData() {
         return;
     DataDirty = false;
     LayoutDirty = true;
-    Full = FullView(Series.XValues(), Series.YValues(), FitForce);
+    Full = Series.Line().Record ? FullView(Series.Line(), FitForce)
+                                : FullView(Series.XValues(), Series.YValues(), FitForce);
     if (!Traces.empty() && Series.Count() == 0) {
         const TGraphRange traces = FullView(Traces, FitForce);
         Full.XMin = traces.XMin;

@@ -9,10 +9,11 @@
 
 TDataTableModel::TDataTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void TDataTableModel::ShowTest(const TTarvixData& test, TForceUnit unit) {
+void TDataTableModel::ShowTest(std::shared_ptr<const TTarvixData> test, TForceUnit unit) {
+    if (!test)
+        test = std::make_shared<const TTarvixData>(); // the data shape without rows
     beginResetModel();
-    Test = test;
-    HasTest = true;
+    Test = std::move(test);
     Unit = unit;
     endResetModel();
 }
@@ -21,7 +22,7 @@ void TDataTableModel::SetForceUnit(TForceUnit unit) {
     if (unit == Unit)
         return;
     Unit = unit;
-    if (!HasTest)
+    if (!Test)
         return;
     emit headerDataChanged(Qt::Horizontal, 1, 1);
     if (rowCount() > 0)
@@ -30,23 +31,22 @@ void TDataTableModel::SetForceUnit(TForceUnit unit) {
 
 void TDataTableModel::ShowNoData() {
     beginResetModel();
-    Test = TTarvixData();
-    HasTest = false;
+    Test.reset();
     endResetModel();
 }
 
 int TDataTableModel::GridRowCount() const {
-    if (!HasTest)
+    if (!Test)
         return 1;
     // Views count rows in int; a test beyond that (years of samples) shows its first rows.
     constexpr uint32_t MaxRows = static_cast<uint32_t>(std::numeric_limits<int>::max());
-    return static_cast<int>(std::min(Test.SampleCount(), MaxRows - 1) + 1);
+    return static_cast<int>(std::min(Test->SampleCount(), MaxRows - 1) + 1);
 }
 
 QString TDataTableModel::GridCell(int col, int row) const {
-    if (!HasTest || col < 0 || col > 1 || row < 0 || row >= GridRowCount())
+    if (!Test || col < 0 || col > 1 || row < 0 || row >= GridRowCount())
         return QString();
-    return TableCellText(Test, col, row, Unit);
+    return TableCellText(*Test, col, row, Unit);
 }
 
 int TDataTableModel::rowCount(const QModelIndex& parent) const {

@@ -1,7 +1,7 @@
 #pragma once
-// The data table's contents and its grid interface. The model keeps a copy of the test it
-// was last given (two bytes a sample) and formats every cell text when the view asks for it,
-// so a test of a million samples costs no per-cell storage. Grid row 0 is the heading row,
+// The data table's contents and its grid interface. The model shares the record it was last
+// given (no copy) and formats every cell text when the view asks for it, so a test of a
+// million samples costs no per-cell storage. Grid row 0 is the heading row,
 // shown as the view's header; grid row i + 1 is sample i.
 
 #include "data/ForceUnit.h"
@@ -9,6 +9,7 @@
 #include "widgets/StringGrid.h"
 
 #include <QAbstractTableModel>
+#include <memory>
 
 class QTableView;
 
@@ -18,7 +19,7 @@ public:
     explicit TDataTableModel(QObject* parent = nullptr);
 
     // Data shape: two columns, the heading row and one row per sample, forces in the unit.
-    void ShowTest(const TTarvixData& test, TForceUnit unit = TForceUnit::Newton);
+    void ShowTest(std::shared_ptr<const TTarvixData> test, TForceUnit unit = TForceUnit::Newton);
     // The same test in another unit: the force heading and cells change, the rows and the
     // selection stay.
     void SetForceUnit(TForceUnit unit);
@@ -27,13 +28,13 @@ public:
     void ShowNoData();
 
     // The grid as the rest of the program reads it (row 0 the headings in the data shape).
-    int GridColCount() const { return HasTest ? 2 : 1; }
+    int GridColCount() const { return Test ? 2 : 1; }
     int GridRowCount() const;
-    int FixedRows() const { return HasTest ? 1 : 0; }
+    int FixedRows() const { return Test ? 1 : 0; }
     QString GridCell(int col, int row) const;
 
     // A rate of 0 gives no times: the first column then counts samples instead.
-    bool ShowsSampleIndex() const { return HasTest && Test.SampleRate == 0; }
+    bool ShowsSampleIndex() const { return Test && Test->SampleRate == 0; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -41,8 +42,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    TTarvixData Test; // the test shown; only its samples, rate and sample count are read
-    bool HasTest = false;
+    // The test shown (null in the empty shape); only its samples, rate and sample count are read.
+    std::shared_ptr<const TTarvixData> Test;
     TForceUnit Unit = TForceUnit::Newton;
 };
 

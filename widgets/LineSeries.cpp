@@ -20,6 +20,7 @@ void TLineSeries::Clear() {
     // Give the memory back: a short test shown after a long one must not keep its room.
     std::vector<double>().swap(X);
     std::vector<double>().swap(Y);
+    Samples = {};
     Ascending = true;
     Changed();
 }
@@ -27,6 +28,7 @@ void TLineSeries::Clear() {
 void TLineSeries::AddXY(double x, double y) {
     if (!std::isfinite(x) || (!X.empty() && Ascending && x < X.back()))
         Ascending = false;
+    Samples = {};
     X.push_back(x);
     Y.push_back(y);
     Changed();
@@ -56,5 +58,17 @@ void TLineSeries::Assign(const TForceSeries& series) {
     Reserve(count);
     for (size_t i = 0; i < count; ++i)
         AddXY(series.Time[i], series.Force[i]);
+    EndUpdate();
+}
+
+void TLineSeries::Assign(std::shared_ptr<const TTarvixData> record, TForceUnit unit) {
+    BeginUpdate();
+    Clear();
+    if (record) {
+        XValuesName = TimeHeadingOf(*record);
+        YValuesName = unit == TForceUnit::Newton ? forceseries::ForceHeading : forceunit::ForceHeading(unit);
+        YUnit = unit;
+        Samples = {std::move(record), unit};
+    }
     EndUpdate();
 }

@@ -3,6 +3,10 @@
 // points that cannot be drawn.
 #include "plot/SeriesReduction.h"
 
+#include "data/ForceSeries.h"
+#include "plot/ForceScale.h"
+#include "plot/GraphPainter.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -87,5 +91,55 @@ TEST(Reduction, PointsThatCannotBeDrawnAreSkipped) {
     EXPECT_TRUE(range.Valid && range.Min == 0 && range.Max == 6);
     EXPECT_FALSE(chart::FiniteXRange({NaN, 1}, {1, Inf}).Valid);
 }
+
+// The samples read in place give the very points, full view and fitted force axis of the
+// series of doubles made from them, whatever the rate, unit, view and column count.
+struct TSampleLineCase {
+    const char* Name;
+    uint16_t Rate;
+    TForceUnit Unit;
+    size_t Count;
+    double Lo, Hi; // the view; NaN for the whole test
+    int Columns;
+    friend void PrintTo(const TSampleLineCase& c, std::ostream* os) { *os << c.Name; }
+};
+class SampleLine : public testing::TestWithParam<TSampleLineCase> {};
+
+TEST_P(SampleLine, DrawsAsTheSeriesOfItsForces) {
+    const TSampleLineCase& c = GetParam();
+    auto record = std::make_shared<TTarvixData>();
+    record->SampleRate = c.Rate;
+    for (size_t i = 0; i < c.Count; ++i) // noise on a slow wave with repeated extremes and ties
+        record->Samples.push_back(int16_t(std::lround(900 * std::sin(i * 0.002)) + int(i * 7919 % 61) - 30));
+    const TForceSeries series = ForceSeriesOf(*record, c.Unit);
+    const TSampleLine line{record, c.Unit};
+
+    for (const bool fit : {false, true}) {
+        const TGraphRange full = FullView(line, fit);
+        EXPECT_EQ(full, FullView(series.Time, series.Force, fit)) << "fit " << fit;
+    }
+    const TGraphRange full = FullView(line);
+    const double lo = std::isnan(c.Lo) ? full.XMin : c.Lo, hi = std::isnan(c.Hi) ? full.XMax : c.Hi;
+    QList<QPointF> fromLine, fromSeries;
+    chart::ReduceForDrawing(line, lo, hi, c.Columns, fromLine);
+    chart::ReduceForDrawing(series.Time, series.Force, true, lo, hi, c.Columns, fromSeries);
+    EXPECT_EQ(fromLine, fromSeries);
+    for (size_t i : {size_t(0), c.Count / 2, c.Count - 1}) {
+        EXPECT_EQ(line.X(i), series.Time[i]);
+        EXPECT_EQ(line.Y(i), series.Force[i]);
+    }
+}
+
+constexpr double Whole = std::numeric_limits<double>::quiet_NaN();
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SampleLine,
+    testing::Values(
+        TSampleLineCase{"AMillionInNewtons", 10, TForceUnit::Newton, Million, Whole, Whole, 1203},
+        TSampleLineCase{"ZoomedInPoundsForce", 100, TForceUnit::PoundForce, 200'000, 123.456, 130.0, 640},
+        TSampleLineCase{"FewerSamplesThanColumns", 3, TForceUnit::KilogramForce, 500, Whole, Whole, 2000},
+        TSampleLineCase{"RateZeroPartlyOutside", 0, TForceUnit::Decanewton, 5'000, -50.5, 2'500.25, 333},
+        TSampleLineCase{"OneSample", 10, TForceUnit::Newton, 1, Whole, Whole, 100},
+        TSampleLineCase{"ViewPastTheEnd", 10, TForceUnit::Newton, 1'000, 150.0, 170.0, 50}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -136,7 +136,7 @@ TEST(DataTableModel, CellsOutsideTheGridAreEmpty) {
     TTarvixData test;
     test.HasTest = true;
     test.Samples = {10, 20};
-    model.ShowTest(test);
+    model.ShowTest(std::make_shared<const TTarvixData>(std::move(test)));
     EXPECT_EQ(model.GridCell(2, 1), QString());
     EXPECT_EQ(model.GridCell(-1, 1), QString());
     EXPECT_EQ(model.GridCell(0, 3), QString());

@@ -219,7 +219,10 @@ TEST(Acceptance, AnEngineerDownloadsSavesReopensExportsAndPrintsABrakeTest) {
     }
     const TLineSeries& graph = Main->Graph().GetSeries(0);
     ASSERT_EQ(graph.Count(), static_cast<size_t>(Samples));
-    EXPECT_NEAR(*std::max_element(graph.YValues().begin(), graph.YValues().end()), peak / 10.0, 1e-9);
+    double highest = graph.YValue(0);
+    for (size_t i = 1; i < graph.Count(); ++i)
+        highest = std::max(highest, graph.YValue(i));
+    EXPECT_NEAR(highest, peak / 10.0, 1e-9);
     const toolkit::TDateTime downloaded = Main->ShownTest().Record().DownloadTime;
 
     // I save it as "brake test" on my desk: the file holds exactly that test.
