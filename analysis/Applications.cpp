@@ -23,26 +23,12 @@ private:
     double Sum_ = 0, Carry_ = 0;
 };
 
-// The forces of a test, read once through the record's own conversion.
-// Left uninitialised until written: zeroing a million doubles costs as much as reading them.
+// The forces of a test read in place through the record's own conversion: no copy of a
+// million doubles to allocate, fault in and fill.
 struct TForces {
-    std::unique_ptr<double[]> Values;
-    qint64 Count = 0;
-    const double* data() const { return Values.get(); }
-    qint64 size() const { return Count; }
-};
-
-TForces ForcesOf(const TTarvixData& record) {
-    TForces x{std::make_unique_for_overwrite<double[]>(record.SampleCount()), record.SampleCount()};
-    for (uint32_t i = 0; i < record.SampleCount(); ++i)
-        x.Values[i] = record.Sample(i);
-    return x;
-}
-
-// The record's forces read in place (for the single figures asked after the analysis).
-struct TRecordForces {
-    const TTarvixData& Record;
-    double operator[](qint64 i) const { return Record.Sample(uint32_t(i)); }
+    const int16_t* Tenths;
+    explicit TForces(const TTarvixData& record) : Tenths(record.Samples.data()) {}
+    double operator[](qint64 i) const { return TTarvixData::Newtons(Tenths[i]); }
 };
 
 // Where the straight line from sample i-1 to sample i passes level, in samples.
@@ -81,21 +67,35 @@ bool WithinBand(double lo, double hi, double band) {
 // the front part [begin, split) holds its suffix minima and maxima, rebuilt from the back part
 // when the front runs empty. Every sample is rebuilt once: linear time without the mispredicted
 // branches of a monotonic queue on noisy forces.
-std::pair<qint64, qint64> LongestPlateau(const double* x, qint64 first, qint64 last, double band) {
+// The search compares the 16-bit samples (a larger one is a larger force) and converts only
+// the run's extremes to newtons for the band.
+std::pair<qint64, qint64> LongestPlateau(const int16_t* x, qint64 first, qint64 last, double band) {
     const auto count = size_t(last - first + 1);
-    const auto front = std::make_unique_for_overwrite<double[]>(2 * count);
-    const double* v = x + first;
-    double* fMin = front.get() - first; // indexed by sample
-    double* fMax = front.get() + count - first;
-    constexpr double inf = std::numeric_limits<double>::infinity();
-    double backMin = inf, backMax = -inf;
+    const auto front = std::make_unique_for_overwrite<int16_t[]>(2 * count);
+    const int16_t* v = x + first;
+    int16_t* fMin = front.get() - first; // indexed by sample
+    int16_t* fMax = front.get() + count - first;
+    constexpr int16_t inf = std::numeric_limits<int16_t>::max(), negInf = std::numeric_limits<int16_t>::min();
+    int16_t backMin = inf, backMax = negInf;
     qint64 begin = first, split = first, bestBegin = first, bestCount = 0;
+    // The band's verdict on the extremes last asked about: they change far less often than
+    // the samples come, and the verdict costs two divisions.
+    int16_t askedLo = 1, askedHi = 0; // no run has these
+    bool fits = false;
+    const auto within = [&](int16_t lo, int16_t hi) {
+        if (lo != askedLo || hi != askedHi) {
+            askedLo = lo;
+            askedHi = hi;
+            fits = WithinBand(TTarvixData::Newtons(lo), TTarvixData::Newtons(hi), band);
+        }
+        return fits;
+    };
     for (qint64 k = first; k <= last; ++k) {
         backMin = std::min(backMin, v[k - first]);
         backMax = std::max(backMax, v[k - first]);
         for (;;) {
             if (begin == split) { // the front is empty: the back part becomes the front
-                double lo = inf, hi = -inf;
+                int16_t lo = inf, hi = negInf;
                 for (qint64 i = k; i >= begin; --i) {
                     lo = std::min(lo, x[i]);
                     hi = std::max(hi, x[i]);
@@ -104,10 +104,9 @@ std::pair<qint64, qint64> LongestPlateau(const double* x, qint64 first, qint64 l
                 }
                 split = k + 1;
                 backMin = inf;
-                backMax = -inf;
+                backMax = negInf;
             }
-            if (begin == k ||
-                WithinBand(std::min(fMin[begin], backMin), std::max(fMax[begin], backMax), band))
+            if (begin == k || within(std::min(fMin[begin], backMin), std::max(fMax[begin], backMax)))
                 break; // one sample is a run of its own whatever the band
             ++begin;
         }
@@ -117,6 +116,20 @@ std::pair<qint64, qint64> LongestPlateau(const double* x, qint64 first, qint64 l
         }
     }
     return {bestBegin, bestCount};
+}
+
+// The smallest number of tenths from which on `holds` is true (it must stay true above it),
+// 32768 when it holds for none.
+template <class THolds> int FirstTenthsWhere(const THolds& holds) {
+    int lo = std::numeric_limits<int16_t>::min(), hi = std::numeric_limits<int16_t>::max() + 1;
+    while (lo < hi) {
+        const int middle = lo + (hi - lo) / 2;
+        if (holds(int16_t(middle)))
+            hi = middle;
+        else
+            lo = middle + 1;
+    }
+    return lo;
 }
 
 template <class TX> double ForceAt(const TX& x, qint64 n, double position) {
@@ -137,7 +150,7 @@ std::optional<double> ForceAtTime(const TX& x, qint64 n, double rate, const TApp
 }
 
 // Least-squares slope of force over time for samples [lo, hi], and R² (absent for a flat band).
-void FitRise(const double* x, qint64 lo, qint64 hi, double rate, TApplication& a) {
+void FitRise(const TForces& x, qint64 lo, qint64 hi, double rate, TApplication& a) {
     const double count = static_cast<double>(hi - lo + 1);
     double meanX = 0;
     for (qint64 k = lo; k <= hi; ++k)
@@ -156,21 +169,29 @@ void FitRise(const double* x, qint64 lo, qint64 hi, double rate, TApplication& a
         a.RiseSlopeR2 = skx * skx / (skk * sxx);
 }
 
-void Measure(const double* x, qint64 n, double rate, const TApplicationSettings& s, double onset,
+void Measure(const TForces& x, qint64 n, double rate, const TApplicationSettings& s, double onset,
              double release, TApplication& a) {
     const qint64 first = a.FirstSample, last = a.LastSample;
-    TSum sum;
-    a.PeakSample = first;
+    // One pass for the mean, the peak and the trapezoids of the impulse.
+    TSum sum, area;
+    qint64 peak = first;
+    double peakN = x[first];
     for (qint64 k = first; k <= last; ++k) {
-        sum.Add(x[k]);
-        if (x[k] > x[a.PeakSample])
-            a.PeakSample = k;
+        const double v = x[k];
+        sum.Add(v);
+        if (v > peakN) {
+            peak = k;
+            peakN = v;
+        }
+        if (k < last)
+            area.Add(0.5 * (v + x[k + 1]));
     }
-    a.PeakN = x[a.PeakSample];
+    a.PeakSample = peak;
+    a.PeakN = peakN;
     a.MeanN = sum.Value() / static_cast<double>(last - first + 1);
 
     const double band = std::isfinite(s.PlateauBand) ? std::max(0.0, s.PlateauBand) : 0.0;
-    const auto [plateauBegin, plateauCount] = LongestPlateau(x, first, last, band);
+    const auto [plateauBegin, plateauCount] = LongestPlateau(x.Tenths, first, last, band);
     TSum plateau;
     for (qint64 k = plateauBegin; k < plateauBegin + plateauCount; ++k)
         plateau.Add(x[k]);
@@ -208,10 +229,7 @@ void Measure(const double* x, qint64 n, double rate, const TApplicationSettings&
             FitRise(x, lo, hi, rate, a);
     }
 
-    // Trapezoids over the samples, plus the pieces from the crossings to the first and last sample.
-    TSum area;
-    for (qint64 k = first; k < last; ++k)
-        area.Add(0.5 * (x[k] + x[k + 1]));
+    // The trapezoids over the samples, plus the pieces from the crossings to the first and last sample.
     if (first > 0)
         area.Add(0.5 * (onset + x[first]) * (static_cast<double>(first) - start));
     if (!a.OpenEnded)
@@ -223,9 +241,8 @@ void Measure(const double* x, qint64 n, double rate, const TApplicationSettings&
 
 std::vector<TApplication> FindApplications(const TTarvixData& record, const TApplicationSettings& settings) {
     std::vector<TApplication> found;
-    const TForces forces = ForcesOf(record);
-    const double* x = forces.data();
-    const auto n = static_cast<qint64>(forces.size());
+    const TForces x(record);
+    const auto n = static_cast<qint64>(record.SampleCount());
     const double rate = record.SampleRate;
     const double onset = settings.OnsetN;
     const double release = std::min(
@@ -240,21 +257,20 @@ std::vector<TApplication> FindApplications(const TTarvixData& record, const TApp
         if (!a.DurationS || a.DurationS->Value >= settings.MinDurationS)
             found.push_back(std::move(a));
     };
-    bool pressed = false;
-    qint64 first = 0;
-    for (qint64 k = 0; k < n; ++k) {
-        if (!pressed) {
-            if (x[k] >= onset) {
-                pressed = true;
-                first = k;
-            }
-        } else if (x[k] < release) {
-            finish(first, k - 1, false);
-            pressed = false;
-        }
+    // The scan compares the 16-bit samples with the thresholds in tenths: a sample is pressed
+    // from the onset's tenths on, released below the release's.
+    const int onsetTenths = FirstTenthsWhere([&](int16_t t) { return TTarvixData::Newtons(t) >= onset; });
+    const int releaseTenths =
+        FirstTenthsWhere([&](int16_t t) { return !(TTarvixData::Newtons(t) < release); });
+    const int16_t* tenths = record.Samples.data();
+    const int16_t* const end = tenths + n;
+    for (const int16_t* k = tenths; k != end;) {
+        const int16_t* pressed = std::find_if(k, end, [&](int16_t t) { return t >= onsetTenths; });
+        if (pressed == end)
+            break;
+        k = std::find_if(pressed, end, [&](int16_t t) { return t < releaseTenths; });
+        finish(pressed - tenths, (k - tenths) - 1, k == end);
     }
-    if (pressed)
-        finish(first, n - 1, true);
     return found;
 }
 
@@ -263,7 +279,7 @@ std::optional<TTimed> TimeToForce(const TTarvixData& record, const TApplication&
         application.LastSample >= qint64(record.SampleCount()))
         return std::nullopt;
     const double rate = record.SampleRate;
-    const auto at = RiseTo(TRecordForces{record}, application.FirstSample, application.PeakSample,
+    const auto at = RiseTo(TForces(record), application.FirstSample, application.PeakSample,
                            application.StartS->Value * rate, forceN);
     if (!at)
         return std::nullopt;
@@ -273,8 +289,7 @@ std::optional<TTimed> TimeToForce(const TTarvixData& record, const TApplication&
 std::optional<double> ForceAtTime(const TTarvixData& record, const TApplication& application, double afterS) {
     if (application.LastSample >= qint64(record.SampleCount()))
         return std::nullopt;
-    return ForceAtTime(TRecordForces{record}, qint64(record.SampleCount()), record.SampleRate, application,
-                       afterS);
+    return ForceAtTime(TForces(record), qint64(record.SampleCount()), record.SampleRate, application, afterS);
 }
 
 TSpanStatistics SpanStatistics(const TTarvixData& record, qint64 first, qint64 last) {

@@ -118,12 +118,6 @@ uint32_t TTarvixData::SampleCount() const {
     return static_cast<uint32_t>(Samples.size());
 }
 
-double TTarvixData::Sample(uint32_t index) const {
-    // Divided, not multiplied by 0.1: the quotient is the double nearest to the decimal value,
-    // so 294 tenths export as 29.4 rather than 29.400000000000002.
-    return static_cast<double>(Samples[index]) / 10.0;
-}
-
 double TTarvixData::Average() const {
     const uint32_t count = SampleCount();
     if (count == 0)
@@ -138,13 +132,8 @@ double TTarvixData::Peak() const {
     const uint32_t count = SampleCount();
     if (count == 0)
         return 0.0;
-    double peak = Sample(0);
-    for (uint32_t i = 1; i < count; ++i) {
-        const double v = Sample(i);
-        if (v > peak)
-            peak = v;
-    }
-    return peak;
+    // The largest sample is the largest force: compared as 16-bit numbers.
+    return Newtons(*std::max_element(Samples.begin(), Samples.end()));
 }
 
 std::optional<QByteArray> TTarvixData::PedBytes() const {

@@ -53,9 +53,13 @@ public:
 
     QString SerialNoText() const; // zero-padded to at least five digits
     uint32_t SampleCount() const;
-    double Sample(uint32_t index) const; // newtons; index must be < SampleCount()
-    double Average() const;              // 0.0 without samples
-    double Peak() const;                 // 0.0 without samples
+    // Newtons; index must be < SampleCount(). Inline: the analysis reads millions of them.
+    double Sample(uint32_t index) const { return Newtons(Samples[index]); }
+    // Divided, not multiplied by 0.1: the quotient is the double nearest to the decimal value,
+    // so 294 tenths export as 29.4 rather than 29.400000000000002.
+    static double Newtons(int16_t tenths) { return static_cast<double>(tenths) / 10.0; }
+    double Average() const; // 0.0 without samples
+    double Peak() const;    // 0.0 without samples
 
     // PED file. PedBytes is the whole file as written (files/PedFile.h saves it); nothing for
     // a record no file can hold (a date outside the years 1..9999, more than 2^32-1 samples).
