@@ -176,15 +176,18 @@ void Measure(const TForces& x, qint64 n, double rate, const TApplicationSettings
     TSum sum, area;
     qint64 peak = first;
     double peakN = x[first];
+    double v = peakN;
     for (qint64 k = first; k <= last; ++k) {
-        const double v = x[k];
         sum.Add(v);
         if (v > peakN) {
             peak = k;
             peakN = v;
         }
-        if (k < last)
-            area.Add(0.5 * (v + x[k + 1]));
+        if (k == last)
+            break;
+        const double next = x[k + 1]; // each sample converted once
+        area.Add(0.5 * (v + next));
+        v = next;
     }
     a.PeakSample = peak;
     a.PeakN = peakN;

@@ -176,6 +176,18 @@ void DrawApplications(QPainter& painter, const TMetrics& m, const QRectF& plot, 
     }
 }
 
+void DrawCursorLines(QPainter& painter, const TMetrics& m, const QRectF& plot, const TGraphOverlay& overlay,
+                     const auto& toX) {
+    for (const TGraphCursor& cursor : overlay.Cursors) {
+        const double x = toX(cursor.X);
+        if (x < plot.left() - 1 || x > plot.right() + 1)
+            continue;
+        painter.setPen(QPen(CursorColor, 1.5));
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        DrawTag(painter, m, plot, x + 2, plot.top() + 2, cursor.Label, CursorColor);
+    }
+}
+
 // Peak marks, limit lines and cursors; drawn over the line. A limit's text goes above or
 // below its line, at the right, left or middle, wherever it hides the least of the content;
 // the labels placed are added to it.
@@ -205,14 +217,7 @@ void DrawMarks(QPainter& painter, const TMetrics& m, const QRectF& plot, const T
         DrawTagIn(painter, box, limit.Text, LimitColor);
         content.Labels.push_back(box);
     }
-    for (const TGraphCursor& cursor : overlay.Cursors) {
-        const double x = toX(cursor.X);
-        if (x < plot.left() - 1 || x > plot.right() + 1)
-            continue;
-        painter.setPen(QPen(CursorColor, 1.5));
-        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-        DrawTag(painter, m, plot, x + 2, plot.top() + 2, cursor.Label, CursorColor);
-    }
+    DrawCursorLines(painter, m, plot, overlay, toX);
 }
 
 // The legend in the plot's top right corner: one row per labelled trace, as many as fit.
@@ -680,6 +685,28 @@ void DrawGraph(QPainter& painter, const TGraph& graph, const TGraphLayout& layou
     TLegend legend = LayOutLegend(m, plot, graph.Traces);
     PlaceLegend(legend, plot, content);
     DrawLegend(painter, m, legend);
+    painter.restore();
+}
+
+void DrawCursors(QPainter& painter, const TGraph& graph, const TGraphLayout& layout) {
+    const double p = layout.Scale.Pixel;
+    if (layout.Area.isEmpty() || layout.Plot.isEmpty() || !(p > 0))
+        return;
+    // As DrawGraph has the painter when it draws them.
+    painter.save();
+    painter.setClipRect(layout.Area, Qt::IntersectClip);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(p, p);
+    const TMetrics m;
+    const QRectF plot(layout.Plot.topLeft() / p, layout.Plot.size() / p);
+    const TGraphRange& view = layout.View;
+    const auto toX = [&](double x) {
+        return plot.left() + (x - view.XMin) / (view.XMax - view.XMin) * plot.width();
+    };
+    painter.setClipRect(plot, Qt::IntersectClip);
+    painter.setFont(m.LabelFont);
+    DrawCursorLines(painter, m, plot, graph.Overlay, toX);
     painter.restore();
 }
 

@@ -73,5 +73,9 @@ QStringList LegendLines(const TGraph& graph, const TGraphLayout& layout);
 void DrawGraph(QPainter& painter, const TGraph& graph, const TGraphLayout& layout,
                const QList<QPointF>& points, const TTracePoints& traces = {});
 
+// Only the overlay's cursors, as DrawGraph draws them last (over a picture of the rest of a
+// graph without traces).
+void DrawCursors(QPainter& painter, const TGraph& graph, const TGraphLayout& layout);
+
 // All of the above on one painter; returns the layout used.
 TGraphLayout PaintGraph(QPainter& painter, const QRect& rect, const TGraph& graph, int printResolution);

@@ -50,6 +50,11 @@ struct TChart::TImpl {
     QList<QPointF> Points;
     std::vector<TGraphTrace> Traces;
     TTracePoints TracePoints;
+    // The graph without its cursors as last drawn: a cursor that moves is drawn over it.
+    QImage Picture;
+    bool PictureStale = true;
+    QColor PictureColor;
+    int PictureTransparency = 0;
     bool DataDirty = true;
     bool LayoutDirty = true;
     bool Zoomed = false;
@@ -71,6 +76,7 @@ struct TChart::TImpl {
     }
     void ApplyData();
     void LayOut();
+    void PaintPicture(const TGraph& graph); // renews Picture when anything but the cursors changed
     void LayOutIfStale() {
         if (DataDirty || LayoutDirty || Last.Area != QRectF(Owner.contentsRect()) ||
             Last.Scale.DotsPerUnit != Owner.devicePixelRatioF())
@@ -258,6 +264,26 @@ void TChart::TImpl::LayOut() {
     ReduceGraph(graph, Last, Points);
     ReduceTraces(graph, Last, TracePoints);
     LayoutDirty = false;
+    PictureStale = true;
+}
+
+void TChart::TImpl::PaintPicture(const TGraph& graph) {
+    const QRect area = Owner.contentsRect();
+    const double dpr = Owner.devicePixelRatioF();
+    if (!PictureStale && Picture.deviceIndependentSize() == QSizeF(area.size()) &&
+        Picture.devicePixelRatio() == dpr && PictureColor == graph.Color &&
+        PictureTransparency == graph.Transparency)
+        return;
+    Picture = QImage(area.size() * dpr, QImage::Format_RGB32);
+    Picture.setDevicePixelRatio(dpr);
+    QPainter painter(&Picture);
+    painter.translate(-area.topLeft());
+    TGraph bare = graph;
+    bare.Overlay.Cursors.clear();
+    DrawGraph(painter, bare, Last, Points, TracePoints);
+    PictureStale = false;
+    PictureColor = graph.Color;
+    PictureTransparency = graph.Transparency;
 }
 
 void TChart::TImpl::ZoomTo(const TGraphRange& target, bool animated) {
@@ -432,7 +458,14 @@ void TChart::paintEvent(QPaintEvent* event) {
     Impl->LayOutIfStale();
     ++Impl->Paints;
     QPainter painter(this);
-    DrawGraph(painter, Impl->Graph(), Impl->Last, Impl->Points, Impl->TracePoints);
+    const TGraph graph = Impl->Graph();
+    if (graph.Traces.empty() && !contentsRect().isEmpty()) { // nothing is drawn after the cursors
+        Impl->PaintPicture(graph);
+        painter.drawImage(contentsRect().topLeft(), Impl->Picture);
+        DrawCursors(painter, graph, Impl->Last);
+    } else {
+        DrawGraph(painter, graph, Impl->Last, Impl->Points, Impl->TracePoints);
+    }
     if (hasFocus()) { // where the keys go; never part of a picture or a print
         QStyleOptionFocusRect option;
         option.initFrom(this);

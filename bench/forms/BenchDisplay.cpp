@@ -1,13 +1,15 @@
-// The main window with a test of 1,000,000 samples, offscreen, at its default size:
-//   BM_DisplayData   DisplayData alone (table model, figures, title, series refill)
-//   BM_DisplayPaint  DisplayData and the first paint that follows it
+// The main window with a test of 1,000,000 samples and the Analysis panel open, offscreen, at
+// its default size:
+//   BM_DisplayData   showing the test (the analysis, table model, figures, title, graph)
+//   BM_DisplayPaint  showing it and the first paint that follows
 //   BM_Repaint       one full repaint of the window with that test shown
-//   BM_CursorMove    one step of dragging cursor B with the Analysis panel open: the snap, the
-//                    table's selection, the read-out over up to 500,000 samples and the graph's
-//                    repaint
+//   BM_CursorMove    one step of dragging cursor B: the snap, the table's selection, the
+//                    read-out over the samples between the cursors and the graph's repaint
+//   BM_CursorKey     cursor B one sample on with Shift+Down in the table, and the repaint
 // and, once, the heap the display takes on top of the record, in bytes per sample.
-// Exits with 1 when a limit is exceeded: DisplayData 300 ms, repaint 50 ms, a cursor step 16 ms
-// on average, 32 bytes a sample.
+// Times are CPU times of the process. Prints each measure beside its budget and exits with 1
+// when one is exceeded: DisplayData 20 ms (median), a cursor step 4 ms (mean of each kind),
+// 12 bytes a sample, a repaint 50 ms (worst).
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 
 #include "data/Tarvixdata.h"
@@ -16,21 +18,25 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTableView>
+#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <malloc.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
 constexpr uint32_t SampleCount = 1'000'000;
-constexpr double DisplayLimitMs = 300.0;
+constexpr double DisplayLimitMs = 20.0;
 constexpr double RepaintLimitMs = 50.0;
-constexpr double BytesPerSampleLimit = 32.0;
-constexpr double CursorStepLimitMs = 16.0;
+constexpr double BytesPerSampleLimit = 12.0;
+constexpr double CursorStepLimitMs = 4.0;
 
 TTarvixData MakeRecord(uint32_t count) {
     TTarvixData test;
@@ -52,6 +58,7 @@ TMain& Window() {
         TimedWindow = std::make_unique<TMain>();
         TimedWindow->show();
         QCoreApplication::processEvents();
+        TimedWindow->SetAnalysisPanelShown(true); // shown with the first test
     }
     return *TimedWindow;
 }
@@ -66,27 +73,39 @@ size_t HeapInUse() {
     return info.uordblks + info.hblkhd;
 }
 
-double Ms(std::chrono::steady_clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
+// CPU time of the whole process so far, in ms: work moved to another thread still counts.
+double CpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-double WorstDisplayMs = 0, WorstRepaintMs = 0, MeanCursorMs = 0;
+double Median(std::vector<double> values) {
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::vector<double> DisplayMs;
+double WorstRepaintMs = 0, MeanCursorMs = 0, MeanCursorKeyMs = 0;
 
 void BM_DisplayData(benchmark::State& state) {
     TMain& window = Window();
     for (auto _ : state) {
         TTarvixData test = MakeRecord(SampleCount);
-        const auto start = std::chrono::steady_clock::now();
+        const double start = CpuMs();
         window.ShownTest().ShowTest(std::move(test));
-        const double ms = Ms(std::chrono::steady_clock::now() - start);
-        WorstDisplayMs = std::max(WorstDisplayMs, ms);
+        const double ms = CpuMs() - start;
+        DisplayMs.push_back(ms);
         state.SetIterationTime(ms / 1000.0);
         state.PauseTiming();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_DisplayData)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DisplayData)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(9);
 
 void BM_DisplayPaint(benchmark::State& state) {
     TMain& window = Window();
@@ -104,9 +123,9 @@ void BM_Repaint(benchmark::State& state) {
     QCoreApplication::processEvents();
     window.repaint();
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = CpuMs();
         window.repaint();
-        const double ms = Ms(std::chrono::steady_clock::now() - start);
+        const double ms = CpuMs() - start;
         WorstRepaintMs = std::max(WorstRepaintMs, ms);
         state.SetIterationTime(ms / 1000.0);
     }
@@ -133,10 +152,10 @@ void BM_CursorMove(benchmark::State& state) {
     for (auto _ : state) {
         // Back and forth across the middle third of the graph, a few pixels a step.
         const double x = chart.width() * (0.4 + 0.2 * std::abs(std::sin(steps * 0.05)));
-        const auto start = std::chrono::steady_clock::now();
+        const double start = CpuMs();
         send(QEvent::MouseMove, QPointF(x, y), Qt::LeftButton);
         chart.repaint();
-        const double ms = Ms(std::chrono::steady_clock::now() - start);
+        const double ms = CpuMs() - start;
         total += ms;
         ++steps;
         state.SetIterationTime(ms / 1000.0);
@@ -147,11 +166,45 @@ void BM_CursorMove(benchmark::State& state) {
 }
 BENCHMARK(BM_CursorMove)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
 
+void BM_CursorKey(benchmark::State& state) {
+    TMain& window = Window();
+    ShowTimedTest(window);
+    window.SetAnalysisPanelShown(true);
+    TChart& chart = window.Graph();
+    chart.SetCursorsShown(true);
+    QTableView& table = *window.findChild<QTableView*>(QStringLiteral("sgDataTable"));
+    table.setFocus();
+    // Rows from cursor A to cursor B selected, the current row on B: Shift+Down moves B on.
+    const int a = int(chart.CursorPoint(0)), b = int(chart.CursorPoint(1));
+    table.selectionModel()->setCurrentIndex(table.model()->index(a, 0), QItemSelectionModel::NoUpdate);
+    table.selectionModel()->setCurrentIndex(table.model()->index(b, 0), QItemSelectionModel::NoUpdate);
+    window.DataGrid().SetSelection(TGridRect{0, a + 1, 1, b + 1});
+    QCoreApplication::processEvents();
+    window.repaint();
+    double total = 0;
+    long long steps = 0;
+    for (auto _ : state) {
+        const double start = CpuMs();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(&table, &press);
+        window.repaint();
+        const double ms = CpuMs() - start;
+        total += ms;
+        ++steps;
+        state.SetIterationTime(ms / 1000.0);
+    }
+    MeanCursorKeyMs = steps > 0 ? total / double(steps) : 0;
+    state.counters["cursor_b"] = double(chart.CursorPoint(1));
+    state.counters["moved"] = double(chart.CursorPoint(1) - b);
+}
+BENCHMARK(BM_CursorKey)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(60);
+
 // Heap taken by showing the test, over what the window and the record hold already.
 double DisplayBytesPerSample() {
     auto window = std::make_unique<TMain>();
     window->show();
     QCoreApplication::processEvents();
+    window->SetAnalysisPanelShown(true);
     TTarvixData test = MakeRecord(SampleCount);
     window->repaint();
     malloc_trim(0);
@@ -175,11 +228,21 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     TimedWindow.reset();
-    std::printf("display memory: %.1f bytes per sample (limit %.0f)\n", bytesPerSample, BytesPerSampleLimit);
-    std::printf("worst DisplayData: %.1f ms (limit %.0f), worst repaint: %.1f ms (limit %.0f)\n",
-                WorstDisplayMs, DisplayLimitMs, WorstRepaintMs, RepaintLimitMs);
-    std::printf("cursor step: %.1f ms on average (limit %.0f)\n", MeanCursorMs, CursorStepLimitMs);
-    const bool ok = bytesPerSample < BytesPerSampleLimit && WorstDisplayMs < DisplayLimitMs &&
-                    WorstRepaintMs < RepaintLimitMs && MeanCursorMs < CursorStepLimitMs;
+    const double displayMs = Median(DisplayMs);
+    const double worstDisplayMs =
+        DisplayMs.empty() ? 0 : *std::max_element(DisplayMs.begin(), DisplayMs.end());
+    bool ok = true;
+    const auto report = [&](const char* what, double value, const char* unit, double budget) {
+        const bool within = value <= budget;
+        ok = ok && within;
+        std::printf("%-44s %7.1f %-16s budget %5.1f  %s\n", what, value, unit, budget,
+                    within ? "pass" : "FAIL");
+    };
+    report("DisplayData with the analysis (median)", displayMs, "ms CPU", DisplayLimitMs);
+    std::printf("%-44s %7.1f ms CPU\n", "DisplayData with the analysis (worst)", worstDisplayMs);
+    report("display memory", bytesPerSample, "bytes per sample", BytesPerSampleLimit);
+    report("cursor step, dragged (mean)", MeanCursorMs, "ms CPU", CursorStepLimitMs);
+    report("cursor step, Shift+Down in the table (mean)", MeanCursorKeyMs, "ms CPU", CursorStepLimitMs);
+    report("full repaint of the window (worst)", WorstRepaintMs, "ms CPU", RepaintLimitMs);
     return ok ? 0 : 1;
 }
