@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
+#include <cstdio>
 #include <memory>
 #include <new>
 
@@ -23,6 +25,28 @@ QString ExceptionText(std::exception_ptr error) {
     }
     return QString();
 }
+
+// For the start-up benchmark (bench/app/startup.py): with TARVIX_EXIT_ON_FIRST_PAINT set, the
+// program prints "painted WIDTHxHEIGHT" once the window's first paint is done and ends.
+class TFirstPaintExit : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !Seen) {
+            Seen = true;
+            const QSize size = static_cast<QWidget*>(watched)->size();
+            QTimer::singleShot(0, this, [size] { // after the paint and its flush
+                std::printf("painted %dx%d\n", size.width(), size.height());
+                std::fflush(stdout);
+                QCoreApplication::exit(0);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool Seen = false;
+};
 
 } // namespace
 
@@ -54,6 +78,8 @@ int RunTarvix(int argc, char** argv) {
         QApplication::setQuitOnLastWindowClosed(true);
         // The window owns its dialogs; it goes when start-up or the loop ends, however it ends.
         const auto window = std::make_unique<TMain>();
+        if (qEnvironmentVariableIsSet("TARVIX_EXIT_ON_FIRST_PAINT"))
+            window->installEventFilter(new TFirstPaintExit(window.get()));
         window->show();
         const QStringList arguments = QApplication::arguments();
         if (arguments.size() >= 2 && arguments.at(1) == QLatin1String("--compare")) {
