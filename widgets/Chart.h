@@ -5,7 +5,7 @@
 // rectangle of any painter. The graph
 // painter (plot/GraphPainter.h) draws it, as it draws the report's graph. Drawing reduces the
 // visible range to a min/max pair per pixel column, so a test of a million samples stays
-// smooth; the series itself keeps every point for export and printing.
+// smooth; the series reads a test's samples where the window holds them (TSampleLine).
 
 #include "plot/Graph.h"
 #include "widgets/LineSeries.h"

@@ -77,6 +77,8 @@ TEST(AnalysisPanel, ShowsApplicationsVerdictsAndCursorsThatFollowDragsAndTheTabl
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.ShownTest().ShowTest(Trapezoid());
     TChart& chart = window.Graph();
+    // Closed, the panel is not even made: the first paint does not need it.
+    EXPECT_EQ(window.findChild<TAnalysisPanel*>(), nullptr);
     TAnalysisPanel& panel = window.Analysis_Panel();
 
     // Hidden by default, opened by its button, remembered; the window grows for it.
@@ -193,6 +195,14 @@ TEST(AnalysisPanel, ShowsApplicationsVerdictsAndCursorsThatFollowDragsAndTheTabl
     EXPECT_TRUE(panel.isHidden());
     window.ShownTest().ShowTest(Trapezoid());
     EXPECT_TRUE(panel.isVisible());
+
+    // Remembered open, a new window makes it at start and shows it with the first test.
+    TMain next;
+    next.show();
+    ASSERT_NE(next.findChild<TAnalysisPanel*>(), nullptr);
+    next.TestData = Trapezoid();
+    next.DisplayData();
+    EXPECT_TRUE(next.Analysis_Panel().isVisible());
 }
 
 // The panel never pushes the window off the screen, and closing it gives the window back the
