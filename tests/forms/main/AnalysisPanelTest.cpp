@@ -200,8 +200,7 @@ TEST(AnalysisPanel, ShowsApplicationsVerdictsAndCursorsThatFollowDragsAndTheTabl
     TMain next;
     next.show();
     ASSERT_NE(next.findChild<TAnalysisPanel*>(), nullptr);
-    next.TestData = Trapezoid();
-    next.DisplayData();
+    next.ShownTest().ShowTest(Trapezoid());
     EXPECT_TRUE(next.Analysis_Panel().isVisible());
 }
 
