@@ -6,7 +6,7 @@
 
 #include "data/ForceSeries.h"
 #include "data/Messages.h"
-#include "files/Export.h"
+#include "files/Formats.h"
 #include "plot/AnalysisOverlay.h"
 #include "report/GraphFile.h"
 #include "report/RecordSource.h"
@@ -34,11 +34,6 @@
 
 namespace {
 
-// The export dialog's filters, by their 1-based index.
-constexpr int ExportFilterXls = 1;
-constexpr int ExportFilterCsv = 2;
-constexpr int ExportFilterCsvSemicolon = 3;
-const QString ExportSemicolonType = QStringLiteral("CSV, semicolon separated (*.CSV)|*.CSV");
 // The graph dialog's filters, in the order of TGraphFileFormat.
 const QString GraphFilter =
     QStringLiteral("PNG image (*.png)|*.png|SVG drawing (*.svg)|*.svg|PDF document (*.pdf)|*.pdf");
@@ -67,20 +62,10 @@ void TMain::bbExportClick() {
         return;
     const QString path = QFileInfo(ExportDialog.FileName).absoluteFilePath();
 
-    TExportFormat format;
-    switch (ExportDialog.FilterIndex) {
-    case ExportFilterXls:
-        format = TExportFormat::Xls;
-        break;
-    case ExportFilterCsv:
-        format = TExportFormat::Csv;
-        break;
-    case ExportFilterCsvSemicolon:
-        format = TExportFormat::CsvSemicolon;
-        break;
-    default:
+    const files::TExportType* type = files::ExportTypeAt(ExportDialog.FilterIndex);
+    if (!type)
         return; // the dialog offers no other type
-    }
+    const TExportFormat format = type->Format;
 
     // Export never touches the record: Saved, the caption and the display stay as they are.
     bool inBackground = false;
@@ -151,23 +136,11 @@ void TMain::ReportExportFailure(const TWriteResult& result, const QString& path)
 }
 
 void TMain::ExportDialogTypeChange() {
-    switch (ExportDialog.FilterIndex) {
-    case ExportFilterXls:
-        ExportDialog.DefaultExt = QStringLiteral("XLS");
-        break;
-    case ExportFilterCsv:
-    case ExportFilterCsvSemicolon:
-        ExportDialog.DefaultExt = QStringLiteral("CSV");
-        break;
-    default:
-        break;
-    }
+    if (const files::TExportType* type = files::ExportTypeAt(ExportDialog.FilterIndex))
+        ExportDialog.DefaultExt = type->Extension;
 }
 
 void TMain::SetUpGraphAndExportTypes() {
-    if (!ExportDialog.Filter.contains(ExportSemicolonType))
-        ExportDialog.Filter += QLatin1Char('|') + ExportSemicolonType;
-
     GraphDialog.Kind = TFileDialog::TKind::Save;
     GraphDialog.Title = QStringLiteral("Save Graph As");
     GraphDialog.Filter = GraphFilter;
