@@ -30,14 +30,17 @@
 #include <thread>
 
 #include "forms/AboutForm.h"
+#include "forms/DownloadWizardForm.h"
 #include "forms/PrintForm.h"
 
 namespace {
 
-// The graph dialog's filters, in the order of TGraphFileFormat.
-const QString GraphFilter =
-    QStringLiteral("PNG image (*.png)|*.png|SVG drawing (*.svg)|*.svg|PDF document (*.pdf)|*.pdf");
-const char* const GraphExtensions[] = {"png", "svg", "pdf"};
+// The graph dialog's type by its 1-based filter index; nullptr for none.
+const TGraphFileType* GraphTypeAt(int filterIndex) {
+    return filterIndex >= 1 && filterIndex <= int(std::size(GraphFileTypes))
+               ? &GraphFileTypes[filterIndex - 1]
+               : nullptr;
+}
 // Copies of more rows than this show the wait cursor.
 constexpr int BusyCursorRows = 20000;
 // Copies of more rows than this (about 0.2 s of formatting) run on a worker thread.
@@ -143,8 +146,8 @@ void TMain::ExportDialogTypeChange() {
 void TMain::SetUpGraphAndExportTypes() {
     GraphDialog.Kind = TFileDialog::TKind::Save;
     GraphDialog.Title = QStringLiteral("Save Graph As");
-    GraphDialog.Filter = GraphFilter;
-    GraphDialog.DefaultExt = QLatin1String(GraphExtensions[0]);
+    GraphDialog.Filter = GraphFileFilter();
+    GraphDialog.DefaultExt = QLatin1String(GraphFileTypes[0].Extension);
     GraphDialog.FilterIndex = 1;
     GraphDialog.FileMustExist = false;
     GraphDialog.OverwritePrompt = true;
@@ -152,9 +155,8 @@ void TMain::SetUpGraphAndExportTypes() {
 }
 
 void TMain::GraphDialogTypeChange() {
-    const int index = GraphDialog.FilterIndex - 1;
-    if (index >= 0 && index < int(std::size(GraphExtensions)))
-        GraphDialog.DefaultExt = QLatin1String(GraphExtensions[index]);
+    if (const TGraphFileType* type = GraphTypeAt(GraphDialog.FilterIndex))
+        GraphDialog.DefaultExt = QLatin1String(type->Extension);
 }
 
 void TMain::pmDataTablePopup() {
@@ -248,9 +250,8 @@ void TMain::pmGraph_SaveGraphAsClick() {
     // A known extension names the type; any other name takes the type chosen in the dialog.
     std::optional<TGraphFileFormat> format = GraphFileFormatOf(path);
     if (!format) {
-        const int index = GraphDialog.FilterIndex - 1;
-        format = index >= 0 && index < int(std::size(GraphExtensions)) ? TGraphFileFormat(index)
-                                                                       : TGraphFileFormat::Png;
+        const TGraphFileType* type = GraphTypeAt(GraphDialog.FilterIndex);
+        format = type ? type->Format : TGraphFileFormat::Png;
     }
     const TWriteResult written = GuardMemory([&] {
         const TBusyCursor busy;
