@@ -137,6 +137,10 @@ QByteArray AnalysisJson(const analysis::TApplicationSettings& settings, const an
 
 namespace {
 
+QByteArray Bytes(const TCsvTable& table) {
+    return QByteArray(table.Bytes().data(), qsizetype(table.Bytes().size()));
+}
+
 TCsvTable AnalysisCsv() {
     TCsvTable table(QLatin1Char(','), "\n");
     table.QuotedColumns = {0};
@@ -154,7 +158,7 @@ QByteArray AnalysisCsvHeader() {
                   QStringLiteral("plateau_length_s"), QStringLiteral("rise_rate_n_per_s"),
                   QStringLiteral("rise_slope_n_per_s"), QStringLiteral("rise_slope_r2"),
                   QStringLiteral("impulse_n_s"), QStringLiteral("verdict")});
-    return QByteArray::fromStdString(table.Bytes());
+    return Bytes(table);
 }
 
 QByteArray AnalysisCsvRows(const TAnalysedTest& test) {
@@ -174,7 +178,7 @@ QByteArray AnalysisCsvRows(const TAnalysedTest& test) {
                    Plain(a.PlateauLengthS), Plain(a.RiseRateNPerS), Plain(a.RiseSlopeNPerS),
                    Plain(a.RiseSlopeR2), Plain(a.ImpulseNS), verdict});
     }
-    return QByteArray::fromStdString(table.Bytes());
+    return Bytes(table);
 }
 
 QByteArray CompareCsv(const std::vector<analysis::TCompareTest>& tests, const analysis::TCompareView& view,
@@ -184,7 +188,7 @@ QByteArray CompareCsv(const std::vector<analysis::TCompareTest>& tests, const an
     table.Header(cells.Heading);
     for (const QStringList& row : cells.Rows)
         table.Row(row);
-    return QByteArray::fromStdString(table.Bytes());
+    return Bytes(table);
 }
 
 } // namespace files

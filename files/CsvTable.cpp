@@ -4,27 +4,33 @@
 
 namespace files {
 
-TCsvTable::TCsvTable(QChar separator, std::string_view lineEnd)
-    : SeparatorChar(separator), Separator(QString(separator).toStdString()), LineEnd(lineEnd) {}
+TCsvTable::TCsvTable(QChar separator, std::string_view lineEnd) : SeparatorChar(separator), LineEnd(lineEnd) {
+    const QByteArray utf8 = QString(separator).toUtf8();
+    const size_t size = std::min(size_t(utf8.size()), SeparatorBytes.size());
+    std::memcpy(SeparatorBytes.data(), utf8.constData(), size);
+    Separator = std::string_view(SeparatorBytes.data(), size);
+    for (const char c : {'"', '\r', '\n', Separator.empty() ? '"' : Separator.front()})
+        Special[static_cast<unsigned char>(c)] = true;
+}
 
 void TCsvTable::Header(const QStringList& names) {
-    Text.append(toolkit::CsvLine(names, SeparatorChar).toStdString());
-    Text.append(LineEnd);
+    Append(toolkit::CsvLine(names, SeparatorChar).toStdString());
+    Append(LineEnd);
 }
 
 void TCsvTable::Row(const QStringList& cells) {
     for (qsizetype i = 0; i < cells.size(); ++i) {
         if (i > 0)
-            Text.append(Separator);
-        Text.append(toolkit::CsvField(cells[i], SeparatorChar, QuotedColumns.contains(int(i))).toStdString());
+            Append(Separator);
+        Append(toolkit::CsvField(cells[i], SeparatorChar, QuotedColumns.contains(int(i))).toStdString());
     }
-    Text.append(LineEnd);
+    Append(LineEnd);
 }
 
-void TCsvTable::QuotedField(std::string_view field) {
-    // A first byte of a longer separator alone is no separator: the rule decides on the whole text.
-    Text.append(toolkit::CsvField(QString::fromUtf8(field.data(), qsizetype(field.size())), SeparatorChar)
-                    .toStdString());
+void TCsvTable::QuotedRow(std::string_view first, std::string_view second) {
+    // The first byte of a longer separator alone is no separator: the rule decides on the text.
+    Row(QStringList{QString::fromUtf8(first.data(), qsizetype(first.size())),
+                    QString::fromUtf8(second.data(), qsizetype(second.size()))});
 }
 
 } // namespace files

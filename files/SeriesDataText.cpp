@@ -132,19 +132,31 @@ bool TSeriesDataText::WriteTo(std::FILE* stream, QString& error) const {
 
     // Rows gather in the table's text, written in one piece once it holds a chunk.
     constexpr size_t chunk = size_t(1) << 20;
-    char time[MaxNumberText];
-    char force[MaxNumberText];
-    const auto number = [this](char* text, double value) {
-        char* end = FormatNumber(text, value);
+    // A number's text written at out; returns its end.
+    const auto number = [this](char* out, double value) {
+        char* end = FormatNumber(out, value);
         if (DecimalComma)
-            std::replace(text, end, '.', ',');
-        return std::string_view(text, size_t(end - text));
+            std::replace(out, end, '.', ',');
+        return end;
     };
+    // Number texts hold digits, "-+.eE", "inf" and "nan" (a comma for a point): only a separator
+    // among those can make one need quoting.
+    const QByteArray separator = QString(QChar(FieldSeparator)).toUtf8();
+    const bool plain = !(separator.size() == 1 && std::strchr("0123456789.-+eEnaifNAIF", separator[0])) &&
+                       !(DecimalComma && separator == ",");
     const std::vector<double>& xs = Series.Time;
     const std::vector<double>& ys = Series.Force;
     const size_t count = std::min(xs.size(), ys.size());
     for (size_t i = 0; i < count; ++i) {
-        table.Row(number(time, xs[i]), number(force, ys[i]));
+        const auto time = [&](char* out) { return number(out, xs[i]); };
+        const auto force = [&](char* out) { return number(out, ys[i]); };
+        if (plain) {
+            table.PlainRow(MaxNumberText, time, force);
+        } else {
+            char first[MaxNumberText], second[MaxNumberText];
+            table.Row(std::string_view(first, size_t(time(first) - first)),
+                      std::string_view(second, size_t(force(second) - second)));
+        }
         if (table.Bytes().size() >= chunk) {
             if (!WriteAll(stream, table.Bytes().data(), table.Bytes().size(), error) || !GoOn(i + 1))
                 return false;
