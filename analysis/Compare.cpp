@@ -11,7 +11,6 @@
 
 namespace analysis {
 
-
 QString VehicleText(const TCompareTest& test) {
     if (!test.Details)
         return {};
@@ -390,13 +389,9 @@ QString CompareTableText(const std::vector<TCompareTest>& tests, const TCompareV
     return text;
 }
 
-QByteArray CompareCsv(const std::vector<TCompareTest>& tests, const TCompareView& view,
-                      const TProfile* profile) {
-    const TTextTable table = Format(Sheet(tests, view, profile), view.Unit, profile, TCells::Csv);
-    QString text = toolkit::CsvLine(table.Heading) + QStringLiteral("\r\n");
-    for (const QStringList& row : table.Rows)
-        text += toolkit::CsvLine(row) + QStringLiteral("\r\n");
-    return text.toUtf8();
+TTextTable CompareFileTable(const std::vector<TCompareTest>& tests, const TCompareView& view,
+                            const TProfile* profile) {
+    return Format(Sheet(tests, view, profile), view.Unit, profile, TCells::Csv);
 }
 
 } // namespace analysis

@@ -122,9 +122,9 @@ TTextTable CompareTable(const std::vector<TCompareTest>& tests, const TCompareVi
 // numbers (units are in the heading).
 QString CompareTableText(const std::vector<TCompareTest>& tests, const TCompareView& view,
                          const TProfile* profile);
-// The same table as CSV: RFC 4180 fields, CRLF line ends, UTF-8, numbers with a decimal point
-// and no grouping whatever the locale, absent figures empty.
-QByteArray CompareCsv(const std::vector<TCompareTest>& tests, const TCompareView& view,
-                      const TProfile* profile);
+// The same table for a file (files/AnalysisFiles.h writes it as CSV): numbers with a decimal
+// point and no grouping whatever the locale, absent figures empty.
+TTextTable CompareFileTable(const std::vector<TCompareTest>& tests, const TCompareView& view,
+                            const TProfile* profile);
 
 } // namespace analysis

@@ -1,25 +1,14 @@
 #include "analysis/Criteria.h"
 
 #include "data/ForceUnit.h"
-#include "toolkit/RegularFile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QStandardPaths>
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <vector>
-
-// The examples are resources of a static library: they must be registered by name.
-static void InitProfileResources() {
-    Q_INIT_RESOURCE(analysis_profiles);
-}
 
 namespace analysis {
 
@@ -77,7 +66,6 @@ const TUnit* FindUnit(const QString& name) {
 // No force, time or count the sensor gives comes near this; beyond it a limit is no limit (and
 // 1e308 lbf is not even a finite number of newtons).
 constexpr double LargestLimit = 1e9;
-constexpr qint64 MaxProfileBytes = 1 << 20;
 
 QString OutOfRange(const char* key, double given, const QString& unit, double inBase) {
     if (std::isfinite(inBase) && std::fabs(inBase) <= LargestLimit)
@@ -522,64 +510,8 @@ TProfileResult ParseProfile(const QByteArray& json, const QString& path, TProfil
     return TProfileResult::Success();
 }
 
-TProfileResult LoadProfile(const QString& path, TProfile& profile) {
-    InitProfileResources();
-    QByteArray bytes;
-    if (path.startsWith(QLatin1Char(':'))) { // a shipped example, compiled in
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return TProfileResult::Failure(TProfileCode::ReadFailed, 0, file.errorString());
-        bytes = file.readAll();
-    } else if (const toolkit::TOpenResult read = toolkit::ReadRegularFile(path, MaxProfileBytes, bytes);
-               !read) {
-        // Profiles are small: a huge file is no profile; a FIFO or device is refused, not waited on.
-        return TProfileResult::Failure(
-            TProfileCode::ReadFailed, read.Error,
-            read.Code == toolkit::TOpenCode::TooLarge
-                ? QStringLiteral("the file is too large for a profile (over %1 bytes)").arg(MaxProfileBytes)
-                : read.Detail);
-    }
-    return ParseProfile(bytes, path, profile);
-}
-
 QString ProfileMessage(const QString& path, const TProfileResult& result) {
     return QStringLiteral("The criteria profile \"%1\" cannot be used: %2.").arg(path, result.Reason());
-}
-
-QString ProfilesFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/tarvix/profiles");
-}
-
-std::vector<TProfileEntry> AvailableProfiles() {
-    InitProfileResources();
-    std::vector<TProfileEntry> entries;
-    const auto add = [&entries](const QString& folder, bool example) {
-        const QDir dir(folder);
-        for (const QString& name : dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name)) {
-            TProfile profile;
-            if (LoadProfile(dir.filePath(name), profile))
-                entries.push_back({profile.Name, profile.Path, example});
-        }
-    };
-    add(QStringLiteral(":/profiles"), true);
-    add(ProfilesFolder(), false);
-    return entries;
-}
-
-TProfileResult FindProfile(const QString& nameOrPath, TProfile& profile) {
-    // Anything there by that name is read as the profile (or refused with what it is: a folder,
-    // a FIFO), never taken for a missing file.
-    if (QFileInfo(nameOrPath).exists() || QFileInfo(nameOrPath).isSymLink())
-        return LoadProfile(nameOrPath, profile);
-    for (const TProfileEntry& entry : AvailableProfiles()) {
-        if (entry.Name.compare(nameOrPath, Qt::CaseInsensitive) == 0 ||
-            QFileInfo(entry.Path).completeBaseName().compare(nameOrPath, Qt::CaseInsensitive) == 0)
-            return LoadProfile(entry.Path, profile);
-    }
-    return TProfileResult::Failure(
-        TProfileCode::NotFound, 0,
-        QStringLiteral("no such file, nor a profile of that name in \"%1\"").arg(ProfilesFolder()));
 }
 
 QString VerdictText(TVerdict verdict) {

@@ -1,5 +1,5 @@
 #pragma once
-// Criteria profiles: a procedure's limits as a small JSON file, and the verdict of a test
+// Criteria profiles: a procedure's limits as a small JSON text, and the verdict of a test
 // against them. Limits are kept in newtons, seconds and N/s whatever unit the file gives.
 
 #include "analysis/Applications.h"
@@ -54,26 +54,11 @@ struct TProfile {
 enum class TProfileCode { Ok, ReadFailed, BadJson, BadRule, NotFound };
 using TProfileResult = toolkit::TResult<TProfileCode>;
 
-// Reads and checks a profile; on failure the profile is unchanged and Detail says the problem.
+// Checks a profile's JSON (read from `path`, which it keeps); on failure the profile is unchanged
+// and Detail says the problem. Reading the file is files/ProfileFiles.h's.
 TProfileResult ParseProfile(const QByteArray& json, const QString& path, TProfile& profile);
-TProfileResult LoadProfile(const QString& path, TProfile& profile);
 // "The criteria profile "…" cannot be used: <problem>."
 QString ProfileMessage(const QString& path, const TProfileResult& result);
-
-// The user's profiles folder: <data home>/tarvix/profiles, shared by the window and the CLI.
-QString ProfilesFolder();
-
-struct TProfileEntry {
-    QString Name;
-    QString Path;
-    bool Example = false;
-};
-// The shipped examples, then every readable *.json of the user's folder (name order);
-// files that are refused are left out.
-std::vector<TProfileEntry> AvailableProfiles();
-// A path to an existing file is read as such; otherwise the name of an available profile
-// (case-insensitive), or its file's base name.
-TProfileResult FindProfile(const QString& nameOrPath, TProfile& profile);
 
 // The decision rule for one measured value (base units). Equality is within 1e-9 relative.
 TVerdict Decide(const TRule& rule, double value);

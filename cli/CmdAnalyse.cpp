@@ -10,10 +10,12 @@
 #include "analysis/Texts.h"
 #include "data/Messages.h"
 #include "data/Tarvixdata.h"
+#include "files/AnalysisFiles.h"
+#include "files/PedFile.h"
+#include "files/ProfileFiles.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <algorithm>
@@ -46,91 +48,13 @@ struct TFileReport {
     std::optional<analysis::TVerdict> Verdict;
 };
 
-QJsonValue Number(const std::optional<double>& value) {
-    return value && std::isfinite(*value) ? QJsonValue(*value) : QJsonValue(QJsonValue::Null);
-}
-QJsonValue Number(const std::optional<analysis::TTimed>& value) {
-    return value ? QJsonValue(value->Value) : QJsonValue(QJsonValue::Null);
-}
-
-// Locale-free figures for CSV; empty when absent.
-QString Plain(const std::optional<double>& value) {
-    return value && std::isfinite(*value) ? QString::number(*value, 'g', 12) : QString();
-}
-QString Plain(const std::optional<analysis::TTimed>& value) {
-    return value ? QString::number(value->Value, 'g', 12) : QString();
-}
-
-QJsonObject ApplicationJson(const analysis::TApplication& a, int index,
-                            const analysis::TApplicationSettings& s) {
-    QJsonArray fractions;
-    for (size_t i = 0; i < s.TimeToPeakFractions.size(); ++i)
-        fractions.append(QJsonObject{{QStringLiteral("fraction"), s.TimeToPeakFractions[i]},
-                                     {QStringLiteral("time_s"), i < a.TimeToPeakFractionS.size()
-                                                                    ? Number(a.TimeToPeakFractionS[i])
-                                                                    : QJsonValue(QJsonValue::Null)}});
-    return QJsonObject{
-        {QStringLiteral("index"), index + 1},
-        {QStringLiteral("first_sample"), a.FirstSample},
-        {QStringLiteral("last_sample"), a.LastSample},
-        {QStringLiteral("open_ended"), a.OpenEnded},
-        {QStringLiteral("start_s"), Number(a.StartS)},
-        {QStringLiteral("end_s"), Number(a.EndS)},
-        {QStringLiteral("duration_s"), Number(a.DurationS)},
-        {QStringLiteral("peak_n"), a.PeakN},
-        {QStringLiteral("peak_time_s"), Number(a.PeakTimeS)},
-        {QStringLiteral("application_mean_n"), a.MeanN},
-        {QStringLiteral("plateau_mean_n"), a.PlateauSamples > 0 ? QJsonValue(a.PlateauMeanN) : QJsonValue()},
-        {QStringLiteral("plateau_samples"), a.PlateauSamples},
-        {QStringLiteral("plateau_length_s"), Number(a.PlateauLengthS)},
-        {QStringLiteral("time_to_peak_fraction_s"), fractions},
-        {QStringLiteral("force_at_time_n"), Number(a.ForceAtTimeN)},
-        {QStringLiteral("rise_rate_n_per_s"), Number(a.RiseRateNPerS)},
-        {QStringLiteral("rise_slope_n_per_s"), Number(a.RiseSlopeNPerS)},
-        {QStringLiteral("rise_slope_r2"), Number(a.RiseSlopeR2)},
-        {QStringLiteral("impulse_n_s"), Number(a.ImpulseNS)},
-    };
-}
-
-QJsonObject RuleJson(const analysis::TRule& rule, const analysis::TRuleOutcome& outcome) {
-    QJsonArray measures;
-    for (const analysis::TRuleMeasure& m : outcome.Measures)
-        measures.append(QJsonObject{
-            {QStringLiteral("application"),
-             m.Application >= 0 ? QJsonValue(m.Application + 1) : QJsonValue()},
-            {QStringLiteral("value"), Number(m.Value)},
-            {QStringLiteral("verdict"), analysis::VerdictKey(m.Verdict)},
-            {QStringLiteral("note"), m.Note.isEmpty() ? QJsonValue() : QJsonValue(m.Note)},
-        });
-    // A rule relative to a baseline has no limits of its own here: analyse compares no tests.
-    const bool low = rule.Comparison != analysis::TComparison::AtMost && !rule.RelativeToBaseline;
-    const bool high = rule.Comparison != analysis::TComparison::AtLeast && !rule.RelativeToBaseline;
-    const bool at =
-        rule.Metric == analysis::TMetric::TimeToForce || rule.Metric == analysis::TMetric::ForceAtTime;
-    return QJsonObject{
-        {QStringLiteral("metric"), analysis::MetricKey(rule.Metric)},
-        {QStringLiteral("application"), analysis::PickKey(rule.Pick)},
-        {QStringLiteral("comparison"), analysis::ComparisonKey(rule.Comparison)},
-        {QStringLiteral("unit"), analysis::MetricUnit(rule.Metric)},
-        {QStringLiteral("low_limit"), low ? QJsonValue(rule.Low) : QJsonValue()},
-        {QStringLiteral("high_limit"), high ? QJsonValue(rule.High) : QJsonValue()},
-        {QStringLiteral("at"), at ? QJsonValue(rule.At) : QJsonValue()},
-        {QStringLiteral("guard_band"), Number(rule.GuardBand)},
-        {QStringLiteral("limit_text"), rule.LimitText},
-        {QStringLiteral("relative_to"),
-         rule.RelativeToBaseline ? QJsonValue(QStringLiteral("baseline")) : QJsonValue()},
-        {QStringLiteral("verdict"), analysis::VerdictKey(outcome.Verdict)},
-        {QStringLiteral("measures"), measures},
-    };
-}
-
 TFileReport AnalyseFile(const QString& path, const TOptions& options) {
     TFileReport report;
     TTarvixData record;
-    if (const TPedResult loaded = record.LoadFromFile(path); !loaded) {
+    if (const TPedResult loaded = ReadPedFile(path, record); !loaded) {
         report.Exit = ExitCodeOf(loaded.Code);
         report.Error = FailureText(path, PedResultMessage(loaded.Code, path), loaded.Reason());
-        report.Json = QJsonObject{{QStringLiteral("file"), path}, {QStringLiteral("error"), report.Error}};
+        report.Json = files::AnalysisFailedJson(path, report.Error);
         return report;
     }
     const std::vector<analysis::TApplication> applications =
@@ -142,56 +66,15 @@ TFileReport AnalyseFile(const QString& path, const TOptions& options) {
     }
     const double resolution = record.SampleRate > 0 ? 1.0 / record.SampleRate : 0.0; // 0: no time axis
 
+    const files::TAnalysedTest test{path, record, applications, options.Profile ? &*options.Profile : nullptr,
+                                    evaluation ? &*evaluation : nullptr};
     switch (options.Format) {
-    case TFormat::Json: {
-        QJsonArray list;
-        for (size_t i = 0; i < applications.size(); ++i)
-            list.append(ApplicationJson(applications[i], static_cast<int>(i), options.Settings));
-        QJsonArray rules;
-        for (size_t i = 0; evaluation && i < evaluation->Rules.size(); ++i)
-            rules.append(RuleJson(options.Profile->Rules[i], evaluation->Rules[i]));
-        report.Json = QJsonObject{
-            {QStringLiteral("file"), path},
-            {QStringLiteral("error"), QJsonValue()},
-            {QStringLiteral("sample_rate_hz"), record.SampleRate},
-            {QStringLiteral("samples"), static_cast<qint64>(record.SampleCount())},
-            {QStringLiteral("time_resolution_s"), resolution > 0 ? QJsonValue(resolution) : QJsonValue()},
-            {QStringLiteral("average_n"), record.Average()},
-            {QStringLiteral("peak_n"), record.Peak()},
-            {QStringLiteral("applications"), list},
-            {QStringLiteral("rules"), rules},
-            {QStringLiteral("verdict"),
-             evaluation ? QJsonValue(analysis::VerdictKey(evaluation->Overall)) : QJsonValue()},
-        };
+    case TFormat::Json:
+        report.Json = files::AnalysisTestJson(test, options.Settings);
         break;
-    }
-    case TFormat::Csv: {
-        const QString verdict = evaluation ? analysis::VerdictKey(evaluation->Overall) : QString();
-        const QString quoted = toolkit::CsvField(path, QLatin1Char(','), true);
-        if (applications.empty())
-            report.Text = quoted + QStringLiteral(",,,,,,,,,,,,,,,%1\n").arg(verdict);
-        for (size_t i = 0; i < applications.size(); ++i) {
-            const analysis::TApplication& a = applications[i];
-            const QStringList cells{quoted,
-                                    QString::number(i + 1),
-                                    a.OpenEnded ? QStringLiteral("1") : QStringLiteral("0"),
-                                    Plain(a.StartS),
-                                    Plain(a.EndS),
-                                    Plain(a.DurationS),
-                                    Plain(a.PeakN),
-                                    Plain(a.PeakTimeS),
-                                    Plain(a.MeanN),
-                                    a.PlateauSamples > 0 ? Plain(a.PlateauMeanN) : QString(),
-                                    Plain(a.PlateauLengthS),
-                                    Plain(a.RiseRateNPerS),
-                                    Plain(a.RiseSlopeNPerS),
-                                    Plain(a.RiseSlopeR2),
-                                    Plain(a.ImpulseNS),
-                                    verdict};
-            report.Text += cells.join(QLatin1Char(',')) + QLatin1Char('\n');
-        }
+    case TFormat::Csv:
+        report.Text = QString::fromUtf8(files::AnalysisCsvRows(test));
         break;
-    }
     case TFormat::Text: {
         QString& t = report.Text;
         t += QStringLiteral("File: %1\n").arg(path);
@@ -277,7 +160,7 @@ int RunAnalyse(const QStringList& arguments) {
     options.Settings.ReleaseN = std::min(options.Settings.ReleaseN, options.Settings.OnsetN);
     if (!profileName.isEmpty()) {
         analysis::TProfile profile;
-        const analysis::TProfileResult found = analysis::FindProfile(profileName, profile);
+        const analysis::TProfileResult found = files::FindProfile(profileName, profile);
         if (!found) {
             PrintError(analysis::ProfileMessage(
                 QFileInfo(profileName).isFile() ? FullPath(profileName) : profileName, found));
@@ -301,8 +184,7 @@ int RunAnalyse(const QStringList& arguments) {
                 report.Exit = ExitCodeOf(TPedCode::PedNoMemory);
                 report.Error = WithReason(PedResultMessage(TPedCode::PedNoMemory, path),
                                           QString::fromLocal8Bit(std::strerror(ENOMEM)));
-                report.Json =
-                    QJsonObject{{QStringLiteral("file"), path}, {QStringLiteral("error"), report.Error}};
+                report.Json = files::AnalysisFailedJson(path, report.Error);
             }
         }
     };
@@ -324,9 +206,7 @@ int RunAnalyse(const QStringList& arguments) {
     bool failed = false, unverifiable = false;
     QJsonArray tests;
     if (options.Format == TFormat::Csv)
-        PrintOut(QStringLiteral("file,application,open_ended,start_s,end_s,duration_s,peak_n,peak_time_s,"
-                                "application_mean_n,plateau_mean_n,plateau_length_s,rise_rate_n_per_s,"
-                                "rise_slope_n_per_s,rise_slope_r2,impulse_n_s,verdict"));
+        PrintOut(QString::fromUtf8(files::AnalysisCsvHeader()).chopped(1));
     for (TFileReport& report : reports) {
         if (!report.Error.isEmpty())
             PrintError(report.Error);
@@ -341,24 +221,10 @@ int RunAnalyse(const QStringList& arguments) {
         else if (!report.Text.isEmpty())
             PrintOut(report.Text.chopped(1));
     }
-    if (options.Format == TFormat::Json) {
-        const analysis::TApplicationSettings& s = options.Settings;
-        QJsonObject profile;
-        if (options.Profile)
-            profile = QJsonObject{{QStringLiteral("name"), options.Profile->Name},
-                                  {QStringLiteral("citation"), options.Profile->Citation},
-                                  {QStringLiteral("path"), options.Profile->Path}};
-        const QJsonObject root{
-            {QStringLiteral("format"), QStringLiteral("tarvix-analyse/1")},
-            {QStringLiteral("settings"), QJsonObject{{QStringLiteral("onset_n"), s.OnsetN},
-                                                     {QStringLiteral("release_n"), s.ReleaseN},
-                                                     {QStringLiteral("min_duration_s"), s.MinDurationS},
-                                                     {QStringLiteral("plateau_band"), s.PlateauBand}}},
-            {QStringLiteral("profile"), options.Profile ? QJsonValue(profile) : QJsonValue()},
-            {QStringLiteral("tests"), tests},
-        };
-        PrintOut(QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented)).trimmed());
-    }
+    if (options.Format == TFormat::Json)
+        PrintOut(QString::fromUtf8(files::AnalysisJson(options.Settings,
+                                                       options.Profile ? &*options.Profile : nullptr, tests))
+                     .trimmed());
     if (readFailure != ExitOk)
         return readFailure;
     if (StandardOutputFailed()) // a verdict nobody received is no verdict; main says why

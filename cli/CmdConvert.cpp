@@ -1,6 +1,6 @@
-// tarvix-cli convert IN.PED OUT: reads a PED file and writes its test to OUT, in the format that
-// OUT's extension names (compared without regard to case). --semicolon makes a CSV output the
-// export's "CSV, semicolon separated" type.
+// tarvix-cli convert IN.PED OUT: reads a PED file and writes its test to OUT, as a PED file or in
+// the export type (files/Formats.h) that OUT's extension names (compared without regard to case)
+// with the options given: --semicolon makes a CSV output the "CSV, semicolon separated" type.
 
 #include "cli/Cli.h"
 #include "cli/Progress.h"
@@ -8,8 +8,9 @@
 #include "data/ForceSeries.h"
 #include "data/Messages.h"
 #include "data/Tarvixdata.h"
-#include "files/Export.h"
+#include "files/Formats.h"
 #include "files/PedFile.h"
+#include "toolkit/Toolkit.h"
 
 #include <QFile>
 #include <sys/stat.h>
@@ -26,93 +27,64 @@ int writePed(const TTarvixData& record, const QString& path) {
     return ExitCodeOf(result.Code);
 }
 
-// CSV and XLS go through the program's own exporters, header first.
-// The unit of the exports' forces (--unit); a PED file keeps newtons whatever it is.
-TForceUnit ExportUnit = TForceUnit::Newton;
-
-int writeExport(const TTarvixData& record, const QString& path, TExportFormat format) {
+// The exports go through the program's own exporters (files/Formats.h), header first.
+int writeExport(const TTarvixData& record, const QString& path, const files::TExportType& type,
+                TForceUnit unit) {
     TWriteResult result;
     {
         TTerminalProgress progress(QStringLiteral("Writing \"%1\"").arg(path)); // cleared before any message
-        result = ExportForceSeries(ForceSeriesOf(record, ExportUnit), path, format,
-                                   [&progress](size_t done, size_t total) {
-                                       return progress(total ? double(done) / double(total) : 1.0);
-                                   });
+        result = type.Write(ForceSeriesOf(record, unit), path, [&progress](size_t done, size_t total) {
+            return progress(total ? double(done) / double(total) : 1.0);
+        });
     }
     if (!result)
         PrintError(FailureText(path, ExportFailureMessage(path), result.Reason()));
     return ExitCodeOf(result.Code);
 }
-int writeCsv(const TTarvixData& record, const QString& path) {
-    return writeExport(record, path, TExportFormat::Csv);
-}
-int writeXls(const TTarvixData& record, const QString& path) {
-    return writeExport(record, path, TExportFormat::Xls);
-}
-int writeCsvSemicolon(const TTarvixData& record, const QString& path) {
-    return writeExport(record, path, TExportFormat::CsvSemicolon);
-}
 
-struct Target {
-    const char* extension; // lower case, with the dot
-    int (*write)(const TTarvixData& record, const QString& path);
-};
-
-// Output formats: one row per extension.
 bool IsStream(const QString& path) {
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode) &&
            !S_ISDIR(info.st_mode);
 }
 
-const Target Targets[] = {
-    {".ped", writePed},
-    {".csv", writeCsv},
-    {".xls", writeXls},
-};
-
 } // namespace
 
 int RunConvert(const QStringList& arguments) {
     QStringList args = arguments;
-    const bool semicolon = args.removeAll(QStringLiteral("--semicolon")) > 0;
-    ExportUnit = TForceUnit::Newton;
-    if (const int refused = TakeForceUnitOption(QStringLiteral("convert"), args, ExportUnit);
-        refused != ExitOk)
+    // The export's "CSV, semicolon separated" type.
+    const QString semicolon = QStringLiteral("--semicolon");
+    const QString option = args.removeAll(semicolon) > 0 ? semicolon : QString();
+    // The unit of the exports' forces; a PED file keeps newtons whatever it is.
+    TForceUnit unit = TForceUnit::Newton;
+    if (const int refused = TakeForceUnitOption(QStringLiteral("convert"), args, unit); refused != ExitOk)
         return refused;
     if (args.size() != 2)
         return UsageError(QStringLiteral("convert"),
                           QStringLiteral("expects an input PED file and an output file"));
     const QString in = FullPath(args[0]);
     const QString out = FullPath(args[1]);
-    const QString extension = toolkit::ExtractFileExt(out).toLower();
-    const Target* target = nullptr;
-    for (const Target& t : Targets) {
-        if (extension == QLatin1String(t.extension))
-            target = &t;
-    }
+    const bool ped = toolkit::ExtractFileExt(out).compare(QLatin1String(".ped"), Qt::CaseInsensitive) == 0;
     // A device or a FIFO ("/dev/null", a pipe to another program) has no extension to go by:
     // it gets the text export, which streams.
-    if (!target && IsStream(out))
-        target = &Targets[1];
-    if (!target)
+    const bool named = ped || files::ExportTypeForPath(out, QString());
+    const bool stream = !named && IsStream(out);
+    if (!named && !stream)
         return UsageError(
             QStringLiteral("convert"),
             QStringLiteral("cannot write files of type \"%1\"").arg(toolkit::ExtractFileExt(out)));
-    if (semicolon) {
-        if (target != &Targets[1])
-            return UsageError(QStringLiteral("convert"),
-                              QStringLiteral("\"--semicolon\" is for CSV outputs"));
-        static const Target semicolonCsv{".csv", writeCsvSemicolon};
-        target = &semicolonCsv;
-    }
+    const files::TExportType* type = ped      ? nullptr
+                                     : stream ? files::StreamExportType(option)
+                                              : files::ExportTypeForPath(out, option);
+    if (!option.isEmpty() && !type)
+        return UsageError(QStringLiteral("convert"), QStringLiteral("\"%1\" is for CSV outputs").arg(option));
 
     if (const int refused = RefuseOutputOverInput(QStringLiteral("convert"), in, out); refused != ExitOk)
         return refused;
     TTarvixData record;
     if (const int result = LoadPed(in, record); result != ExitOk)
         return result;
-    return target->write(record, out);
+    return type ? writeExport(record, out, *type, unit) : writePed(record, out);
 }
 
 } // namespace cli

@@ -8,6 +8,8 @@
 #include "data/Tarvixdata.h"
 #include "data/TestRecord.h"
 #include "files/AtomicFile.h"
+#include "files/PedFile.h"
+#include "files/ProfileFiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -181,7 +183,7 @@ QString FailureText(const QString& path, const QString& message, const QString& 
 }
 
 int LoadPed(const QString& path, TTarvixData& record) {
-    const TPedResult result = record.LoadFromFile(path);
+    const TPedResult result = ReadPedFile(path, record);
     if (!result)
         PrintError(FailureText(path, PedResultMessage(result.Code, path), result.Reason()));
     return ExitCodeOf(result.Code);
@@ -207,7 +209,7 @@ int FindProfileOption(const QString& command, const QString& name,
     if (name.isEmpty())
         return ExitOk;
     analysis::TProfile found;
-    if (const analysis::TProfileResult read = analysis::FindProfile(name, found); !read)
+    if (const analysis::TProfileResult read = files::FindProfile(name, found); !read)
         return UsageError(command, analysis::ProfileMessage(name, read));
     profile = found;
     return ExitOk;

@@ -14,7 +14,7 @@ QString CaptionFor(const QString& path);
 
 // "Failed to write to file "<path>", check that ..."
 QString WriteFailureMessage(const QString& path);
-// The message for a LoadFromFile result 1..4 naming the path; empty for PedOk or unknown codes.
+// The message for a ReadPedFile result 1..4 naming the path; empty for PedOk or unknown codes.
 QString PedResultMessage(TPedCode code, const QString& path);
 // The message followed by the system's reason on a line of its own ("(No space left on
 // device)"), the same way for every reader and writer; the message alone without a reason.

@@ -1,36 +1,17 @@
 #include "data/Tarvixdata.h"
 
-#include <QFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
 #include <limits>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace toolkit;
 
 namespace {
 
 constexpr char PedSignature[4] = {'P', 'E', 'D', '\x1A'};
-constexpr qint64 PedHeaderSize = 25;
-// Samples are read in blocks of this many bytes, so memory follows the bytes really present
-// whatever count the header announces.
-constexpr qint64 SampleBlockBytes = 1 << 20;
-
-// Reads until `size` bytes arrived, the file ended or an error occurred; returns the bytes read.
-qint64 readFully(QFile& file, char* data, qint64 size) {
-    qint64 done = 0;
-    while (done < size) {
-        const qint64 n = file.read(data + done, size - done);
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    return done;
-}
+using ped::HeaderSize;
 
 // Takes little-endian fields one by one from the header bytes actually present.
 class FieldReader {
@@ -56,14 +37,6 @@ private:
     qint64 size_;
     qint64 pos_ = 0;
 };
-
-// A read that stopped short: the system's reason for a failed read, else how far the file goes.
-TPedResult EndsEarly(const QFile& file, qint64 have, qint64 need) {
-    if (file.error() != QFileDevice::NoError)
-        return TPedResult::Failure(TPedCode::PedReadFailed, 0, file.errorString());
-    return TPedResult::Failure(TPedCode::PedReadFailed, 0,
-                               QStringLiteral("the file ends after %1 of %2 bytes").arg(have).arg(need));
-}
 
 template <typename T> char* put(char* p, T value) {
     qToLittleEndian<T>(value, p);
@@ -146,7 +119,7 @@ std::optional<QByteArray> TTarvixData::PedBytes() const {
         return std::nullopt;
 
     // The whole file is assembled in memory and handed over in one write.
-    QByteArray bytes(PedHeaderSize + 2 * static_cast<qint64>(Samples.size()), Qt::Uninitialized);
+    QByteArray bytes(HeaderSize + 2 * static_cast<qint64>(Samples.size()), Qt::Uninitialized);
     char* p = bytes.data();
     p = std::copy_n(PedSignature, 4, p);
     p = put<quint8>(p, 1);
@@ -172,117 +145,99 @@ void TTarvixData::MarkSaved(const QString& path) {
     FileName = path;
 }
 
-TPedResult TTarvixData::LoadFromFile(const QString& path) {
-    try {
-        return ReadPedFile(path);
-    } catch (const std::bad_alloc&) {
-        // The record is untouched: the samples were read into a record of their own.
-        return TPedResult::Failure(TPedCode::PedNoMemory, ENOMEM);
-    }
+namespace ped {
+
+TPedResult EndsAfter(qint64 have, qint64 need) {
+    return TPedResult::Failure(TPedCode::PedReadFailed, 0,
+                               QStringLiteral("the file ends after %1 of %2 bytes").arg(have).arg(need));
 }
 
-TPedResult TTarvixData::ReadPedFile(const QString& path) {
-    if (path.isEmpty())
-        return TPedCode::PedReadFailed;
-    // Opened without waiting, so a FIFO or a device named by mistake cannot hang the program;
-    // only a regular file holds a test.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return TPedResult::Failure(TPedCode::PedReadFailed, errno);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return TPedResult::Failure(TPedCode::PedReadFailed, 0, QStringLiteral("not a regular file"));
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return TPedResult::Failure(TPedCode::PedReadFailed, 0, file.errorString());
-    }
-
-    char header[PedHeaderSize];
-    const qint64 headerSize = readFully(file, header, PedHeaderSize);
-    FieldReader in(header, headerSize);
-    // A field cut off by the end of the file: say how far the file goes.
-    const auto cutShort = [&file, headerSize] { return EndsEarly(file, headerSize, PedHeaderSize); };
-
+TPedCode DecodeHeader(const char* data, qint64 size, TTarvixData& record, quint32& count) {
+    FieldReader in(data, size);
     // Each field is checked as soon as it is taken: the first defect met decides the result.
     char signature[4];
     if (!in.takeBytes(signature, 4))
-        return cutShort();
+        return TPedCode::PedReadFailed;
     if (!std::equal(signature, signature + 4, PedSignature))
         return TPedCode::PedBadSignature;
     quint8 versionMajor, versionMinor;
     if (!in.take(versionMajor) || !in.take(versionMinor))
-        return cutShort();
+        return TPedCode::PedReadFailed;
     if (versionMajor != 1 || versionMinor != 0)
         return TPedCode::PedLaterVersion;
 
-    TTarvixData loaded;
-    if (!in.take(loaded.SerialNo))
-        return cutShort();
+    quint32 serialNo;
+    if (!in.take(serialNo))
+        return TPedCode::PedReadFailed;
     quint8 day, month, hour, minute, second;
     quint16 year, msec;
     if (!in.take(day))
-        return cutShort();
+        return TPedCode::PedReadFailed;
     if (day == 0 || day > 31)
         return TPedCode::PedInvalidData;
     if (!in.take(month))
-        return cutShort();
+        return TPedCode::PedReadFailed;
     if (month == 0 || month > 12)
         return TPedCode::PedInvalidData;
     if (!in.take(year))
-        return cutShort();
+        return TPedCode::PedReadFailed;
     TDateTime date = 0;
     if (!TryEncodeDate(year, month, day, date)) // 31 April, 29 February of a common year, year 0
         return TPedCode::PedInvalidData;
     if (!in.take(hour))
-        return cutShort();
+        return TPedCode::PedReadFailed;
     if (hour > 23)
         return TPedCode::PedInvalidData;
     if (!in.take(minute))
-        return cutShort();
+        return TPedCode::PedReadFailed;
     if (minute > 59)
         return TPedCode::PedInvalidData;
     if (!in.take(second))
-        return cutShort();
+        return TPedCode::PedReadFailed;
     if (second > 59)
         return TPedCode::PedInvalidData;
     if (!in.take(msec))
-        return cutShort();
+        return TPedCode::PedReadFailed;
     if (msec > 999)
         return TPedCode::PedInvalidData;
     TDateTime time = 0;
     TryEncodeTime(hour, minute, second, msec, time);
+    quint32 announced;
+    quint16 rate;
+    if (!in.take(announced) || !in.take(rate))
+        return TPedCode::PedReadFailed;
+
+    record.SerialNo = serialNo;
     // Before 30 December 1899 the day count is negative and the time its fraction's magnitude.
-    loaded.DownloadTime = date < 0 ? date - time : date + time;
-
-    quint32 count;
-    if (!in.take(count) || !in.take(loaded.SampleRate))
-        return cutShort();
-
-    // Never trust the announced count for allocation: reserve at most what the file can hold.
-    const qint64 wanted = 2 * static_cast<qint64>(count);
-    if (!file.isSequential())
-        loaded.Samples.reserve(
-            static_cast<size_t>(std::clamp<qint64>(file.size() - PedHeaderSize, 0, wanted) / 2));
-    qint64 remaining = wanted;
-    while (remaining > 0) {
-        const qint64 block = std::min(remaining, SampleBlockBytes);
-        const size_t old = loaded.Samples.size();
-        loaded.Samples.resize(old + static_cast<size_t>(block / 2));
-        char* dest = reinterpret_cast<char*>(loaded.Samples.data() + old);
-        if (const qint64 got = readFully(file, dest, block); got != block) // ended inside the sample list
-            return EndsEarly(file, PedHeaderSize + wanted - remaining + std::max<qint64>(got, 0),
-                             PedHeaderSize + wanted);
-        qFromLittleEndian<qint16>(dest, block / 2, dest);
-        remaining -= block;
-    }
-
-    loaded.DataReceived = true;
-    loaded.HasTest = true;
-    loaded.Saved = true;
-    loaded.FileName = path;
-    *this = std::move(loaded);
+    record.DownloadTime = date < 0 ? date - time : date + time;
+    record.SampleRate = rate;
+    count = announced;
     return TPedCode::PedOk;
 }
+
+void DecodeSamples(const char* data, qint64 count, int16_t* samples) {
+    qFromLittleEndian<qint16>(data, count, samples);
+}
+
+TPedResult Decode(const QByteArray& bytes, TTarvixData& record) {
+    try {
+        TTarvixData decoded;
+        quint32 count = 0;
+        if (const TPedCode code = DecodeHeader(bytes.constData(), bytes.size(), decoded, count);
+            code != TPedCode::PedOk)
+            return code == TPedCode::PedReadFailed ? EndsAfter(bytes.size(), HeaderSize) : TPedResult(code);
+        const qint64 need = HeaderSize + 2 * static_cast<qint64>(count);
+        if (bytes.size() < need)
+            return EndsAfter(bytes.size(), need);
+        decoded.Samples.resize(count);
+        DecodeSamples(bytes.constData() + HeaderSize, count, decoded.Samples.data());
+        decoded.DataReceived = true;
+        decoded.HasTest = true;
+        record = std::move(decoded);
+        return TPedCode::PedOk;
+    } catch (const std::bad_alloc&) {
+        return TPedResult::Failure(TPedCode::PedNoMemory, ENOMEM);
+    }
+}
+
+} // namespace ped

@@ -1,7 +1,7 @@
 #pragma once
 // One brake pedal effort test: the sensor's serial number, the sample rate, the download
 // time and the force samples (tenths of a newton), with the decoders for the sensor's text,
-// the figures shown to the user and the PED file reader and writer.
+// the figures shown to the user and the PED codec (files/PedFile.h reads and saves the files).
 
 #include "toolkit/Result.h"
 #include "toolkit/Toolkit.h"
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-// How TTarvixData::LoadFromFile went.
+// How reading a PED file went.
 enum class TPedCode {
     PedOk,           // the file was read; the record now holds its test
     PedReadFailed,   // could not open, or the file ended before a field or sample was complete
@@ -63,11 +63,28 @@ public:
 
     // PED file. PedBytes is the whole file as written (files/PedFile.h saves it); nothing for
     // a record no file can hold (a date outside the years 1..9999, more than 2^32-1 samples).
-    // MarkSaved notes a successful save. LoadFromFile changes the record only on PedOk.
+    // MarkSaved notes a successful save or read.
     std::optional<QByteArray> PedBytes() const;
     void MarkSaved(const QString& path);
-    TPedResult LoadFromFile(const QString& path);
-
-private:
-    TPedResult ReadPedFile(const QString& path);
 };
+
+// Reading the PED layout: a header of HeaderSize bytes (signature "PED" 0x1A, version 1.0, serial
+// number, date, time, sample count, sample rate), then the samples, all little-endian.
+namespace ped {
+
+constexpr qint64 HeaderSize = 25;
+
+// Decodes a header from the bytes present (fewer than HeaderSize when the file is shorter),
+// checking each field as it is taken: the first defect decides. PedReadFailed, without a reason,
+// when the bytes end inside a field. On PedOk the record's serial number, download time and
+// sample rate are set (nothing else) and count is the number of samples announced.
+TPedCode DecodeHeader(const char* data, qint64 size, TTarvixData& record, quint32& count);
+// count samples from 2 x count bytes.
+void DecodeSamples(const char* data, qint64 count, int16_t* samples);
+// PedReadFailed: "the file ends after <have> of <need> bytes".
+TPedResult EndsAfter(qint64 have, qint64 need);
+// A whole file's bytes (any bytes after the samples are ignored). The record changes only on
+// PedOk; then it holds the test (its FileName and Saved are the reader's to set).
+TPedResult Decode(const QByteArray& bytes, TTarvixData& record);
+
+} // namespace ped

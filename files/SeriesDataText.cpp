@@ -1,5 +1,5 @@
 #include "files/SeriesDataText.h"
-#include "toolkit/Toolkit.h"
+#include "files/CsvTable.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,15 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::string Utf8(char16_t c) {
-    return QString(QChar(c)).toStdString();
-}
-
-// Characters the number texts can hold: a separator among them forces quoting.
-bool CanAppearInNumber(const std::string& separator) {
-    return separator.size() == 1 && std::strchr("0123456789.-+eEnaifNAIF", separator[0]) != nullptr;
-}
 
 bool WriteAll(std::FILE* stream, const char* data, size_t size, QString& error) {
     if (size == 0)
@@ -33,10 +24,6 @@ bool WriteAll(std::FILE* stream, const char* data, size_t size, QString& error) 
 }
 
 } // namespace
-
-std::string TSeriesDataText::Field(const QString& text, char16_t separator) {
-    return toolkit::CsvField(text, QChar(separator)).toStdString();
-}
 
 namespace {
 
@@ -139,57 +126,42 @@ void TSeriesDataText::AppendNumber(std::string& out, double value) {
 }
 
 bool TSeriesDataText::WriteTo(std::FILE* stream, QString& error) const {
-    const std::string separator = Utf8(FieldSeparator);
-    const bool checkNumbers = CanAppearInNumber(separator) || (DecimalComma && separator == ",");
+    files::TCsvTable table{QChar(FieldSeparator)};
+    if (IncludeHeader)
+        table.Header({Series.TimeName, Series.ForceName});
 
-    std::string header;
-    if (IncludeHeader) {
-        header += Field(Series.TimeName, FieldSeparator);
-        header += separator;
-        header += Field(Series.ForceName, FieldSeparator);
-        header += "\r\n";
-    }
-    if (!WriteAll(stream, header.data(), header.size(), error))
-        return false;
-
-    // Rows go into a large buffer written in one piece when full; a row needs at most two
-    // quoted numbers, the separator and the line end.
+    // Rows gather in the table's text, written in one piece once it holds a chunk.
     constexpr size_t chunk = size_t(1) << 20;
-    const size_t rowRoom = 2 * (MaxNumberText + 2) + separator.size() + 2;
-    std::vector<char> buffer(chunk + rowRoom);
-    char* const begin = buffer.data();
-    char* out = begin;
-    const auto appendValue = [&](double value) {
-        if (!checkNumbers && !DecimalComma) {
-            out = FormatNumber(out, value);
-            return;
-        }
-        char text[MaxNumberText];
-        char* end = FormatNumber(text, value);
+    // A number's text written at out; returns its end.
+    const auto number = [this](char* out, double value) {
+        char* end = FormatNumber(out, value);
         if (DecimalComma)
-            std::replace(text, end, '.', ',');
-        const bool quote =
-            std::string_view(text, size_t(end - text)).find(separator) != std::string_view::npos;
-        if (quote)
-            *out++ = '"';
-        out = std::copy(text, end, out);
-        if (quote)
-            *out++ = '"';
+            std::replace(out, end, '.', ',');
+        return end;
     };
+    // Number texts hold digits, "-+.eE", "inf" and "nan" (a comma for a point): only a separator
+    // among those can make one need quoting.
+    const QByteArray separator = QString(QChar(FieldSeparator)).toUtf8();
+    const bool plain = !(separator.size() == 1 && std::strchr("0123456789.-+eEnaifNAIF", separator[0])) &&
+                       !(DecimalComma && separator == ",");
     const std::vector<double>& xs = Series.Time;
     const std::vector<double>& ys = Series.Force;
     const size_t count = std::min(xs.size(), ys.size());
     for (size_t i = 0; i < count; ++i) {
-        appendValue(xs[i]);
-        out = std::copy(separator.begin(), separator.end(), out);
-        appendValue(ys[i]);
-        *out++ = '\r';
-        *out++ = '\n';
-        if (size_t(out - begin) >= chunk) {
-            if (!WriteAll(stream, begin, size_t(out - begin), error) || !GoOn(i + 1))
+        const auto time = [&](char* out) { return number(out, xs[i]); };
+        const auto force = [&](char* out) { return number(out, ys[i]); };
+        if (plain) {
+            table.PlainRow(MaxNumberText, time, force);
+        } else {
+            char first[MaxNumberText], second[MaxNumberText];
+            table.Row(std::string_view(first, size_t(time(first) - first)),
+                      std::string_view(second, size_t(force(second) - second)));
+        }
+        if (table.Bytes().size() >= chunk) {
+            if (!WriteAll(stream, table.Bytes().data(), table.Bytes().size(), error) || !GoOn(i + 1))
                 return false;
-            out = begin;
+            table.Clear();
         }
     }
-    return WriteAll(stream, begin, size_t(out - begin), error);
+    return WriteAll(stream, table.Bytes().data(), table.Bytes().size(), error);
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Text export (CSV with a comma separator): RFC 4180 fields, CRLF line ends, the header
-// quoted only when a name needs it, and every number as the shortest text that reads back
-// to the same double, independent of the locale.
+// Text export (CSV with a comma separator) through the one CSV writer (files/CsvTable.h):
+// RFC 4180 fields, CRLF line ends, the header quoted only when a name needs it, and every
+// number as the shortest text that reads back to the same double, independent of the locale.
 
 #include "files/SeriesData.h"
 
@@ -18,9 +18,6 @@ public:
 
     bool WriteTo(std::FILE* stream, QString& error) const override;
 
-    // One field as written: quoted (inner quotes doubled) when it holds the separator, a
-    // quote, a carriage return or a line feed.
-    static std::string Field(const QString& text, char16_t separator);
     // The shortest text that reads back to exactly value ("0.1", "-3", "1e+300"), the same
     // text std::to_chars gives, written at out (room for MaxNumberText); returns its end.
     static constexpr int MaxNumberText = 32;

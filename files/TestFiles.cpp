@@ -1,6 +1,7 @@
 #include "files/TestFiles.h"
 
 #include "data/Messages.h"
+#include "files/PedFile.h"
 #include "toolkit/Result.h"
 
 #include <QDir>
@@ -28,7 +29,7 @@ void ReadFile(const QString& path, TLoadedTests& loaded) {
     try {
         TLoadedTest test;
         test.Path = path;
-        if (const TPedResult result = test.Record.LoadFromFile(path); !result) {
+        if (const TPedResult result = ReadPedFile(path, test.Record); !result) {
             loaded.Skipped.push_back(
                 {path, WithReason(PedResultMessage(result.Code, path), result.Reason()), result.Code});
             return;

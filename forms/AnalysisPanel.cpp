@@ -181,11 +181,11 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     });
 }
 
-void TAnalysisPanel::SetProfiles(const std::vector<analysis::TProfileEntry>& profiles, const QString& current,
+void TAnalysisPanel::SetProfiles(const std::vector<files::TProfileEntry>& profiles, const QString& current,
                                  const QString& currentName) {
     Profiles->clear();
     Profiles->addItem(QStringLiteral("No criteria profile"), QString());
-    for (const analysis::TProfileEntry& entry : profiles)
+    for (const files::TProfileEntry& entry : profiles)
         Profiles->addItem(entry.Name, entry.Path);
     int index = current.isEmpty() ? 0 : Profiles->findData(current);
     if (index < 0 && !current.isEmpty()) {

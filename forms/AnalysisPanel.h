@@ -5,6 +5,7 @@
 // cursors.
 
 #include "analysis/Texts.h"
+#include "files/ProfileFiles.h"
 
 #include <QWidget>
 
@@ -21,7 +22,7 @@ public:
 
     // The profiles offered: none, the available ones, the current one when it is a file of
     // elsewhere (named currentName), and last an entry that asks for a profile file.
-    void SetProfiles(const std::vector<analysis::TProfileEntry>& profiles, const QString& current,
+    void SetProfiles(const std::vector<files::TProfileEntry>& profiles, const QString& current,
                      const QString& currentName = {});
     QString ProfilePath() const; // empty for "None"
 

@@ -3,6 +3,7 @@
 #include "forms/ShownTest.h"
 
 #include "data/Messages.h"
+#include "files/AnalysisFiles.h"
 #include "files/AtomicFile.h"
 #include "files/Registrysettings.h"
 #include "plot/GraphPainter.h"
@@ -514,7 +515,7 @@ void TCompareForm::bbExportCsvClick() {
         return;
     const QString path = CsvDialog.FileName;
     const TWriteResult written =
-        SaveAtomically(path, analysis::CompareCsv(Tests, View(), Profile ? &*Profile : nullptr));
+        SaveAtomically(path, files::CompareCsv(Tests, View(), Profile ? &*Profile : nullptr));
     if (!written)
         ApplicationMessageBox(this, WithReason(WriteFailureMessage(path), written.Reason()),
                               mb::OK | mb::IconError);

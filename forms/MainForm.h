@@ -8,7 +8,7 @@
 #include "data/ForceSeries.h"
 #include "data/Tarvixdata.h"
 #include "data/TestRecord.h"
-#include "files/Export.h"
+#include "files/Formats.h"
 #include "forms/Dialogs.h"
 #include "forms/ShownTest.h"
 #include "widgets/StringGrid.h"
@@ -65,8 +65,7 @@ public:
     void SetUpFileDialogs();
     // "Save Graph As..." from the graph's popup menu: PNG, SVG or PDF.
     TFileDialog GraphDialog;
-    // Sets GraphDialog up and adds the export's semicolon type after the two others; the
-    // constructor calls it after SetUpFileDialogs.
+    // Sets GraphDialog up; the constructor calls it after SetUpFileDialogs.
     void SetUpGraphAndExportTypes();
 
     // Sets the caption from a path: "<name without extension> - <title>".

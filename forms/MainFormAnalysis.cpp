@@ -5,6 +5,7 @@
 #include "ui_MainForm.h"
 
 #include "analysis/Criteria.h"
+#include "files/ProfileFiles.h"
 #include "files/Registrysettings.h"
 #include "forms/Dialogs.h"
 #include "plot/AnalysisOverlay.h"
@@ -66,7 +67,7 @@ void TMain::SetUpAnalysis() {
     // The remembered profile; one that can no longer be read is quietly left unchosen.
     const QString remembered = LoadSettingText(ProfileKey);
     std::optional<analysis::TProfile> chosen;
-    if (analysis::TProfile profile; !remembered.isEmpty() && analysis::LoadProfile(remembered, profile))
+    if (analysis::TProfile profile; !remembered.isEmpty() && files::LoadProfile(remembered, profile))
         chosen = std::move(profile);
     Shown.SetAnalysisSettings(ApplicationSettingsFromStore(), std::move(chosen));
 
@@ -104,7 +105,7 @@ TAnalysisPanel& TMain::Panel() {
         dialog.Title = QStringLiteral("Open Criteria Profile");
         dialog.Filter = QStringLiteral("Criteria Profiles (*.json)|*.json|All Files (*)|*");
         dialog.FileMustExist = true;
-        dialog.FileName = analysis::ProfilesFolder() + QLatin1Char('/');
+        dialog.FileName = files::ProfilesFolder() + QLatin1Char('/');
         if (dialog.Execute(this))
             ChooseProfile(dialog.FileName);
     });
@@ -183,7 +184,7 @@ void TMain::ShowProfiles() {
     if (!AnalysisPanel)
         return; // the panel fills its list when it is made
     const std::optional<analysis::TProfile>& profile = Shown.Profile();
-    AnalysisPanel->SetProfiles(analysis::AvailableProfiles(), profile ? profile->Path : QString(),
+    AnalysisPanel->SetProfiles(files::AvailableProfiles(), profile ? profile->Path : QString(),
                                profile ? profile->Name : QString());
 }
 
@@ -191,7 +192,7 @@ void TMain::ChooseProfile(const QString& path) {
     std::optional<analysis::TProfile> chosen;
     if (!path.isEmpty()) {
         analysis::TProfile profile;
-        if (const analysis::TProfileResult read = analysis::LoadProfile(path, profile); !read) {
+        if (const analysis::TProfileResult read = files::LoadProfile(path, profile); !read) {
             ApplicationMessageBox(this, analysis::ProfileMessage(path, read), mb::OK | mb::IconError);
             ShowProfiles();
             return;

@@ -6,7 +6,7 @@
 
 #include "data/ForceSeries.h"
 #include "data/Messages.h"
-#include "files/Export.h"
+#include "files/Formats.h"
 #include "plot/AnalysisOverlay.h"
 #include "report/GraphFile.h"
 #include "report/RecordSource.h"
@@ -35,15 +35,12 @@
 
 namespace {
 
-// The export dialog's filters, by their 1-based index.
-constexpr int ExportFilterXls = 1;
-constexpr int ExportFilterCsv = 2;
-constexpr int ExportFilterCsvSemicolon = 3;
-const QString ExportSemicolonType = QStringLiteral("CSV, semicolon separated (*.CSV)|*.CSV");
-// The graph dialog's filters, in the order of TGraphFileFormat.
-const QString GraphFilter =
-    QStringLiteral("PNG image (*.png)|*.png|SVG drawing (*.svg)|*.svg|PDF document (*.pdf)|*.pdf");
-const char* const GraphExtensions[] = {"png", "svg", "pdf"};
+// The graph dialog's type by its 1-based filter index; nullptr for none.
+const TGraphFileType* GraphTypeAt(int filterIndex) {
+    return filterIndex >= 1 && filterIndex <= int(std::size(GraphFileTypes))
+               ? &GraphFileTypes[filterIndex - 1]
+               : nullptr;
+}
 // Copies of more rows than this show the wait cursor.
 constexpr int BusyCursorRows = 20000;
 // Copies of more rows than this (about 0.2 s of formatting) run on a worker thread.
@@ -68,20 +65,10 @@ void TMain::bbExportClick() {
         return;
     const QString path = QFileInfo(ExportDialog.FileName).absoluteFilePath();
 
-    TExportFormat format;
-    switch (ExportDialog.FilterIndex) {
-    case ExportFilterXls:
-        format = TExportFormat::Xls;
-        break;
-    case ExportFilterCsv:
-        format = TExportFormat::Csv;
-        break;
-    case ExportFilterCsvSemicolon:
-        format = TExportFormat::CsvSemicolon;
-        break;
-    default:
+    const files::TExportType* type = files::ExportTypeAt(ExportDialog.FilterIndex);
+    if (!type)
         return; // the dialog offers no other type
-    }
+    const TExportFormat format = type->Format;
 
     // Export never touches the record: Saved, the caption and the display stay as they are.
     bool inBackground = false;
@@ -152,27 +139,15 @@ void TMain::ReportExportFailure(const TWriteResult& result, const QString& path)
 }
 
 void TMain::ExportDialogTypeChange() {
-    switch (ExportDialog.FilterIndex) {
-    case ExportFilterXls:
-        ExportDialog.DefaultExt = QStringLiteral("XLS");
-        break;
-    case ExportFilterCsv:
-    case ExportFilterCsvSemicolon:
-        ExportDialog.DefaultExt = QStringLiteral("CSV");
-        break;
-    default:
-        break;
-    }
+    if (const files::TExportType* type = files::ExportTypeAt(ExportDialog.FilterIndex))
+        ExportDialog.DefaultExt = type->Extension;
 }
 
 void TMain::SetUpGraphAndExportTypes() {
-    if (!ExportDialog.Filter.contains(ExportSemicolonType))
-        ExportDialog.Filter += QLatin1Char('|') + ExportSemicolonType;
-
     GraphDialog.Kind = TFileDialog::TKind::Save;
     GraphDialog.Title = QStringLiteral("Save Graph As");
-    GraphDialog.Filter = GraphFilter;
-    GraphDialog.DefaultExt = QLatin1String(GraphExtensions[0]);
+    GraphDialog.Filter = GraphFileFilter();
+    GraphDialog.DefaultExt = QLatin1String(GraphFileTypes[0].Extension);
     GraphDialog.FilterIndex = 1;
     GraphDialog.FileMustExist = false;
     GraphDialog.OverwritePrompt = true;
@@ -180,9 +155,8 @@ void TMain::SetUpGraphAndExportTypes() {
 }
 
 void TMain::GraphDialogTypeChange() {
-    const int index = GraphDialog.FilterIndex - 1;
-    if (index >= 0 && index < int(std::size(GraphExtensions)))
-        GraphDialog.DefaultExt = QLatin1String(GraphExtensions[index]);
+    if (const TGraphFileType* type = GraphTypeAt(GraphDialog.FilterIndex))
+        GraphDialog.DefaultExt = QLatin1String(type->Extension);
 }
 
 void TMain::pmDataTablePopup() {
@@ -276,9 +250,8 @@ void TMain::pmGraph_SaveGraphAsClick() {
     // A known extension names the type; any other name takes the type chosen in the dialog.
     std::optional<TGraphFileFormat> format = GraphFileFormatOf(path);
     if (!format) {
-        const int index = GraphDialog.FilterIndex - 1;
-        format = index >= 0 && index < int(std::size(GraphExtensions)) ? TGraphFileFormat(index)
-                                                                       : TGraphFileFormat::Png;
+        const TGraphFileType* type = GraphTypeAt(GraphDialog.FilterIndex);
+        format = type ? type->Format : TGraphFileFormat::Png;
     }
     const TWriteResult written = GuardMemory([&] {
         const TBusyCursor busy;

@@ -16,8 +16,6 @@
 namespace {
 
 const QString PedFilter = QStringLiteral("Pedal Effort Sensor Data file (*.PED)|*.PED|All files (*.*)|*.*");
-const QString ExportFilter =
-    QStringLiteral("Excel file (*.XLS)|*.XLS|Comma-Separated Values file (*.CSV)|*.CSV");
 const QString SavePromptText = QStringLiteral("Do you want to save the data?");
 // Yes, No and Cancel, Yes the default; shown with the question mark.
 constexpr unsigned SavePromptFlags = 0x33;
@@ -51,7 +49,7 @@ bool SaveTestTo(TMain& main, const QString& path) {
 // Reads a PED file into the display; any result but PedOk leaves everything as it was.
 void OpenTestFrom(TMain& main, const QString& path) {
     TTarvixData record;
-    const TPedResult result = record.LoadFromFile(path);
+    const TPedResult result = ReadPedFile(path, record);
     if (result) {
         main.UpdateCaption(path);
         main.ShownTest().ShowTest(std::move(record));
@@ -84,8 +82,8 @@ void TMain::SetUpFileDialogs() {
 
     ExportDialog.Kind = TFileDialog::TKind::Save;
     ExportDialog.Title = QStringLiteral("Export As");
-    ExportDialog.Filter = ExportFilter;
-    ExportDialog.DefaultExt = QStringLiteral("XLS");
+    ExportDialog.Filter = files::ExportFilter();
+    ExportDialog.DefaultExt = files::ExportTypes().front().Extension;
     ExportDialog.FilterIndex = 1;
     ExportDialog.FileMustExist = false;
     ExportDialog.OverwritePrompt = true;

@@ -91,14 +91,20 @@ TWriteResult RenderPdf(const TGraph& graph, QSize size, QByteArray& bytes) {
 
 } // namespace
 
+QString GraphFileFilter() {
+    QStringList parts;
+    for (const TGraphFileType& type : GraphFileTypes)
+        parts << QStringLiteral("%1 (*.%2)|*.%2")
+                     .arg(QLatin1String(type.Description), QLatin1String(type.Extension));
+    return parts.join(QLatin1Char('|'));
+}
+
 std::optional<TGraphFileFormat> GraphFileFormatOf(const QString& path) {
     const QString name = path.section(QLatin1Char('/'), -1).toLower();
-    if (name.endsWith(QLatin1String(".png")))
-        return TGraphFileFormat::Png;
-    if (name.endsWith(QLatin1String(".svg")))
-        return TGraphFileFormat::Svg;
-    if (name.endsWith(QLatin1String(".pdf")))
-        return TGraphFileFormat::Pdf;
+    for (const TGraphFileType& type : GraphFileTypes) {
+        if (name.endsWith(QLatin1Char('.') + QLatin1String(type.Extension)))
+            return type.Format;
+    }
     return std::nullopt;
 }
 

@@ -14,6 +14,17 @@
 
 enum class TGraphFileFormat { Png, Svg, Pdf };
 
+struct TGraphFileType {
+    TGraphFileFormat Format;
+    const char* Description; // the dialog's name of the type without its pattern
+    const char* Extension;   // lower case, without the dot
+};
+// In the order of the graph dialog's types.
+inline constexpr TGraphFileType GraphFileTypes[] = {{TGraphFileFormat::Png, "PNG image", "png"},
+                                                    {TGraphFileFormat::Svg, "SVG drawing", "svg"},
+                                                    {TGraphFileFormat::Pdf, "PDF document", "pdf"}};
+// The graph dialog's filter: "PNG image (*.png)|*.png|...".
+QString GraphFileFilter();
 // The format a file name's extension names (.png, .svg, .pdf, any case); none for others.
 std::optional<TGraphFileFormat> GraphFileFormatOf(const QString& path);
 

@@ -60,11 +60,11 @@ void BM_FreadBaseline(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(buffer.size()));
 }
 
-void BM_LoadFromFile(benchmark::State& state) {
+void BM_ReadPedFile(benchmark::State& state) {
     const QString& path = pedPath();
     for (auto _ : state) {
         TTarvixData r;
-        if (r.LoadFromFile(path) != TPedCode::PedOk || r.SampleCount() != SampleCount)
+        if (ReadPedFile(path, r) != TPedCode::PedOk || r.SampleCount() != SampleCount)
             state.SkipWithError("load failed");
         benchmark::DoNotOptimize(r.Samples.data());
     }
@@ -82,7 +82,7 @@ void BM_SaveToFile(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FreadBaseline)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReadPedFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMillisecond);
 
 // Keeps each benchmark's mean time per iteration while the console shows the usual table.
@@ -147,10 +147,10 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     const auto base = reporter.secondsPerIteration.find("BM_FreadBaseline");
-    const auto load = reporter.secondsPerIteration.find("BM_LoadFromFile");
+    const auto load = reporter.secondsPerIteration.find("BM_ReadPedFile");
     if (base == reporter.secondsPerIteration.end() || load == reporter.secondsPerIteration.end())
         return 0; // filtered out: nothing to compare
     const double ratio = load->second / base->second;
-    std::printf("LoadFromFile / fread: %.2f (allowed %.1f)\n", ratio, AllowedLoadRatio);
+    std::printf("ReadPedFile / fread: %.2f (allowed %.1f)\n", ratio, AllowedLoadRatio);
     return ratio <= AllowedLoadRatio ? 0 : 1;
 }

@@ -35,10 +35,10 @@ TTarvixData Press(uint16_t rate, double peakN, int lead = 5) {
 }
 
 // The CSV's rows as cells (no quoted fields in these tables).
-std::vector<QStringList> CsvRows(const QByteArray& csv) {
-    std::vector<QStringList> rows;
-    for (const QString& line : QString::fromUtf8(csv).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        rows.push_back(line.split(QLatin1Char(',')));
+// The file table's heading and rows as one list.
+std::vector<QStringList> FileRows(const analysis::TTextTable& table) {
+    std::vector<QStringList> rows{table.Heading};
+    rows.insert(rows.end(), table.Rows.begin(), table.Rows.end());
     return rows;
 }
 
@@ -79,7 +79,8 @@ TEST_P(Align, ShiftedCopyDiffersFromItsOriginalOnlyByTheShift) {
     }
 
     // The table: one Δ row, zero everywhere but the onset and peak times when not aligned.
-    const std::vector<QStringList> rows = CsvRows(analysis::CompareCsv(tests, {{}, 1, c.Alignment}, nullptr));
+    const std::vector<QStringList> rows =
+        FileRows(analysis::CompareFileTable(tests, {{}, 1, c.Alignment}, nullptr));
     ASSERT_EQ(rows.size(), 1u + 2u + 3u + 1u);
     const QStringList& heading = rows.front();
     const QStringList& delta = rows.back();
@@ -113,8 +114,8 @@ TEST(CompareTable, MeanSdAndCvAcrossTheShownTestsOnly) {
     std::vector<analysis::TCompareTest> tests;
     for (double peak : {200.0, 1000.0, 300.0, 400.0})
         tests.push_back(analysis::MakeCompareTest(Press(10, peak), QStringLiteral("/x/p%1.PED").arg(peak)));
-    const std::vector<QStringList> rows = CsvRows(
-        analysis::CompareCsv(tests, {{true, false, true, true}, std::nullopt, TAlignment::Onset}, nullptr));
+    const std::vector<QStringList> rows = FileRows(analysis::CompareFileTable(
+        tests, {{true, false, true, true}, std::nullopt, TAlignment::Onset}, nullptr));
     ASSERT_EQ(rows.size(), 1u + 3u + 3u); // heading, three tests, three statistics; no Δ without a baseline
     const qsizetype peak = rows[0].indexOf(QStringLiteral("Peak (N)"));
     const qsizetype count = rows[0].indexOf(QStringLiteral("Applications"));
@@ -131,8 +132,8 @@ TEST(CompareTable, MeanSdAndCvAcrossTheShownTestsOnly) {
     EXPECT_EQ(row("SD").value(count), QStringLiteral("0.0"));
 
     // A single shown test has a mean but no spread.
-    const std::vector<QStringList> one = CsvRows(
-        analysis::CompareCsv(tests, {{false, true, false, false}, std::nullopt, TAlignment::Start}, nullptr));
+    const std::vector<QStringList> one = FileRows(analysis::CompareFileTable(
+        tests, {{false, true, false, false}, std::nullopt, TAlignment::Start}, nullptr));
     ASSERT_EQ(one.size(), 5u);
     EXPECT_EQ(one[2].value(peak), QStringLiteral("1000.00"));
     EXPECT_EQ(one[3].value(peak), QString());
@@ -154,7 +155,7 @@ TEST_P(CompareUnit, ForcesAreShownInTheDisplayUnit) {
     const std::vector<analysis::TCompareTest> tests{
         analysis::MakeCompareTest(Press(10, 667.2), QStringLiteral("/x/a.PED"))};
     const std::vector<QStringList> rows =
-        CsvRows(analysis::CompareCsv(tests, {{}, std::nullopt, TAlignment::Onset, c.Unit}, nullptr));
+        FileRows(analysis::CompareFileTable(tests, {{}, std::nullopt, TAlignment::Onset, c.Unit}, nullptr));
     ASSERT_GE(rows.size(), 2u);
     const qsizetype peak = rows[0].indexOf(QString::fromUtf8(c.PeakHeading));
     ASSERT_GE(peak, 0) << rows[0].join(',').toStdString();
@@ -175,19 +176,19 @@ INSTANTIATE_TEST_SUITE_P(
         TUnitCase{"Decanewton", TForceUnit::Decanewton, "Peak (daN)", "66.72", "Rise rate (daN/s)"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(CompareTable, CsvQuotesNamesAndKeepsThePointUnderAnyLocale) {
+TEST(CompareTable, FileKeepsThePointUnderAnyLocale) {
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     const std::vector<analysis::TCompareTest> tests{
         analysis::MakeCompareTest(Press(10, 1234.5), QStringLiteral("/x/left, \"hard\".PED")),
         analysis::MakeCompareTest(Press(10, 300), QStringLiteral("/x/b.PED"))};
-    const QString csv = QString::fromUtf8(analysis::CompareCsv(tests, {}, nullptr));
+    const analysis::TTextTable file = analysis::CompareFileTable(tests, {}, nullptr);
     const QString text = analysis::CompareTableText(tests, {}, nullptr);
     QLocale::setDefault(before);
-    EXPECT_TRUE(csv.contains(QStringLiteral("\r\n\"left, \"\"hard\"\".PED\",,1,1234.5,")))
-        << csv.toStdString();
-    EXPECT_FALSE(csv.contains(QStringLiteral("1.234"))) << "no grouping";
-    EXPECT_TRUE(csv.endsWith(QStringLiteral("\r\n")));
+    ASSERT_FALSE(file.Rows.empty());
+    EXPECT_EQ(file.Rows[0].mid(0, 4), (QStringList{QStringLiteral("left, \"hard\".PED"), QString(),
+                                                   QStringLiteral("1"), QStringLiteral("1234.5")}))
+        << file.Rows[0].join(QLatin1Char('|')).toStdString();
     // The clipboard's text has the locale's decimal mark without grouping, tab-separated, so a
     // spreadsheet takes the cells as numbers.
     EXPECT_TRUE(text.contains(QStringLiteral("left, \"hard\".PED\t\t1\t1234,5\t"))) << text.toStdString();
@@ -208,14 +209,13 @@ TEST(CompareTable, NamesEachTestsSensorAndDownloadAndTheJudgingProfile) {
         R"({"name": "Bay 2 limits", "rules": [{"metric": "peak", "comparison": "<=", "limit": 500, "unit": "N"}]})",
         QStringLiteral("p.json"), profile));
     const analysis::TTextTable table = analysis::CompareTable(tests, {}, &profile);
-    const QStringList csv =
-        QString::fromUtf8(analysis::CompareCsv(tests, {}, &profile)).split(QStringLiteral("\r\n"));
-    for (const QStringList& heading : {table.Heading, csv[0].split(QLatin1Char(','))}) {
+    const analysis::TTextTable file = analysis::CompareFileTable(tests, {}, &profile);
+    for (const QStringList& heading : {table.Heading, file.Heading}) {
         EXPECT_TRUE(heading.contains(QStringLiteral("Serial No.")));
         EXPECT_TRUE(heading.contains(QStringLiteral("Downloaded")));
         EXPECT_EQ(heading.last(), QStringLiteral("Verdict (Bay 2 limits)"));
     }
-    const QStringList row = csv[1].split(QLatin1Char(','));
+    const QStringList& row = file.Rows.at(0);
     EXPECT_EQ(row.value(table.Heading.indexOf(QStringLiteral("Serial No."))), QStringLiteral("00042"));
     EXPECT_EQ(row.value(table.Heading.indexOf(QStringLiteral("Downloaded"))),
               QStringLiteral("2024-06-03T09:15:00"));

@@ -1,15 +1,11 @@
-// Criteria profiles: the decision rule at its boundaries, unit conversion, refused files and
-// verdicts of whole tests.
+// Criteria profiles: the decision rule at its boundaries, unit conversion, refused profiles and
+// verdicts of whole tests. Reading profile files is tested in tests/files.
 
 #include "analysis/Criteria.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
-#include <sys/stat.h>
 
 namespace {
 
@@ -121,14 +117,9 @@ class Refused : public testing::TestWithParam<TRefusedCase> {};
 
 TEST_P(Refused, NamesTheFileAndTheProblemAndKeepsTheProfile) {
     const TRefusedCase& c = GetParam();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("bad profile.json"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(c.Json);
-    file.close();
+    const QString path = QStringLiteral("/profiles/bad profile.json");
     analysis::TProfile profile = OneRule(AtMost500);
-    const analysis::TProfileResult read = analysis::LoadProfile(path, profile);
+    const analysis::TProfileResult read = analysis::ParseProfile(c.Json, path, profile);
     EXPECT_FALSE(read.Ok());
     const std::string message = analysis::ProfileMessage(path, read).toStdString();
     EXPECT_NE(message.find("\"" + path.toStdString() + "\""), std::string::npos) << message;
@@ -138,44 +129,6 @@ TEST_P(Refused, NamesTheFileAndTheProblemAndKeepsTheProfile) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, Refused, testing::ValuesIn(RefusedCases),
                          [](const auto& info) { return std::string(info.param.Name); });
-
-enum class TFileKind { Folder, Fifo, TooLarge };
-struct TRefusedFileCase {
-    const char* Name;
-    TFileKind Kind;
-    const char* Problem;
-};
-
-class RefusedFile : public testing::TestWithParam<TRefusedFileCase> {};
-
-// Found by its path, a profile that is no readable file says what it is, at once (a FIFO
-// would otherwise be waited on for ever).
-TEST_P(RefusedFile, SaysWhatTheFileIsWithoutWaiting) {
-    const TRefusedFileCase& c = GetParam();
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("limits.json"));
-    if (c.Kind == TFileKind::Folder) {
-        ASSERT_TRUE(QDir().mkdir(path));
-    } else if (c.Kind == TFileKind::Fifo) {
-        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
-    } else {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(R"({"name": "x", "rules": []})") + QByteArray(2 << 20, ' '));
-    }
-    analysis::TProfile profile;
-    const analysis::TProfileResult read = analysis::FindProfile(path, profile);
-    EXPECT_EQ(read.Code, analysis::TProfileCode::ReadFailed);
-    const std::string message = analysis::ProfileMessage(path, read).toStdString();
-    EXPECT_NE(message.find(c.Problem), std::string::npos) << message;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RefusedFile,
-    testing::Values(TRefusedFileCase{"Folder", TFileKind::Folder, "it is a folder, not a file"},
-                    TRefusedFileCase{"Fifo", TFileKind::Fifo, "it is a named pipe (FIFO), not a file"},
-                    TRefusedFileCase{"OverOneMebibyte", TFileKind::TooLarge, "too large for a profile"}),
-    [](const auto& info) { return std::string(info.param.Name); });
 
 // A trapezoid at 10 samples per second: 0 → 300 N in 1 s, 3 s held, down in 0.5 s.
 TTarvixData Trapezoid(uint16_t rate, bool cutInTheHold = false) {
@@ -312,32 +265,5 @@ TEST_P(BaselineRule, JudgesTheTestAgainstTheBaselinesSameMeasure) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, BaselineRule, testing::ValuesIn(BaselineCases),
                          [](const auto& info) { return std::string(info.param.Name); });
-
-TEST(Profiles, ExamplesAndTheUsersFolderAreListedAndFoundByNameOrFileName) {
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
-    ASSERT_TRUE(QDir().mkpath(analysis::ProfilesFolder()));
-    QFile mine(analysis::ProfilesFolder() + QStringLiteral("/mine.json"));
-    ASSERT_TRUE(mine.open(QIODevice::WriteOnly));
-    mine.write(
-        R"({"name": "Workshop check", "rules": [{"metric": "peak", "comparison": "<=", "limit": 5, "unit": "N"}]})");
-    mine.close();
-
-    QStringList names;
-    for (const analysis::TProfileEntry& entry : analysis::AvailableProfiles())
-        names << entry.Name;
-    ASSERT_EQ(names.size(), 4) << names.join(QLatin1Char('|')).toStdString();
-    for (qsizetype i = 0; i < 3; ++i)
-        EXPECT_TRUE(names[i].startsWith(QStringLiteral("Example — "))) << names[i].toStdString();
-    EXPECT_EQ(names[3], QStringLiteral("Workshop check"));
-
-    analysis::TProfile profile;
-    EXPECT_TRUE(analysis::FindProfile(QStringLiteral("workshop CHECK"), profile).Ok());
-    EXPECT_EQ(profile.Path, mine.fileName());
-    EXPECT_TRUE(analysis::FindProfile(QStringLiteral("example-parking-brake"), profile).Ok());
-    EXPECT_EQ(profile.Rules.size(), 3u);
-    EXPECT_EQ(analysis::FindProfile(QStringLiteral("nothing"), profile).Code,
-              analysis::TProfileCode::NotFound);
-}
 
 } // namespace

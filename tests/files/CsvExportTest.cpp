@@ -2,7 +2,8 @@
 // std::to_chars, a large file read back by Python's csv module, and the semicolon type read
 // back by LibreOffice Calc under a German locale.
 #include "ExportTestSupport.h"
-#include "files/Export.h"
+#include "files/CsvTable.h"
+#include "files/Formats.h"
 #include "files/SeriesDataText.h"
 
 #include <QFileInfo>
@@ -107,8 +108,15 @@ struct TFieldCase {
 
 class CsvField : public testing::TestWithParam<TFieldCase> {};
 
+// The one CSV writer: a text field and the same bytes given as a number field quote alike.
 TEST_P(CsvField, IsQuotedOnlyWhenNeeded) {
-    EXPECT_EQ(TSeriesDataText::Field(QString::fromUtf16(GetParam().Text), u','), GetParam().Expected);
+    const QString text = QString::fromUtf16(GetParam().Text);
+    files::TCsvTable table;
+    table.Row(QStringList{text, text});
+    const std::string utf8 = text.toStdString();
+    table.Row(utf8, utf8);
+    const std::string line = std::string(GetParam().Expected) + "," + GetParam().Expected + "\r\n";
+    EXPECT_EQ(table.Bytes(), line + line);
 }
 
 INSTANTIATE_TEST_SUITE_P(

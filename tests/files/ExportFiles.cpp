@@ -3,7 +3,7 @@
 // tenths (as a test holds them) or full (all bits of the mantissa used). The values go also
 // to OUT.bin as little-endian doubles, time then force per point, for the readers to compare.
 #include "ExportTestSupport.h"
-#include "files/Export.h"
+#include "files/Formats.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -13,10 +13,10 @@ import sys
 INCLUDES = {
     "toolkit": {"toolkit"},
     "data": {"toolkit", "data"},
-    "files": {"toolkit", "data", "files"},
+    "analysis": {"toolkit", "data", "analysis"},
+    "files": {"toolkit", "data", "analysis", "files"},
     "comm": {"comm", "toolkit/Result.h"},  # the result type is a header of its own
     "sensor": {"toolkit", "data", "files", "comm", "sensor"},
-    "analysis": {"toolkit", "data", "analysis"},
     "plot": {"toolkit", "data", "analysis", "plot"},
     "report": {"toolkit", "data", "files", "analysis", "plot", "report"},
     "widgets": {"toolkit", "data", "analysis", "plot", "widgets"},
@@ -26,10 +26,10 @@ INCLUDES = {
 ALLOWED = {
     "tarvix_toolkit": {"Qt6::Core"},
     "tarvix_data": {"tarvix_toolkit"},
-    "tarvix_files": {"tarvix_data", "PkgConfig::GSF"},
+    "tarvix_analysis": {"tarvix_data", "Qt6::Core"},
+    "tarvix_files": {"tarvix_data", "tarvix_analysis", "PkgConfig::GSF"},
     "tarvix_comm": {"Threads::Threads", "Qt6::Core"},
     "tarvix_sensor": {"tarvix_files", "tarvix_comm"},
-    "tarvix_analysis": {"tarvix_data", "Qt6::Core"},
     "tarvix_plot": {"tarvix_data", "tarvix_analysis", "Qt6::Gui"},
     "tarvix_report": {"tarvix_plot", "tarvix_files", "tarvix_analysis", "Qt6::Gui", "Qt6::PrintSupport", "Qt6::Svg", "Cups::Cups"},
     "tarvix_widgets": {"tarvix_plot", "tarvix_analysis", "Qt6::Widgets"},

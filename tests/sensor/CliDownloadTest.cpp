@@ -3,6 +3,7 @@
 #include "SimulatorProcess.h"
 #include "comm/ComPort.h"
 #include "data/Tarvixdata.h"
+#include "files/PedFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -240,7 +241,7 @@ TEST(CliDownloadSaves, DownloadedTestIsSavedStampedAndDescribed) {
     EXPECT_EQ(run.err, QString());
 
     TTarvixData saved;
-    ASSERT_EQ(saved.LoadFromFile(out), TPedCode::PedOk);
+    ASSERT_EQ(ReadPedFile(out, saved), TPedCode::PedOk);
     EXPECT_EQ(saved.SerialNo, 4711u);
     EXPECT_EQ(saved.SampleRate, 10);
     EXPECT_EQ(saved.Samples, (std::vector<int16_t>{10, 20, 30}));
@@ -270,7 +271,7 @@ TEST(CliDownloadSaves, PortNumberIsLookedUpInThePortTable) {
     const TRun run = RunCli({"download", "--port", "7", "--out", out, "--timeout", "10"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     TTarvixData saved;
-    ASSERT_EQ(saved.LoadFromFile(out), TPedCode::PedOk);
+    ASSERT_EQ(ReadPedFile(out, saved), TPedCode::PedOk);
     EXPECT_EQ(saved.Samples, (std::vector<int16_t>{7}));
 }
 

@@ -204,7 +204,7 @@ TEST_P(CloseWithUnsavedTest, PromptsAndTheAnswerDecides) {
     if (c.SavedAs) {
         const QString path = Path(QString::fromUtf8(c.SavedAs));
         TTarvixData back;
-        ASSERT_EQ(back.LoadFromFile(path), TPedCode::PedOk) << "the file written must open again";
+        ASSERT_EQ(ReadPedFile(path, back), TPedCode::PedOk) << "the file written must open again";
         EXPECT_EQ(back.SerialNo, 42u);
         EXPECT_EQ(back.Samples, (std::vector<int16_t>{10, 20, 30}));
         EXPECT_TRUE(Main->ShownTest().Record().Saved);
@@ -481,7 +481,7 @@ TEST_F(FileCommands, SaveAsWritesTheTestAndTakesItsNameWithTheDefaultExtension) 
     Main->bbSaveAsClick();
     const QString written = Path(QStringLiteral("brake test.PED"));
     TTarvixData back;
-    ASSERT_EQ(back.LoadFromFile(written), TPedCode::PedOk);
+    ASSERT_EQ(ReadPedFile(written, back), TPedCode::PedOk);
     EXPECT_EQ(back.Samples, (std::vector<int16_t>{10, 20, 30}));
     EXPECT_EQ(Main->windowTitle(), ShownCaption(QStringLiteral("brake test")));
     EXPECT_TRUE(Main->ShownTest().Record().Saved);

@@ -125,14 +125,14 @@ TEST_P(ChangedOnDisk, SaveAsWritesTheTestOnDisplayOrSaysWhyItCannot) {
         again->ExpectFileDialog(TScriptedDialogs::Choose(elsewhere));
         Main->bbSaveAsClick();
         TTarvixData back;
-        ASSERT_EQ(back.LoadFromFile(elsewhere), TPedCode::PedOk);
+        ASSERT_EQ(ReadPedFile(elsewhere, back), TPedCode::PedOk);
         EXPECT_EQ(back.Samples, original.Samples);
         return;
     }
     EXPECT_TRUE(shown.empty());
     if (row.Command == TWriteCommand::SaveAs) {
         TTarvixData back;
-        ASSERT_EQ(back.LoadFromFile(target), TPedCode::PedOk);
+        ASSERT_EQ(ReadPedFile(target, back), TPedCode::PedOk);
         EXPECT_EQ(back.SerialNo, original.SerialNo);
         EXPECT_EQ(back.Samples, original.Samples);
         EXPECT_EQ(back.DownloadTime, original.DownloadTime);

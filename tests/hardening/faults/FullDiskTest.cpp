@@ -3,6 +3,7 @@
 // as it was (unsaved after a download). The same command without the fault then succeeds, so
 // the failure came from the full disk and from nothing else.
 #include "FaultSupport.h"
+#include "files/PedFile.h"
 #include "forms/MainForm.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestForms.h"
@@ -116,7 +117,7 @@ TEST_P(FullDisk, TellsTheUserKeepsTheEarlierFileLeavesNothingAndKeepsTheTestUnsa
     if (row.Command == TCommand::SaveAs) {
         EXPECT_TRUE(Main->ShownTest().Record().Saved);
         TTarvixData back;
-        ASSERT_EQ(back.LoadFromFile(path), TPedCode::PedOk);
+        ASSERT_EQ(ReadPedFile(path, back), TPedCode::PedOk);
         EXPECT_EQ(back.Samples, Main->ShownTest().Record().Samples);
     }
 }

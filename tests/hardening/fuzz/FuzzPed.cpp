@@ -1,6 +1,7 @@
 // The PED reader on any bytes. The bytes are written to a file (in /dev/shm when there is one)
-// and read with LoadFromFile. Properties:
-// - the result is the one an independent reading of the layout gives, first defect first;
+// and read with ReadPedFile. Properties:
+// - the result is the one an independent reading of the layout gives, first defect first, and
+//   decoding the same bytes in memory (ped::Decode) gives the same result and record;
 // - on failure the record is exactly as it was;
 // - on success the record holds the file's fields, and saving it writes back exactly the bytes
 //   that were read (the header and the announced samples; trailing bytes are not kept).
@@ -138,13 +139,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const TTarvixData earlier = Earlier();
     TTarvixData record = earlier;
-    const TPedResult result = record.LoadFromFile(in);
+    const TPedResult result = ReadPedFile(in, record);
     const TReference expected = Reference(data, size);
     FUZZ_CHECK(result == expected.Result);
+    TTarvixData decoded = earlier;
+    const TPedResult decodeResult =
+        ped::Decode(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)), decoded);
+    FUZZ_CHECK(decodeResult.Code == result.Code && decodeResult.Reason() == result.Reason());
     if (result != TPedCode::PedOk) {
         FUZZ_CHECK(Same(record, earlier));
+        FUZZ_CHECK(Same(decoded, earlier));
         return 0;
     }
+    decoded.MarkSaved(in);
+    FUZZ_CHECK(Same(decoded, record));
 
     FUZZ_CHECK(record.DataReceived && record.HasTest && record.Saved);
     FUZZ_CHECK(record.FileName == in);

@@ -70,12 +70,21 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
     }
     // Loads into a record holding another test; on failure that test must be untouched.
-    TPedCode loadExpectingHeldOnFailure(const QString& p) {
+    TPedResult loadExpectingHeldOnFailure(const QString& p) {
         TTarvixData target = heldRecord();
-        const TPedResult result = target.LoadFromFile(p);
+        const TPedResult result = ReadPedFile(p, target);
         if (result != TPedCode::PedOk)
             expectSameRecord(target, heldRecord());
-        return result.Code;
+        return result;
+    }
+    // The codec on the bytes in memory gives what reading the file gave.
+    static void expectDecodedAlike(const QByteArray& bytes, const TPedResult& read) {
+        TTarvixData target = heldRecord();
+        const TPedResult decoded = ped::Decode(bytes, target);
+        EXPECT_EQ(decoded.Code, read.Code);
+        EXPECT_EQ(decoded.Reason(), read.Reason());
+        if (!decoded.Ok())
+            expectSameRecord(target, heldRecord());
     }
 };
 
@@ -89,7 +98,7 @@ TEST_F(PedFile, SaveWritesTheGoldenBytes) {
 TEST_F(PedFile, LoadOfTheGoldenBytesGivesTheRecordToTheMillisecond) {
     const QString p = write("golden.PED", Golden);
     TTarvixData r = heldRecord();
-    ASSERT_EQ(r.LoadFromFile(p), TPedCode::PedOk);
+    ASSERT_EQ(ReadPedFile(p, r), TPedCode::PedOk);
     TTarvixData expected = goldenRecord();
     expected.DataReceived = expected.HasTest = expected.Saved = true;
     expected.FileName = p;
@@ -106,7 +115,7 @@ TEST_F(PedFile, RoundTripKeepsEverySampleAndTheRate) {
     const QString p = path("round.PED");
     ASSERT_TRUE(SavePedFile(r, p));
     TTarvixData back;
-    ASSERT_EQ(back.LoadFromFile(p), TPedCode::PedOk);
+    ASSERT_EQ(ReadPedFile(p, back), TPedCode::PedOk);
     EXPECT_EQ(back.Samples, r.Samples);
     EXPECT_EQ(back.SampleRate, 0);
     EXPECT_EQ(back.SerialNo, r.SerialNo);
@@ -119,7 +128,7 @@ TEST_F(PedFile, DateBefore1900SurvivesTheRoundTrip) {
     const QString p = path("old.PED");
     ASSERT_TRUE(SavePedFile(r, p));
     TTarvixData back;
-    ASSERT_EQ(back.LoadFromFile(p), TPedCode::PedOk);
+    ASSERT_EQ(ReadPedFile(p, back), TPedCode::PedOk);
     EXPECT_EQ(back.DownloadTime, -1.25);
 }
 
@@ -132,7 +141,7 @@ TEST_F(PedFile, EmptyTestIsAHeaderOnlyFile) {
     ASSERT_EQ(bytes.size(), 25);
     EXPECT_EQ(bytes.mid(19, 4), QByteArray(4, '\0'));
     TTarvixData back;
-    ASSERT_EQ(back.LoadFromFile(p), TPedCode::PedOk);
+    ASSERT_EQ(ReadPedFile(p, back), TPedCode::PedOk);
     EXPECT_EQ(back.SampleCount(), 0u);
     EXPECT_TRUE(back.HasTest);
 }
@@ -141,14 +150,18 @@ TEST_F(PedFile, EveryCutOfTheGoldenFileFailsToRead) {
     // 0-3 bytes: no signature yet, so no signature failure; any cut later is still a read failure.
     for (qsizetype n = 0; n < Golden.size(); ++n) {
         const QString p = write(QStringLiteral("cut%1.PED").arg(n), Golden.left(n));
-        EXPECT_EQ(loadExpectingHeldOnFailure(p), TPedCode::PedReadFailed) << "cut after " << n << " bytes";
+        const TPedResult read = loadExpectingHeldOnFailure(p);
+        EXPECT_EQ(read, TPedCode::PedReadFailed) << "cut after " << n << " bytes";
+        EXPECT_EQ(read.Reason(),
+                  QStringLiteral("the file ends after %1 of %2 bytes").arg(n).arg(n < 25 ? 25 : 29));
+        expectDecodedAlike(Golden.left(n), read);
     }
 }
 
 TEST_F(PedFile, ExtraBytesAfterTheLastSampleAreIgnored) {
     const QString p = write("extra.PED", Golden + QByteArray("trailing junk"));
     TTarvixData r;
-    ASSERT_EQ(r.LoadFromFile(p), TPedCode::PedOk);
+    ASSERT_EQ(ReadPedFile(p, r), TPedCode::PedOk);
     EXPECT_EQ(r.Samples, (std::vector<int16_t>{123, -4}));
 }
 
@@ -191,7 +204,9 @@ TEST_P(PedDefect, FirstDefectDecidesTheResultAndTheRecordStays) {
     bytes.replace(c.offset, c.bytes.size(), c.bytes);
     if (c.cutAt >= 0)
         bytes.truncate(c.cutAt);
-    EXPECT_EQ(loadExpectingHeldOnFailure(write("defect.PED", bytes)), c.expected);
+    const TPedResult read = loadExpectingHeldOnFailure(write("defect.PED", bytes));
+    EXPECT_EQ(read, c.expected);
+    expectDecodedAlike(bytes, read);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PedDefect, testing::ValuesIn(DefectCases),
@@ -227,7 +242,7 @@ TEST_F(PedFile, HugeAnnouncedCountFailsFastWithoutAllocatingIt) {
         setrlimit(RLIMIT_AS, &limit);
 #endif
         TTarvixData r;
-        _exit(static_cast<int>(r.LoadFromFile(p).Code));
+        _exit(static_cast<int>(ReadPedFile(p, r).Code));
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
@@ -245,7 +260,7 @@ TEST_F(PedFile, NonAsciiPathsSaveAndOpen) {
         ASSERT_TRUE(SavePedFile(r, p)) << p.toStdString();
         EXPECT_EQ(read(p), Golden);
         TTarvixData back;
-        EXPECT_EQ(back.LoadFromFile(p), TPedCode::PedOk) << p.toStdString();
+        EXPECT_EQ(ReadPedFile(p, back), TPedCode::PedOk) << p.toStdString();
         EXPECT_EQ(back.FileName, p);
     }
 }
