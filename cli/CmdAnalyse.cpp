@@ -13,6 +13,7 @@
 #include "files/AnalysisFiles.h"
 #include "files/PedFile.h"
 #include "files/ProfileFiles.h"
+#include "toolkit/Result.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -175,9 +176,7 @@ int RunAnalyse(const QStringList& arguments) {
     const auto work = [&] {
         for (size_t i = next++; i < reports.size(); i = next++) {
             const QString& path = files[static_cast<qsizetype>(i)];
-            try {
-                reports[i] = AnalyseFile(path, options);
-            } catch (const std::bad_alloc&) {
+            if (!toolkit::WithinMemory([&] { reports[i] = AnalyseFile(path, options); })) {
                 // This file is reported as too large for memory; the others still are analysed.
                 TFileReport& report = reports[i];
                 report = TFileReport();

@@ -393,18 +393,19 @@ TPortResult TComPort::OpenPort() {
         FHandle = -1;
         return configured;
     }
-    try {
-        FReadThread = std::make_unique<TComPortReadThread>(this, FIncomingDataEvent);
-        FWriteThread = std::make_unique<TComPortWriteThread>(this);
-    } catch (const std::system_error& e) {
+    const TPortResult started = toolkit::GuardMemory(TPortCode::StartFailed, [this]() -> TPortResult {
+        try {
+            FReadThread = std::make_unique<TComPortReadThread>(this, FIncomingDataEvent);
+            FWriteThread = std::make_unique<TComPortWriteThread>(this);
+            return TPortResult::Success();
+        } catch (const std::system_error& e) {
+            return TPortResult::Failure(TPortCode::StartFailed,
+                                        e.code().value() != 0 ? e.code().value() : EAGAIN);
+        }
+    });
+    if (!started)
         ClosePort();
-        return TPortResult::Failure(TPortCode::StartFailed,
-                                    e.code().value() != 0 ? e.code().value() : EAGAIN);
-    } catch (const std::bad_alloc&) {
-        ClosePort();
-        return TPortResult::Failure(TPortCode::StartFailed, ENOMEM);
-    }
-    return TPortResult::Success();
+    return started;
 }
 
 void TComPort::ClosePort() {

@@ -220,7 +220,7 @@ void DecodeSamples(const char* data, qint64 count, int16_t* samples) {
 }
 
 TPedResult Decode(const QByteArray& bytes, TTarvixData& record) {
-    try {
+    return toolkit::GuardMemory(TPedCode::PedNoMemory, [&]() -> TPedResult {
         TTarvixData decoded;
         quint32 count = 0;
         if (const TPedCode code = DecodeHeader(bytes.constData(), bytes.size(), decoded, count);
@@ -235,9 +235,7 @@ TPedResult Decode(const QByteArray& bytes, TTarvixData& record) {
         decoded.HasTest = true;
         record = std::move(decoded);
         return TPedCode::PedOk;
-    } catch (const std::bad_alloc&) {
-        return TPedResult::Failure(TPedCode::PedNoMemory, ENOMEM);
-    }
+    });
 }
 
 } // namespace ped

@@ -234,14 +234,14 @@ void TAtomicFile::Discard() {
 
 TWriteResult SaveAtomically(const QString& path, const std::function<TWriteResult(std::FILE*)>& write) {
     try {
-        TAtomicFile file(path);
-        if (TWriteResult opened = file.Open(); !opened)
-            return opened;
-        if (TWriteResult written = write(file.Stream()); !written)
-            return written; // the unfinished file goes with `file`
-        return file.Commit();
-    } catch (const std::bad_alloc&) {
-        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
+        return GuardMemory([&] {
+            TAtomicFile file(path);
+            if (TWriteResult opened = file.Open(); !opened)
+                return opened;
+            if (TWriteResult written = write(file.Stream()); !written)
+                return written; // the unfinished file goes with `file`
+            return file.Commit();
+        });
     } catch (const std::exception& e) {
         return TWriteResult::Failure(TWriteCode::WriteFailed, 0, QString::fromLocal8Bit(e.what()));
     }

@@ -30,14 +30,9 @@ enum class TWriteCode {
 using TWriteResult = toolkit::TResult<TWriteCode>;
 
 // Runs `work`, a step that reports with a TWriteResult: memory running out inside it is that
-// result too (OutOfMemory, with the system's reason), never an exception past this point. The
-// one place the writers turn std::bad_alloc into a result.
+// result too (OutOfMemory, with the system's reason).
 template <typename TWork> TWriteResult GuardMemory(TWork&& work) {
-    try {
-        return std::forward<TWork>(work)();
-    } catch (const std::bad_alloc&) {
-        return TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM);
-    }
+    return toolkit::GuardMemory(TWriteCode::OutOfMemory, std::forward<TWork>(work));
 }
 
 class TAtomicFile {

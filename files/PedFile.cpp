@@ -86,12 +86,8 @@ TPedResult Read(const QString& path, TTarvixData& record) {
 } // namespace
 
 TPedResult ReadPedFile(const QString& path, TTarvixData& record) {
-    try {
-        return Read(path, record);
-    } catch (const std::bad_alloc&) {
-        // The record is untouched: the samples were read into a record of their own.
-        return TPedResult::Failure(TPedCode::PedNoMemory, ENOMEM);
-    }
+    // Out of memory, the record is untouched: the samples were read into a record of their own.
+    return toolkit::GuardMemory(TPedCode::PedNoMemory, [&] { return Read(path, record); });
 }
 
 TWriteResult SavePedFile(const TTarvixData& record, const QString& path) {

@@ -26,22 +26,20 @@ void ReadDetails(TLoadedTest& test) {
 }
 
 void ReadFile(const QString& path, TLoadedTests& loaded) {
-    try {
+    // A file that does not fit in memory, with its details, is skipped like any unreadable one.
+    const TPedResult read = toolkit::GuardMemory(TPedCode::PedNoMemory, [&] {
         TLoadedTest test;
         test.Path = path;
-        if (const TPedResult result = ReadPedFile(path, test.Record); !result) {
-            loaded.Skipped.push_back(
-                {path, WithReason(PedResultMessage(result.Code, path), result.Reason()), result.Code});
-            return;
+        const TPedResult result = ReadPedFile(path, test.Record);
+        if (result) {
+            ReadDetails(test);
+            loaded.Tests.push_back(std::move(test));
         }
-        ReadDetails(test);
-        loaded.Tests.push_back(std::move(test));
-    } catch (const std::bad_alloc&) {
-        loaded.Skipped.push_back({path,
-                                  WithReason(NoMemoryMessage(QStringLiteral("open the file"), path),
-                                             toolkit::SystemReason(ENOMEM)),
-                                  TPedCode::PedNoMemory});
-    }
+        return result;
+    });
+    if (!read)
+        loaded.Skipped.push_back(
+            {path, WithReason(PedResultMessage(read.Code, path), read.Reason()), read.Code});
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "plot/GraphPainter.h"
 #include "report/CompareReport.h"
 #include "report/PrintTarget.h"
+#include "toolkit/Result.h"
 #include "widgets/Chart.h"
 
 #include <QClipboard>
@@ -264,10 +265,10 @@ void TCompareForm::Follow(const TShownTest& shown) {
 
 int TCompareForm::AddPaths(const QStringList& filesOrFolders) {
     analysis::TCompareLoad load;
-    try {
-        load =
-            analysis::CompareTestsOf(ReadTestFiles(filesOrFolders), Settings, Profile ? &*Profile : nullptr);
-    } catch (const std::bad_alloc&) {
+    if (!toolkit::WithinMemory([&] {
+            load = analysis::CompareTestsOf(ReadTestFiles(filesOrFolders), Settings,
+                                            Profile ? &*Profile : nullptr);
+        })) {
         ApplicationMessageBox(this, NoMemoryMessage(QStringLiteral("open the files")),
                               mb::OK | mb::IconError);
         return 0;

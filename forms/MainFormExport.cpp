@@ -32,6 +32,7 @@
 #include "forms/AboutForm.h"
 #include "forms/DownloadWizardForm.h"
 #include "forms/PrintForm.h"
+#include "toolkit/Result.h"
 
 namespace {
 
@@ -184,11 +185,11 @@ void TMain::pmDataTable_CopyClick() {
         std::optional<TBusyCursor> busy;
         if (bottom - top >= BusyCursorRows)
             busy.emplace();
-        try {
-            QGuiApplication::clipboard()->setText(TableRowsText(Shown.Record(), top, bottom, Shown.Unit()));
-        } catch (const std::bad_alloc&) {
+        if (!toolkit::WithinMemory([&] {
+                QGuiApplication::clipboard()->setText(
+                    TableRowsText(Shown.Record(), top, bottom, Shown.Unit()));
+            }))
             ReportCopyFailure(ENOMEM);
-        }
         return;
     }
     // Seconds of formatting: on a worker thread over a copy of the test; the clipboard changes
@@ -209,22 +210,20 @@ void TMain::pmDataTable_CopyClick() {
         emit CopyFinished();
     });
     int error = 0;
-    try {
-        auto work = [copied, top, bottom, test = Shown.SharedRecord(),
-                     unit = Shown.Unit()](const TBackgroundJob::TProgress& progress) {
-            try {
-                copied->Text = TableRowsText(*test, top, bottom, progress, unit);
-            } catch (const std::bad_alloc&) {
-                copied->Text.reset();
-                copied->NoMemory = true;
-            }
-        };
-        if (job->Start(std::move(work), &error)) {
-            CopyJob = std::move(job);
-            return;
+    auto work = [copied, top, bottom, test = Shown.SharedRecord(),
+                 unit = Shown.Unit()](const TBackgroundJob::TProgress& progress) {
+        if (!toolkit::WithinMemory(
+                [&] { copied->Text = TableRowsText(*test, top, bottom, progress, unit); })) {
+            copied->Text.reset();
+            copied->NoMemory = true;
         }
-    } catch (const std::bad_alloc&) {
-        error = ENOMEM; // no room for the test's copy
+    };
+    bool started = false;
+    if (!toolkit::WithinMemory([&] { started = job->Start(std::move(work), &error); }))
+        error = ENOMEM; // no room for the worker
+    if (started) {
+        CopyJob = std::move(job);
+        return;
     }
     ReportCopyFailure(error);
     emit CopyFinished();

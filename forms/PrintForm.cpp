@@ -10,6 +10,7 @@
 #include "report/PaintCanvas.h"
 #include "report/RecordSource.h"
 #include "report/Report.h"
+#include "toolkit/Result.h"
 #include "toolkit/Toolkit.h"
 #include "widgets/Chart.h"
 
@@ -168,9 +169,7 @@ void TPrint::bbPrintClick() {
     // The report is made from a source of its own, whatever the size; the size only decides
     // whether it is made here or on a worker thread.
     std::shared_ptr<TReportSource> source;
-    try {
-        source = Maker();
-    } catch (const std::bad_alloc&) {
+    if (!toolkit::WithinMemory([&] { source = Maker(); })) {
         PrintEnded(TWriteResult::Failure(TWriteCode::OutOfMemory, ENOMEM), PrintTargetOf(Printer()));
         return;
     }

@@ -1,5 +1,7 @@
 #include "sensor/SensorConversation.h"
 
+#include "toolkit/Result.h"
+
 #include <algorithm>
 #include <new>
 
@@ -94,10 +96,12 @@ TSensorConversation::TStep TSensorConversation::FeedSample(char byte) {
 TSensorConversation::TStep TSensorConversation::EndField() {
     if (FLength == 0)
         return TStep::NeedMore; // empty fields are skipped
-    try {
-        if (!FRecord.DecodeSample(std::string_view(FBuffer.data(), FLength)))
+    bool decoded = false;
+    if (toolkit::WithinMemory(
+            [&] { decoded = FRecord.DecodeSample(std::string_view(FBuffer.data(), FLength)); })) {
+        if (!decoded)
             return Fail();
-    } catch (const std::bad_alloc&) {
+    } else {
         // The samples no longer fit in memory: that is no fault of the data.
         FPhase = TPhase::Failed;
         FLength = 0;

@@ -4,7 +4,9 @@
 // failing call, or a reason in words where there is no errno. Never an exception.
 
 #include <QString>
+#include <cerrno>
 #include <cstring>
+#include <new>
 #include <utility>
 
 namespace toolkit {
@@ -35,5 +37,26 @@ template <typename TCode> struct [[nodiscard]] TResult {
     friend bool operator==(const TResult& result, TCode code) { return result.Code == code; }
     friend bool operator==(TCode code, const TResult& result) { return result.Code == code; }
 };
+
+// Memory running out is a result, never an exception past these two: the one place where
+// std::bad_alloc is caught below the programs' last-resort handlers.
+// GuardMemory runs `work`, a step that reports with a TResult<TCode>; when memory runs out inside
+// it, the result is `outOfMemory` with ENOMEM as its reason.
+template <typename TCode, typename TWork> TResult<TCode> GuardMemory(TCode outOfMemory, TWork&& work) {
+    try {
+        return std::forward<TWork>(work)();
+    } catch (const std::bad_alloc&) {
+        return TResult<TCode>::Failure(outOfMemory, ENOMEM);
+    }
+}
+// WithinMemory runs `work`, which reports nothing; false when memory ran out inside it.
+template <typename TWork> bool WithinMemory(TWork&& work) {
+    try {
+        std::forward<TWork>(work)();
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
 
 } // namespace toolkit

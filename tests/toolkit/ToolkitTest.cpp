@@ -1,8 +1,13 @@
 #include "toolkit/Toolkit.h"
+#include "toolkit/Result.h"
 
 #include <QCoreApplication>
 #include <QDate>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <new>
 
 using namespace toolkit;
 
@@ -393,6 +398,41 @@ TEST(CsvField, FollowsTheSeparatorAndQuotesWhenAsked) {
             << row.Text;
     EXPECT_EQ(toolkit::CsvLine({QStringLiteral("a"), QStringLiteral("b,c"), QString()}).toStdString(),
               "a,\"b,c\",");
+}
+
+} // namespace
+
+namespace {
+
+enum class TStepCode { Ok, Refused, NoMemory };
+
+// Memory running out inside a step is its result, whatever the step returns otherwise; other
+// results pass through untouched.
+TEST(GuardMemory, TurnsRunningOutOfMemoryIntoTheGivenResult) {
+    const struct {
+        const char* Step;
+        std::function<toolkit::TResult<TStepCode>()> Work;
+        TStepCode Code;
+        int Error;
+    } rows[] = {
+        {"done", [] { return toolkit::TResult<TStepCode>::Success(); }, TStepCode::Ok, 0},
+        {"refused", [] { return toolkit::TResult<TStepCode>::Failure(TStepCode::Refused, EINVAL); },
+         TStepCode::Refused, EINVAL},
+        {"out of memory", []() -> toolkit::TResult<TStepCode> { throw std::bad_alloc(); },
+         TStepCode::NoMemory, ENOMEM},
+    };
+    for (const auto& row : rows) {
+        const toolkit::TResult<TStepCode> result = toolkit::GuardMemory(TStepCode::NoMemory, row.Work);
+        EXPECT_EQ(result.Code, row.Code) << row.Step;
+        EXPECT_EQ(result.Error, row.Error) << row.Step;
+    }
+    int ran = 0;
+    EXPECT_TRUE(toolkit::WithinMemory([&] { ++ran; }));
+    EXPECT_FALSE(toolkit::WithinMemory([&] {
+        ++ran;
+        throw std::bad_alloc();
+    }));
+    EXPECT_EQ(ran, 2);
 }
 
 } // namespace
