@@ -4,11 +4,54 @@
 #include <algorithm>
 #include <cerrno>
 #include <cups/cups.h>
+#include <dlfcn.h>
 #include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// The print system's library is opened when the first job goes to a queue, not linked: with the
+// libraries it needs it would cost every start of the window a noticeable part of its time.
+struct TCupsCalls {
+    decltype(&cupsLastErrorString) LastErrorString = nullptr;
+    decltype(&cupsAddOption) AddOption = nullptr;
+    decltype(&cupsFreeOptions) FreeOptions = nullptr;
+    decltype(&cupsCreateJob) CreateJob = nullptr;
+    decltype(&cupsStartDocument) StartDocument = nullptr;
+    decltype(&cupsWriteRequestData) WriteRequestData = nullptr;
+    decltype(&cupsFinishDocument) FinishDocument = nullptr;
+    decltype(&cupsCancelJob2) CancelJob2 = nullptr;
+    QString Missing; // why the library cannot be used; empty when it can
+};
+
+const TCupsCalls& Cups() {
+    static const TCupsCalls calls = [] {
+        TCupsCalls found;
+        // Kept open for the rest of the process: the calls below point into it.
+        void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            found.Missing = QString::fromLocal8Bit(dlerror());
+            return found;
+        }
+        const auto take = [&](auto& call, const char* name) {
+            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
+            if (!call && found.Missing.isEmpty())
+                found.Missing = QStringLiteral("The printing system's library has no \"%1\".").arg(name);
+        };
+        take(found.LastErrorString, "cupsLastErrorString");
+        take(found.AddOption, "cupsAddOption");
+        take(found.FreeOptions, "cupsFreeOptions");
+        take(found.CreateJob, "cupsCreateJob");
+        take(found.StartDocument, "cupsStartDocument");
+        take(found.WriteRequestData, "cupsWriteRequestData");
+        take(found.FinishDocument, "cupsFinishDocument");
+        take(found.CancelJob2, "cupsCancelJob2");
+        return found;
+    }();
+    return calls;
+}
 
 // The key under which the print system's engine keeps the set-up's own options.
 constexpr auto QueueOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
@@ -47,7 +90,7 @@ std::vector<std::pair<QByteArray, QByteArray>> JobOptions(const TPrintTarget& ta
 }
 
 TWriteResult QueueFailure() {
-    return TWriteResult::Failure(TWriteCode::WriteFailed, 0, QString::fromUtf8(cupsLastErrorString()));
+    return TWriteResult::Failure(TWriteCode::WriteFailed, 0, QString::fromUtf8(Cups().LastErrorString()));
 }
 
 } // namespace
@@ -72,31 +115,34 @@ TWriteResult SendToPrintQueue(const QByteArray& pdf, const TPrintTarget& target)
     const QByteArray queue = target.PrinterName.section(QLatin1Char('/'), 0, 0).toUtf8();
     if (queue.isEmpty())
         return TWriteResult::Failure(TWriteCode::WriteFailed, 0, QStringLiteral("No printer is chosen."));
+    const TCupsCalls& cups = Cups();
+    if (!cups.Missing.isEmpty())
+        return TWriteResult::Failure(TWriteCode::WriteFailed, 0, cups.Missing);
     const QByteArray title = target.Title.toUtf8();
     const auto options = JobOptions(target);
     cups_option_t* cupsOptions = nullptr;
     int count = 0;
     for (const auto& [name, value] : options)
-        count = cupsAddOption(name.constData(), value.constData(), count, &cupsOptions);
+        count = cups.AddOption(name.constData(), value.constData(), count, &cupsOptions);
     const int job =
-        cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), count, cupsOptions);
-    cupsFreeOptions(count, cupsOptions);
+        cups.CreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), count, cupsOptions);
+    cups.FreeOptions(count, cupsOptions);
     if (job <= 0)
         return QueueFailure();
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(), CUPS_FORMAT_PDF, 1) !=
-        HTTP_STATUS_CONTINUE) {
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+    if (cups.StartDocument(CUPS_HTTP_DEFAULT, queue.constData(), job, title.constData(), CUPS_FORMAT_PDF,
+                           1) != HTTP_STATUS_CONTINUE) {
+        cups.CancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
         return QueueFailure();
     }
     for (qsizetype at = 0; at < pdf.size(); at += QueueChunk) {
         const size_t length = static_cast<size_t>(std::min(QueueChunk, pdf.size() - at));
-        if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData() + at, length) != HTTP_STATUS_CONTINUE) {
-            cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData());
-            cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
+        if (cups.WriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData() + at, length) != HTTP_STATUS_CONTINUE) {
+            cups.FinishDocument(CUPS_HTTP_DEFAULT, queue.constData());
+            cups.CancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), job, 0);
             return QueueFailure();
         }
     }
-    if (cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) > IPP_STATUS_OK_EVENTS_COMPLETE)
+    if (cups.FinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) > IPP_STATUS_OK_EVENTS_COMPLETE)
         return QueueFailure();
     return {};
 }
