@@ -1,6 +1,7 @@
 // The main window's commands that hand the test on: Export to an Excel or CSV file, the
 // table's Copy and Select All, Copy Graph and Save Graph As, and the Print and About buttons.
 #include "forms/BackgroundJob.h"
+#include "forms/DownloadWizardForm.h"
 #include "forms/MainForm.h"
 #include "ui_MainForm.h"
 
