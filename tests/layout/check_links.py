@@ -17,6 +17,7 @@ INCLUDES = {
     "files": {"toolkit", "data", "analysis", "files"},
     "comm": {"comm", "toolkit/Result.h"},  # the result type is a header of its own
     "sensor": {"toolkit", "data", "files", "comm", "sensor"},
+    "archive": {"toolkit", "data", "files", "analysis", "archive"},
     "plot": {"toolkit", "data", "analysis", "plot"},
     "report": {"toolkit", "data", "files", "analysis", "plot", "report"},
     "widgets": {"toolkit", "data", "analysis", "plot", "widgets"},
@@ -30,6 +31,7 @@ ALLOWED = {
     "tarvix_files": {"tarvix_data", "tarvix_analysis", "PkgConfig::GSF"},
     "tarvix_comm": {"Threads::Threads", "Qt6::Core"},
     "tarvix_sensor": {"tarvix_files", "tarvix_comm"},
+    "tarvix_archive": {"tarvix_analysis", "tarvix_files", "Qt6::Sql"},
     "tarvix_plot": {"tarvix_data", "tarvix_analysis", "Qt6::Gui"},
     "tarvix_report": {"tarvix_plot", "tarvix_files", "tarvix_analysis", "Qt6::Gui", "Qt6::PrintSupport", "Qt6::Svg", "dl"},
     "tarvix_widgets": {"tarvix_plot", "tarvix_analysis", "Qt6::Widgets"},
@@ -42,6 +44,7 @@ FORBIDDEN = {
     "tarvix_files": {"Qt6::Gui", "Qt6::Charts", "tarvix_report", "tarvix_plot"},
     "tarvix_comm": {"tarvix_data", "tarvix_toolkit"},
     "tarvix_analysis": {"Qt6::Gui", "Qt6::Widgets", "Qt6::Charts", "tarvix_files", "tarvix_comm", "tarvix_plot"},
+    "tarvix_archive": {"Qt6::Gui", "Qt6::Widgets", "Qt6::Charts", "tarvix_plot", "tarvix_report", "tarvix_comm"},
     "tarvix_plot": {"Qt6::Charts", "Qt6::Widgets"},
     "tarvix_report": {"Qt6::Charts", "Qt6::Widgets"},
     "tarvix-cli": {"Qt6::Charts", "Qt6::Widgets", "tarvix_widgets", "tarvix_forms"},

@@ -1,0 +1,697 @@
+#include "archive/Archive.h"
+
+#include "archive/Schema.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+#include <atomic>
+#include <cerrno>
+#include <new>
+#include <utility>
+
+namespace archive {
+
+namespace {
+
+using TBinds = std::vector<std::pair<QString, QVariant>>;
+
+std::atomic<unsigned> Connections{0};
+
+QVariant Optional(const std::optional<double>& value) {
+    return value ? QVariant(*value) : QVariant(QMetaType::fromType<double>());
+}
+std::optional<double> OptionalOf(const QVariant& value) {
+    return value.isNull() ? std::nullopt : std::optional<double>(value.toDouble());
+}
+
+qint64 MsOf(const QDate& day) {
+    return QDateTime(day, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+}
+
+// What the text filter searches, lower-cased here so every database compares the same way.
+QString SearchText(const TArchiveEntry& e) {
+    const TTestRecord& d = e.Details;
+    return QStringList{VehicleText(d), d.Operator, d.Site, d.Procedure, d.LoadCondition, d.BrakeCondition,
+                       d.Notes, e.Profile, e.FileName}
+        .join(QLatin1Char('\n'))
+        .toLower();
+}
+
+// A LIKE pattern finding `text` anywhere, its own % and _ taken literally.
+QString ContainsPattern(const QString& text) {
+    QString escaped = text.toLower();
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('%'), QLatin1String("\\%"))
+        .replace(QLatin1Char('_'), QLatin1String("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+const char* ColumnSql(TColumn column) {
+    switch (column) {
+    case TColumn::Id:
+        return "t.id";
+    case TColumn::Sha256:
+        return "t.sha256";
+    case TColumn::Downloaded:
+        return "t.downloaded";
+    case TColumn::SerialNo:
+        return "t.serial_no";
+    case TColumn::Vehicle:
+        return "t.vehicle";
+    case TColumn::Operator:
+        return "t.operator";
+    case TColumn::Site:
+        return "t.site";
+    case TColumn::Peak:
+        return "t.peak_n";
+    case TColumn::Verdict:
+        return "t.verdict";
+    case TColumn::Profile:
+        return "t.profile";
+    case TColumn::FileName:
+        return "t.file_name";
+    }
+    return "t.id";
+}
+
+const char* FigureSql(TTrendFigure figure) {
+    switch (figure) {
+    case TTrendFigure::Peak:
+        return "t.peak_n";
+    case TTrendFigure::Average:
+        return "t.average_n";
+    case TTrendFigure::PlateauMean:
+        return "t.plateau_mean_n";
+    case TTrendFigure::Duration:
+        return "t.duration_s";
+    case TTrendFigure::RiseRate:
+        return "t.rise_rate_n_per_s";
+    }
+    return "t.peak_n";
+}
+
+// The FROM and WHERE of a filtered list: fixed fragments chosen by the filter, every value
+// bound. Nothing when the filter cannot match (a calibration filter on an archive without a
+// register).
+std::optional<QString> FilterSql(const TListFilter& f, bool hasRegister, TBinds& binds) {
+    QString sql = QStringLiteral(" FROM tests t");
+    QStringList where;
+    if (f.Calibration) {
+        if (!hasRegister && *f.Calibration != TCalibration::NotInRegister)
+            return std::nullopt;
+        if (hasRegister) {
+            sql += QStringLiteral(" LEFT JOIN sensors s ON s.serial_no = t.serial_no");
+            const QString dueEnds = QString::fromLatin1(schema::DayStartMs).arg(QStringLiteral("(s.due + 1)"));
+            where << (*f.Calibration == TCalibration::NotInRegister ? QStringLiteral("s.serial_no IS NULL")
+                      : *f.Calibration == TCalibration::Calibrated
+                          ? QStringLiteral("s.serial_no IS NOT NULL AND t.downloaded < ") + dueEnds
+                          : QStringLiteral("s.serial_no IS NOT NULL AND t.downloaded >= ") + dueEnds);
+        }
+    }
+    if (!f.Text.isEmpty()) {
+        where << QStringLiteral("t.search LIKE :text ESCAPE '\\'");
+        binds.emplace_back(QStringLiteral(":text"), ContainsPattern(f.Text));
+    }
+    if (f.SerialNo) {
+        where << QStringLiteral("t.serial_no = :serial");
+        binds.emplace_back(QStringLiteral(":serial"), qint64(*f.SerialNo));
+    }
+    if (!f.Vehicle.isEmpty()) {
+        where << QStringLiteral("t.vehicle_search LIKE :vehicle ESCAPE '\\'");
+        binds.emplace_back(QStringLiteral(":vehicle"), ContainsPattern(f.Vehicle));
+    }
+    if (f.From) {
+        where << QStringLiteral("t.downloaded >= :from");
+        binds.emplace_back(QStringLiteral(":from"), MsOf(*f.From));
+    }
+    if (f.To) {
+        where << QStringLiteral("t.downloaded < :to");
+        binds.emplace_back(QStringLiteral(":to"), MsOf(f.To->addDays(1)));
+    }
+    if (f.Verdict) {
+        where << QStringLiteral("t.verdict = :verdict");
+        binds.emplace_back(QStringLiteral(":verdict"), *f.Verdict);
+    }
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    return sql;
+}
+
+// The columns of a whole entry, and the reading of one.
+const QString EntryColumns = QStringLiteral(
+    "t.id, t.sha256, t.file_name, t.serial_no, t.downloaded, t.sample_count, t.sample_rate, t.peak_n,"
+    " t.average_n, t.applications, t.plateau_mean_n, t.duration_s, t.rise_rate_n_per_s, t.verdict,"
+    " t.profile, t.details, t.archived_by, t.archived_on, t.archived_at, p.bytes");
+
+TArchiveEntry EntryOf(const QSqlQuery& q) {
+    TArchiveEntry e;
+    e.Id = q.value(0).toLongLong();
+    e.Sha256 = q.value(1).toString();
+    e.FileName = q.value(2).toString();
+    e.SerialNo = static_cast<uint32_t>(q.value(3).toLongLong());
+    e.Downloaded = QDateTime::fromMSecsSinceEpoch(q.value(4).toLongLong(), Qt::UTC);
+    e.SampleCount = static_cast<uint32_t>(q.value(5).toLongLong());
+    e.SampleRate = static_cast<uint16_t>(q.value(6).toInt());
+    e.Figures.PeakN = q.value(7).toDouble();
+    e.Figures.AverageN = q.value(8).toDouble();
+    e.Figures.Applications = q.value(9).toInt();
+    e.Figures.PlateauMeanN = OptionalOf(q.value(10));
+    e.Figures.DurationS = OptionalOf(q.value(11));
+    e.Figures.RiseRateNPerS = OptionalOf(q.value(12));
+    e.Verdict = q.value(13).toString();
+    e.Profile = q.value(14).toString();
+    if (!DecodeTestRecord(q.value(15).toString().toUtf8(), e.Details))
+        e.Details = {};
+    e.ArchivedBy = q.value(16).toString();
+    e.ArchivedOn = q.value(17).toString();
+    e.ArchivedAt = QDateTime::fromString(q.value(18).toString(), Qt::ISODateWithMs);
+    e.Ped = q.value(19).toByteArray();
+    return e;
+}
+
+TSensor SensorOf(const QSqlQuery& q) {
+    return {static_cast<uint32_t>(q.value(0).toLongLong()), QDate::fromJulianDay(q.value(1).toLongLong()),
+            QDate::fromJulianDay(q.value(2).toLongLong()), q.value(3).toString(), q.value(4).toString(),
+            q.value(5).toString()};
+}
+
+bool IsSha256(const QString& text) {
+    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
+    return hex.match(text).hasMatch();
+}
+
+} // namespace
+
+// A prepared statement with bound values; a statement without values runs as it is (PostgreSQL
+// prepares no schema statements).
+struct TArchive::TQuery {
+    QSqlQuery Q;
+    explicit TQuery(const QSqlDatabase& db) : Q(db) { Q.setForwardOnly(true); }
+    bool Run(const QString& sql, const TBinds& binds = {}) {
+        if (binds.empty())
+            return Q.exec(sql);
+        if (!Q.prepare(sql))
+            return false;
+        for (const auto& [name, value] : binds)
+            Q.bindValue(name, value);
+        return Q.exec();
+    }
+    QSqlError Error() const { return Q.lastError(); }
+};
+
+TArchive::~TArchive() {
+    if (Db.isOpen())
+        Db.close();
+    Db = QSqlDatabase();
+    if (!ConnectionName.isEmpty())
+        QSqlDatabase::removeDatabase(ConnectionName);
+}
+
+TArchiveResult TArchive::Open(const QString& url, std::unique_ptr<TArchive>& archive, const TOpenOptions& options) {
+    try {
+        std::unique_ptr<TArchive> opened(new TArchive);
+        QString problem;
+        if (!ParseDatabaseUrl(url, opened->Url, problem))
+            return TArchiveResult::Failure(TArchiveCode::BadUrl, 0, problem);
+        opened->Writable = !options.ReadOnly;
+        if (TArchiveResult connected = opened->Connect(options); !connected)
+            return connected;
+        archive = std::move(opened);
+        return TArchiveCode::Ok;
+    } catch (const std::bad_alloc&) {
+        return TArchiveResult::Failure(TArchiveCode::Failed, ENOMEM);
+    }
+}
+
+QString TArchive::Dialect(const char* sqlite, const char* postgres) const {
+    return QString::fromLatin1(Url.Kind == TDatabaseUrl::TKind::Postgres ? postgres : sqlite);
+}
+
+TArchiveResult TArchive::Fail(const QSqlError& error) const {
+    const QString words = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    const QString code = error.nativeErrorCode();
+    if (Url.Kind == TDatabaseUrl::TKind::Postgres) {
+        // libpq gives no SQLSTATE when the connection itself broke.
+        if (code.isEmpty() || code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")))
+            return TArchiveResult::Failure(TArchiveCode::ConnectionLost, 0, words);
+        if (code == QLatin1String("55P03") || code == QLatin1String("40P01"))
+            return TArchiveResult::Failure(TArchiveCode::Busy, 0, words);
+        if (code.startsWith(QLatin1String("53")))
+            return TArchiveResult::Failure(TArchiveCode::WriteFailed, 0, words);
+        return TArchiveResult::Failure(TArchiveCode::Failed, 0, words);
+    }
+    switch (code.toInt() & 0xff) { // SQLite's primary result code
+    case 5:  // SQLITE_BUSY
+    case 6:  // SQLITE_LOCKED
+        return TArchiveResult::Failure(TArchiveCode::Busy, 0, words);
+    case 13: // SQLITE_FULL
+        return TArchiveResult::Failure(TArchiveCode::WriteFailed, ENOSPC);
+    case 8:  // SQLITE_READONLY
+    case 10: // SQLITE_IOERR
+        return TArchiveResult::Failure(TArchiveCode::WriteFailed, 0, words);
+    case 11: // SQLITE_CORRUPT
+    case 26: // SQLITE_NOTADB
+        return TArchiveResult::Failure(TArchiveCode::Damaged, 0, words);
+    case 14: // SQLITE_CANTOPEN
+        return TArchiveResult::Failure(TArchiveCode::Unreachable, 0, words);
+    default:
+        return TArchiveResult::Failure(TArchiveCode::Failed, 0, words);
+    }
+}
+
+TArchiveResult TArchive::Connect(const TOpenOptions& options) {
+    const bool postgres = Url.Kind == TDatabaseUrl::TKind::Postgres;
+    if (!postgres) {
+        const QFileInfo file(Url.Path);
+        if (options.ReadOnly && !file.exists())
+            return TArchiveCode::NotFound;
+        // The program's own folder is made when first used; any other folder must be there.
+        if (Url.Path == DefaultArchivePath())
+            QDir().mkpath(file.absolutePath());
+        if (!file.exists() && !file.dir().exists())
+            return TArchiveResult::Failure(TArchiveCode::Unreachable, ENOENT);
+        if (file.exists() && !file.isFile())
+            return TArchiveResult::Failure(TArchiveCode::Unreachable, 0, QStringLiteral("it is not a regular file"));
+    }
+    ConnectionName = QStringLiteral("tarvix-archive-%1").arg(++Connections);
+    Db = AddConnection(Url, ConnectionName, options.BusyTimeoutMs);
+    if (!Db.isValid())
+        return TArchiveResult::Failure(TArchiveCode::NoDriver, 0, Db.driverName());
+    if (!Db.open()) {
+        const QSqlError error = Db.lastError();
+        return TArchiveResult::Failure(TArchiveCode::Unreachable, 0,
+                                       error.databaseText().isEmpty() ? error.text() : error.databaseText());
+    }
+    TQuery setup(Db);
+    // SQLite: readers never wait for a writer, writers queue for the busy time-out; every
+    // commit reaches the disk. PostgreSQL: a lock is waited for as long as SQLite's.
+    const QStringList statements =
+        postgres ? QStringList{QStringLiteral("SET client_min_messages = warning"),
+                               QStringLiteral("SET lock_timeout = %1").arg(options.BusyTimeoutMs)}
+        : options.ReadOnly
+            ? QStringList{QStringLiteral("PRAGMA query_only = ON")}
+            : QStringList{QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("PRAGMA synchronous = FULL"),
+                          QStringLiteral("PRAGMA foreign_keys = ON")};
+    for (const QString& statement : statements)
+        if (!setup.Run(statement))
+            return Fail(setup.Error());
+    // Asking the catalogue reads the file's first page, so a file that is no database is found
+    // here, before anything is written.
+    if (TArchiveResult read = ReadVersion(Version); !read)
+        return read;
+    if (Version > CurrentSchemaVersion)
+        return TArchiveResult::Failure(TArchiveCode::NewerSchema, 0, QString::number(Version));
+    if (options.ReadOnly)
+        return Version == 0 ? TArchiveCode::NotFound : TArchiveCode::Ok;
+    return Version < options.SchemaVersion ? Migrate(options.SchemaVersion) : TArchiveCode::Ok;
+}
+
+TArchiveResult TArchive::Begin() {
+    TQuery begin(Db);
+    if (!begin.Run(Dialect("BEGIN IMMEDIATE", "BEGIN")))
+        return Fail(begin.Error());
+    return TArchiveCode::Ok;
+}
+
+TArchiveResult TArchive::Commit() {
+    TQuery commit(Db);
+    if (!commit.Run(QStringLiteral("COMMIT"))) {
+        const TArchiveResult failed = Fail(commit.Error());
+        Rollback();
+        return failed;
+    }
+    return TArchiveCode::Ok;
+}
+
+void TArchive::Rollback() {
+    TQuery rollback(Db);
+    (void)rollback.Run(QStringLiteral("ROLLBACK"));
+}
+
+TArchiveResult TArchive::ReadVersion(int& version) {
+    version = 0;
+    TQuery exists(Db);
+    if (!exists.Run(Dialect("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'schema_version'",
+                            "SELECT count(*) FROM information_schema.tables WHERE table_schema = "
+                            "current_schema() AND table_name = 'schema_version'")) ||
+        !exists.Q.next())
+        return Fail(exists.Error());
+    if (exists.Q.value(0).toInt() == 0)
+        return TArchiveCode::Ok;
+    TQuery read(Db);
+    if (!read.Run(QStringLiteral("SELECT version FROM schema_version")))
+        return Fail(read.Error());
+    if (!read.Q.next())
+        return TArchiveResult::Failure(TArchiveCode::Damaged, 0, QStringLiteral("no schema version"));
+    version = read.Q.value(0).toInt();
+    return TArchiveCode::Ok;
+}
+
+TArchiveResult TArchive::Migrate(int target) {
+    const bool postgres = Url.Kind == TDatabaseUrl::TKind::Postgres;
+    if (TArchiveResult begun = Begin(); !begun)
+        return begun;
+    const auto failed = [this](const TArchiveResult& result) {
+        Rollback();
+        return result;
+    };
+    // Another program may have brought the schema forward while this one waited for the lock.
+    TQuery lock(Db);
+    if (postgres && !lock.Run(QStringLiteral("SELECT pg_advisory_xact_lock(7461727669)")))
+        return failed(Fail(lock.Error()));
+    int version = 0;
+    if (TArchiveResult read = ReadVersion(version); !read)
+        return failed(read);
+    if (version > CurrentSchemaVersion)
+        return failed(TArchiveResult::Failure(TArchiveCode::NewerSchema, 0, QString::number(version)));
+    for (int step = version + 1; step <= target; ++step) {
+        for (const QString& statement : schema::Step(step, postgres)) {
+            TQuery run(Db);
+            if (!run.Run(statement))
+                return failed(Fail(run.Error()));
+        }
+    }
+    TQuery stamp(Db);
+    if (version < target &&
+        !stamp.Run(QStringLiteral("UPDATE schema_version SET version = :version"), {{":version", target}}))
+        return failed(Fail(stamp.Error()));
+    if (TArchiveResult committed = Commit(); !committed)
+        return committed;
+    Version = std::max(version, target);
+    return TArchiveCode::Ok;
+}
+
+TArchiveResult TArchive::Add(TArchiveEntry& entry, TAddOutcome& outcome) {
+    if (TArchiveResult begun = Begin(); !begun)
+        return begun;
+    const auto failed = [this](const TQuery& query) {
+        const TArchiveResult result = Fail(query.Error());
+        Rollback();
+        return result;
+    };
+    const TTestRecord& d = entry.Details;
+    TQuery insert(Db);
+    if (!insert.Run(
+            QStringLiteral(
+                "INSERT INTO tests (sha256, file_name, serial_no, downloaded, sample_count, sample_rate, peak_n,"
+                " average_n, applications, plateau_mean_n, duration_s, rise_rate_n_per_s, verdict, profile,"
+                " vehicle, operator, site, details, search, vehicle_search, archived_by, archived_on,"
+                " archived_at) VALUES (:sha256, :file_name, :serial_no, :downloaded, :sample_count,"
+                " :sample_rate, :peak_n, :average_n, :applications, :plateau_mean_n, :duration_s,"
+                " :rise_rate, :verdict, :profile, :vehicle, :operator, :site, :details, :search,"
+                " :vehicle_search, :archived_by, :archived_on, :archived_at)"
+                " ON CONFLICT (sha256) DO NOTHING RETURNING id"),
+            {{":sha256", entry.Sha256},
+             {":file_name", entry.FileName},
+             {":serial_no", qint64(entry.SerialNo)},
+             {":downloaded", entry.Downloaded.toMSecsSinceEpoch()},
+             {":sample_count", qint64(entry.SampleCount)},
+             {":sample_rate", int(entry.SampleRate)},
+             {":peak_n", entry.Figures.PeakN},
+             {":average_n", entry.Figures.AverageN},
+             {":applications", entry.Figures.Applications},
+             {":plateau_mean_n", Optional(entry.Figures.PlateauMeanN)},
+             {":duration_s", Optional(entry.Figures.DurationS)},
+             {":rise_rate", Optional(entry.Figures.RiseRateNPerS)},
+             {":verdict", entry.Verdict},
+             {":profile", entry.Profile},
+             {":vehicle", VehicleText(d)},
+             {":operator", d.Operator},
+             {":site", d.Site},
+             {":details", QString::fromUtf8(EncodeTestRecord(d))},
+             {":search", SearchText(entry)},
+             {":vehicle_search", VehicleText(d).toLower()},
+             {":archived_by", entry.ArchivedBy},
+             {":archived_on", entry.ArchivedOn},
+             {":archived_at", entry.ArchivedAt.toUTC().toString(Qt::ISODateWithMs)}}))
+        return failed(insert);
+    if (insert.Q.next()) {
+        entry.Id = insert.Q.value(0).toLongLong();
+        insert.Q.finish();
+        TQuery bytes(Db);
+        if (!bytes.Run(QStringLiteral("INSERT INTO ped_files (test_id, bytes) VALUES (:id, :bytes)"),
+                       {{":id", entry.Id}, {":bytes", entry.Ped}}))
+            return failed(bytes);
+        outcome = TAddOutcome::Added;
+    } else {
+        insert.Q.finish();
+        TQuery present(Db);
+        if (!present.Run(QStringLiteral("SELECT id FROM tests WHERE sha256 = :sha256"), {{":sha256", entry.Sha256}}))
+            return failed(present);
+        if (!present.Q.next()) {
+            Rollback();
+            return TArchiveResult::Failure(TArchiveCode::Failed, 0, QStringLiteral("the test vanished"));
+        }
+        entry.Id = present.Q.value(0).toLongLong();
+        outcome = TAddOutcome::AlreadyPresent;
+    }
+    return Commit();
+}
+
+TArchiveResult TArchive::Get(qint64 id, TArchiveEntry& entry) {
+    TQuery q(Db);
+    if (!q.Run(QStringLiteral("SELECT ") + EntryColumns +
+                   QStringLiteral(" FROM tests t JOIN ped_files p ON p.test_id = t.id WHERE t.id = :id"),
+               {{":id", id}}))
+        return Fail(q.Error());
+    if (!q.Q.next())
+        return TArchiveCode::NotFound;
+    entry = EntryOf(q.Q);
+    return TArchiveCode::Ok;
+}
+
+TArchiveResult TArchive::Get(const QString& sha256, TArchiveEntry& entry) {
+    if (!IsSha256(sha256))
+        return TArchiveCode::NotFound;
+    TQuery q(Db);
+    if (!q.Run(QStringLiteral("SELECT ") + EntryColumns +
+                   QStringLiteral(" FROM tests t JOIN ped_files p ON p.test_id = t.id WHERE t.sha256 = :sha"),
+               {{":sha", sha256}}))
+        return Fail(q.Error());
+    if (!q.Q.next())
+        return TArchiveCode::NotFound;
+    entry = EntryOf(q.Q);
+    return TArchiveCode::Ok;
+}
+
+TArchiveResult TArchive::UpdateDetails(const QString& sha256, const TTestRecord& details) {
+    if (TArchiveResult begun = Begin(); !begun)
+        return begun;
+    TQuery q(Db);
+    if (!q.Run(QStringLiteral("SELECT file_name, profile FROM tests WHERE sha256 = :sha"), {{":sha", sha256}})) {
+        const TArchiveResult failed = Fail(q.Error());
+        Rollback();
+        return failed;
+    }
+    if (!q.Q.next()) {
+        Rollback();
+        return TArchiveCode::NotFound;
+    }
+    TArchiveEntry entry;
+    entry.FileName = q.Q.value(0).toString();
+    entry.Profile = q.Q.value(1).toString();
+    entry.Details = details;
+    q.Q.finish();
+    TQuery update(Db);
+    if (!update.Run(QStringLiteral("UPDATE tests SET vehicle = :vehicle, operator = :operator, site = :site,"
+                                   " details = :details, search = :search, vehicle_search = :vehicle_search"
+                                   " WHERE sha256 = :sha"),
+                    {{":vehicle", VehicleText(details)},
+                     {":operator", details.Operator},
+                     {":site", details.Site},
+                     {":details", QString::fromUtf8(EncodeTestRecord(details))},
+                     {":search", SearchText(entry)},
+                     {":vehicle_search", VehicleText(details).toLower()},
+                     {":sha", sha256}})) {
+        const TArchiveResult failed = Fail(update.Error());
+        Rollback();
+        return failed;
+    }
+    return Commit();
+}
+
+TArchiveResult TArchive::List(const TListFilter& filter, std::vector<TListRow>& rows) {
+    TBinds binds;
+    const std::optional<QString> from = FilterSql(filter, Version >= 2, binds);
+    rows.clear();
+    if (!from)
+        return TArchiveCode::Ok;
+    const QString direction = filter.Descending ? QStringLiteral(" DESC") : QString();
+    QString sql = QStringLiteral("SELECT t.id, t.sha256, t.downloaded, t.serial_no, t.vehicle, t.operator, t.site,"
+                                 " t.peak_n, t.verdict, t.profile, t.file_name") +
+                  *from + QStringLiteral(" ORDER BY ") + QLatin1String(ColumnSql(filter.SortBy)) + direction +
+                  QStringLiteral(", t.id") + direction;
+    if (filter.Limit > 0) {
+        sql += QStringLiteral(" LIMIT :limit");
+        binds.emplace_back(QStringLiteral(":limit"), filter.Limit);
+    }
+    TQuery q(Db);
+    if (!q.Run(sql, binds))
+        return Fail(q.Error());
+    while (q.Q.next())
+        rows.push_back({q.Q.value(0).toLongLong(), q.Q.value(1).toString(),
+                        QDateTime::fromMSecsSinceEpoch(q.Q.value(2).toLongLong(), Qt::UTC),
+                        static_cast<uint32_t>(q.Q.value(3).toLongLong()), q.Q.value(4).toString(),
+                        q.Q.value(5).toString(), q.Q.value(6).toString(), q.Q.value(7).toDouble(),
+                        q.Q.value(8).toString(), q.Q.value(9).toString(), q.Q.value(10).toString()});
+    return q.Error().type() == QSqlError::NoError ? TArchiveResult(TArchiveCode::Ok) : Fail(q.Error());
+}
+
+TArchiveResult TArchive::Trend(const TListFilter& filter, TTrendFigure figure, std::vector<TTrendPoint>& points) {
+    TBinds binds;
+    const std::optional<QString> from = FilterSql(filter, Version >= 2, binds);
+    points.clear();
+    if (!from)
+        return TArchiveCode::Ok;
+    const QString column = QLatin1String(FigureSql(figure));
+    const QString sql = QStringLiteral("SELECT t.id, t.downloaded, ") + column + *from +
+                        (from->contains(QLatin1String(" WHERE ")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) +
+                        column + QStringLiteral(" IS NOT NULL ORDER BY t.downloaded, t.id");
+    TQuery q(Db);
+    if (!q.Run(sql, binds))
+        return Fail(q.Error());
+    while (q.Q.next())
+        points.push_back({q.Q.value(0).toLongLong(), QDateTime::fromMSecsSinceEpoch(q.Q.value(1).toLongLong(), Qt::UTC),
+                          q.Q.value(2).toDouble()});
+    return q.Error().type() == QSqlError::NoError ? TArchiveResult(TArchiveCode::Ok) : Fail(q.Error());
+}
+
+TArchiveResult TArchive::Verify(std::vector<TVerifyFailure>& failures, qint64& checked) {
+    failures.clear();
+    checked = 0;
+    // In batches, so the memory a check takes stays that of a few tests whatever the archive holds.
+    qint64 last = 0;
+    for (;;) {
+        TQuery q(Db);
+        if (!q.Run(QStringLiteral("SELECT t.id, t.sha256, p.bytes FROM tests t LEFT JOIN ped_files p ON p.test_id = t.id"
+                                  " WHERE t.id > :last ORDER BY t.id LIMIT 64"),
+                   {{":last", last}}))
+            return Fail(q.Error());
+        int batch = 0;
+        while (q.Q.next()) {
+            ++batch;
+            ++checked;
+            last = q.Q.value(0).toLongLong();
+            const QString stored = q.Q.value(1).toString();
+            const QString actual = q.Q.value(2).isNull() ? QString() : Sha256Hex(q.Q.value(2).toByteArray());
+            if (actual != stored)
+                failures.push_back({last, stored, actual});
+        }
+        if (q.Error().type() != QSqlError::NoError)
+            return Fail(q.Error());
+        if (batch == 0)
+            return TArchiveCode::Ok;
+    }
+}
+
+TArchiveResult TArchive::SetSensor(const TSensor& sensor) {
+    TQuery q(Db);
+    if (!q.Run(QStringLiteral("INSERT INTO sensors (serial_no, calibrated, due, certificate, laboratory, remarks)"
+                              " VALUES (:serial, :calibrated, :due, :certificate, :laboratory, :remarks)"
+                              " ON CONFLICT (serial_no) DO UPDATE SET calibrated = excluded.calibrated,"
+                              " due = excluded.due, certificate = excluded.certificate,"
+                              " laboratory = excluded.laboratory, remarks = excluded.remarks"),
+               {{":serial", qint64(sensor.SerialNo)},
+                {":calibrated", sensor.Calibrated.toJulianDay()},
+                {":due", sensor.Due.toJulianDay()},
+                {":certificate", sensor.Certificate},
+                {":laboratory", sensor.Laboratory},
+                {":remarks", sensor.Remarks}}))
+        return Fail(q.Error());
+    return TArchiveCode::Ok;
+}
+
+TArchiveResult TArchive::RemoveSensor(uint32_t serialNo) {
+    TQuery q(Db);
+    if (!q.Run(QStringLiteral("DELETE FROM sensors WHERE serial_no = :serial"), {{":serial", qint64(serialNo)}}))
+        return Fail(q.Error());
+    return q.Q.numRowsAffected() > 0 ? TArchiveCode::Ok : TArchiveCode::NotFound;
+}
+
+TArchiveResult TArchive::Sensors(std::vector<TSensor>& sensors) {
+    sensors.clear();
+    if (Version < 2)
+        return TArchiveCode::Ok;
+    TQuery q(Db);
+    if (!q.Run(QStringLiteral("SELECT serial_no, calibrated, due, certificate, laboratory, remarks FROM sensors"
+                              " ORDER BY serial_no")))
+        return Fail(q.Error());
+    while (q.Q.next())
+        sensors.push_back(SensorOf(q.Q));
+    return TArchiveCode::Ok;
+}
+
+TArchiveResult TArchive::FindSensor(uint32_t serialNo, std::optional<TSensor>& sensor) {
+    sensor.reset();
+    if (Version < 2)
+        return TArchiveCode::Ok;
+    TQuery q(Db);
+    if (!q.Run(QStringLiteral("SELECT serial_no, calibrated, due, certificate, laboratory, remarks FROM sensors"
+                              " WHERE serial_no = :serial"),
+               {{":serial", qint64(serialNo)}}))
+        return Fail(q.Error());
+    if (q.Q.next())
+        sensor = SensorOf(q.Q);
+    return TArchiveCode::Ok;
+}
+
+QString CalibrationStatusText(const std::optional<TSensor>& sensor, const QDate& recordedOn) {
+    if (!sensor)
+        return QStringLiteral("Sensor not in the register");
+    const QString due = sensor->Due.toString(Qt::ISODate);
+    if (recordedOn > sensor->Due)
+        return QStringLiteral("Calibration overdue since %1").arg(due);
+    QString text = QStringLiteral("Calibrated %1").arg(sensor->Calibrated.toString(Qt::ISODate));
+    if (!sensor->Certificate.isEmpty())
+        text += QStringLiteral(", certificate ") + sensor->Certificate;
+    return text + QStringLiteral(", due ") + due;
+}
+
+QString ArchiveMessage(const TArchiveResult& result, const QString& display) {
+    switch (result.Code) {
+    case TArchiveCode::Ok:
+        return {};
+    case TArchiveCode::BadUrl:
+        return QStringLiteral("The test archive cannot be used: %1.").arg(result.Detail);
+    case TArchiveCode::NoDriver:
+        return QStringLiteral("The test archive \"%1\" cannot be opened: the database driver %2 is not installed "
+                              "(Debian package libqt6sql6-sqlite or libqt6sql6-psql).")
+            .arg(display, result.Detail);
+    case TArchiveCode::Unreachable:
+        return QStringLiteral("The test archive \"%1\" cannot be reached. Check the address and that the "
+                              "database server is running.")
+            .arg(display);
+    case TArchiveCode::ConnectionLost:
+        return QStringLiteral("The connection to the test archive \"%1\" was lost; the operation under way "
+                              "was not kept.")
+            .arg(display);
+    case TArchiveCode::NewerSchema:
+        return QStringLiteral("The test archive \"%1\" was made by a later version of the program (schema "
+                              "version %2; this version knows up to %3). Use a later version.")
+            .arg(display, result.Detail)
+            .arg(CurrentSchemaVersion);
+    case TArchiveCode::Damaged:
+        return QStringLiteral("The test archive \"%1\" is damaged or is no test archive; it was left as it is.")
+            .arg(display);
+    case TArchiveCode::Busy:
+        return QStringLiteral("The test archive \"%1\" stayed locked by another program; try again later.")
+            .arg(display);
+    case TArchiveCode::WriteFailed:
+        return QStringLiteral("The test archive \"%1\" could not be written; nothing of the operation under way "
+                              "was kept.")
+            .arg(display);
+    case TArchiveCode::Failed:
+        return QStringLiteral("The test archive \"%1\" refused the operation.").arg(display);
+    case TArchiveCode::NotFound:
+        return QStringLiteral("The test archive \"%1\" has no such entry.").arg(display);
+    }
+    return {};
+}
+
+} // namespace archive

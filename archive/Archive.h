@@ -1,0 +1,162 @@
+#pragma once
+// The test archive: every test kept whole (see Entry.h), keyed by the SHA-256 of its PED bytes,
+// with the register of sensors and their calibration, in one database. SQLite by default (one
+// file, WAL, so several programs on a computer archive at once), or a PostgreSQL server shared
+// by many stations; see DatabaseUrl.h. The program creates the schema and brings an older one
+// forward; a newer one is refused.
+//
+// Every operation returns a TArchiveResult and never throws. Each TArchive has a connection of
+// its own, to be used from the thread that opened it.
+
+#include "archive/DatabaseUrl.h"
+#include "archive/Entry.h"
+#include "toolkit/Result.h"
+
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace archive {
+
+enum class TArchiveCode {
+    Ok,
+    BadUrl,         // the database URL cannot be read (Detail says why)
+    NoDriver,       // Qt SQL's driver plug-in for the database is not installed
+    Unreachable,    // the database cannot be opened or the server reached
+    ConnectionLost, // the server went away during the operation
+    NewerSchema,    // made by a later version of the program (Detail: its version)
+    Damaged,        // not a database, or not an archive, or damaged
+    Busy,           // locked by another program for longer than the wait
+    WriteFailed,    // the database could not be written (full disk); the operation was undone
+    Failed,         // any other refusal of the database (Detail: its words)
+    NotFound,       // no such test or sensor; no archive where one was to be read only
+};
+using TArchiveResult = toolkit::TResult<TArchiveCode>;
+
+// The schema this version writes: 1 the tests, 2 the sensor register.
+inline constexpr int CurrentSchemaVersion = 2;
+
+struct TOpenOptions {
+    bool ReadOnly = false;    // an existing archive only: nothing is created or brought forward
+    int BusyTimeoutMs = 10000; // how long to wait for another program's lock
+    int SchemaVersion = CurrentSchemaVersion; // for tests: build an older archive
+};
+
+// A sensor of the register. Dates are calendar days.
+struct TSensor {
+    uint32_t SerialNo = 0;
+    QDate Calibrated, Due;
+    QString Certificate, Laboratory, Remarks;
+    friend bool operator==(const TSensor&, const TSensor&) = default;
+};
+
+// "Calibrated 2026-03-01, certificate K-1234, due 2027-03-01", "Calibration overdue since
+// 2027-03-01" for a test recorded after the due date, "Sensor not in the register".
+QString CalibrationStatusText(const std::optional<TSensor>& sensor, const QDate& recordedOn);
+
+// The columns of a list, in the order a list row shows them.
+enum class TColumn { Id, Sha256, Downloaded, SerialNo, Vehicle, Operator, Site, Peak, Verdict, Profile, FileName };
+
+// A sensor's calibration at the time of the test, for filtering.
+enum class TCalibration { Calibrated, Overdue, NotInRegister };
+
+struct TListFilter {
+    QString Text;    // in the vehicle, operator, site, procedure, notes, profile or file name
+    std::optional<uint32_t> SerialNo;
+    QString Vehicle; // in make, model or registration
+    std::optional<QDate> From, To; // download days, both included
+    std::optional<QString> Verdict; // a VerdictKey, or "" for tests archived without a profile
+    std::optional<TCalibration> Calibration;
+    TColumn SortBy = TColumn::Downloaded;
+    bool Descending = false;
+    int Limit = 0; // 0: all
+};
+
+struct TListRow {
+    qint64 Id = 0;
+    QString Sha256;
+    QDateTime Downloaded;
+    uint32_t SerialNo = 0;
+    QString Vehicle, Operator, Site;
+    double PeakN = 0;
+    QString Verdict, Profile, FileName;
+};
+
+// A figure of the trend over time.
+enum class TTrendFigure { Peak, Average, PlateauMean, Duration, RiseRate };
+struct TTrendPoint {
+    qint64 Id = 0;
+    QDateTime Downloaded;
+    double Value = 0;
+};
+
+// An entry whose bytes no longer have its hash.
+struct TVerifyFailure {
+    qint64 Id = 0;
+    QString Sha256;  // as stored
+    QString Actual;  // of the stored bytes
+};
+
+enum class TAddOutcome { Added, AlreadyPresent };
+
+class TArchive {
+public:
+    // Opens the archive at `url` (see DatabaseUrl.h), creating or bringing its schema forward.
+    // Read-only: an archive that does not exist gives NotFound and nothing is made.
+    static TArchiveResult Open(const QString& url, std::unique_ptr<TArchive>& archive,
+                               const TOpenOptions& options = {});
+    ~TArchive();
+    TArchive(const TArchive&) = delete;
+    TArchive& operator=(const TArchive&) = delete;
+
+    // The archive as messages name it (no password).
+    QString Display() const { return Url.Display(); }
+    int SchemaVersion() const { return Version; }
+
+    // Adds a test in one transaction; an entry with its hash already there is kept as it is.
+    // entry.Id receives the archive's id either way.
+    TArchiveResult Add(TArchiveEntry& entry, TAddOutcome& outcome);
+    // The whole entry, by id or by SHA-256 (64 hex digits).
+    TArchiveResult Get(qint64 id, TArchiveEntry& entry);
+    TArchiveResult Get(const QString& sha256, TArchiveEntry& entry);
+    // Replaces the details of the test with this hash (a later Save or Test Details).
+    TArchiveResult UpdateDetails(const QString& sha256, const TTestRecord& details);
+
+    TArchiveResult List(const TListFilter& filter, std::vector<TListRow>& rows);
+    // The figure of the filtered tests in download order; tests without it are left out.
+    TArchiveResult Trend(const TListFilter& filter, TTrendFigure figure, std::vector<TTrendPoint>& points);
+    // Hashes every entry's bytes again; `checked` counts the entries.
+    TArchiveResult Verify(std::vector<TVerifyFailure>& failures, qint64& checked);
+
+    TArchiveResult SetSensor(const TSensor& sensor); // adds or replaces
+    TArchiveResult RemoveSensor(uint32_t serialNo);  // NotFound when it is not there
+    TArchiveResult Sensors(std::vector<TSensor>& sensors);
+    // Nothing (and Ok) when the register does not know it.
+    TArchiveResult FindSensor(uint32_t serialNo, std::optional<TSensor>& sensor);
+
+private:
+    TArchive() = default;
+    struct TQuery;
+    TArchiveResult Connect(const TOpenOptions& options);
+    TArchiveResult ReadVersion(int& version);
+    TArchiveResult Migrate(int target);
+    TArchiveResult Begin();
+    TArchiveResult Commit();
+    void Rollback();
+    TArchiveResult Fail(const class QSqlError& error) const;
+    QString Dialect(const char* sqlite, const char* postgres) const;
+
+    TDatabaseUrl Url;
+    QString ConnectionName;
+    QSqlDatabase Db;
+    int Version = 0;
+    bool Writable = true;
+};
+
+// The program's sentence for a failed operation on the archive, naming it by `display`.
+QString ArchiveMessage(const TArchiveResult& result, const QString& display);
+
+} // namespace archive

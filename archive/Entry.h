@@ -1,0 +1,64 @@
+#pragma once
+// One archived test as a whole: the PED file's bytes as they were read, their SHA-256 (the
+// test's key), the test details, the figures and verdict of its analysis at archiving time,
+// and who archived it where and when.
+
+#include "analysis/Criteria.h"
+#include "data/Tarvixdata.h"
+#include "data/TestRecord.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace archive {
+
+// The figures kept beside the bytes, so lists and trends never decode samples. Forces in N.
+struct TFigures {
+    double PeakN = 0;
+    double AverageN = 0;
+    int Applications = 0;
+    // Of the first brake application; absent without one (or without a time axis).
+    std::optional<double> PlateauMeanN;
+    std::optional<double> DurationS;
+    std::optional<double> RiseRateNPerS;
+    friend bool operator==(const TFigures&, const TFigures&) = default;
+};
+
+struct TArchiveEntry {
+    qint64 Id = 0;     // given by the archive
+    QByteArray Ped;    // the PED file's bytes exactly as read
+    QString Sha256;    // of Ped, lower-case hex
+    QString FileName;  // the file it was read from (empty for a test not yet saved)
+    TTestRecord Details;
+    uint32_t SerialNo = 0;
+    QDateTime Downloaded; // the sensor's local time, kept as written (Qt::UTC stands for "no zone")
+    uint32_t SampleCount = 0;
+    uint16_t SampleRate = 0;
+    TFigures Figures;
+    QString Verdict; // analysis::VerdictKey of the overall verdict; empty without a profile
+    QString Profile; // the profile's name; empty without one
+    QString ArchivedBy, ArchivedOn; // user and host name
+    QDateTime ArchivedAt;           // UTC
+};
+
+// The entry for a test whose file bytes are `ped`: decoded with the PED reader (its result on
+// failure), hashed, analysed with the settings and profile, stamped with the user, the host and
+// the time now.
+TPedResult MakeEntry(const QByteArray& ped, const QString& fileName, const TTestRecord& details,
+                     const analysis::TApplicationSettings& settings,
+                     const std::optional<analysis::TProfile>& profile, TArchiveEntry& entry);
+
+// Reads a PED file once (so the bytes hashed are the bytes stored, whatever happens to the file
+// meanwhile) with the details beside it when they can be read, and makes its entry.
+TPedResult ReadEntry(const QString& path, const analysis::TApplicationSettings& settings,
+                     const std::optional<analysis::TProfile>& profile, TArchiveEntry& entry);
+
+// The download time of a record as the archive keeps it.
+QDateTime DownloadedOf(const TTarvixData& record);
+
+// "Make Model Registration", the blanks only between given parts.
+QString VehicleText(const TTestRecord& details);
+
+} // namespace archive

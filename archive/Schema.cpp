@@ -1,0 +1,46 @@
+#include "archive/Schema.h"
+
+namespace archive::schema {
+
+QStringList Step(int version, bool postgres) {
+    switch (version) {
+    case 1: {
+        // The PED bytes live in a table of their own: lists and trends read only the narrow rows.
+        const QString id = postgres ? QStringLiteral("BIGSERIAL PRIMARY KEY")
+                                    : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+        const QString blob = postgres ? QStringLiteral("BYTEA") : QStringLiteral("BLOB");
+        return {
+            QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"),
+            QStringLiteral("INSERT INTO schema_version (version) VALUES (0)"),
+            QStringLiteral("CREATE TABLE tests ("
+                           "id %1, sha256 TEXT NOT NULL UNIQUE, file_name TEXT NOT NULL,"
+                           " serial_no BIGINT NOT NULL, downloaded BIGINT NOT NULL,"
+                           " sample_count BIGINT NOT NULL, sample_rate INTEGER NOT NULL,"
+                           " peak_n DOUBLE PRECISION NOT NULL, average_n DOUBLE PRECISION NOT NULL,"
+                           " applications INTEGER NOT NULL, plateau_mean_n DOUBLE PRECISION,"
+                           " duration_s DOUBLE PRECISION, rise_rate_n_per_s DOUBLE PRECISION,"
+                           " verdict TEXT NOT NULL, profile TEXT NOT NULL,"
+                           " vehicle TEXT NOT NULL, operator TEXT NOT NULL, site TEXT NOT NULL,"
+                           " details TEXT NOT NULL, search TEXT NOT NULL, vehicle_search TEXT NOT NULL,"
+                           " archived_by TEXT NOT NULL, archived_on TEXT NOT NULL, archived_at TEXT NOT NULL)")
+                .arg(id),
+            QStringLiteral("CREATE TABLE ped_files (test_id BIGINT PRIMARY KEY REFERENCES tests (id),"
+                           " bytes %1 NOT NULL)")
+                .arg(blob),
+            QStringLiteral("CREATE INDEX tests_downloaded ON tests (downloaded)"),
+            QStringLiteral("CREATE INDEX tests_serial ON tests (serial_no, downloaded)"),
+            QStringLiteral("CREATE INDEX tests_verdict ON tests (verdict, downloaded)"),
+        };
+    }
+    case 2:
+        return {
+            QStringLiteral("CREATE TABLE sensors (serial_no BIGINT PRIMARY KEY, calibrated INTEGER NOT NULL,"
+                           " due INTEGER NOT NULL, certificate TEXT NOT NULL, laboratory TEXT NOT NULL,"
+                           " remarks TEXT NOT NULL)"),
+        };
+    default:
+        return {};
+    }
+}
+
+} // namespace archive::schema
