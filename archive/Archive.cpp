@@ -23,6 +23,11 @@ using TBinds = std::vector<std::pair<QString, QVariant>>;
 
 std::atomic<unsigned> Connections{0};
 
+// Qt SQL binds a null QString as NULL: an empty text must stay a text.
+QVariant Text(const QString& text) {
+    return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
+}
+
 QVariant Optional(const std::optional<double>& value) {
     return value ? QVariant(*value) : QVariant(QMetaType::fromType<double>());
 }
@@ -37,10 +42,15 @@ qint64 MsOf(const QDate& day) {
 // What the text filter searches, lower-cased here so every database compares the same way.
 QString SearchText(const TArchiveEntry& e) {
     const TTestRecord& d = e.Details;
-    return QStringList{VehicleText(d), d.Operator, d.Site, d.Procedure, d.LoadCondition, d.BrakeCondition,
-                       d.Notes, e.Profile, e.FileName}
+    return QStringList{VehicleText(d),   d.Operator, d.Site,    d.Procedure, d.LoadCondition,
+                       d.BrakeCondition, d.Notes,    e.Profile, e.FileName}
         .join(QLatin1Char('\n'))
         .toLower();
+}
+
+// What the database said, in its words where it has them.
+QString WordsOf(const QSqlError& error) {
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
 // A LIKE pattern finding `text` anywhere, its own % and _ taken literally.
@@ -107,7 +117,8 @@ std::optional<QString> FilterSql(const TListFilter& f, bool hasRegister, TBinds&
             return std::nullopt;
         if (hasRegister) {
             sql += QStringLiteral(" LEFT JOIN sensors s ON s.serial_no = t.serial_no");
-            const QString dueEnds = QString::fromLatin1(schema::DayStartMs).arg(QStringLiteral("(s.due + 1)"));
+            const QString dueEnds =
+                QString::fromLatin1(schema::DayStartMs).arg(QStringLiteral("(s.due + 1)"));
             where << (*f.Calibration == TCalibration::NotInRegister ? QStringLiteral("s.serial_no IS NULL")
                       : *f.Calibration == TCalibration::Calibrated
                           ? QStringLiteral("s.serial_no IS NOT NULL AND t.downloaded < ") + dueEnds
@@ -136,7 +147,7 @@ std::optional<QString> FilterSql(const TListFilter& f, bool hasRegister, TBinds&
     }
     if (f.Verdict) {
         where << QStringLiteral("t.verdict = :verdict");
-        binds.emplace_back(QStringLiteral(":verdict"), *f.Verdict);
+        binds.emplace_back(QStringLiteral(":verdict"), Text(*f.Verdict));
     }
     if (!where.isEmpty())
         sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
@@ -176,8 +187,11 @@ TArchiveEntry EntryOf(const QSqlQuery& q) {
 }
 
 TSensor SensorOf(const QSqlQuery& q) {
-    return {static_cast<uint32_t>(q.value(0).toLongLong()), QDate::fromJulianDay(q.value(1).toLongLong()),
-            QDate::fromJulianDay(q.value(2).toLongLong()), q.value(3).toString(), q.value(4).toString(),
+    return {static_cast<uint32_t>(q.value(0).toLongLong()),
+            QDate::fromJulianDay(q.value(1).toLongLong()),
+            QDate::fromJulianDay(q.value(2).toLongLong()),
+            q.value(3).toString(),
+            q.value(4).toString(),
             q.value(5).toString()};
 }
 
@@ -213,7 +227,8 @@ TArchive::~TArchive() {
         QSqlDatabase::removeDatabase(ConnectionName);
 }
 
-TArchiveResult TArchive::Open(const QString& url, std::unique_ptr<TArchive>& archive, const TOpenOptions& options) {
+TArchiveResult TArchive::Open(const QString& url, std::unique_ptr<TArchive>& archive,
+                              const TOpenOptions& options) {
     try {
         std::unique_ptr<TArchive> opened(new TArchive);
         QString problem;
@@ -234,7 +249,7 @@ QString TArchive::Dialect(const char* sqlite, const char* postgres) const {
 }
 
 TArchiveResult TArchive::Fail(const QSqlError& error) const {
-    const QString words = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    const QString words = WordsOf(error);
     const QString code = error.nativeErrorCode();
     if (Url.Kind == TDatabaseUrl::TKind::Postgres) {
         // libpq gives no SQLSTATE when the connection itself broke.
@@ -247,8 +262,8 @@ TArchiveResult TArchive::Fail(const QSqlError& error) const {
         return TArchiveResult::Failure(TArchiveCode::Failed, 0, words);
     }
     switch (code.toInt() & 0xff) { // SQLite's primary result code
-    case 5:  // SQLITE_BUSY
-    case 6:  // SQLITE_LOCKED
+    case 5:                        // SQLITE_BUSY
+    case 6:                        // SQLITE_LOCKED
         return TArchiveResult::Failure(TArchiveCode::Busy, 0, words);
     case 13: // SQLITE_FULL
         return TArchiveResult::Failure(TArchiveCode::WriteFailed, ENOSPC);
@@ -269,7 +284,7 @@ TArchiveResult TArchive::Connect(const TOpenOptions& options) {
     const bool postgres = Url.Kind == TDatabaseUrl::TKind::Postgres;
     if (!postgres) {
         const QFileInfo file(Url.Path);
-        if (options.ReadOnly && !file.exists())
+        if ((options.ReadOnly || !options.Create) && !file.exists())
             return TArchiveCode::NotFound;
         // The program's own folder is made when first used; any other folder must be there.
         if (Url.Path == DefaultArchivePath())
@@ -277,27 +292,25 @@ TArchiveResult TArchive::Connect(const TOpenOptions& options) {
         if (!file.exists() && !file.dir().exists())
             return TArchiveResult::Failure(TArchiveCode::Unreachable, ENOENT);
         if (file.exists() && !file.isFile())
-            return TArchiveResult::Failure(TArchiveCode::Unreachable, 0, QStringLiteral("it is not a regular file"));
+            return TArchiveResult::Failure(TArchiveCode::Unreachable, 0,
+                                           QStringLiteral("it is not a regular file"));
     }
     ConnectionName = QStringLiteral("tarvix-archive-%1").arg(++Connections);
     Db = AddConnection(Url, ConnectionName, options.BusyTimeoutMs);
     if (!Db.isValid())
         return TArchiveResult::Failure(TArchiveCode::NoDriver, 0, Db.driverName());
-    if (!Db.open()) {
-        const QSqlError error = Db.lastError();
-        return TArchiveResult::Failure(TArchiveCode::Unreachable, 0,
-                                       error.databaseText().isEmpty() ? error.text() : error.databaseText());
-    }
+    if (!Db.open())
+        return TArchiveResult::Failure(TArchiveCode::Unreachable, 0, WordsOf(Db.lastError()));
     TQuery setup(Db);
     // SQLite: readers never wait for a writer, writers queue for the busy time-out; every
     // commit reaches the disk. PostgreSQL: a lock is waited for as long as SQLite's.
     const QStringList statements =
-        postgres ? QStringList{QStringLiteral("SET client_min_messages = warning"),
+        postgres           ? QStringList{QStringLiteral("SET client_min_messages = warning"),
                                QStringLiteral("SET lock_timeout = %1").arg(options.BusyTimeoutMs)}
-        : options.ReadOnly
-            ? QStringList{QStringLiteral("PRAGMA query_only = ON")}
-            : QStringList{QStringLiteral("PRAGMA journal_mode = WAL"), QStringLiteral("PRAGMA synchronous = FULL"),
-                          QStringLiteral("PRAGMA foreign_keys = ON")};
+        : options.ReadOnly ? QStringList{QStringLiteral("PRAGMA query_only = ON")}
+                           : QStringList{QStringLiteral("PRAGMA journal_mode = WAL"),
+                                         QStringLiteral("PRAGMA synchronous = FULL"),
+                                         QStringLiteral("PRAGMA foreign_keys = ON")};
     for (const QString& statement : statements)
         if (!setup.Run(statement))
             return Fail(setup.Error());
@@ -307,8 +320,10 @@ TArchiveResult TArchive::Connect(const TOpenOptions& options) {
         return read;
     if (Version > CurrentSchemaVersion)
         return TArchiveResult::Failure(TArchiveCode::NewerSchema, 0, QString::number(Version));
+    if (Version == 0 && (options.ReadOnly || !options.Create))
+        return TArchiveCode::NotFound;
     if (options.ReadOnly)
-        return Version == 0 ? TArchiveCode::NotFound : TArchiveCode::Ok;
+        return TArchiveCode::Ok;
     return Version < options.SchemaVersion ? Migrate(options.SchemaVersion) : TArchiveCode::Ok;
 }
 
@@ -337,9 +352,10 @@ void TArchive::Rollback() {
 TArchiveResult TArchive::ReadVersion(int& version) {
     version = 0;
     TQuery exists(Db);
-    if (!exists.Run(Dialect("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'schema_version'",
-                            "SELECT count(*) FROM information_schema.tables WHERE table_schema = "
-                            "current_schema() AND table_name = 'schema_version'")) ||
+    if (!exists.Run(
+            Dialect("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'schema_version'",
+                    "SELECT count(*) FROM information_schema.tables WHERE table_schema = "
+                    "current_schema() AND table_name = 'schema_version'")) ||
         !exists.Q.next())
         return Fail(exists.Error());
     if (exists.Q.value(0).toInt() == 0)
@@ -399,7 +415,8 @@ TArchiveResult TArchive::Add(TArchiveEntry& entry, TAddOutcome& outcome) {
     TQuery insert(Db);
     if (!insert.Run(
             QStringLiteral(
-                "INSERT INTO tests (sha256, file_name, serial_no, downloaded, sample_count, sample_rate, peak_n,"
+                "INSERT INTO tests (sha256, file_name, serial_no, downloaded, sample_count, sample_rate, "
+                "peak_n,"
                 " average_n, applications, plateau_mean_n, duration_s, rise_rate_n_per_s, verdict, profile,"
                 " vehicle, operator, site, details, search, vehicle_search, archived_by, archived_on,"
                 " archived_at) VALUES (:sha256, :file_name, :serial_no, :downloaded, :sample_count,"
@@ -407,8 +424,8 @@ TArchiveResult TArchive::Add(TArchiveEntry& entry, TAddOutcome& outcome) {
                 " :rise_rate, :verdict, :profile, :vehicle, :operator, :site, :details, :search,"
                 " :vehicle_search, :archived_by, :archived_on, :archived_at)"
                 " ON CONFLICT (sha256) DO NOTHING RETURNING id"),
-            {{":sha256", entry.Sha256},
-             {":file_name", entry.FileName},
+            {{":sha256", Text(entry.Sha256)},
+             {":file_name", Text(entry.FileName)},
              {":serial_no", qint64(entry.SerialNo)},
              {":downloaded", entry.Downloaded.toMSecsSinceEpoch()},
              {":sample_count", qint64(entry.SampleCount)},
@@ -419,17 +436,17 @@ TArchiveResult TArchive::Add(TArchiveEntry& entry, TAddOutcome& outcome) {
              {":plateau_mean_n", Optional(entry.Figures.PlateauMeanN)},
              {":duration_s", Optional(entry.Figures.DurationS)},
              {":rise_rate", Optional(entry.Figures.RiseRateNPerS)},
-             {":verdict", entry.Verdict},
-             {":profile", entry.Profile},
-             {":vehicle", VehicleText(d)},
-             {":operator", d.Operator},
-             {":site", d.Site},
+             {":verdict", Text(entry.Verdict)},
+             {":profile", Text(entry.Profile)},
+             {":vehicle", Text(VehicleText(d))},
+             {":operator", Text(d.Operator)},
+             {":site", Text(d.Site)},
              {":details", QString::fromUtf8(EncodeTestRecord(d))},
-             {":search", SearchText(entry)},
-             {":vehicle_search", VehicleText(d).toLower()},
-             {":archived_by", entry.ArchivedBy},
-             {":archived_on", entry.ArchivedOn},
-             {":archived_at", entry.ArchivedAt.toUTC().toString(Qt::ISODateWithMs)}}))
+             {":search", Text(SearchText(entry))},
+             {":vehicle_search", Text(VehicleText(d).toLower())},
+             {":archived_by", Text(entry.ArchivedBy)},
+             {":archived_on", Text(entry.ArchivedOn)},
+             {":archived_at", Text(entry.ArchivedAt.toUTC().toString(Qt::ISODateWithMs))}}))
         return failed(insert);
     if (insert.Q.next()) {
         entry.Id = insert.Q.value(0).toLongLong();
@@ -442,7 +459,8 @@ TArchiveResult TArchive::Add(TArchiveEntry& entry, TAddOutcome& outcome) {
     } else {
         insert.Q.finish();
         TQuery present(Db);
-        if (!present.Run(QStringLiteral("SELECT id FROM tests WHERE sha256 = :sha256"), {{":sha256", entry.Sha256}}))
+        if (!present.Run(QStringLiteral("SELECT id FROM tests WHERE sha256 = :sha256"),
+                         {{":sha256", Text(entry.Sha256)}}))
             return failed(present);
         if (!present.Q.next()) {
             Rollback();
@@ -484,7 +502,8 @@ TArchiveResult TArchive::UpdateDetails(const QString& sha256, const TTestRecord&
     if (TArchiveResult begun = Begin(); !begun)
         return begun;
     TQuery q(Db);
-    if (!q.Run(QStringLiteral("SELECT file_name, profile FROM tests WHERE sha256 = :sha"), {{":sha", sha256}})) {
+    if (!q.Run(QStringLiteral("SELECT file_name, profile FROM tests WHERE sha256 = :sha"),
+               {{":sha", sha256}})) {
         const TArchiveResult failed = Fail(q.Error());
         Rollback();
         return failed;
@@ -502,12 +521,12 @@ TArchiveResult TArchive::UpdateDetails(const QString& sha256, const TTestRecord&
     if (!update.Run(QStringLiteral("UPDATE tests SET vehicle = :vehicle, operator = :operator, site = :site,"
                                    " details = :details, search = :search, vehicle_search = :vehicle_search"
                                    " WHERE sha256 = :sha"),
-                    {{":vehicle", VehicleText(details)},
-                     {":operator", details.Operator},
-                     {":site", details.Site},
+                    {{":vehicle", Text(VehicleText(details))},
+                     {":operator", Text(details.Operator)},
+                     {":site", Text(details.Site)},
                      {":details", QString::fromUtf8(EncodeTestRecord(details))},
-                     {":search", SearchText(entry)},
-                     {":vehicle_search", VehicleText(details).toLower()},
+                     {":search", Text(SearchText(entry))},
+                     {":vehicle_search", Text(VehicleText(details).toLower())},
                      {":sha", sha256}})) {
         const TArchiveResult failed = Fail(update.Error());
         Rollback();
@@ -523,10 +542,11 @@ TArchiveResult TArchive::List(const TListFilter& filter, std::vector<TListRow>& 
     if (!from)
         return TArchiveCode::Ok;
     const QString direction = filter.Descending ? QStringLiteral(" DESC") : QString();
-    QString sql = QStringLiteral("SELECT t.id, t.sha256, t.downloaded, t.serial_no, t.vehicle, t.operator, t.site,"
-                                 " t.peak_n, t.verdict, t.profile, t.file_name") +
-                  *from + QStringLiteral(" ORDER BY ") + QLatin1String(ColumnSql(filter.SortBy)) + direction +
-                  QStringLiteral(", t.id") + direction;
+    QString sql =
+        QStringLiteral("SELECT t.id, t.sha256, t.downloaded, t.serial_no, t.vehicle, t.operator, t.site,"
+                       " t.peak_n, t.verdict, t.profile, t.file_name") +
+        *from + QStringLiteral(" ORDER BY ") + QLatin1String(ColumnSql(filter.SortBy)) + direction +
+        QStringLiteral(", t.id") + direction;
     if (filter.Limit > 0) {
         sql += QStringLiteral(" LIMIT :limit");
         binds.emplace_back(QStringLiteral(":limit"), filter.Limit);
@@ -543,21 +563,24 @@ TArchiveResult TArchive::List(const TListFilter& filter, std::vector<TListRow>& 
     return q.Error().type() == QSqlError::NoError ? TArchiveResult(TArchiveCode::Ok) : Fail(q.Error());
 }
 
-TArchiveResult TArchive::Trend(const TListFilter& filter, TTrendFigure figure, std::vector<TTrendPoint>& points) {
+TArchiveResult TArchive::Trend(const TListFilter& filter, TTrendFigure figure,
+                               std::vector<TTrendPoint>& points) {
     TBinds binds;
     const std::optional<QString> from = FilterSql(filter, Version >= 2, binds);
     points.clear();
     if (!from)
         return TArchiveCode::Ok;
     const QString column = QLatin1String(FigureSql(figure));
-    const QString sql = QStringLiteral("SELECT t.id, t.downloaded, ") + column + *from +
-                        (from->contains(QLatin1String(" WHERE ")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) +
-                        column + QStringLiteral(" IS NOT NULL ORDER BY t.downloaded, t.id");
+    const QString sql =
+        QStringLiteral("SELECT t.id, t.downloaded, ") + column + *from +
+        (from->contains(QLatin1String(" WHERE ")) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) +
+        column + QStringLiteral(" IS NOT NULL ORDER BY t.downloaded, t.id");
     TQuery q(Db);
     if (!q.Run(sql, binds))
         return Fail(q.Error());
     while (q.Q.next())
-        points.push_back({q.Q.value(0).toLongLong(), QDateTime::fromMSecsSinceEpoch(q.Q.value(1).toLongLong(), Qt::UTC),
+        points.push_back({q.Q.value(0).toLongLong(),
+                          QDateTime::fromMSecsSinceEpoch(q.Q.value(1).toLongLong(), Qt::UTC),
                           q.Q.value(2).toDouble()});
     return q.Error().type() == QSqlError::NoError ? TArchiveResult(TArchiveCode::Ok) : Fail(q.Error());
 }
@@ -569,8 +592,9 @@ TArchiveResult TArchive::Verify(std::vector<TVerifyFailure>& failures, qint64& c
     qint64 last = 0;
     for (;;) {
         TQuery q(Db);
-        if (!q.Run(QStringLiteral("SELECT t.id, t.sha256, p.bytes FROM tests t LEFT JOIN ped_files p ON p.test_id = t.id"
-                                  " WHERE t.id > :last ORDER BY t.id LIMIT 64"),
+        if (!q.Run(QStringLiteral(
+                       "SELECT t.id, t.sha256, p.bytes FROM tests t LEFT JOIN ped_files p ON p.test_id = t.id"
+                       " WHERE t.id > :last ORDER BY t.id LIMIT 64"),
                    {{":last", last}}))
             return Fail(q.Error());
         int batch = 0;
@@ -592,24 +616,26 @@ TArchiveResult TArchive::Verify(std::vector<TVerifyFailure>& failures, qint64& c
 
 TArchiveResult TArchive::SetSensor(const TSensor& sensor) {
     TQuery q(Db);
-    if (!q.Run(QStringLiteral("INSERT INTO sensors (serial_no, calibrated, due, certificate, laboratory, remarks)"
-                              " VALUES (:serial, :calibrated, :due, :certificate, :laboratory, :remarks)"
-                              " ON CONFLICT (serial_no) DO UPDATE SET calibrated = excluded.calibrated,"
-                              " due = excluded.due, certificate = excluded.certificate,"
-                              " laboratory = excluded.laboratory, remarks = excluded.remarks"),
+    if (!q.Run(QStringLiteral(
+                   "INSERT INTO sensors (serial_no, calibrated, due, certificate, laboratory, remarks)"
+                   " VALUES (:serial, :calibrated, :due, :certificate, :laboratory, :remarks)"
+                   " ON CONFLICT (serial_no) DO UPDATE SET calibrated = excluded.calibrated,"
+                   " due = excluded.due, certificate = excluded.certificate,"
+                   " laboratory = excluded.laboratory, remarks = excluded.remarks"),
                {{":serial", qint64(sensor.SerialNo)},
                 {":calibrated", sensor.Calibrated.toJulianDay()},
                 {":due", sensor.Due.toJulianDay()},
-                {":certificate", sensor.Certificate},
-                {":laboratory", sensor.Laboratory},
-                {":remarks", sensor.Remarks}}))
+                {":certificate", Text(sensor.Certificate)},
+                {":laboratory", Text(sensor.Laboratory)},
+                {":remarks", Text(sensor.Remarks)}}))
         return Fail(q.Error());
     return TArchiveCode::Ok;
 }
 
 TArchiveResult TArchive::RemoveSensor(uint32_t serialNo) {
     TQuery q(Db);
-    if (!q.Run(QStringLiteral("DELETE FROM sensors WHERE serial_no = :serial"), {{":serial", qint64(serialNo)}}))
+    if (!q.Run(QStringLiteral("DELETE FROM sensors WHERE serial_no = :serial"),
+               {{":serial", qint64(serialNo)}}))
         return Fail(q.Error());
     return q.Q.numRowsAffected() > 0 ? TArchiveCode::Ok : TArchiveCode::NotFound;
 }
@@ -619,8 +645,9 @@ TArchiveResult TArchive::Sensors(std::vector<TSensor>& sensors) {
     if (Version < 2)
         return TArchiveCode::Ok;
     TQuery q(Db);
-    if (!q.Run(QStringLiteral("SELECT serial_no, calibrated, due, certificate, laboratory, remarks FROM sensors"
-                              " ORDER BY serial_no")))
+    if (!q.Run(
+            QStringLiteral("SELECT serial_no, calibrated, due, certificate, laboratory, remarks FROM sensors"
+                           " ORDER BY serial_no")))
         return Fail(q.Error());
     while (q.Q.next())
         sensors.push_back(SensorOf(q.Q));
@@ -632,9 +659,10 @@ TArchiveResult TArchive::FindSensor(uint32_t serialNo, std::optional<TSensor>& s
     if (Version < 2)
         return TArchiveCode::Ok;
     TQuery q(Db);
-    if (!q.Run(QStringLiteral("SELECT serial_no, calibrated, due, certificate, laboratory, remarks FROM sensors"
-                              " WHERE serial_no = :serial"),
-               {{":serial", qint64(serialNo)}}))
+    if (!q.Run(
+            QStringLiteral("SELECT serial_no, calibrated, due, certificate, laboratory, remarks FROM sensors"
+                           " WHERE serial_no = :serial"),
+            {{":serial", qint64(serialNo)}}))
         return Fail(q.Error());
     if (q.Q.next())
         sensor = SensorOf(q.Q);
@@ -660,8 +688,9 @@ QString ArchiveMessage(const TArchiveResult& result, const QString& display) {
     case TArchiveCode::BadUrl:
         return QStringLiteral("The test archive cannot be used: %1.").arg(result.Detail);
     case TArchiveCode::NoDriver:
-        return QStringLiteral("The test archive \"%1\" cannot be opened: the database driver %2 is not installed "
-                              "(Debian package libqt6sql6-sqlite or libqt6sql6-psql).")
+        return QStringLiteral(
+                   "The test archive \"%1\" cannot be opened: the database driver %2 is not installed "
+                   "(Debian package libqt6sql6-sqlite or libqt6sql6-psql).")
             .arg(display, result.Detail);
     case TArchiveCode::Unreachable:
         return QStringLiteral("The test archive \"%1\" cannot be reached. Check the address and that the "
@@ -677,14 +706,16 @@ QString ArchiveMessage(const TArchiveResult& result, const QString& display) {
             .arg(display, result.Detail)
             .arg(CurrentSchemaVersion);
     case TArchiveCode::Damaged:
-        return QStringLiteral("The test archive \"%1\" is damaged or is no test archive; it was left as it is.")
+        return QStringLiteral(
+                   "The test archive \"%1\" is damaged or is no test archive; it was left as it is.")
             .arg(display);
     case TArchiveCode::Busy:
         return QStringLiteral("The test archive \"%1\" stayed locked by another program; try again later.")
             .arg(display);
     case TArchiveCode::WriteFailed:
-        return QStringLiteral("The test archive \"%1\" could not be written; nothing of the operation under way "
-                              "was kept.")
+        return QStringLiteral(
+                   "The test archive \"%1\" could not be written; nothing of the operation under way "
+                   "was kept.")
             .arg(display);
     case TArchiveCode::Failed:
         return QStringLiteral("The test archive \"%1\" refused the operation.").arg(display);

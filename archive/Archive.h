@@ -40,7 +40,8 @@ using TArchiveResult = toolkit::TResult<TArchiveCode>;
 inline constexpr int CurrentSchemaVersion = 2;
 
 struct TOpenOptions {
-    bool ReadOnly = false;    // an existing archive only: nothing is created or brought forward
+    bool Create = true;        // false: an archive that is not there gives NotFound, none is made
+    bool ReadOnly = false;     // an existing archive only: nothing is created, brought forward or written
     int BusyTimeoutMs = 10000; // how long to wait for another program's lock
     int SchemaVersion = CurrentSchemaVersion; // for tests: build an older archive
 };
@@ -58,16 +59,28 @@ struct TSensor {
 QString CalibrationStatusText(const std::optional<TSensor>& sensor, const QDate& recordedOn);
 
 // The columns of a list, in the order a list row shows them.
-enum class TColumn { Id, Sha256, Downloaded, SerialNo, Vehicle, Operator, Site, Peak, Verdict, Profile, FileName };
+enum class TColumn {
+    Id,
+    Sha256,
+    Downloaded,
+    SerialNo,
+    Vehicle,
+    Operator,
+    Site,
+    Peak,
+    Verdict,
+    Profile,
+    FileName
+};
 
 // A sensor's calibration at the time of the test, for filtering.
 enum class TCalibration { Calibrated, Overdue, NotInRegister };
 
 struct TListFilter {
-    QString Text;    // in the vehicle, operator, site, procedure, notes, profile or file name
+    QString Text; // in the vehicle, operator, site, procedure, notes, profile or file name
     std::optional<uint32_t> SerialNo;
-    QString Vehicle; // in make, model or registration
-    std::optional<QDate> From, To; // download days, both included
+    QString Vehicle;                // in make, model or registration
+    std::optional<QDate> From, To;  // download days, both included
     std::optional<QString> Verdict; // a VerdictKey, or "" for tests archived without a profile
     std::optional<TCalibration> Calibration;
     TColumn SortBy = TColumn::Downloaded;
@@ -96,8 +109,8 @@ struct TTrendPoint {
 // An entry whose bytes no longer have its hash.
 struct TVerifyFailure {
     qint64 Id = 0;
-    QString Sha256;  // as stored
-    QString Actual;  // of the stored bytes
+    QString Sha256; // as stored
+    QString Actual; // of the stored bytes
 };
 
 enum class TAddOutcome { Added, AlreadyPresent };
@@ -105,7 +118,6 @@ enum class TAddOutcome { Added, AlreadyPresent };
 class TArchive {
 public:
     // Opens the archive at `url` (see DatabaseUrl.h), creating or bringing its schema forward.
-    // Read-only: an archive that does not exist gives NotFound and nothing is made.
     static TArchiveResult Open(const QString& url, std::unique_ptr<TArchive>& archive,
                                const TOpenOptions& options = {});
     ~TArchive();

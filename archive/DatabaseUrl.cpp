@@ -4,8 +4,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStringList>
 #include <QStandardPaths>
+#include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -39,7 +39,8 @@ bool ParseDatabaseUrl(const QString& text, TDatabaseUrl& url, QString& problem) 
             return false;
         }
         parsed.Path = QFileInfo(sqlite.path()).absoluteFilePath();
-    } else if (trimmed.startsWith(QLatin1String("postgresql:")) || trimmed.startsWith(QLatin1String("postgres:"))) {
+    } else if (trimmed.startsWith(QLatin1String("postgresql:")) ||
+               trimmed.startsWith(QLatin1String("postgres:"))) {
         const QUrl pg(trimmed, QUrl::StrictMode);
         const QString name = pg.path().mid(1);
         if (!pg.isValid() || pg.host().isEmpty() || name.isEmpty() || name.contains(QLatin1Char('/'))) {
@@ -55,12 +56,15 @@ bool ParseDatabaseUrl(const QString& text, TDatabaseUrl& url, QString& problem) 
         parsed.Database = name;
         for (const auto& [key, value] : QUrlQuery(pg).queryItems(QUrl::FullyDecoded)) {
             if (key != QLatin1String("sslmode")) {
-                problem = QStringLiteral("unknown parameter \"%1\" in the database URL (only sslmode)").arg(key);
+                problem =
+                    QStringLiteral("unknown parameter \"%1\" in the database URL (only sslmode)").arg(key);
                 return false;
             }
-            static const QStringList modes = {"disable", "allow", "prefer", "require", "verify-ca", "verify-full"};
+            static const QStringList modes = {"disable", "allow",     "prefer",
+                                              "require", "verify-ca", "verify-full"};
             if (!modes.contains(value)) {
-                problem = QStringLiteral("unknown sslmode \"%1\" (%2)").arg(value, modes.join(QStringLiteral(", ")));
+                problem = QStringLiteral("unknown sslmode \"%1\" (%2)")
+                              .arg(value, modes.join(QStringLiteral(", ")));
                 return false;
             }
             parsed.SslMode = value;

@@ -3,8 +3,8 @@
 #include "analysis/Texts.h"
 #include "toolkit/RegularFile.h"
 
-#include <QSysInfo>
 #include <QStringList>
+#include <QSysInfo>
 #include <pwd.h>
 #include <unistd.h>
 

@@ -27,18 +27,18 @@ struct TFigures {
 };
 
 struct TArchiveEntry {
-    qint64 Id = 0;     // given by the archive
-    QByteArray Ped;    // the PED file's bytes exactly as read
-    QString Sha256;    // of Ped, lower-case hex
-    QString FileName;  // the file it was read from (empty for a test not yet saved)
+    qint64 Id = 0;    // given by the archive
+    QByteArray Ped;   // the PED file's bytes exactly as read
+    QString Sha256;   // of Ped, lower-case hex
+    QString FileName; // the file it was read from (empty for a test not yet saved)
     TTestRecord Details;
     uint32_t SerialNo = 0;
     QDateTime Downloaded; // the sensor's local time, kept as written (Qt::UTC stands for "no zone")
     uint32_t SampleCount = 0;
     uint16_t SampleRate = 0;
     TFigures Figures;
-    QString Verdict; // analysis::VerdictKey of the overall verdict; empty without a profile
-    QString Profile; // the profile's name; empty without one
+    QString Verdict;                // analysis::VerdictKey of the overall verdict; empty without a profile
+    QString Profile;                // the profile's name; empty without one
     QString ArchivedBy, ArchivedOn; // user and host name
     QDateTime ArchivedAt;           // UTC
 };

@@ -12,17 +12,18 @@ QStringList Step(int version, bool postgres) {
         return {
             QStringLiteral("CREATE TABLE schema_version (version INTEGER NOT NULL)"),
             QStringLiteral("INSERT INTO schema_version (version) VALUES (0)"),
-            QStringLiteral("CREATE TABLE tests ("
-                           "id %1, sha256 TEXT NOT NULL UNIQUE, file_name TEXT NOT NULL,"
-                           " serial_no BIGINT NOT NULL, downloaded BIGINT NOT NULL,"
-                           " sample_count BIGINT NOT NULL, sample_rate INTEGER NOT NULL,"
-                           " peak_n DOUBLE PRECISION NOT NULL, average_n DOUBLE PRECISION NOT NULL,"
-                           " applications INTEGER NOT NULL, plateau_mean_n DOUBLE PRECISION,"
-                           " duration_s DOUBLE PRECISION, rise_rate_n_per_s DOUBLE PRECISION,"
-                           " verdict TEXT NOT NULL, profile TEXT NOT NULL,"
-                           " vehicle TEXT NOT NULL, operator TEXT NOT NULL, site TEXT NOT NULL,"
-                           " details TEXT NOT NULL, search TEXT NOT NULL, vehicle_search TEXT NOT NULL,"
-                           " archived_by TEXT NOT NULL, archived_on TEXT NOT NULL, archived_at TEXT NOT NULL)")
+            QStringLiteral(
+                "CREATE TABLE tests ("
+                "id %1, sha256 TEXT NOT NULL UNIQUE, file_name TEXT NOT NULL,"
+                " serial_no BIGINT NOT NULL, downloaded BIGINT NOT NULL,"
+                " sample_count BIGINT NOT NULL, sample_rate INTEGER NOT NULL,"
+                " peak_n DOUBLE PRECISION NOT NULL, average_n DOUBLE PRECISION NOT NULL,"
+                " applications INTEGER NOT NULL, plateau_mean_n DOUBLE PRECISION,"
+                " duration_s DOUBLE PRECISION, rise_rate_n_per_s DOUBLE PRECISION,"
+                " verdict TEXT NOT NULL, profile TEXT NOT NULL,"
+                " vehicle TEXT NOT NULL, operator TEXT NOT NULL, site TEXT NOT NULL,"
+                " details TEXT NOT NULL, search TEXT NOT NULL, vehicle_search TEXT NOT NULL,"
+                " archived_by TEXT NOT NULL, archived_on TEXT NOT NULL, archived_at TEXT NOT NULL)")
                 .arg(id),
             QStringLiteral("CREATE TABLE ped_files (test_id BIGINT PRIMARY KEY REFERENCES tests (id),"
                            " bytes %1 NOT NULL)")

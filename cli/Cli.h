@@ -28,12 +28,16 @@ enum ExitCode : int {
     ExitPortOpenFailed = 6,
     ExitSensorInvalidData = 7,
     ExitTimeOut = 8,
-    ExitConnectionLost = 9,  // the port failed (device gone) during a download
-    ExitRuleFailed = 10,     // analyse: a rule of the profile failed
-    ExitNotVerifiable = 11,  // analyse: no rule failed, but one could not be verified
-    ExitRecordMismatch = 12, // verify: a test's details are missing or were recorded for other data
-    ExitNoMemory = 13,       // not enough memory for the test
-    ExitSensorDataLost = 14, // download: bytes from the sensor were lost in a full receive buffer
+    ExitConnectionLost = 9,      // the port failed (device gone) during a download
+    ExitRuleFailed = 10,         // analyse: a rule of the profile failed
+    ExitNotVerifiable = 11,      // analyse: no rule failed, but one could not be verified
+    ExitRecordMismatch = 12,     // verify: a test's details are missing or were recorded for other data
+    ExitNoMemory = 13,           // not enough memory for the test
+    ExitSensorDataLost = 14,     // download: bytes from the sensor were lost in a full receive buffer
+    ExitArchiveUnreachable = 15, // the test archive cannot be opened or reached, or the server went away
+    ExitArchiveNewer = 16,       // the test archive has a schema of a later version of the program
+    ExitArchiveRefused = 17,     // the test archive is damaged, no archive, or stayed locked
+    ExitNotInArchive = 18,       // no such test in the archive, or no such sensor in the register
     ExitUsage = 64,
     ExitInternalError = 70,
 };
@@ -89,6 +93,11 @@ int TakeForceUnitOption(const QString& command, QStringList& args, TForceUnit& u
 // The absolute form of a path given on the command line; messages name files by it.
 QString FullPath(const QString& path);
 
+// Prints the test details beside a PED file ("Test details: FILE.json", a line per field, whether
+// the test data still matches them); a record that cannot be read is named on standard error.
+// False when there is no record.
+bool PrintTestDetails(const QString& path, const QString& command);
+
 // The one table from results to exit codes.
 int ExitCodeOf(TPedCode code);
 int ExitCodeOf(TWriteCode code);
@@ -107,5 +116,8 @@ int RunAnalyse(const QStringList& args);  // CmdAnalyse.cpp (applications, figur
 int RunVerify(const QStringList& args);   // CmdVerify.cpp (test details against their PED files)
 int RunGraph(const QStringList& args);    // CmdGraph.cpp (the graph as PNG, SVG or PDF)
 int RunCompare(const QStringList& args);  // CmdCompare.cpp (several tests side by side)
+int RunArchive(const QStringList& args);  // CmdArchive.cpp (the test archive)
+int RunSensors(const QStringList& args);  // CmdSensors.cpp (the sensor register)
+int RunDetails(const QStringList& args);  // CmdDetails.cpp (the test details beside a PED file)
 
 } // namespace cli

@@ -1,6 +1,8 @@
 // tarvix-cli info FILE.PED: the test in a PED file, one labelled line per item, then the test
-// details recorded beside it, if any, and whether the test data still matches them.
+// details recorded beside it, if any, and whether the test data still matches them, and the
+// calibration status of its sensor when the archive's register knows it.
 
+#include "cli/ArchiveCli.h"
 #include "cli/Cli.h"
 
 #include "data/Tarvixdata.h"
@@ -8,18 +10,14 @@
 
 namespace cli {
 
-namespace {
-
-// The details beside the file; a record that cannot be read is named on standard error and the
-// test's own lines stand.
-void PrintTestRecord(const QString& path) {
+bool PrintTestDetails(const QString& path, const QString& command) {
     TTestRecord details;
     const TRecordReadResult read = LoadTestRecord(path, details);
     if (read == TRecordReadCode::Missing)
-        return;
+        return false;
     if (!read) {
-        PrintError(QStringLiteral("tarvix-cli: info: ") + RecordReadFailureMessage(path, read));
-        return;
+        PrintError(QStringLiteral("tarvix-cli: %1: ").arg(command) + RecordReadFailureMessage(path, read));
+        return true;
     }
     PrintOut(QStringLiteral("Test details: ") + TestRecordPath(path));
     for (const TTestRecordLine& line : TestRecordLines(details))
@@ -28,9 +26,8 @@ void PrintTestRecord(const QString& path) {
     PrintOut(QStringLiteral("Test data: ") + (sha && *sha == details.PedSha256
                                                   ? QStringLiteral("matches its details")
                                                   : TestDataChangedText));
+    return true;
 }
-
-} // namespace
 
 int RunInfo(const QStringList& arguments) {
     QStringList args = arguments;
@@ -62,7 +59,9 @@ int RunInfo(const QStringList& arguments) {
     };
     for (const auto& [label, value] : lines)
         PrintOut(label + QLatin1Char(' ') + value);
-    PrintTestRecord(path);
+    PrintTestDetails(path, QStringLiteral("info"));
+    if (const std::optional<QString> calibration = CalibrationStatus(record))
+        PrintOut(QStringLiteral("Calibration: ") + *calibration);
     return ExitOk;
 }
 

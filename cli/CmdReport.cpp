@@ -1,6 +1,7 @@
 // tarvix-cli report IN.PED OUT.PDF: the printed report of a PED file as an A4 PDF file,
 // laid out exactly as the print dialog prints it.
 
+#include "cli/ArchiveCli.h"
 #include "cli/Cli.h"
 #include "cli/Progress.h"
 
@@ -80,6 +81,9 @@ int RunReport(const QStringList& arguments) {
         else if (read != TRecordReadCode::Missing)
             PrintError(QStringLiteral("tarvix-cli: report: ") + RecordReadFailureMessage(in, read));
     }
+    // The sensor's calibration, when the archive's register knows it, closes the details.
+    if (const std::optional<QString> calibration = CalibrationStatus(record))
+        options.Details.push_back({QStringLiteral("Calibration:"), *calibration});
     // The job title the main window would give: the file's name, then the program's title.
     options.Caption = CaptionFor(in);
     TWriteResult result;

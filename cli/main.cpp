@@ -55,6 +55,22 @@ const cli::Command Commands[] = {
      "compare tests: the table of their figures with mean, SD, CV % and the differences from the baseline, "
      "or with --out the printed comparison as an A4 PDF file",
      true, cli::RunCompare},
+    {"archive",
+     "add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] [--from "
+     "YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN "
+     "[--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify  [--database URL]",
+     "the test archive: add tests whole (once each), list them with their archive id and SHA-256, get one "
+     "back byte for byte, check every entry against its hash",
+     false, cli::RunArchive},
+    {"sensors",
+     "[list [--format text|csv|json] | set SERIAL --calibrated YYYY-MM-DD --due YYYY-MM-DD [--certificate TEXT] "
+     "[--lab TEXT] [--remarks TEXT] | remove SERIAL]  [--database URL]",
+     "the register of sensors and their calibration, in the archive's database", false, cli::RunSensors},
+    {"details", "FILE.PED [--set KEY=VALUE]... [--database URL]",
+     "print or set the test details beside a PED file (make, model, registration, odometer_km, "
+     "load_condition, procedure, brake_condition, operator, site, ambient_temperature_c, notes); an archived "
+     "test gets them too",
+     false, cli::RunDetails},
 };
 
 const cli::Command* findCommand(const char* name) {
@@ -80,8 +96,13 @@ QString usageText() {
         "opened; 7 invalid data from the sensor; 8 time-out; 9 connection to the sensor lost; 10 a rule of\n"
         "the profile failed (analyse, compare); 11 a rule could not be verified (analyse, compare);\n"
         "12 test details missing or the test data changed after they were recorded (verify); 13 not enough\n"
-        "memory; 14 data from the sensor lost in a full receive buffer; 64 wrong usage (also an output\n"
-        "that is the input file, a name that is not valid UTF-8).");
+        "memory; 14 data from the sensor lost in a full receive buffer; 15 the test archive cannot be\n"
+        "opened or reached, or its server went away; 16 the test archive is of a later version of the\n"
+        "program; 17 the test archive is damaged, no archive, or stayed locked by another program; 18 no\n"
+        "such test in the archive or sensor in the register; 64 wrong usage (also an output that is the\n"
+        "input file, a name that is not valid UTF-8).\n\n"
+        "Archive: --database sqlite:///PATH, a plain PATH, or postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME;\n"
+        "without it [Archive] Database of the settings, else the program's own archive.sqlite.");
     return text;
 }
 

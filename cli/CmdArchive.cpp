@@ -1,0 +1,294 @@
+// tarvix-cli archive add|list|get|verify: the test archive from the command line. Each test is
+// kept whole (the PED bytes as read, its details, the figures and verdict at archiving time)
+// under the SHA-256 of its bytes; see archive/Archive.h.
+
+#include "cli/ArchiveCli.h"
+#include "cli/Cli.h"
+
+#include "data/Messages.h"
+#include "files/Registrysettings.h"
+#include "files/TestRecordFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonValue>
+
+namespace cli {
+
+namespace {
+
+const QString ArchiveCommand = QStringLiteral("archive");
+
+// Files in the order given; a folder adds its *.PED files (any case, name order).
+QStringList ArchivePedFilesOf(const QStringList& filesOrFolders) {
+    QStringList files;
+    for (const QString& given : filesOrFolders) {
+        const QFileInfo info(given);
+        if (!info.isDir()) {
+            files << info.absoluteFilePath();
+            continue;
+        }
+        const QDir folder(info.absoluteFilePath());
+        for (const QString& name :
+             folder.entryList({QStringLiteral("*.ped")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
+            files << folder.filePath(name);
+    }
+    return files;
+}
+
+// --profile, else the profile the window has chosen ([Analysis] Profile), else none.
+int ArchiveChooseProfile(const QString& given, std::optional<analysis::TProfile>& profile) {
+    if (!given.isEmpty())
+        return FindProfileOption(ArchiveCommand, given, profile);
+    const QString chosen = LoadSettingText(QStringLiteral("Analysis/Profile"));
+    if (chosen.isEmpty())
+        return ExitOk;
+    analysis::TProfile found;
+    if (const analysis::TProfileResult read = analysis::FindProfile(chosen, found); !read)
+        PrintError(QStringLiteral("tarvix-cli: archive: %1 Tests are archived without a verdict.")
+                       .arg(analysis::ProfileMessage(chosen, read)));
+    else
+        profile = found;
+    return ExitOk;
+}
+
+int ArchiveAdd(const QString& database, QStringList args) {
+    QString profileName;
+    if (const int taken = TakeOption(ArchiveCommand, args, QStringLiteral("--profile"), profileName);
+        taken != ExitOk)
+        return taken;
+    if (args.isEmpty())
+        return UsageError(ArchiveCommand, QStringLiteral("add expects PED files or folders"));
+    for (const QString& arg : args)
+        if (arg.startsWith(QLatin1String("--")))
+            return UsageError(ArchiveCommand, QStringLiteral("unknown option \"%1\"").arg(arg));
+    std::optional<analysis::TProfile> profile;
+    if (const int chosen = ArchiveChooseProfile(profileName, profile); chosen != ExitOk)
+        return chosen;
+    std::unique_ptr<archive::TArchive> store;
+    if (const int opened = OpenArchive(database, store); opened != ExitOk)
+        return opened;
+
+    int added = 0, present = 0, unreadable = 0;
+    int readFailed = ExitOk; // the first file that could not be read decides
+    int storeFailed = ExitOk;
+    for (const QString& path : ArchivePedFilesOf(args)) {
+        archive::TArchiveEntry entry;
+        if (const TPedResult read = archive::ReadEntry(path, {}, profile, entry); !read) {
+            PrintError(FailureText(path, PedResultMessage(read.Code, path), read.Reason()));
+            ++unreadable;
+            readFailed = readFailed == ExitOk ? ExitCodeOf(read.Code) : readFailed;
+            continue;
+        }
+        archive::TAddOutcome outcome = archive::TAddOutcome::Added;
+        if (const archive::TArchiveResult stored = store->Add(entry, outcome); !stored) {
+            // The database decides for every further test too: stop here.
+            storeFailed = ReportArchiveFailure(stored, store->Display());
+            break;
+        }
+        const bool isNew = outcome == archive::TAddOutcome::Added;
+        (isNew ? added : present) += 1;
+        PrintOut(QStringLiteral("%1 %2 %3: %4")
+                     .arg(entry.Id)
+                     .arg(entry.Sha256, path,
+                          isNew ? QStringLiteral("added") : QStringLiteral("already present")));
+    }
+    PrintOut(QStringLiteral("%1 added, %2 already present, %3 unreadable")
+                 .arg(added)
+                 .arg(present)
+                 .arg(unreadable));
+    return storeFailed != ExitOk ? storeFailed : readFailed;
+}
+
+QString ArchiveIsoText(const QDateTime& time) {
+    return time.toString(time.time().msec() ? QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")
+                                            : QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+}
+
+// The list's columns: option value, JSON key and heading.
+struct TColumnName {
+    archive::TColumn Column;
+    const char* Key;
+    const char* Heading;
+};
+const TColumnName Columns[] = {
+    {archive::TColumn::Id, "id", "ID"},
+    {archive::TColumn::Sha256, "sha256", "SHA-256"},
+    {archive::TColumn::Downloaded, "downloaded", "Downloaded"},
+    {archive::TColumn::SerialNo, "serial_no", "Serial No."},
+    {archive::TColumn::Vehicle, "vehicle", "Vehicle"},
+    {archive::TColumn::Operator, "operator", "Operator"},
+    {archive::TColumn::Site, "site", "Site"},
+    {archive::TColumn::Peak, "peak_n", "Peak (N)"},
+    {archive::TColumn::Verdict, "verdict", "Verdict"},
+    {archive::TColumn::Profile, "profile", "Profile"},
+    {archive::TColumn::FileName, "file_name", "File"},
+};
+
+QStringList ArchiveColumnKeys() {
+    QStringList keys;
+    for (const TColumnName& c : Columns)
+        keys << QLatin1String(c.Key);
+    return keys;
+}
+
+int ArchiveReadDay(const QString& option, const QString& text, std::optional<QDate>& day) {
+    if (text.isEmpty())
+        return ExitOk;
+    const QDate parsed = QDate::fromString(text, Qt::ISODate);
+    if (!parsed.isValid())
+        return UsageError(ArchiveCommand,
+                          QStringLiteral("\"%1\" expects a date YYYY-MM-DD, not \"%2\"").arg(option, text));
+    day = parsed;
+    return ExitOk;
+}
+
+int ArchiveList(const QString& database, QStringList args) {
+    TOutputFormat format = TOutputFormat::Text;
+    if (const int taken = TakeFormatOption(ArchiveCommand, args, format); taken != ExitOk)
+        return taken;
+    archive::TListFilter filter;
+    QString serial, from, to, verdict, sensor, sort, limit;
+    const std::pair<const char*, QString*> valued[] = {{"--text", &filter.Text},
+                                                       {"--vehicle", &filter.Vehicle},
+                                                       {"--serial", &serial},
+                                                       {"--from", &from},
+                                                       {"--to", &to},
+                                                       {"--verdict", &verdict},
+                                                       {"--sensor", &sensor},
+                                                       {"--sort", &sort},
+                                                       {"--limit", &limit}};
+    for (const auto& [name, value] : valued)
+        if (const int taken = TakeOption(ArchiveCommand, args, QLatin1String(name), *value); taken != ExitOk)
+            return taken;
+    filter.Descending = args.removeAll(QStringLiteral("--descending")) > 0;
+    if (!args.isEmpty())
+        return UsageError(ArchiveCommand, QStringLiteral("list does not take \"%1\"").arg(args.first()));
+    bool ok = true;
+    if (!serial.isEmpty() && (filter.SerialNo = serial.toUInt(&ok), !ok))
+        return UsageError(ArchiveCommand,
+                          QStringLiteral("\"--serial\" expects a serial number, not \"%1\"").arg(serial));
+    if (!limit.isEmpty() && (filter.Limit = limit.toInt(&ok), !ok || filter.Limit <= 0))
+        return UsageError(ArchiveCommand,
+                          QStringLiteral("\"--limit\" expects a positive number, not \"%1\"").arg(limit));
+    if (const int read = ArchiveReadDay(QStringLiteral("--from"), from, filter.From); read != ExitOk)
+        return read;
+    if (const int read = ArchiveReadDay(QStringLiteral("--to"), to, filter.To); read != ExitOk)
+        return read;
+    if (!verdict.isEmpty()) {
+        static const QStringList verdicts = {
+            "pass", "conditional_pass", "not_verifiable", "conditional_fail", "fail", "none"};
+        if (!verdicts.contains(verdict))
+            return UsageError(
+                ArchiveCommand,
+                QStringLiteral("unknown verdict \"%1\" (%2)").arg(verdict, verdicts.join(", ")));
+        filter.Verdict = verdict == QLatin1String("none") ? QString() : verdict;
+    }
+    if (!sensor.isEmpty()) {
+        static const QStringList states = {"calibrated", "overdue", "unregistered"};
+        const qsizetype state = states.indexOf(sensor);
+        if (state < 0)
+            return UsageError(
+                ArchiveCommand,
+                QStringLiteral("\"--sensor\" expects %1, not \"%2\"").arg(states.join(", "), sensor));
+        filter.Calibration = static_cast<archive::TCalibration>(state);
+    }
+    if (!sort.isEmpty()) {
+        const qsizetype column = ArchiveColumnKeys().indexOf(sort);
+        if (column < 0)
+            return UsageError(
+                ArchiveCommand,
+                QStringLiteral("\"--sort\" expects one of %1").arg(ArchiveColumnKeys().join(", ")));
+        filter.SortBy = Columns[column].Column;
+    }
+    std::unique_ptr<archive::TArchive> store;
+    if (const int opened = OpenArchive(database, store); opened != ExitOk)
+        return opened;
+    std::vector<archive::TListRow> rows;
+    if (const archive::TArchiveResult listed = store->List(filter, rows); !listed)
+        return ReportArchiveFailure(listed, store->Display());
+    TOutputTable table;
+    table.Keys = ArchiveColumnKeys();
+    for (const TColumnName& c : Columns)
+        table.Headings << QLatin1String(c.Heading);
+    for (const archive::TListRow& r : rows)
+        table.Rows.push_back({QJsonValue(r.Id), r.Sha256, ArchiveIsoText(r.Downloaded),
+                              QJsonValue(qint64(r.SerialNo)), r.Vehicle, r.Operator, r.Site, r.PeakN,
+                              r.Verdict, r.Profile, r.FileName});
+    PrintTable(table, format);
+    return ExitOk;
+}
+
+int ArchiveGet(const QString& database, const QStringList& args) {
+    if (args.size() != 2)
+        return UsageError(ArchiveCommand,
+                          QStringLiteral("get expects an archive id or SHA-256 and an output PED file"));
+    const QString key = args[0].toLower();
+    bool isId = false;
+    const qint64 id = key.toLongLong(&isId);
+    static const QRegularExpression sha(QStringLiteral("^[0-9a-f]{64}$"));
+    if (!isId && !sha.match(key).hasMatch())
+        return UsageError(ArchiveCommand,
+                          QStringLiteral("\"%1\" is neither an archive id nor a SHA-256").arg(args[0]));
+    const QString out = FullPath(args[1]);
+    std::unique_ptr<archive::TArchive> store;
+    if (const int opened = OpenArchive(database, store); opened != ExitOk)
+        return opened;
+    archive::TArchiveEntry entry;
+    const archive::TArchiveResult found = isId ? store->Get(id, entry) : store->Get(key, entry);
+    if (found == archive::TArchiveCode::NotFound) {
+        PrintError(QStringLiteral("tarvix-cli: archive: no test \"%1\" in the test archive \"%2\"")
+                       .arg(args[0], store->Display()));
+        return ExitNotInArchive;
+    }
+    if (!found)
+        return ReportArchiveFailure(found, store->Display());
+    if (const TWriteResult written = SaveAtomically(out, entry.Ped); !written)
+        return ReportWriteFailure(written, QStringLiteral("write the test to"), out);
+    // The test whole: its details go beside it, as the window saves them.
+    if (!entry.Details.Empty() || !entry.Details.PedSha256.isEmpty())
+        if (const TWriteResult written = SaveTestRecord(out, entry.Details); !written)
+            return ReportWriteFailure(written, QStringLiteral("write the test details to"),
+                                      TestRecordPath(out));
+    return ExitOk;
+}
+
+int ArchiveVerify(const QString& database, const QStringList& args) {
+    if (!args.isEmpty())
+        return UsageError(ArchiveCommand, QStringLiteral("verify does not take \"%1\"").arg(args.first()));
+    std::unique_ptr<archive::TArchive> store;
+    if (const int opened = OpenArchive(database, store); opened != ExitOk)
+        return opened;
+    std::vector<archive::TVerifyFailure> failures;
+    qint64 checked = 0;
+    if (const archive::TArchiveResult verified = store->Verify(failures, checked); !verified)
+        return ReportArchiveFailure(verified, store->Display());
+    for (const archive::TVerifyFailure& f : failures)
+        PrintError(QStringLiteral("%1 %2: the stored test no longer has this SHA-256 (its bytes have %3)")
+                       .arg(f.Id)
+                       .arg(f.Sha256, f.Actual.isEmpty() ? QStringLiteral("none") : f.Actual));
+    PrintOut(QStringLiteral("%1 tests checked, %2 changed").arg(checked).arg(failures.size()));
+    return failures.empty() ? ExitOk : ExitRecordMismatch;
+}
+
+} // namespace
+
+int RunArchive(const QStringList& arguments) {
+    QStringList args = arguments;
+    QString database;
+    if (const int taken = TakeOption(ArchiveCommand, args, QStringLiteral("--database"), database);
+        taken != ExitOk)
+        return taken;
+    const QString action = args.isEmpty() ? QString() : args.takeFirst();
+    if (action == QLatin1String("add"))
+        return ArchiveAdd(database, args);
+    if (action == QLatin1String("list"))
+        return ArchiveList(database, args);
+    if (action == QLatin1String("get"))
+        return ArchiveGet(database, args);
+    if (action == QLatin1String("verify"))
+        return ArchiveVerify(database, args);
+    return UsageError(ArchiveCommand, QStringLiteral("expects add, list, get or verify"));
+}
+
+} // namespace cli

@@ -1,0 +1,103 @@
+// tarvix-cli sensors [list | set SERIAL ... | remove SERIAL]: the register of sensors and their
+// calibration, kept in the test archive's database.
+
+#include "cli/ArchiveCli.h"
+#include "cli/Cli.h"
+
+namespace cli {
+
+namespace {
+
+const QString SensorsCommand = QStringLiteral("sensors");
+
+int SensorReadSerial(const QString& text, uint32_t& serial) {
+    bool ok = false;
+    serial = text.toUInt(&ok);
+    return ok ? ExitOk : UsageError(SensorsCommand, QStringLiteral("\"%1\" is no serial number").arg(text));
+}
+
+int SensorList(archive::TArchive& store, QStringList args) {
+    TOutputFormat format = TOutputFormat::Text;
+    if (const int taken = TakeFormatOption(SensorsCommand, args, format); taken != ExitOk)
+        return taken;
+    if (!args.isEmpty())
+        return UsageError(SensorsCommand, QStringLiteral("list does not take \"%1\"").arg(args.first()));
+    std::vector<archive::TSensor> sensors;
+    if (const archive::TArchiveResult read = store.Sensors(sensors); !read)
+        return ReportArchiveFailure(read, store.Display());
+    TOutputTable table{{"serial_no", "calibrated", "due", "certificate", "laboratory", "remarks"},
+                       {"Serial No.", "Calibrated", "Due", "Certificate", "Laboratory", "Remarks"},
+                       {}};
+    for (const archive::TSensor& s : sensors)
+        table.Rows.push_back({QJsonValue(qint64(s.SerialNo)), s.Calibrated.toString(Qt::ISODate),
+                              s.Due.toString(Qt::ISODate), s.Certificate, s.Laboratory, s.Remarks});
+    PrintTable(table, format);
+    return ExitOk;
+}
+
+int SensorSet(archive::TArchive& store, QStringList args) {
+    archive::TSensor sensor;
+    QString calibrated, due;
+    const std::pair<const char*, QString*> valued[] = {{"--calibrated", &calibrated},
+                                                       {"--due", &due},
+                                                       {"--certificate", &sensor.Certificate},
+                                                       {"--lab", &sensor.Laboratory},
+                                                       {"--remarks", &sensor.Remarks}};
+    for (const auto& [name, value] : valued)
+        if (const int taken = TakeOption(SensorsCommand, args, QLatin1String(name), *value); taken != ExitOk)
+            return taken;
+    if (args.size() != 1)
+        return UsageError(SensorsCommand, QStringLiteral("set expects one serial number"));
+    if (const int read = SensorReadSerial(args.first(), sensor.SerialNo); read != ExitOk)
+        return read;
+    sensor.Calibrated = QDate::fromString(calibrated, Qt::ISODate);
+    sensor.Due = QDate::fromString(due, Qt::ISODate);
+    if (!sensor.Calibrated.isValid() || !sensor.Due.isValid())
+        return UsageError(SensorsCommand, QStringLiteral("set needs --calibrated and --due as YYYY-MM-DD"));
+    if (sensor.Due < sensor.Calibrated)
+        return UsageError(SensorsCommand, QStringLiteral("the calibration is due before it was made"));
+    if (const archive::TArchiveResult set = store.SetSensor(sensor); !set)
+        return ReportArchiveFailure(set, store.Display());
+    return ExitOk;
+}
+
+int SensorRemove(archive::TArchive& store, const QStringList& args) {
+    if (args.size() != 1)
+        return UsageError(SensorsCommand, QStringLiteral("remove expects one serial number"));
+    uint32_t serial = 0;
+    if (const int read = SensorReadSerial(args.first(), serial); read != ExitOk)
+        return read;
+    const archive::TArchiveResult removed = store.RemoveSensor(serial);
+    if (removed == archive::TArchiveCode::NotFound) {
+        PrintError(QStringLiteral("tarvix-cli: sensors: the register of \"%1\" has no sensor %2")
+                       .arg(store.Display(), args.first()));
+        return ExitNotInArchive;
+    }
+    return removed ? ExitOk : ReportArchiveFailure(removed, store.Display());
+}
+
+} // namespace
+
+int RunSensors(const QStringList& arguments) {
+    QStringList args = arguments;
+    QString database;
+    if (const int taken = TakeOption(SensorsCommand, args, QStringLiteral("--database"), database);
+        taken != ExitOk)
+        return taken;
+    const QString action = args.isEmpty() || args.first().startsWith(QLatin1String("--"))
+                               ? QStringLiteral("list")
+                               : args.takeFirst();
+    if (action != QLatin1String("list") && action != QLatin1String("set") &&
+        action != QLatin1String("remove"))
+        return UsageError(SensorsCommand, QStringLiteral("expects list, set or remove"));
+    std::unique_ptr<archive::TArchive> store;
+    if (const int opened = OpenArchive(database, store); opened != ExitOk)
+        return opened;
+    if (action == QLatin1String("set"))
+        return SensorSet(*store, args);
+    if (action == QLatin1String("remove"))
+        return SensorRemove(*store, args);
+    return SensorList(*store, args);
+}
+
+} // namespace cli
