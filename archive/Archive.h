@@ -77,12 +77,12 @@ enum class TColumn {
 enum class TCalibration { Calibrated, Overdue, NotInRegister };
 
 struct TListFilter {
-    QString Text; // in the vehicle, operator, site, procedure, notes, profile or file name
-    std::optional<uint32_t> SerialNo;
-    QString Vehicle;                // in make, model or registration
-    std::optional<QDate> From, To;  // download days, both included
-    std::optional<QString> Verdict; // a VerdictKey, or "" for tests archived without a profile
-    std::optional<TCalibration> Calibration;
+    QString Text{}; // in the vehicle, operator, site, procedure, notes, profile or file name
+    std::optional<uint32_t> SerialNo{};
+    QString Vehicle{};                 // in make, model or registration
+    std::optional<QDate> From{}, To{}; // download days, both included
+    std::optional<QString> Verdict{};  // a VerdictKey, or "" for tests archived without a profile
+    std::optional<TCalibration> Calibration{};
     TColumn SortBy = TColumn::Downloaded;
     bool Descending = false;
     int Limit = 0; // 0: all

@@ -13,6 +13,6 @@ namespace archive::schema {
 QStringList Step(int version, bool postgres);
 
 // Milliseconds since 1970 of the midnight that starts a Julian day, as SQL over a column.
-inline constexpr const char* DayStartMs = "((%1 - 2440588) * 86400000)";
+inline constexpr const char* DayStartMs = "((CAST(%1 AS BIGINT) - 2440588) * 86400000)";
 
 } // namespace archive::schema

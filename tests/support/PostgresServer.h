@@ -119,6 +119,12 @@ public:
 
     // Ends the server and its sessions at once (also "the server went away").
     void Stop() {
+        // A fast shutdown (SIGINT) ends the sessions at once; whatever is left of the group ends
+        // with it.
+        if (Server.state() != QProcess::NotRunning) {
+            ::kill(static_cast<pid_t>(Server.processId()), SIGINT);
+            Server.waitForFinished(10000);
+        }
         if (Server.processId() > 0)
             server_group::StopProcess(Server);
         Running = false;

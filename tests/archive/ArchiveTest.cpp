@@ -1,0 +1,539 @@
+// The test archive: every case of the Backends suite runs on an SQLite file and on a private
+// PostgreSQL server (skipped with a message where the server is not installed).
+
+#include "archive/Archive.h"
+#include "support/PostgresServer.h"
+#include "support/QtTestMain.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using namespace archive;
+
+std::unique_ptr<TPostgresServer> Server;
+
+// The one server of this test program, started by the first case that needs it (again after a
+// case stopped it).
+TPostgresServer* SharedServer(QString& problem) {
+    if (!Server || !Server->IsRunning()) {
+        Server = std::make_unique<TPostgresServer>();
+        if (!Server->Start()) {
+            problem = Server->Problem;
+            Server.reset();
+            return nullptr;
+        }
+    }
+    return Server.get();
+}
+
+// A brake test: the force rises to `peakN`, holds and falls back, at 100 samples a second.
+QByteArray PedBytes(uint32_t serial, const QDate& day, double peakN, int samples = 600) {
+    TTarvixData test;
+    test.SerialNo = serial;
+    test.SampleRate = 100;
+    toolkit::TDateTime date = 0, time = 0;
+    toolkit::TryEncodeDate(day.year(), day.month(), day.day(), date);
+    toolkit::TryEncodeTime(9, 30, 0, 0, time);
+    test.DownloadTime = date + time;
+    for (int i = 0; i < samples; ++i) {
+        const double ramp = std::min({1.0, i / 100.0, (samples - 1 - i) / 100.0});
+        test.Samples.push_back(static_cast<int16_t>(std::lround(peakN * 10 * ramp)));
+    }
+    return *test.PedBytes();
+}
+
+analysis::TProfile PeakProfile() {
+    analysis::TProfile profile;
+    const analysis::TProfileResult parsed = analysis::ParseProfile(
+        R"({"name": "Peak at most 300 N", "rules": [{"metric": "peak", "application": "each",
+            "comparison": "<=", "limit": 300, "unit": "N"}]})",
+        QStringLiteral("peak.json"), profile);
+    EXPECT_TRUE(parsed) << parsed.Reason().toStdString();
+    return profile;
+}
+
+TArchiveEntry Entry(uint32_t serial, const QDate& day, double peakN, const QString& make = {},
+                    const QString& op = {}, bool judged = true) {
+    TTestRecord details;
+    details.Make = make;
+    details.Operator = op;
+    TArchiveEntry entry;
+    const TPedResult made =
+        MakeEntry(PedBytes(serial, day, peakN), QStringLiteral("/tests/%1.PED").arg(serial), details, {},
+                  judged ? std::optional(PeakProfile()) : std::nullopt, entry);
+    EXPECT_TRUE(made);
+    return entry;
+}
+
+class Backends : public testing::TestWithParam<bool> {
+protected:
+    bool Postgres() const { return GetParam(); }
+
+    void SetUp() override { Url = NewArchiveUrl(); }
+
+    // A new, empty archive's URL.
+    QString NewArchiveUrl() {
+        static int count = 0;
+        ++count;
+        if (!Postgres())
+            return Dir.filePath(QStringLiteral("archive%1.sqlite").arg(count));
+        QString problem;
+        TPostgresServer* server = SharedServer(problem);
+        if (!server) {
+            Skipped = problem;
+            return {};
+        }
+        const QString name = QStringLiteral("archive_%1_%2").arg(::getpid()).arg(count);
+        EXPECT_TRUE(server->CreateDatabase(name)) << server->Problem.toStdString();
+        return server->Url(name);
+    }
+
+    std::unique_ptr<TArchive> OpenArchive(const TOpenOptions& options = {}, const QString& url = {}) {
+        std::unique_ptr<TArchive> opened;
+        const TArchiveResult result = TArchive::Open(url.isEmpty() ? Url : url, opened, options);
+        EXPECT_TRUE(result) << ArchiveMessage(result, Url).toStdString() << " "
+                            << result.Reason().toStdString();
+        return opened;
+    }
+
+    // Runs SQL on the archive behind the program's back (to change it as another program might).
+    void Exec(const QString& sql, const QString& url = {}) {
+        TDatabaseUrl parsed;
+        QString problem;
+        ASSERT_TRUE(ParseDatabaseUrl(url.isEmpty() ? Url : url, parsed, problem));
+        {
+            QSqlDatabase db = AddConnection(parsed, QStringLiteral("raw"), 1000);
+            ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    }
+
+    QTemporaryDir Dir;
+    QString Url;
+    QString Skipped; // why the PostgreSQL half cannot run here
+};
+
+#define SKIP_WITHOUT_SERVER()                                                                                \
+    if (!Skipped.isEmpty())                                                                                  \
+    GTEST_SKIP() << "PostgreSQL half skipped: " << Skipped.toStdString()
+
+TEST_P(Backends, KeepsEachTestWholeAndOnce) {
+    SKIP_WITHOUT_SERVER();
+    std::unique_ptr<TArchive> store = OpenArchive();
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->SchemaVersion(), CurrentSchemaVersion);
+    TArchiveEntry first = Entry(42, QDate(2026, 3, 5), 250, QStringLiteral("Volvo"), QStringLiteral("Ann"));
+    TAddOutcome outcome{};
+    ASSERT_TRUE(store->Add(first, outcome));
+    EXPECT_EQ(outcome, TAddOutcome::Added);
+    TArchiveEntry again = Entry(42, QDate(2026, 3, 5), 250, QStringLiteral("Saab"));
+    ASSERT_TRUE(store->Add(again, outcome));
+    EXPECT_EQ(outcome, TAddOutcome::AlreadyPresent);
+    EXPECT_EQ(again.Id, first.Id);
+
+    std::unique_ptr<TArchive> other = OpenArchive(); // another program on the same archive
+    for (const bool bySha : {false, true}) {
+        TArchiveEntry got;
+        ASSERT_TRUE(bySha ? other->Get(first.Sha256, got) : other->Get(first.Id, got));
+        EXPECT_EQ(got.Ped, first.Ped) << "the bytes come back exactly";
+        EXPECT_EQ(got.Sha256, Sha256Hex(got.Ped));
+        EXPECT_EQ(got.Details.Make, QStringLiteral("Volvo")) << "the first archiving's details stay";
+        EXPECT_EQ(got.Figures, first.Figures);
+        EXPECT_EQ(got.Figures.Applications, 1);
+        EXPECT_NEAR(got.Figures.PeakN, 250, 1e-9);
+        EXPECT_EQ(got.Verdict, QStringLiteral("pass"));
+        EXPECT_EQ(got.Profile, QStringLiteral("Peak at most 300 N"));
+        EXPECT_EQ(got.Downloaded, QDateTime(QDate(2026, 3, 5), QTime(9, 30), Qt::UTC));
+        EXPECT_EQ(got.ArchivedBy, first.ArchivedBy);
+        EXPECT_FALSE(got.ArchivedOn.isEmpty());
+        EXPECT_EQ(got.ArchivedAt.toMSecsSinceEpoch(), first.ArchivedAt.toMSecsSinceEpoch());
+    }
+    TArchiveEntry missing;
+    EXPECT_EQ(other->Get(first.Id + 1000, missing), TArchiveCode::NotFound);
+    EXPECT_EQ(other->Get(QString(64, QLatin1Char('0')), missing), TArchiveCode::NotFound);
+
+    // A later Save or Test Details replaces the details, and the list follows.
+    TTestRecord later = first.Details;
+    later.Make = QStringLiteral("Scania");
+    later.Site = QStringLiteral("Bay 3");
+    ASSERT_TRUE(other->UpdateDetails(first.Sha256, later));
+    EXPECT_EQ(other->UpdateDetails(QString(64, QLatin1Char('1')), later), TArchiveCode::NotFound);
+    std::vector<TListRow> rows;
+    ASSERT_TRUE(store->List({.Vehicle = QStringLiteral("scan")}, rows));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Site, QStringLiteral("Bay 3"));
+}
+
+TEST_P(Backends, ListsFilterAndSortWithoutTheSamples) {
+    SKIP_WITHOUT_SERVER();
+    std::unique_ptr<TArchive> store = OpenArchive();
+    ASSERT_TRUE(store);
+    // serial, day, peak (> 300 N fails), make, operator
+    const std::tuple<uint32_t, QDate, double, const char*, const char*> tests[] = {
+        {1, QDate(2026, 1, 10), 200, "Volvo FH", "Ann"},  {2, QDate(2026, 2, 10), 350, "Volvo FM", "Bo"},
+        {1, QDate(2026, 3, 10), 320, "Scania R", "Ann"},  {3, QDate(2026, 4, 10), 100, "MAN TGX", "Cy"},
+        {2, QDate(2026, 5, 10), 280, "scania s", "100%"},
+    };
+    for (const auto& [serial, day, peak, make, op] : tests) {
+        TArchiveEntry e = Entry(serial, day, peak, QString::fromUtf8(make), QString::fromUtf8(op));
+        TAddOutcome outcome{};
+        ASSERT_TRUE(store->Add(e, outcome));
+    }
+    TArchiveEntry unjudged = Entry(4, QDate(2026, 6, 10), 150, {}, {}, false);
+    TAddOutcome outcome{};
+    ASSERT_TRUE(store->Add(unjudged, outcome));
+    // Sensor 1 due 2026-02-01: its March test is overdue; sensor 2 due in 2027; 3 and 4 unknown.
+    ASSERT_TRUE(store->SetSensor({1, QDate(2025, 2, 1), QDate(2026, 2, 1), {}, {}, {}}));
+    ASSERT_TRUE(store->SetSensor({2, QDate(2026, 1, 1), QDate(2027, 1, 1), {}, {}, {}}));
+
+    struct TCase {
+        const char* name;
+        TListFilter filter;
+        std::vector<double> peaks; // in the order listed
+    };
+    const TCase cases[] = {
+        {"AllByDate", {}, {200, 350, 320, 100, 280, 150}},
+        {"Serial", {.SerialNo = 1}, {200, 320}},
+        {"VehicleAnyCase", {.Vehicle = QStringLiteral("SCANIA")}, {320, 280}},
+        {"TextInOperator", {.Text = QStringLiteral("ann")}, {200, 320}},
+        {"PercentIsNoWildcard", {.Text = QStringLiteral("100%")}, {280}},
+        {"DaysIncluded", {.From = QDate(2026, 2, 10), .To = QDate(2026, 4, 10)}, {350, 320, 100}},
+        {"Fail", {.Verdict = QStringLiteral("fail")}, {350, 320}},
+        {"NoProfile", {.Verdict = QString()}, {150}},
+        {"Calibrated", {.Calibration = TCalibration::Calibrated}, {200, 350, 280}},
+        {"Overdue", {.Calibration = TCalibration::Overdue}, {320}},
+        {"NotInRegister", {.Calibration = TCalibration::NotInRegister}, {100, 150}},
+        {"SortByPeakDescending",
+         {.SortBy = TColumn::Peak, .Descending = true},
+         {350, 320, 280, 200, 150, 100}},
+        {"SortByOperatorLimited", {.SortBy = TColumn::Operator, .Limit = 2}, {150, 280}},
+        {"Combined", {.SerialNo = 2, .To = QDate(2026, 3, 1), .Verdict = QStringLiteral("fail")}, {350}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<TListRow> rows;
+        const TArchiveResult listed = store->List(c.filter, rows);
+        ASSERT_TRUE(listed) << listed.Reason().toStdString();
+        std::vector<double> peaks;
+        for (const TListRow& r : rows)
+            peaks.push_back(r.PeakN);
+        EXPECT_EQ(peaks, c.peaks);
+    }
+
+    std::vector<TTrendPoint> trend;
+    ASSERT_TRUE(store->Trend({.SerialNo = 2}, TTrendFigure::Peak, trend));
+    ASSERT_EQ(trend.size(), 2u);
+    EXPECT_EQ(trend[0].Downloaded.date(), QDate(2026, 2, 10));
+    EXPECT_DOUBLE_EQ(trend[1].Value, 280);
+}
+
+TEST_P(Backends, SensorRegisterGivesTheCalibrationStatus) {
+    SKIP_WITHOUT_SERVER();
+    std::unique_ptr<TArchive> store = OpenArchive();
+    ASSERT_TRUE(store);
+    const TSensor sensor{42,
+                         QDate(2026, 3, 1),
+                         QDate(2027, 3, 1),
+                         QStringLiteral("K-1234"),
+                         QStringLiteral("Lab A"),
+                         QStringLiteral("")};
+    ASSERT_TRUE(store->SetSensor({42, QDate(2025, 1, 1), QDate(2025, 6, 1), {}, {}, {}}));
+    ASSERT_TRUE(store->SetSensor(sensor)); // replaces
+    ASSERT_TRUE(store->SetSensor({7, QDate(2026, 1, 1), QDate(2026, 7, 1), {}, {}, QStringLiteral("spare")}));
+    std::vector<TSensor> all;
+    ASSERT_TRUE(store->Sensors(all));
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1], sensor);
+    std::optional<TSensor> found;
+    ASSERT_TRUE(store->FindSensor(42, found));
+    EXPECT_EQ(found, sensor);
+    EXPECT_EQ(store->RemoveSensor(7), TArchiveCode::Ok);
+    EXPECT_EQ(store->RemoveSensor(7), TArchiveCode::NotFound);
+    ASSERT_TRUE(store->FindSensor(7, found));
+    EXPECT_FALSE(found);
+
+    const struct {
+        std::optional<TSensor> sensor;
+        QDate recorded;
+        const char* text;
+    } statuses[] = {
+        {sensor, QDate(2026, 6, 1), "Calibrated 2026-03-01, certificate K-1234, due 2027-03-01"},
+        {sensor, QDate(2027, 3, 1), "Calibrated 2026-03-01, certificate K-1234, due 2027-03-01"},
+        {sensor, QDate(2027, 3, 2), "Calibration overdue since 2027-03-01"},
+        {TSensor{7, QDate(2026, 1, 1), QDate(2026, 7, 1), {}, {}, {}}, QDate(2026, 2, 1),
+         "Calibrated 2026-01-01, due 2026-07-01"},
+        {std::nullopt, QDate(2026, 6, 1), "Sensor not in the register"},
+    };
+    for (const auto& s : statuses)
+        EXPECT_EQ(CalibrationStatusText(s.sensor, s.recorded), QString::fromUtf8(s.text));
+}
+
+TEST_P(Backends, VerifyFindsBytesThatNoLongerHaveTheirHash) {
+    SKIP_WITHOUT_SERVER();
+    std::unique_ptr<TArchive> store = OpenArchive();
+    ASSERT_TRUE(store);
+    std::vector<TArchiveEntry> entries;
+    for (uint32_t serial : {1u, 2u, 3u}) {
+        entries.push_back(Entry(serial, QDate(2026, 1, 1), 200));
+        TAddOutcome outcome{};
+        ASSERT_TRUE(store->Add(entries.back(), outcome));
+    }
+    std::vector<TVerifyFailure> failures;
+    qint64 checked = 0;
+    ASSERT_TRUE(store->Verify(failures, checked));
+    EXPECT_EQ(checked, 3);
+    EXPECT_TRUE(failures.empty());
+    Exec(QStringLiteral("UPDATE ped_files SET bytes = %1 WHERE test_id = %2")
+             .arg(Postgres() ? QStringLiteral("'\\x5045441a'::bytea") : QStringLiteral("x'5045441a'"))
+             .arg(entries[1].Id));
+    ASSERT_TRUE(store->Verify(failures, checked));
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].Id, entries[1].Id);
+    EXPECT_EQ(failures[0].Sha256, entries[1].Sha256);
+    EXPECT_EQ(failures[0].Actual, Sha256Hex(QByteArray::fromHex("5045441a")));
+}
+
+TEST_P(Backends, OlderSchemasComeForward) {
+    SKIP_WITHOUT_SERVER();
+    for (int version = 1; version < CurrentSchemaVersion; ++version) {
+        SCOPED_TRACE(version);
+        const QString url = NewArchiveUrl();
+        TArchiveEntry entry = Entry(42, QDate(2026, 3, 5), 250);
+        {
+            std::unique_ptr<TArchive> old = OpenArchive({.SchemaVersion = version}, url);
+            ASSERT_TRUE(old);
+            EXPECT_EQ(old->SchemaVersion(), version);
+            TAddOutcome outcome{};
+            ASSERT_TRUE(old->Add(entry, outcome));
+            std::optional<TSensor> sensor;
+            ASSERT_TRUE(old->FindSensor(42, sensor)) << "an archive without a register knows no sensor";
+            EXPECT_FALSE(sensor);
+        }
+        std::unique_ptr<TArchive> readOnly = OpenArchive({.ReadOnly = true}, url);
+        ASSERT_TRUE(readOnly);
+        EXPECT_EQ(readOnly->SchemaVersion(), version) << "reading never changes the schema";
+        std::unique_ptr<TArchive> current = OpenArchive({}, url);
+        ASSERT_TRUE(current);
+        EXPECT_EQ(current->SchemaVersion(), CurrentSchemaVersion);
+        TArchiveEntry kept;
+        ASSERT_TRUE(current->Get(entry.Sha256, kept));
+        EXPECT_EQ(kept.Ped, entry.Ped);
+        ASSERT_TRUE(current->SetSensor({42, QDate(2026, 1, 1), QDate(2027, 1, 1), {}, {}, {}}));
+    }
+}
+
+TEST_P(Backends, NewerSchemaIsRefusedNamingTheArchive) {
+    SKIP_WITHOUT_SERVER();
+    ASSERT_TRUE(OpenArchive());
+    Exec(QStringLiteral("UPDATE schema_version SET version = %1").arg(CurrentSchemaVersion + 1));
+    // A password in the URL is never shown (the test server trusts every connection).
+    const QString url =
+        Postgres() ? QString(Url).replace(QStringLiteral("tarvix@"), QStringLiteral("tarvix:s3cret@")) : Url;
+    for (const bool readOnly : {false, true}) {
+        std::unique_ptr<TArchive> opened;
+        const TArchiveResult result = TArchive::Open(url, opened, {.ReadOnly = readOnly});
+        EXPECT_EQ(result, TArchiveCode::NewerSchema);
+        EXPECT_FALSE(opened);
+        TDatabaseUrl parsed;
+        QString problem;
+        ASSERT_TRUE(ParseDatabaseUrl(url, parsed, problem));
+        const QString message = ArchiveMessage(result, parsed.Display());
+        EXPECT_TRUE(message.contains(QStringLiteral("\"%1\"").arg(Url))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("schema version %1").arg(CurrentSchemaVersion + 1)));
+        EXPECT_FALSE(message.contains(QStringLiteral("s3cret")));
+    }
+}
+
+TEST_P(Backends, LockedArchiveIsWaitedForThenRefused) {
+    SKIP_WITHOUT_SERVER();
+    std::unique_ptr<TArchive> store = OpenArchive({.BusyTimeoutMs = 300});
+    ASSERT_TRUE(store);
+    // Another program holds the write lock for longer than the wait.
+    TDatabaseUrl parsed;
+    QString problem;
+    ASSERT_TRUE(ParseDatabaseUrl(Url, parsed, problem));
+    {
+        QSqlDatabase holder = AddConnection(parsed, QStringLiteral("holder"), 100);
+        ASSERT_TRUE(holder.open());
+        QSqlQuery lock(holder);
+        ASSERT_TRUE(lock.exec(Postgres() ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE")));
+        if (Postgres()) {
+            ASSERT_TRUE(lock.exec(QStringLiteral("LOCK TABLE tests IN EXCLUSIVE MODE")));
+        }
+        TArchiveEntry entry = Entry(1, QDate(2026, 1, 1), 200);
+        TAddOutcome outcome{};
+        QElapsedTimer waited;
+        waited.start();
+        const TArchiveResult locked = store->Add(entry, outcome);
+        EXPECT_EQ(locked, TArchiveCode::Busy) << locked.Reason().toStdString();
+        EXPECT_GE(waited.elapsed(), 250) << "the busy time-out is waited for";
+        EXPECT_TRUE(ArchiveMessage(locked, store->Display()).contains(QStringLiteral("locked")));
+        ASSERT_TRUE(lock.exec(QStringLiteral("ROLLBACK")));
+        EXPECT_TRUE(store->Add(entry, outcome)) << "the archive is usable once the lock is gone";
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+}
+
+TEST_P(Backends, ServerGoingAwayBetweenTwoAddsIsTold) {
+    if (!Postgres())
+        GTEST_SKIP() << "a file does not go away";
+    SKIP_WITHOUT_SERVER();
+    std::unique_ptr<TArchive> store = OpenArchive();
+    ASSERT_TRUE(store);
+    TArchiveEntry first = Entry(1, QDate(2026, 1, 1), 200), second = Entry(2, QDate(2026, 1, 2), 200);
+    TAddOutcome outcome{};
+    ASSERT_TRUE(store->Add(first, outcome));
+    Server->Stop();
+    const TArchiveResult lost = store->Add(second, outcome);
+    EXPECT_EQ(lost, TArchiveCode::ConnectionLost) << lost.Reason().toStdString();
+    EXPECT_TRUE(ArchiveMessage(lost, store->Display()).contains(store->Display()));
+    std::unique_ptr<TArchive> again;
+    EXPECT_EQ(TArchive::Open(Url, again), TArchiveCode::Unreachable);
+}
+
+INSTANTIATE_TEST_SUITE_P(On, Backends, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "PostgreSQL" : "SQLite"; });
+
+// Faults of the file itself: SQLite only.
+class SqliteFile : public testing::Test {
+protected:
+    QTemporaryDir Dir;
+    QString Path = Dir.filePath(QStringLiteral("archive.sqlite"));
+};
+
+TEST_F(SqliteFile, DamagedFileIsRefusedAndLeftAsItIs) {
+    const QByteArray contents[] = {
+        QByteArray(8192, '\x5a'),
+        QByteArray("SQLite format 3", 16) + QByteArray(4080, '\xff'),
+    };
+    for (const QByteArray& bytes : contents) {
+        QFile file(Path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        for (const bool readOnly : {false, true}) {
+            std::unique_ptr<TArchive> opened;
+            EXPECT_EQ(TArchive::Open(Path, opened, {.ReadOnly = readOnly}), TArchiveCode::Damaged);
+        }
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes);
+        EXPECT_FALSE(QFile::exists(Path + QStringLiteral("-wal")));
+    }
+}
+
+TEST_F(SqliteFile, UnreachableFilesAreTold) {
+    QFile plain(Dir.filePath(QStringLiteral("plain")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString urls[] = {
+        Dir.filePath(QStringLiteral("missing/archive.sqlite")),         // a folder that is not there
+        Dir.filePath(QStringLiteral("plain/archive.sqlite")),           // a path through a regular file
+        QStringLiteral("sqlite://") + Dir.filePath(QStringLiteral("")), // a folder
+    };
+    for (const QString& url : urls) {
+        std::unique_ptr<TArchive> opened;
+        EXPECT_EQ(TArchive::Open(url, opened), TArchiveCode::Unreachable) << url.toStdString();
+    }
+    std::unique_ptr<TArchive> opened;
+    EXPECT_EQ(TArchive::Open(Path, opened, {.ReadOnly = true}), TArchiveCode::NotFound);
+    EXPECT_EQ(TArchive::Open(Path, opened, {.Create = false}), TArchiveCode::NotFound);
+    EXPECT_FALSE(QFile::exists(Path)) << "no archive is made where none is to be made";
+}
+
+// A PED file rewritten in place while it is archived: what is stored is what was read, and it has
+// the hash stored with it.
+TEST_F(SqliteFile, FileChangingWhileArchivedKeepsBytesAndHashTogether) {
+    std::unique_ptr<TArchive> store;
+    ASSERT_TRUE(TArchive::Open(Path, store));
+    const QString ped = Dir.filePath(QStringLiteral("busy.PED"));
+    const QByteArray versions[] = {PedBytes(1, QDate(2026, 1, 1), 200), PedBytes(1, QDate(2026, 1, 1), 400)};
+    {
+        QFile file(ped);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(versions[0]);
+    }
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        QFile file(ped);
+        if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+            return;
+        for (int i = 0; !stop; ++i) {
+            const QByteArray& bytes = versions[i % 2];
+            for (qsizetype at = 0; at < bytes.size() && !stop;
+                 at += 64) { // in small pieces: reads see halves
+                file.seek(at);
+                file.write(bytes.mid(at, 64));
+            }
+        }
+    });
+    int added = 0;
+    for (int i = 0; i < 200; ++i) {
+        TArchiveEntry entry;
+        if (!ReadEntry(ped, {}, std::nullopt, entry))
+            continue;
+        TAddOutcome outcome{};
+        ASSERT_TRUE(store->Add(entry, outcome));
+        added += outcome == TAddOutcome::Added;
+    }
+    stop = true;
+    writer.join();
+    EXPECT_GT(added, 1) << "the file did change while it was archived";
+    std::vector<TVerifyFailure> failures;
+    qint64 checked = 0;
+    ASSERT_TRUE(store->Verify(failures, checked));
+    EXPECT_EQ(checked, added);
+    EXPECT_TRUE(failures.empty());
+}
+
+TEST(DatabaseUrls, AreReadOrRefused) {
+    const struct {
+        const char* text;
+        bool ok;
+        TDatabaseUrl::TKind kind;
+        const char* display;
+    } cases[] = {
+        {"/var/lib/a.sqlite", true, TDatabaseUrl::TKind::Sqlite, "/var/lib/a.sqlite"},
+        {"sqlite:///var/lib/a.sqlite", true, TDatabaseUrl::TKind::Sqlite, "/var/lib/a.sqlite"},
+        {"postgresql://ann:pw@db.example:5433/tests", true, TDatabaseUrl::TKind::Postgres,
+         "postgresql://ann@db.example:5433/tests"},
+        {"postgres://ann@db.example/tests?sslmode=require", true, TDatabaseUrl::TKind::Postgres,
+         "postgresql://ann@db.example/tests?sslmode=require"},
+        {"postgresql://ann:pw@db.example/tests?sslmode=x;host=evil", false, {}, nullptr},
+        {"postgresql://ann:pw@db.example/tests?options=-c", false, {}, nullptr},
+        {"postgresql://ann:pw@db.example/", false, {}, nullptr},
+        {"mysql://ann@db.example/tests", false, {}, nullptr},
+        {"", false, {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TDatabaseUrl url;
+        QString problem;
+        ASSERT_EQ(ParseDatabaseUrl(QString::fromUtf8(c.text), url, problem), c.ok);
+        if (!c.ok) {
+            EXPECT_FALSE(problem.contains(QStringLiteral("pw"))) << problem.toStdString();
+            continue;
+        }
+        EXPECT_EQ(url.Kind, c.kind);
+        EXPECT_EQ(url.Display(), QString::fromUtf8(c.display));
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    return RunQtTests<QCoreApplication>(argc, argv, {.AfterRun = [] { Server.reset(); }});
+}
