@@ -2,6 +2,7 @@
 // PostgreSQL server (skipped with a message where the server is not installed).
 
 #include "archive/Archive.h"
+#include "support/PedBytes.h"
 #include "support/PostgresServer.h"
 #include "support/QtTestMain.h"
 
@@ -38,20 +39,8 @@ TPostgresServer* SharedServer(QString& problem) {
     return Server.get();
 }
 
-// A brake test: the force rises to `peakN`, holds and falls back, at 100 samples a second.
-QByteArray PedBytes(uint32_t serial, const QDate& day, double peakN, int samples = 600) {
-    TTarvixData test;
-    test.SerialNo = serial;
-    test.SampleRate = 100;
-    toolkit::TDateTime date = 0, time = 0;
-    toolkit::TryEncodeDate(day.year(), day.month(), day.day(), date);
-    toolkit::TryEncodeTime(9, 30, 0, 0, time);
-    test.DownloadTime = date + time;
-    for (int i = 0; i < samples; ++i) {
-        const double ramp = std::min({1.0, i / 100.0, (samples - 1 - i) / 100.0});
-        test.Samples.push_back(static_cast<int16_t>(std::lround(peakN * 10 * ramp)));
-    }
-    return *test.PedBytes();
+QByteArray PedBytes(uint32_t serial, const QDate& day, double peakN) {
+    return PedOfBrakeTest(serial, day.year(), day.month(), day.day(), peakN);
 }
 
 analysis::TProfile PeakProfile() {

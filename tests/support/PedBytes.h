@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QtEndian>
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 // The header announcing `count` samples.
@@ -19,4 +21,27 @@ inline QByteArray PedHeader(uint32_t count) {
 // A whole file of `count` samples of 0x1111 each.
 inline QByteArray PedOfEqualSamples(uint32_t count) {
     return PedHeader(count).append(QByteArray(2 * qsizetype(count), '\x11'));
+}
+
+// A brake test of `samples` samples at 100 per second, downloaded on `day` at 09:30: the force
+// rises over one second to `peakN`, holds and falls back over the last second.
+inline QByteArray PedOfBrakeTest(uint32_t serial, int year, int month, int day, double peakN,
+                                 int samples = 600) {
+    QByteArray bytes = QByteArray::fromHex("5045441A0100");
+    char field[4];
+    qToLittleEndian<quint32>(serial, field);
+    bytes.append(field, 4);
+    bytes.append(char(day)).append(char(month));
+    qToLittleEndian<quint16>(quint16(year), field);
+    bytes.append(field, 2);
+    bytes.append(QByteArray::fromHex("091E000000")); // 09:30:00.000
+    qToLittleEndian<quint32>(quint32(samples), field);
+    bytes.append(field, 4);
+    bytes.append(QByteArray::fromHex("6400"));
+    for (int i = 0; i < samples; ++i) {
+        const double ramp = std::min({1.0, i / 100.0, (samples - 1 - i) / 100.0});
+        qToLittleEndian<qint16>(qint16(std::lround(peakN * 10 * ramp)), field);
+        bytes.append(field, 2);
+    }
+    return bytes;
 }

@@ -1,0 +1,337 @@
+// tarvix-cli archive, sensors and details, and the calibration lines of info and report, on
+// SQLite archives of the test's own (the library's cases, on both databases, are in
+// tests/archive).
+#include "CliTool.h"
+#include "support/PdfCheck.h"
+#include "support/PedBytes.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString ShaOf(const QByteArray& bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+class ArchiveCli : public testing::Test {
+protected:
+    // The default archive and the settings live in the test's folder.
+    void SetUp() override {
+        qputenv("XDG_DATA_HOME", Dir.filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", Dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    }
+
+    QString WritePed(const QString& name, const QByteArray& bytes) {
+        const QString path = Dir.filePath(name);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        return path;
+    }
+
+    TProgramRun Tarvix(QStringList args, qint64 fileSizeLimit = 0) {
+        return RunProgram(Tool, args, fileSizeLimit);
+    }
+    // An archive command on this test's archive file.
+    TProgramRun OnDb(QStringList args, qint64 fileSizeLimit = 0) {
+        return Tarvix(args << QStringLiteral("--database") << Db, fileSizeLimit);
+    }
+
+    // SQL run on the archive behind the tool's back.
+    void Exec(const QString& sql) {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+            db.setDatabaseName(Db);
+            ASSERT_TRUE(db.open());
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(sql));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    }
+
+    QByteArray Read(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir Dir;
+    QString Db = Dir.filePath(QStringLiteral("archive.sqlite"));
+};
+
+TEST_F(ArchiveCli, AddListGetAndVerify) {
+    const QByteArray tests[] = {PedOfBrakeTest(1, 2026, 1, 10, 250), PedOfBrakeTest(2, 2026, 2, 10, 350),
+                                PedOfBrakeTest(3, 2026, 3, 10, 150)};
+    for (int i = 0; i < 3; ++i)
+        WritePed(QStringLiteral("runs/run%1.PED").arg(i + 1), tests[i]);
+    WritePed(QStringLiteral("runs/notes.ped"), "a letter, not a test");
+    QFile details(Dir.filePath(QStringLiteral("runs/run1.PED.json")));
+    ASSERT_TRUE(details.open(QIODevice::WriteOnly));
+    details.write(R"({"make": "Volvo", "operator": "Ann"})");
+    details.close();
+
+    TProgramRun run = OnDb({"archive", "add", Dir.filePath(QStringLiteral("runs"))});
+    EXPECT_EQ(run.Exit, 2) << "the file that is no test decides: " << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.endsWith(QStringLiteral("3 added, 0 already present, 1 unreadable\n")))
+        << run.Out.toStdString();
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("notes.ped")));
+    run = OnDb({"archive", "add", Dir.filePath(QStringLiteral("runs/run2.PED"))});
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_TRUE(run.Out.contains(ShaOf(tests[1]) + QStringLiteral(" ") + Dir.filePath("runs/run2.PED") +
+                                 QStringLiteral(": already present")));
+    EXPECT_TRUE(run.Out.endsWith(QStringLiteral("0 added, 1 already present, 0 unreadable\n")));
+
+    run = OnDb({"archive", "list", "--format", "json"});
+    ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+    const QJsonArray rows = QJsonDocument::fromJson(run.Out.toUtf8()).array();
+    ASSERT_EQ(rows.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(rows[i][QStringLiteral("sha256")].toString(), ShaOf(tests[i]));
+        EXPECT_EQ(rows[i][QStringLiteral("serial_no")].toInt(), i + 1);
+    }
+    EXPECT_EQ(rows[0][QStringLiteral("vehicle")].toString(), QStringLiteral("Volvo"));
+    run = OnDb(
+        {"archive", "list", "--format", "csv", "--from", "2026-02-01", "--sort", "peak_n", "--descending"});
+    EXPECT_EQ(run.Out.count(QLatin1Char('\n')), 3) << run.Out.toStdString();
+    EXPECT_TRUE(run.Out.section(QLatin1Char('\n'), 1, 1).contains(ShaOf(tests[1])));
+    run = OnDb({"archive", "list", "--vehicle", "VOLVO"});
+    EXPECT_TRUE(run.Out.contains(ShaOf(tests[0])));
+    EXPECT_FALSE(run.Out.contains(ShaOf(tests[1])));
+    EXPECT_EQ(OnDb({"archive", "list", "--from", "2026-02-30"}).Exit, 64);
+
+    const qint64 id = rows[0][QStringLiteral("id")].toInteger();
+    const QString out = Dir.filePath(QStringLiteral("back.PED"));
+    ASSERT_EQ(OnDb({"archive", "get", QString::number(id), out}).Exit, 0);
+    EXPECT_EQ(Read(out), tests[0]);
+    EXPECT_TRUE(Read(out + QStringLiteral(".json")).contains("Volvo")) << "the details come back beside it";
+    ASSERT_EQ(OnDb({"archive", "get", ShaOf(tests[2]).toUpper(), out}).Exit, 0);
+    EXPECT_EQ(Read(out), tests[2]);
+    run = OnDb({"archive", "get", "9999", out});
+    EXPECT_EQ(run.Exit, 18);
+    EXPECT_TRUE(run.Err.contains(Db));
+
+    run = OnDb({"archive", "verify"});
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_EQ(run.Out, QStringLiteral("3 tests checked, 0 changed\n"));
+    Exec(QStringLiteral("UPDATE ped_files SET bytes = x'00' WHERE test_id = %1").arg(id));
+    run = OnDb({"archive", "verify"});
+    EXPECT_EQ(run.Exit, 12);
+    EXPECT_TRUE(run.Err.startsWith(QStringLiteral("%1 %2: ").arg(id).arg(ShaOf(tests[0]))))
+        << run.Err.toStdString();
+}
+
+enum class TSetUp { None, NewerSchema, Damaged };
+struct TFailureCase {
+    const char* name;
+    TSetUp setUp;
+    QStringList args;
+    int exit;
+    const char* says;      // on standard error; %1 is the test's archive file
+    const char* neverSays; // never on standard error
+};
+
+class ArchiveFailures : public ArchiveCli, public testing::WithParamInterface<TFailureCase> {};
+
+TEST_P(ArchiveFailures, AreToldWithTheirExitCode) {
+    const TFailureCase& c = GetParam();
+    QByteArray before;
+    if (c.setUp == TSetUp::NewerSchema) {
+        ASSERT_EQ(OnDb({"sensors"}).Exit, 0);
+        Exec(QStringLiteral("UPDATE schema_version SET version = 99"));
+    } else if (c.setUp == TSetUp::Damaged) {
+        before = QByteArray(4096, '\x42');
+        WritePed(QStringLiteral("archive.sqlite"), before);
+    }
+    QStringList args = c.args;
+    args.replaceInStrings(QStringLiteral("%DB%"), Db);
+    args.replaceInStrings(QStringLiteral("%DIR%"), Dir.path());
+    const TProgramRun run = Tarvix(args);
+    EXPECT_EQ(run.Exit, c.exit) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(QString::fromUtf8(c.says).arg(Db))) << run.Err.toStdString();
+    if (c.neverSays) {
+        EXPECT_FALSE(run.Err.contains(QString::fromUtf8(c.neverSays)));
+    }
+    if (!before.isEmpty()) {
+        EXPECT_EQ(Read(Db), before) << "a damaged archive is left as it is";
+    }
+}
+
+const TFailureCase FailureCases[] = {
+    {"ServerNotThere",
+     TSetUp::None,
+     {"archive", "list", "--database", "postgresql://ann:s3cret@127.0.0.1:1/tests"},
+     15,
+     "The test archive \"postgresql://ann@127.0.0.1:1/tests\" cannot be reached",
+     "s3cret"},
+    {"FolderNotThere",
+     TSetUp::None,
+     {"archive", "list", "--database", "%DIR%/gone/archive.sqlite"},
+     15,
+     "/gone/archive.sqlite\" cannot be reached",
+     nullptr},
+    {"NewerSchema",
+     TSetUp::NewerSchema,
+     {"archive", "add", "--database", "%DB%", "%DIR%"},
+     16,
+     "The test archive \"%1\" was made by a later version of the program (schema version 99",
+     nullptr},
+    {"Damaged",
+     TSetUp::Damaged,
+     {"archive", "list", "--database", "%DB%"},
+     17,
+     "The test archive \"%1\" is damaged or is no test archive; it was left as it is.",
+     nullptr},
+    {"DamagedForSensors",
+     TSetUp::Damaged,
+     {"sensors", "set", "42", "--calibrated", "2026-01-01", "--due", "2027-01-01", "--database", "%DB%"},
+     17,
+     "is damaged",
+     nullptr},
+    {"UnknownKindOfDatabase",
+     TSetUp::None,
+     {"archive", "list", "--database", "mysql://ann:s3cret@db/tests"},
+     64,
+     "unknown kind of database \"mysql\"",
+     "s3cret"},
+    {"NoSuchSensor",
+     TSetUp::None,
+     {"sensors", "remove", "42", "--database", "%DB%"},
+     18,
+     "has no sensor 42",
+     nullptr},
+    {"DueBeforeCalibrated",
+     TSetUp::None,
+     {"sensors", "set", "42", "--calibrated", "2026-01-01", "--due", "2025-01-01", "--database", "%DB%"},
+     64,
+     "due before",
+     nullptr},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, ArchiveFailures, testing::ValuesIn(FailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ArchiveCli, FullDiskUndoesTheAddAndKeepsWhatWasArchived) {
+    for (int i = 1; i <= 3; ++i)
+        WritePed(QStringLiteral("runs/run%1.PED").arg(i), PedOfBrakeTest(i, 2026, 1, i, 200));
+    ASSERT_EQ(OnDb({"archive", "add", Dir.filePath(QStringLiteral("runs"))}).Exit, 0);
+    const QString big = WritePed(QStringLiteral("big.PED"), PedOfBrakeTest(9, 2026, 2, 1, 200, 400000));
+    const qint64 limit = QFileInfo(Db).size() + 64 * 1024;
+    TProgramRun run = OnDb({"archive", "add", big}, limit);
+    EXPECT_EQ(run.Exit, 5) << run.Err.toStdString();
+    EXPECT_TRUE(
+        run.Err.contains(QStringLiteral("could not be written; nothing of the operation under way was kept")))
+        << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.endsWith(QStringLiteral("0 added, 0 already present, 0 unreadable\n")));
+    run = OnDb({"archive", "list", "--format", "csv"});
+    EXPECT_EQ(run.Out.count(QLatin1Char('\n')), 4) << run.Out.toStdString();
+    EXPECT_FALSE(run.Out.contains(QStringLiteral("big.PED")));
+    EXPECT_EQ(OnDb({"archive", "verify"}).Out, QStringLiteral("3 tests checked, 0 changed\n"));
+    EXPECT_EQ(OnDb({"archive", "add", big}).Exit, 0) << "with room again the test is archived";
+}
+
+TEST_F(ArchiveCli, TwoProgramsArchiveAtOnceWithoutLoss) {
+    for (int folder = 0; folder < 2; ++folder)
+        for (int i = 0; i < 500; ++i)
+            WritePed(QStringLiteral("station%1/t%2.PED").arg(folder).arg(i, 3, 10, QLatin1Char('0')),
+                     PedOfBrakeTest(1000 * folder + i, 2026, 1 + i % 12, 1 + i % 28, 100 + i % 300));
+    QProcess stations[2];
+    for (int folder = 0; folder < 2; ++folder)
+        stations[folder].start(Tool, {"archive", "add", Dir.filePath(QStringLiteral("station%1").arg(folder)),
+                                      "--database", Db});
+    for (QProcess& station : stations) {
+        ASSERT_TRUE(station.waitForFinished(120000));
+        EXPECT_EQ(station.exitCode(), 0) << station.readAllStandardError().toStdString();
+        EXPECT_TRUE(station.readAllStandardOutput().endsWith("500 added, 0 already present, 0 unreadable\n"));
+    }
+    const TProgramRun listed = OnDb({"archive", "list", "--format", "csv"});
+    EXPECT_EQ(listed.Out.count(QLatin1Char('\n')), 1001);
+    EXPECT_EQ(OnDb({"archive", "verify"}).Out, QStringLiteral("1000 tests checked, 0 changed\n"));
+}
+
+TEST_F(ArchiveCli, InfoAndReportGiveTheCalibrationTheRegisterKnows) {
+    // Serial 42, downloaded 2026-03-05; the default archive of the test's data folder.
+    const QString ped = WritePed(QStringLiteral("run.PED"), PedOfBrakeTest(42, 2026, 3, 5, 250));
+    const QString defaultArchive = Dir.filePath(QStringLiteral("data/tarvix/archive.sqlite"));
+    EXPECT_FALSE(Tarvix({"info", ped}).Out.contains(QStringLiteral("Calibration")));
+    EXPECT_FALSE(QFile::exists(defaultArchive)) << "info makes no archive";
+
+    const struct {
+        QStringList set;
+        const char* line; // nullptr: no calibration line
+    } steps[] = {
+        {{"set", "42", "--calibrated", "2026-03-01", "--due", "2027-03-01", "--certificate", "K-1234",
+          "--lab", "Lab A"},
+         "Calibration: Calibrated 2026-03-01, certificate K-1234, due 2027-03-01\n"},
+        {{"set", "42", "--calibrated", "2025-01-01", "--due", "2026-03-04"},
+         "Calibration: Calibration overdue since 2026-03-04\n"},
+        {{"set", "7", "--calibrated", "2025-01-01", "--due", "2027-01-01"},
+         "Calibration: Calibration overdue since 2026-03-04\n"},
+        {{"remove", "42"}, nullptr},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.set.join(' ').toStdString());
+        ASSERT_EQ(Tarvix(QStringList{"sensors"} + step.set).Exit, 0);
+        const TProgramRun info = Tarvix({"info", ped});
+        EXPECT_EQ(info.Exit, 0);
+        if (step.line) {
+            EXPECT_TRUE(info.Out.endsWith(QString::fromUtf8(step.line))) << info.Out.toStdString();
+        } else {
+            EXPECT_FALSE(info.Out.contains(QStringLiteral("Calibration")));
+        }
+    }
+    EXPECT_TRUE(QFile::exists(defaultArchive));
+    const TProgramRun listed = Tarvix({"sensors", "list", "--format", "csv"});
+    EXPECT_EQ(listed.Out, QStringLiteral("Serial No.,Calibrated,Due,Certificate,Laboratory,Remarks\n"
+                                         "7,2025-01-01,2027-01-01,,,\n"));
+
+    if (!HavePdfTools())
+        GTEST_SKIP() << "pdftotext is not installed";
+    ASSERT_EQ(Tarvix({"sensors", "set", "42", "--calibrated", "2026-03-01", "--due", "2027-03-01"}).Exit, 0);
+    const QString pdf = Dir.filePath(QStringLiteral("report.pdf"));
+    ASSERT_EQ(Tarvix({"report", ped, pdf}).Exit, 0);
+    EXPECT_TRUE(
+        ReadPdfPages(pdf).join('\n').contains(QStringLiteral("Calibrated 2026-03-01, due 2027-03-01")));
+}
+
+TEST_F(ArchiveCli, DetailsAreSetAsTheDialogSetsThem) {
+    const QByteArray bytes = PedOfBrakeTest(42, 2026, 3, 5, 250);
+    const QString ped = WritePed(QStringLiteral("run.PED"), bytes);
+    TProgramRun run = Tarvix({"details", ped});
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_EQ(run.Out, ped + QStringLiteral(": no test details recorded\n"));
+    ASSERT_EQ(Tarvix({"archive", "add", ped}).Exit, 0);
+
+    run = Tarvix(
+        {"details", ped, "--set", "make=Volvo", "--set=odometer_km=81000.5", "--set", "notes=two\nlines"});
+    ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+    for (const char* line : {"Make: Volvo\n", "Odometer (km): 81000.5\n", "Notes: two\n    lines\n",
+                             "Test data: matches its details\n", "Test archive: details updated in "})
+        EXPECT_TRUE(run.Out.contains(QString::fromUtf8(line))) << line << run.Out.toStdString();
+    const QJsonObject record = QJsonDocument::fromJson(Read(ped + QStringLiteral(".json"))).object();
+    EXPECT_EQ(record[QStringLiteral("ped_sha256")].toString(), ShaOf(bytes));
+    EXPECT_EQ(Tarvix({"verify", ped}).Exit, 0);
+    EXPECT_TRUE(Tarvix({"archive", "list", "--vehicle", "volvo"}).Out.contains(ShaOf(bytes)));
+
+    for (const char* refused : {"colour=red", "odometer_km=12,5", "ped_sha256=00", "make"})
+        EXPECT_EQ(Tarvix({"details", ped, "--set", refused}).Exit, 64) << refused;
+    EXPECT_EQ(QJsonDocument::fromJson(Read(ped + QStringLiteral(".json"))).object(), record)
+        << "a refused change writes nothing";
+
+    // The test data changed: editing keeps the recorded hash, so the change still shows.
+    WritePed(QStringLiteral("run.PED"), PedOfBrakeTest(42, 2026, 3, 5, 300));
+    run = Tarvix({"details", ped, "--set", "site=Bay 2"});
+    EXPECT_EQ(run.Exit, 0);
+    EXPECT_TRUE(run.Out.contains(QStringLiteral("Site: Bay 2\n")));
+    EXPECT_EQ(Tarvix({"verify", ped}).Exit, 12);
+}
+
+} // namespace
