@@ -53,15 +53,6 @@ QString WordsOf(const QSqlError& error) {
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
-// A LIKE pattern finding `text` anywhere, its own % and _ taken literally.
-QString ContainsPattern(const QString& text) {
-    QString escaped = text.toLower();
-    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
-        .replace(QLatin1Char('%'), QLatin1String("\\%"))
-        .replace(QLatin1Char('_'), QLatin1String("\\_"));
-    return QLatin1Char('%') + escaped + QLatin1Char('%');
-}
-
 const char* ColumnSql(TColumn column) {
     switch (column) {
     case TColumn::Id:
@@ -109,7 +100,10 @@ const char* FigureSql(TTrendFigure figure) {
 // The FROM and WHERE of a filtered list: fixed fragments chosen by the filter, every value
 // bound. Nothing when the filter cannot match (a calibration filter on an archive without a
 // register).
-std::optional<QString> FilterSql(const TListFilter& f, bool hasRegister, TBinds& binds) {
+std::optional<QString> FilterSql(const TListFilter& f, bool postgres, bool hasRegister, TBinds& binds) {
+    // The searched columns are lower-case already: a plain substring test, faster than LIKE.
+    const QString contains =
+        postgres ? QStringLiteral("strpos(%1, %2) > 0") : QStringLiteral("instr(%1, %2) > 0");
     QString sql = QStringLiteral(" FROM tests t");
     QStringList where;
     if (f.Calibration) {
@@ -126,16 +120,16 @@ std::optional<QString> FilterSql(const TListFilter& f, bool hasRegister, TBinds&
         }
     }
     if (!f.Text.isEmpty()) {
-        where << QStringLiteral("t.search LIKE :text ESCAPE '\\'");
-        binds.emplace_back(QStringLiteral(":text"), ContainsPattern(f.Text));
+        where << contains.arg(QStringLiteral("t.search"), QStringLiteral(":text"));
+        binds.emplace_back(QStringLiteral(":text"), f.Text.toLower());
     }
     if (f.SerialNo) {
         where << QStringLiteral("t.serial_no = :serial");
         binds.emplace_back(QStringLiteral(":serial"), qint64(*f.SerialNo));
     }
     if (!f.Vehicle.isEmpty()) {
-        where << QStringLiteral("t.vehicle_search LIKE :vehicle ESCAPE '\\'");
-        binds.emplace_back(QStringLiteral(":vehicle"), ContainsPattern(f.Vehicle));
+        where << contains.arg(QStringLiteral("t.vehicle_search"), QStringLiteral(":vehicle"));
+        binds.emplace_back(QStringLiteral(":vehicle"), f.Vehicle.toLower());
     }
     if (f.From) {
         where << QStringLiteral("t.downloaded >= :from");
@@ -310,7 +304,8 @@ TArchiveResult TArchive::Connect(const TOpenOptions& options) {
         : options.ReadOnly ? QStringList{QStringLiteral("PRAGMA query_only = ON")}
                            : QStringList{QStringLiteral("PRAGMA journal_mode = WAL"),
                                          QStringLiteral("PRAGMA synchronous = FULL"),
-                                         QStringLiteral("PRAGMA foreign_keys = ON")};
+                                         QStringLiteral("PRAGMA foreign_keys = ON"),
+                                         QStringLiteral("PRAGMA cache_size = -32768")}; // 32 MiB
     for (const QString& statement : statements)
         if (!setup.Run(statement))
             return Fail(setup.Error());
@@ -537,7 +532,8 @@ TArchiveResult TArchive::UpdateDetails(const QString& sha256, const TTestRecord&
 
 TArchiveResult TArchive::List(const TListFilter& filter, std::vector<TListRow>& rows) {
     TBinds binds;
-    const std::optional<QString> from = FilterSql(filter, Version >= 2, binds);
+    const std::optional<QString> from =
+        FilterSql(filter, Url.Kind == TDatabaseUrl::TKind::Postgres, Version >= 2, binds);
     rows.clear();
     if (!from)
         return TArchiveCode::Ok;
@@ -566,7 +562,8 @@ TArchiveResult TArchive::List(const TListFilter& filter, std::vector<TListRow>& 
 TArchiveResult TArchive::Trend(const TListFilter& filter, TTrendFigure figure,
                                std::vector<TTrendPoint>& points) {
     TBinds binds;
-    const std::optional<QString> from = FilterSql(filter, Version >= 2, binds);
+    const std::optional<QString> from =
+        FilterSql(filter, Url.Kind == TDatabaseUrl::TKind::Postgres, Version >= 2, binds);
     points.clear();
     if (!from)
         return TArchiveCode::Ok;

@@ -41,7 +41,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.kelmor.example")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt SQL's drivers are plug-ins, which dpkg-shlibdeps cannot see: the test archive's SQLite file
+# needs one, a shared PostgreSQL archive the other.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 # Reports are set in Calibri's metric twin; the about box's link opens through xdg-open.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-crosextra-carlito, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-crosextra-carlito, xdg-utils, libqt6sql6-psql")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -176,8 +176,11 @@ private:
         return port;
     }
 
-    // Inside the test's home, which isolated.sh removes even after a crash.
-    QTemporaryDir Folder{QDir::homePath() + QStringLiteral("/postgres-XXXXXX")};
+    // Inside a test's home, which isolated.sh removes even after a crash; elsewhere (a benchmark
+    // run by hand) in the temporary folder.
+    QTemporaryDir Folder{
+        (qEnvironmentVariableIsSet("TARVIX_TEST_SERVERS") ? QDir::homePath() : QDir::tempPath()) +
+        QStringLiteral("/postgres-XXXXXX")};
     QProcess Server;
     uid_t Uid = 0;
     gid_t Gid = 0;

@@ -18,6 +18,7 @@ PACKAGES=(
   desktop-file-utils shared-mime-info
   bindfs
   dpkg-dev lintian
+  libqt6sql6-sqlite libqt6sql6-psql postgresql
 )
 
 missing=()
