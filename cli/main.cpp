@@ -56,18 +56,16 @@ const cli::Command Commands[] = {
      "or with --out the printed comparison as an A4 PDF file",
      true, cli::RunCompare},
     {"archive",
-     "add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] "
-     "[--from "
-     "YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN "
-     "[--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify  [--database "
-     "URL]",
+     "add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] "
+     "[--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] "
+     "[--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] "
+     "[--format text|csv|json] | get ID|SHA256 OUT.PED | verify  [--database URL]",
      "the test archive: add tests whole (once each), list them with their archive id and SHA-256, get one "
      "back byte for byte, check every entry against its hash",
      false, cli::RunArchive},
     {"sensors",
-     "[list [--format text|csv|json] | set SERIAL --calibrated YYYY-MM-DD --due YYYY-MM-DD [--certificate "
-     "TEXT] "
-     "[--lab TEXT] [--remarks TEXT] | remove SERIAL]  [--database URL]",
+     "[list [--format text|csv|json] | set SERIAL --calibrated YYYY-MM-DD --due YYYY-MM-DD "
+     "[--certificate TEXT] [--lab TEXT] [--remarks TEXT] | remove SERIAL]  [--database URL]",
      "the register of sensors and their calibration, in the archive's database", false, cli::RunSensors},
     {"details", "FILE.PED [--set KEY=VALUE]... [--database URL]",
      "print or set the test details beside a PED file (make, model, registration, odometer_km, "
@@ -104,8 +102,7 @@ QString usageText() {
         "program; 17 the test archive is damaged, no archive, or stayed locked by another program; 18 no\n"
         "such test in the archive or sensor in the register; 64 wrong usage (also an output that is the\n"
         "input file, a name that is not valid UTF-8).\n\n"
-        "Archive: --database sqlite:///PATH, a plain PATH, or "
-        "postgresql://USER[:PASSWORD]@HOST[:PORT]/DBNAME;\n"
+        "Archive: --database sqlite:///PATH, a plain PATH or postgresql://USER[:PASSWORD]@HOST[:PORT]/DB;\n"
         "without it [Archive] Database of the settings, else the program's own archive.sqlite.");
     return text;
 }
