@@ -42,7 +42,7 @@ TPedResult MakeEntry(const QByteArray& ped, const QString& fileName, const TTest
                      const analysis::TApplicationSettings& settings,
                      const std::optional<analysis::TProfile>& profile, TArchiveEntry& entry) {
     TTarvixData record;
-    if (TPedResult read = record.LoadFromBytes(ped, fileName); !read)
+    if (TPedResult read = ped::Decode(ped, record); !read)
         return read;
     const analysis::TAnalysis analysed = analysis::Analyse(record, settings, profile);
     TArchiveEntry made;

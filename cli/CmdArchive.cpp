@@ -6,6 +6,7 @@
 #include "cli/Cli.h"
 
 #include "data/Messages.h"
+#include "files/ProfileFiles.h"
 #include "files/Registrysettings.h"
 #include "files/TestRecordFile.h"
 
@@ -44,7 +45,7 @@ int ArchiveChooseProfile(const QString& given, std::optional<analysis::TProfile>
     if (chosen.isEmpty())
         return ExitOk;
     analysis::TProfile found;
-    if (const analysis::TProfileResult read = analysis::FindProfile(chosen, found); !read)
+    if (const analysis::TProfileResult read = files::FindProfile(chosen, found); !read)
         PrintError(QStringLiteral("tarvix-cli: archive: %1 Tests are archived without a verdict.")
                        .arg(analysis::ProfileMessage(chosen, read)));
     else
