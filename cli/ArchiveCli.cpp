@@ -90,10 +90,12 @@ QString DisplayOf(const QString& chosen) {
 } // namespace
 
 int OpenArchive(const QString& database, std::unique_ptr<archive::TArchive>& opened,
-                const archive::TOpenOptions& options) {
+                const archive::TOpenOptions& options, bool* missing) {
     const QString chosen = archive::ChosenArchive(database);
     const archive::TArchiveResult result = archive::TArchive::Open(chosen, opened, options);
-    if (result)
+    if (missing)
+        *missing = result == archive::TArchiveCode::NotFound;
+    if (result || (missing && *missing))
         return ExitOk;
     if (result == archive::TArchiveCode::BadUrl)
         return UsageError(QString(), archive::ArchiveMessage(result, QString()));

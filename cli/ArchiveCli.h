@@ -24,9 +24,10 @@ enum class TOutputFormat { Text, Csv, Json };
 int TakeFormatOption(const QString& command, QStringList& args, TOutputFormat& format);
 
 // Opens the archive that --database names (empty: the configured or the default one); on
-// failure tells why on standard error and returns the exit code.
+// failure tells why on standard error and returns the exit code. With `missing`, an archive that
+// is not there (options.Create false) is no failure: *missing is set and nothing is opened.
 int OpenArchive(const QString& database, std::unique_ptr<archive::TArchive>& opened,
-                const archive::TOpenOptions& options = {});
+                const archive::TOpenOptions& options = {}, bool* missing = nullptr);
 // Tells a failed operation on standard error ("tarvix-cli: ARCHIVE: reason", then the
 // program's sentence) and returns its exit code.
 int ReportArchiveFailure(const archive::TArchiveResult& result, const QString& display);

@@ -50,12 +50,10 @@ int DetailsSetField(const QString& assignment, QJsonObject& json) {
 // not made for it.
 int DetailsUpdateArchive(const QString& database, const QString& sha, const TTestRecord& details) {
     std::unique_ptr<archive::TArchive> store;
-    const archive::TArchiveResult opened =
-        archive::TArchive::Open(archive::ChosenArchive(database), store, {.Create = false});
-    if (opened == archive::TArchiveCode::NotFound)
-        return ExitOk;
-    if (!opened)
-        return OpenArchive(database, store, {.Create = false}); // tells why
+    bool missing = false;
+    if (const int opened = OpenArchive(database, store, {.Create = false}, &missing);
+        opened != ExitOk || missing)
+        return opened;
     const archive::TArchiveResult updated = store->UpdateDetails(sha, details);
     if (updated == archive::TArchiveCode::NotFound)
         return ExitOk;
