@@ -12,7 +12,6 @@
 #include <QVariant>
 #include <atomic>
 #include <cerrno>
-#include <new>
 #include <utility>
 
 namespace archive {
@@ -223,19 +222,16 @@ TArchive::~TArchive() {
 
 TArchiveResult TArchive::Open(const QString& url, std::unique_ptr<TArchive>& archive,
                               const TOpenOptions& options) {
-    try {
+    return toolkit::GuardMemory(TArchiveCode::Failed, [&]() -> TArchiveResult {
         std::unique_ptr<TArchive> opened(new TArchive);
         QString problem;
         if (!ParseDatabaseUrl(url, opened->Url, problem))
             return TArchiveResult::Failure(TArchiveCode::BadUrl, 0, problem);
-        opened->Writable = !options.ReadOnly;
         if (TArchiveResult connected = opened->Connect(options); !connected)
             return connected;
         archive = std::move(opened);
         return TArchiveCode::Ok;
-    } catch (const std::bad_alloc&) {
-        return TArchiveResult::Failure(TArchiveCode::Failed, ENOMEM);
-    }
+    });
 }
 
 QString TArchive::Dialect(const char* sqlite, const char* postgres) const {

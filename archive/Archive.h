@@ -165,7 +165,6 @@ private:
     QString ConnectionName;
     QSqlDatabase Db;
     int Version = 0;
-    bool Writable = true;
 };
 
 // The program's sentence for a failed operation on the archive, naming it by `display`.
