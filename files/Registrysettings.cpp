@@ -202,3 +202,8 @@ TForceUnit LoadForceUnit() {
 TWriteResult SaveForceUnit(TForceUnit unit) {
     return SaveSettingText(ForceUnitKey, forceunit::Symbol(unit));
 }
+
+bool LoadAutomaticArchiving() {
+    const QString key = QStringLiteral("Archive/Automatic");
+    return LoadSettingText(key).isEmpty() || LoadSettingFlag(key);
+}

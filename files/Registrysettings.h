@@ -41,6 +41,10 @@ TWriteResult SaveSettingFlag(const QString& key, bool on);
 bool LoadFitForceAxis();
 TWriteResult SaveFitForceAxis(bool fit);
 
+// Whether every test the window downloads, opens or saves goes into the test archive at once
+// (key Archive/Automatic); yes unless the store says no.
+bool LoadAutomaticArchiving();
+
 // The unit forces are shown in (key Display/ForceUnit, its symbol); newtons when nothing or no
 // known symbol can be read.
 TForceUnit LoadForceUnit();

@@ -2,6 +2,7 @@
 // states, the logo centring and the wiring of every control to its handler.
 #include "forms/MainForm.h"
 #include "forms/AboutForm.h"
+#include "forms/ArchiveLink.h"
 #include "forms/BackgroundJob.h"
 #include "forms/CompareForm.h"
 #include "forms/DownloadWizardForm.h"
@@ -40,6 +41,7 @@ TMain::TMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMa
     SetUpControls();
     SetUpAnalysis();
     SetUpCompare();
+    SetUpArchive();
     SetUpForceUnit(); // its submenu ends the popup menus
     SetUpFileDialogs();
     SetUpGraphAndExportTypes();

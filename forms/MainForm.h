@@ -13,6 +13,7 @@
 #include "forms/ShownTest.h"
 #include "widgets/StringGrid.h"
 
+#include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRect>
@@ -24,6 +25,8 @@ namespace Ui {
 class TMain;
 }
 class TAnalysisPanel;
+class TArchiveForm;
+class TArchiveLink;
 class TBackgroundJob;
 class TChart;
 class TCompareForm;
@@ -147,6 +150,27 @@ public:
     void CentreOnWindow(QWidget& window) const;
     QAction* pmGraph_CompareTests = nullptr;
 
+    // The test archive (MainFormArchive.cpp). With [Archive] Automatic (the default) every test
+    // downloaded, opened or saved goes in at once; Save As, Open and Test Details bring the
+    // archived details up to date. The work runs on the archive's own thread; an archive that
+    // cannot be opened is told once and the window goes on without it.
+    enum class TArchiveStep { Downloaded, Opened, Saved, DetailsChanged };
+    void ArchiveShownTest(TArchiveStep step);
+    // "Add to Archive" in the popup menus: the test shown, whatever the setting.
+    void AddToArchiveClick();
+    // "Archive…" (Ctrl+Shift+A): the Archive window, one for the main window, made on first use.
+    TArchiveForm& OpenArchiveWindow();
+    TArchiveForm* ArchiveWindow() const;
+    // The archive's link, made on first use with the configured archive.
+    TArchiveLink& Archive();
+    QAction* acAddToArchive = nullptr;
+    QAction* acArchive = nullptr;
+    // The calibration warning shown under the buttons ("Calibration overdue since …", "Sensor not
+    // in the register"); empty when hidden.
+    QString CalibrationWarningShown() const;
+    // The sensor's calibration as the register knows it, for the report; none when it does not.
+    const std::optional<QString>& CalibrationShown() const { return Calibration; }
+
     // A long export runs on a worker thread behind a progress dialog with Cancel, so the window
     // stays responsive; true while one runs. ExportFinished is emitted when it has ended,
     // however it ended (written, failed and reported, or cancelled).
@@ -157,6 +181,10 @@ public:
 signals:
     void ExportFinished();
     void CopyFinished();
+    // The archive has answered for the test shown: its calibration is known (or not to be had).
+    void CalibrationChecked();
+    // "Add to Archive" has ended (added, there already, or failed and told).
+    void AddedToArchive();
 
 public:
 protected:
@@ -217,6 +245,19 @@ private:
     std::unique_ptr<TDownloadWizard> WizardDialog;
     std::unique_ptr<TAbout> AboutDialog;
     std::unique_ptr<TPrint> PrintForm;
+
+    // The archive (MainFormArchive.cpp).
+    void SetUpArchive();
+    void OpenArchivedTest(qint64 id);
+    void CompareArchivedTests(const QList<qint64>& ids);
+    void AddShownTest(bool tell); // the test shown (its file's bytes when it has one); tell: say how it went
+    void LookUpCalibration();     // for the test shown, after the work queued so far
+    QString ShownSha256() const;  // the archive's key of the test shown
+    std::unique_ptr<TArchiveLink> ArchiveConnection;
+    QPointer<TArchiveForm> ArchiveForm;
+    std::optional<QString> Calibration;
+    int CalibrationLookup = 0;                  // the latest asked for; older answers are dropped
+    class QLabel* CalibrationWarning = nullptr; // owned by the window
 
     // Test details (MainFormDetails.cpp).
     void SetUpDetails();

@@ -92,8 +92,10 @@ const QString ChangedOnDiskText = QStringLiteral(
 
 void TMain::ApplyTestDetails(const TTestRecord& record) {
     Shown.SetDetails(record);
-    if (!Shown.Record().Saved || Shown.Record().FileName.isEmpty())
+    if (!Shown.Record().Saved || Shown.Record().FileName.isEmpty()) {
+        ArchiveShownTest(TArchiveStep::DetailsChanged);
         return;
+    }
     const QString path = Shown.Record().FileName;
     // The record must describe the data on display. When another program changed the file since
     // it was opened, stamping it with the new file's hash would vouch for data nobody has seen.
@@ -107,6 +109,7 @@ void TMain::ApplyTestDetails(const TTestRecord& record) {
         return;
     }
     WriteTestRecord(path, path, false);
+    ArchiveShownTest(TArchiveStep::DetailsChanged);
 }
 
 void TMain::ReadTestRecord(const QString& pedPath) {

@@ -1,5 +1,6 @@
 // The main window's commands that hand the test on: Export to an Excel or CSV file, the
 // table's Copy and Select All, Copy Graph and Save Graph As, and the Print and About buttons.
+#include "forms/ArchiveLink.h"
 #include "forms/BackgroundJob.h"
 #include "forms/DownloadWizardForm.h"
 #include "forms/MainForm.h"
@@ -282,7 +283,13 @@ std::unique_ptr<TReportSource> TMain::MakeReportSource() const {
         source->SetOverlay(overlay);
     }
     source->SetAnalysis(Shown.Analysis());
-    source->SetDetailLines(TestRecordReportLines(Shown.Details(), !RecordWarningShown().isEmpty()));
+    std::vector<TTestRecordLine> lines =
+        TestRecordReportLines(Shown.Details(), !RecordWarningShown().isEmpty());
+    // The sensor's calibration, when the archive's register knows it, closes the details (as the
+    // command line's report has it).
+    if (Calibration)
+        lines.push_back({QStringLiteral("Calibration:"), *Calibration});
+    source->SetDetailLines(std::move(lines));
     return source;
 }
 

@@ -39,6 +39,7 @@ bool SaveTestTo(TMain& main, const QString& path) {
         main.ShownTest().MarkSaved(path);
         main.UpdateCaption(path);
         main.WriteTestRecord(path, from);
+        main.ArchiveShownTest(TMain::TArchiveStep::Saved);
         return true;
     }
     ApplicationMessageBox(&main, WithReason(WriteFailureMessage(path), saved.Reason()),
@@ -54,6 +55,7 @@ void OpenTestFrom(TMain& main, const QString& path) {
         main.UpdateCaption(path);
         main.ShownTest().ShowTest(std::move(record));
         main.ReadTestRecord(path);
+        main.ArchiveShownTest(TMain::TArchiveStep::Opened);
         return;
     }
     const QString message = PedResultMessage(result.Code, path);
@@ -129,6 +131,8 @@ void TMain::bbDownloadClick() {
     // Finish accepts with the downloaded test; taking it leaves the wizard's record cleared.
     Shown.ShowTest(DownloadWizard().TakeDownloadedData());
     UpdateCaption(UntitledName);
+    // Archived as soon as it arrives: a test never exists only in the window.
+    ArchiveShownTest(TArchiveStep::Downloaded);
 }
 
 void TMain::bbOpenClick() {

@@ -75,7 +75,8 @@ struct TGraph {
     QStringList Title; // lines centred above the plot; none when all are empty
     QString XTitle = QStringLiteral("Time (s)");
     QString YTitle = QStringLiteral("Force (N)");
-    TForceUnit YUnit = TForceUnit::Newton; // the unit of Y, named by the off-scale marker
+    TForceUnit YUnit = TForceUnit::Newton;      // the unit of Y, named by the off-scale marker
+    double YMinStep = chart::ForceMinLabelStep; // the finest step between the y axis' labels
     // The points (not owned: valid while the graph is drawn); x ascending allows a binary search.
     const std::vector<double>* X = nullptr;
     const std::vector<double>* Y = nullptr;

@@ -16,7 +16,6 @@
 
 namespace {
 
-using chart::ForceMinLabelStep;
 using chart::MinorTicks;
 using chart::TimeMinLabelStep;
 
@@ -434,7 +433,7 @@ TGraphLayout LayOutGraph(const QRect& rect, const TGraph& graph, const TGraphSca
                                  : Margin;
     const double top = area.top() + titleRoom + m.Labels.height() / 2;
     const double bottom = area.bottom() - Margin - m.Titles.height() - Gap - m.Labels.height() - Gap - Tick;
-    layout.YStep = chart::ChooseLabelStep(view.YMin, view.YMax, ForceMinLabelStep, bottom - top,
+    layout.YStep = chart::ChooseLabelStep(view.YMin, view.YMax, graph.YMinStep, bottom - top,
                                           [&](double) { return m.Labels.height() + LabelSpacing; });
 
     // Left to right: the force axis' title, its labels for the chosen step, ticks, the plot,

@@ -35,7 +35,7 @@ ALLOWED = {
     "tarvix_plot": {"tarvix_data", "tarvix_analysis", "Qt6::Gui"},
     "tarvix_report": {"tarvix_plot", "tarvix_files", "tarvix_analysis", "Qt6::Gui", "Qt6::PrintSupport", "Qt6::Svg", "dl"},
     "tarvix_widgets": {"tarvix_plot", "tarvix_analysis", "Qt6::Widgets"},
-    "tarvix_forms": {"tarvix_widgets", "tarvix_report", "tarvix_sensor", "tarvix_analysis", "Qt6::Widgets",
+    "tarvix_forms": {"tarvix_widgets", "tarvix_report", "tarvix_sensor", "tarvix_archive", "tarvix_analysis", "Qt6::Widgets",
                      "Qt6::PrintSupport", "Qt6::Svg"},
     "tarvix_app": {"tarvix_forms", "tarvix_analysis"},
 }

@@ -1,0 +1,494 @@
+#include "forms/ArchiveForm.h"
+
+#include "analysis/Criteria.h"
+#include "archive/Trend.h"
+#include "data/Messages.h"
+#include "files/AtomicFile.h"
+#include "files/CsvTable.h"
+#include "files/TestRecordFile.h"
+#include "forms/ArchiveLink.h"
+#include "forms/ArchiveTableModel.h"
+#include "report/GraphFile.h"
+#include "widgets/TrendView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+const QString WindowTitle = QStringLiteral("Archive");
+
+// The verdict list's entries after "Any": the archive's key of each ("" for no profile).
+const char* const VerdictKeys[] = {"pass", "conditional_pass", "not_verifiable", "conditional_fail", "fail",
+                                   ""};
+
+// A PED file's name for an archived test: its own file name, else its download time and serial
+// number; a name taken already gets the archive id.
+QString ExportName(const archive::TArchiveEntry& entry, const QDir& folder) {
+    QString base = QFileInfo(entry.FileName).completeBaseName();
+    if (base.isEmpty())
+        base = QStringLiteral("%1-%2")
+                   .arg(entry.Downloaded.toString(QStringLiteral("yyyyMMdd-HHmmss")))
+                   .arg(entry.SerialNo);
+    QString name = base + QStringLiteral(".PED");
+    if (QFileInfo::exists(folder.filePath(name)))
+        name = QStringLiteral("%1-%2.PED").arg(base).arg(entry.Id);
+    return folder.filePath(name);
+}
+
+struct TExport {
+    int Written = 0;
+    QString Failure; // the first one, as the user reads it
+};
+
+struct TAddOne {
+    QString Refused; // "name: reason"; empty when added or there already
+};
+
+} // namespace
+
+TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent)
+    : QWidget(parent, Qt::Window), Link(link), AddCancelled(std::make_shared<std::atomic<bool>>(false)) {
+    setObjectName(QStringLiteral("ArchiveForm"));
+    setWindowTitle(WindowTitle);
+
+    PedFolderDialog.Kind = TFileDialog::TKind::Folder;
+    PedFolderDialog.Title = QStringLiteral("Export PED Files to Folder");
+    CsvDialog.Kind = TFileDialog::TKind::Save;
+    CsvDialog.Title = QStringLiteral("Export List");
+    CsvDialog.Filter = QStringLiteral("CSV files (*.csv)|*.csv");
+    CsvDialog.DefaultExt = QStringLiteral("csv");
+    CsvDialog.OverwritePrompt = true;
+    AddFolderDialog.Kind = TFileDialog::TKind::Folder;
+    AddFolderDialog.Title = QStringLiteral("Add Folder to Archive");
+    TrendDialog.Kind = TFileDialog::TKind::Save;
+    TrendDialog.Title = QStringLiteral("Save Graph As");
+    TrendDialog.Filter = GraphFileFilter();
+    TrendDialog.DefaultExt = QStringLiteral("png");
+    TrendDialog.OverwritePrompt = true;
+
+    // The filters, in two rows above the table.
+    TextFilter = new QLineEdit;
+    TextFilter->setObjectName(QStringLiteral("edText"));
+    TextFilter->setPlaceholderText(QStringLiteral("vehicle, operator, site, notes, file\u2026"));
+    TextFilter->setClearButtonEnabled(true);
+    SerialFilter = new QLineEdit;
+    SerialFilter->setObjectName(QStringLiteral("edSerial"));
+    SerialFilter->setMaximumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 16);
+    VehicleFilter = new QLineEdit;
+    VehicleFilter->setObjectName(QStringLiteral("edVehicle"));
+    VehicleFilter->setClearButtonEnabled(true);
+    FromOn = new QCheckBox(QStringLiteral("From"));
+    ToOn = new QCheckBox(QStringLiteral("To"));
+    FromDay = new QDateEdit(QDate::currentDate().addMonths(-1));
+    ToDay = new QDateEdit(QDate::currentDate());
+    for (QDateEdit* day : {FromDay, ToDay}) {
+        day->setCalendarPopup(true);
+        day->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+        day->setEnabled(false);
+    }
+    VerdictFilter = new QComboBox;
+    VerdictFilter->setObjectName(QStringLiteral("cbVerdict"));
+    VerdictFilter->addItem(QStringLiteral("Any"));
+    for (const char* key : VerdictKeys)
+        VerdictFilter->addItem(*key ? VerdictTextOfKey(QLatin1String(key)) : QStringLiteral("No profile"));
+    SensorFilter = new QComboBox;
+    SensorFilter->setObjectName(QStringLiteral("cbSensor"));
+    SensorFilter->addItems({QStringLiteral("Any"), QStringLiteral("Calibrated"), QStringLiteral("Overdue"),
+                            QStringLiteral("Not in the register")});
+
+    auto* filters = new QGridLayout;
+    filters->addWidget(new QLabel(QStringLiteral("Search:")), 0, 0);
+    filters->addWidget(TextFilter, 0, 1, 1, 3);
+    filters->addWidget(new QLabel(QStringLiteral("Vehicle:")), 0, 4);
+    filters->addWidget(VehicleFilter, 0, 5, 1, 3);
+    filters->addWidget(new QLabel(QStringLiteral("Serial No.:")), 1, 0);
+    filters->addWidget(SerialFilter, 1, 1);
+    auto* days = new QHBoxLayout;
+    days->addWidget(FromOn);
+    days->addWidget(FromDay);
+    days->addWidget(ToOn);
+    days->addWidget(ToDay);
+    filters->addLayout(days, 1, 2, 1, 2);
+    filters->addWidget(new QLabel(QStringLiteral("Verdict:")), 1, 4);
+    filters->addWidget(VerdictFilter, 1, 5);
+    filters->addWidget(new QLabel(QStringLiteral("Sensor:")), 1, 6);
+    filters->addWidget(SensorFilter, 1, 7);
+    filters->setColumnStretch(3, 1);
+    filters->setColumnStretch(5, 1);
+
+    // The table: the archive sorts, the header shows by what.
+    Rows = new TArchiveTableModel(this);
+    TableView = new QTableView;
+    TableView->setObjectName(QStringLiteral("tvTests"));
+    TableView->setModel(Rows);
+    TableView->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TableView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    TableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TableView->setAlternatingRowColors(true);
+    TableView->setWordWrap(false);
+    TableView->verticalHeader()->setVisible(false);
+    // Rows of one height: the view never measures 100,000 of them.
+    TableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    TableView->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    QHeaderView* header = TableView->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(0, Qt::DescendingOrder);
+    header->setStretchLastSection(true);
+    const int widths[] = {140, 80, 170, 110, 110, 70, 110, 150};
+    for (int c = 0; c < int(std::size(widths)); ++c)
+        header->resizeSection(c, widths[c] * fontMetrics().averageCharWidth() / 7);
+
+    // The trend: a figure of the listed tests over time.
+    Figure = new QComboBox;
+    Figure->setObjectName(QStringLiteral("cbFigure"));
+    for (const archive::TTrendFigureName& name : archive::TrendFigures)
+        Figure->addItem(QString::fromUtf8(name.Title));
+    TrendGraph = new TTrendView;
+    TrendGraph->setObjectName(QStringLiteral("cTrend"));
+    auto* copyTrend = new QPushButton(QStringLiteral("Copy Graph"));
+    auto* saveTrend = new QPushButton(QStringLiteral("Save Graph As\u2026"));
+    auto* trendTop = new QHBoxLayout;
+    trendTop->addWidget(new QLabel(QStringLiteral("Figure:")));
+    trendTop->addWidget(Figure);
+    trendTop->addStretch();
+    trendTop->addWidget(copyTrend);
+    trendTop->addWidget(saveTrend);
+    auto* trendPage = new QWidget;
+    auto* trendLayout = new QVBoxLayout(trendPage);
+    trendLayout->addLayout(trendTop);
+    trendLayout->addWidget(TrendGraph, 1);
+
+    Pages = new QTabWidget;
+    Pages->addTab(TableView, QStringLiteral("Tests"));
+    Pages->addTab(trendPage, QStringLiteral("Trend"));
+
+    Count = new QLabel;
+    Count->setObjectName(QStringLiteral("lCount"));
+    Open = new QPushButton(QStringLiteral("Open"));
+    Compare = new QPushButton(QStringLiteral("Compare"));
+    ExportPed = new QPushButton(QStringLiteral("Export PED Files\u2026"));
+    ExportCsv = new QPushButton(QStringLiteral("Export List as CSV\u2026"));
+    auto* addFolder = new QPushButton(QStringLiteral("Add Folder\u2026"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Count, 1);
+    for (QPushButton* button : {Open, Compare, ExportPed, ExportCsv, addFolder})
+        buttons->addWidget(button);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(filters);
+    layout->addWidget(Pages, 1);
+    layout->addLayout(buttons);
+
+    Typing = new QTimer(this);
+    Typing->setSingleShot(true);
+    Typing->setInterval(250);
+    connect(Typing, &QTimer::timeout, this, &TArchiveForm::Refresh);
+    for (QLineEdit* edit : {TextFilter, SerialFilter, VehicleFilter})
+        connect(edit, &QLineEdit::textChanged, Typing, qOverload<>(&QTimer::start));
+    connect(FromOn, &QCheckBox::toggled, FromDay, &QWidget::setEnabled);
+    connect(ToOn, &QCheckBox::toggled, ToDay, &QWidget::setEnabled);
+    for (QCheckBox* box : {FromOn, ToOn})
+        connect(box, &QCheckBox::toggled, this, &TArchiveForm::Refresh);
+    for (QDateEdit* day : {FromDay, ToDay})
+        connect(day, &QDateEdit::dateChanged, Typing, qOverload<>(&QTimer::start));
+    for (QComboBox* box : {VerdictFilter, SensorFilter})
+        connect(box, &QComboBox::currentIndexChanged, this, &TArchiveForm::Refresh);
+    connect(header, &QHeaderView::sortIndicatorChanged, this, &TArchiveForm::Refresh);
+    connect(Figure, &QComboBox::currentIndexChanged, this, &TArchiveForm::DrawTrend);
+    connect(Pages, &QTabWidget::currentChanged, this, &TArchiveForm::DrawTrend);
+    connect(TableView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TArchiveForm::UpdateButtons);
+    connect(TableView, &QTableView::doubleClicked, this, &TArchiveForm::bbOpenClick);
+    connect(Open, &QPushButton::clicked, this, &TArchiveForm::bbOpenClick);
+    connect(Compare, &QPushButton::clicked, this, &TArchiveForm::bbCompareClick);
+    connect(ExportPed, &QPushButton::clicked, this, &TArchiveForm::bbExportPedClick);
+    connect(ExportCsv, &QPushButton::clicked, this, &TArchiveForm::bbExportCsvClick);
+    connect(addFolder, &QPushButton::clicked, this, &TArchiveForm::bbAddFolderClick);
+    connect(copyTrend, &QPushButton::clicked, this, &TArchiveForm::bbCopyTrendClick);
+    connect(saveTrend, &QPushButton::clicked, this, &TArchiveForm::bbSaveTrendClick);
+
+    resize(1040, 640);
+    UpdateButtons();
+    Refresh();
+}
+
+TArchiveForm::~TArchiveForm() = default;
+
+archive::TListFilter TArchiveForm::Filter() const {
+    archive::TListFilter filter;
+    filter.Text = TextFilter->text().trimmed();
+    filter.Vehicle = VehicleFilter->text().trimmed();
+    bool ok = false;
+    const uint serial = SerialFilter->text().trimmed().toUInt(&ok);
+    if (ok)
+        filter.SerialNo = serial;
+    if (FromOn->isChecked())
+        filter.From = FromDay->date();
+    if (ToOn->isChecked())
+        filter.To = ToDay->date();
+    if (const int verdict = VerdictFilter->currentIndex(); verdict > 0)
+        filter.Verdict = QLatin1String(VerdictKeys[verdict - 1]);
+    if (const int sensor = SensorFilter->currentIndex(); sensor > 0)
+        filter.Calibration = static_cast<archive::TCalibration>(sensor - 1);
+    const QHeaderView* header = TableView->horizontalHeader();
+    filter.SortBy = TArchiveTableModel::SortColumn(header->sortIndicatorSection());
+    filter.Descending = header->sortIndicatorOrder() == Qt::DescendingOrder;
+    return filter;
+}
+
+void TArchiveForm::Refresh() {
+    Typing->stop();
+    ListNow();
+    DrawTrend();
+}
+
+void TArchiveForm::ListNow() {
+    const int generation = ++Generation;
+    const archive::TListFilter filter = Filter();
+    using TListed = std::pair<archive::TArchiveResult, std::vector<archive::TListRow>>;
+    Link.Run<TListed>(
+        this,
+        [filter](archive::TArchive& store) {
+            TListed listed;
+            listed.first = store.List(filter, listed.second);
+            return listed;
+        },
+        [this, generation](std::optional<TListed> listed) {
+            if (generation != Generation)
+                return; // a later filter is on its way
+            if (listed && !listed->first)
+                Link.Tell(listed->first, QString());
+            Rows->SetRows(listed && listed->first ? std::move(listed->second)
+                                                  : std::vector<archive::TListRow>{});
+            Count->setText(
+                listed ? QStringLiteral("%1 tests").arg(QLocale().toString(qlonglong(Rows->rowCount())))
+                       : QStringLiteral("The archive cannot be opened."));
+            UpdateButtons();
+            emit Listed();
+        });
+}
+
+void TArchiveForm::SetProfile(const std::optional<analysis::TProfile>& profile) {
+    Profile = profile ? std::make_unique<analysis::TProfile>(*profile) : nullptr;
+    if (TrendGraph->Trend())
+        DrawTrend();
+}
+
+void TArchiveForm::DrawTrend() {
+    // Drawn while the tab is on view; a change of filter while it is hidden waits for it.
+    if (Pages->currentIndex() != 1)
+        return;
+    const int generation = ++TrendGeneration;
+    const archive::TListFilter filter = Filter();
+    const archive::TTrendFigureName& name = archive::TrendFigures[std::max(0, Figure->currentIndex())];
+    const std::vector<archive::TTrendLimit> limits =
+        Profile ? archive::TrendLimits(*Profile, name.Figure) : std::vector<archive::TTrendLimit>{};
+    Link.Run<std::shared_ptr<const TTrendGraph>>(
+        this,
+        [filter, name, limits](archive::TArchive& store) -> std::shared_ptr<const TTrendGraph> {
+            std::vector<archive::TTrendPoint> points;
+            if (!store.Trend(filter, name.Figure, points))
+                return nullptr;
+            // The graph is made here too: 10,000 tests cost the window nothing.
+            return std::make_shared<const TTrendGraph>(MakeTrendSeries(
+                QString::fromUtf8(name.Title), QString::fromLatin1(name.Unit), points, limits));
+        },
+        [this, generation](std::optional<std::shared_ptr<const TTrendGraph>> drawn) {
+            if (generation != TrendGeneration)
+                return;
+            TrendGraph->SetTrend(drawn ? *drawn : nullptr);
+            emit TrendDrawn();
+        });
+}
+
+QList<qint64> TArchiveForm::SelectedIds() const {
+    QList<int> rows;
+    for (const QModelIndex& index : TableView->selectionModel()->selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end());
+    QList<qint64> ids;
+    for (int row : rows)
+        ids << Rows->Row(row).Id;
+    return ids;
+}
+
+void TArchiveForm::UpdateButtons() {
+    const qsizetype selected = TableView->selectionModel()->selectedRows().size();
+    Open->setEnabled(selected == 1);
+    Compare->setEnabled(selected >= 1);
+    ExportPed->setEnabled(selected >= 1);
+    ExportCsv->setEnabled(Rows->rowCount() > 0);
+}
+
+void TArchiveForm::bbOpenClick() {
+    const QList<qint64> ids = SelectedIds();
+    if (ids.size() == 1)
+        emit OpenRequested(ids.front());
+}
+
+void TArchiveForm::bbCompareClick() {
+    const QList<qint64> ids = SelectedIds();
+    if (!ids.isEmpty())
+        emit CompareRequested(ids);
+}
+
+void TArchiveForm::bbExportPedClick() {
+    const QList<qint64> ids = SelectedIds();
+    if (ids.isEmpty() || !PedFolderDialog.Execute(this))
+        return;
+    const QDir folder(PedFolderDialog.FileName);
+    Link.Run<TExport>(
+        this,
+        [ids, folder](archive::TArchive& store) {
+            // Each test whole: its bytes as archived and its details beside them.
+            TExport done;
+            for (qint64 id : ids) {
+                archive::TArchiveEntry entry;
+                if (const archive::TArchiveResult got = store.Get(id, entry); !got) {
+                    done.Failure = archive::ArchiveMessage(got, store.Display());
+                    break;
+                }
+                const QString path = ExportName(entry, folder);
+                TWriteResult written = SaveAtomically(path, entry.Ped);
+                if (written && (!entry.Details.Empty() || !entry.Details.PedSha256.isEmpty()))
+                    written = SaveTestRecord(path, entry.Details);
+                if (!written) {
+                    done.Failure = WithReason(WriteFailureMessage(path), written.Reason());
+                    break;
+                }
+                ++done.Written;
+            }
+            return done;
+        },
+        [this](std::optional<TExport> done) {
+            if (done && !done->Failure.isEmpty())
+                ApplicationMessageBox(this, done->Failure, mb::OK | mb::IconError);
+            emit Exported();
+        });
+}
+
+void TArchiveForm::bbExportCsvClick() {
+    if (Rows->rowCount() == 0 || !CsvDialog.Execute(this))
+        return;
+    files::TCsvTable table;
+    table.Header(TArchiveTableModel::Headings());
+    for (const archive::TListRow& row : Rows->Rows())
+        table.Row(TArchiveTableModel::Texts(row));
+    const std::string_view bytes = table.Bytes();
+    const TWriteResult written =
+        SaveAtomically(CsvDialog.FileName, QByteArray(bytes.data(), qsizetype(bytes.size())));
+    if (!written)
+        ApplicationMessageBox(this, WithReason(WriteFailureMessage(CsvDialog.FileName), written.Reason()),
+                              mb::OK | mb::IconError);
+}
+
+void TArchiveForm::bbAddFolderClick() {
+    if (AddsLeft == 0 && AddFolderDialog.Execute(this))
+        AddFolder(AddFolderDialog.FileName);
+}
+
+void TArchiveForm::AddFolder(const QString& folder) {
+    QStringList files;
+    QDirIterator found(folder, {QStringLiteral("*.ped")}, QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext())
+        files << found.next();
+    files.sort();
+    AddRefused.clear();
+    AddTotal = AddsLeft = int(files.size());
+    if (files.isEmpty()) {
+        ApplicationMessageBox(this, QStringLiteral("The folder \"%1\" holds no PED files.").arg(folder),
+                              mb::OK | mb::IconInformation);
+        emit Added();
+        return;
+    }
+    *AddCancelled = false;
+    // Shown once the work takes a moment; no loop of its own, the files go one by one.
+    Progress = new QProgressDialog(QStringLiteral("Adding %1 files to the archive\u2026").arg(files.size()),
+                                   QStringLiteral("Cancel"), 0, AddTotal, this);
+    Progress->setWindowModality(Qt::WindowModal);
+    Progress->setMinimumDuration(300);
+    connect(Progress, &QProgressDialog::canceled, this, [cancelled = AddCancelled] { *cancelled = true; });
+    const std::optional<analysis::TProfile> profile =
+        Profile ? std::optional<analysis::TProfile>(*Profile) : std::nullopt;
+    for (const QString& path : files)
+        Link.Run<TAddOne>(
+            this,
+            [path, profile, cancelled = AddCancelled](archive::TArchive& store) {
+                TAddOne one;
+                if (*cancelled)
+                    return one;
+                archive::TArchiveEntry entry;
+                archive::TAddOutcome outcome;
+                if (const TPedResult read = archive::ReadEntry(path, {}, profile, entry); !read)
+                    one.Refused = QStringLiteral("%1: %2").arg(path, PedResultMessage(read.Code, path));
+                else if (const archive::TArchiveResult added = store.Add(entry, outcome); !added)
+                    one.Refused =
+                        QStringLiteral("%1: %2").arg(path, archive::ArchiveMessage(added, store.Display()));
+                return one;
+            },
+            [this](std::optional<TAddOne> one) {
+                if (!one)
+                    AddRefused << QStringLiteral("The archive cannot be opened.");
+                else if (!one->Refused.isEmpty())
+                    AddRefused << one->Refused;
+                --AddsLeft;
+                if (Progress)
+                    Progress->setValue(AddTotal - AddsLeft);
+                if (AddsLeft == 0)
+                    AddFinished();
+            });
+}
+
+void TArchiveForm::AddFinished() {
+    if (Progress) {
+        Progress->deleteLater();
+        Progress = nullptr;
+    }
+    Refresh();
+    if (!AddRefused.isEmpty()) {
+        AddRefused.removeDuplicates();
+        const int shown = 10;
+        QString text = QStringLiteral("%1 of %2 files were not added to the archive:\n\n")
+                           .arg(AddRefused.size())
+                           .arg(AddTotal) +
+                       QStringList(AddRefused.mid(0, shown)).join(QLatin1Char('\n'));
+        if (AddRefused.size() > shown)
+            text += QStringLiteral("\nand %1 more").arg(AddRefused.size() - shown);
+        ApplicationMessageBox(this, text, mb::OK | mb::IconWarning);
+    }
+    emit Added();
+}
+
+void TArchiveForm::bbCopyTrendClick() {
+    TrendGraph->CopyToClipboard();
+}
+
+void TArchiveForm::bbSaveTrendClick() {
+    const TTrendGraph* trend = TrendGraph->Trend();
+    if (!trend || !TrendDialog.Execute(this))
+        return;
+    const std::optional<TGraphFileFormat> format = GraphFileFormatOf(TrendDialog.FileName);
+    const TWriteResult written = WriteGraphFile(trend->Graph(), TrendGraph->size(), TrendDialog.FileName,
+                                                format.value_or(TGraphFileFormat::Png));
+    if (!written)
+        ApplicationMessageBox(this, WithReason(WriteFailureMessage(TrendDialog.FileName), written.Reason()),
+                              mb::OK | mb::IconError);
+}

@@ -1,0 +1,119 @@
+#pragma once
+// "Archive": the tests of the archive as a table (no samples are read for it), filtered by text,
+// serial number, vehicle, download days, verdict and the sensor's calibration, sorted by any
+// column; the chosen tests opened in the main window, compared, or written out as PED files;
+// the list as a CSV file; folders of PED files added. The Trend tab draws a figure of the
+// listed tests over time with the one graph painter. Every archive operation runs on the
+// archive's thread (TArchiveLink); the window changes when its results arrive.
+
+#include "archive/Archive.h"
+#include "forms/Dialogs.h"
+
+#include <QList>
+#include <QWidget>
+#include <atomic>
+#include <memory>
+#include <optional>
+
+namespace analysis {
+struct TProfile;
+}
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QProgressDialog;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QTimer;
+class TArchiveLink;
+class TArchiveTableModel;
+class TTrendView;
+
+class TArchiveForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TArchiveForm(TArchiveLink& link, QWidget* parent = nullptr);
+    ~TArchiveForm() override;
+
+    // The filter and sort order the controls set.
+    archive::TListFilter Filter() const;
+    // Lists the archive anew (and the trend, while it is shown); Listed follows.
+    void Refresh();
+    // The main window's profile: its limits on the trend's figure are drawn.
+    void SetProfile(const std::optional<analysis::TProfile>& profile);
+    // The archive ids of the selected rows, in the table's order.
+    QList<qint64> SelectedIds() const;
+    // Adds the folder's PED files (subfolders too) behind a progress dialog; Added follows.
+    void AddFolder(const QString& folder);
+    bool Adding() const { return AddsLeft > 0; }
+
+    // Event handlers, named after the control and the event.
+    void bbOpenClick();
+    void bbCompareClick();
+    void bbExportPedClick();
+    void bbExportCsvClick();
+    void bbAddFolderClick();
+    void bbCopyTrendClick();
+    void bbSaveTrendClick();
+
+    TFileDialog PedFolderDialog; // where Export PED Files writes
+    TFileDialog CsvDialog;
+    TFileDialog AddFolderDialog;
+    TFileDialog TrendDialog; // Save Graph As: PNG, SVG or PDF
+
+    // The parts, for tests.
+    QTableView& Table() { return *TableView; }
+    TArchiveTableModel& Model() { return *Rows; }
+    QLineEdit& TextEdit() { return *TextFilter; }
+    QLineEdit& SerialEdit() { return *SerialFilter; }
+    QLineEdit& VehicleEdit() { return *VehicleFilter; }
+    QCheckBox& FromCheck() { return *FromOn; }
+    QCheckBox& ToCheck() { return *ToOn; }
+    QDateEdit& FromEdit() { return *FromDay; }
+    QDateEdit& ToEdit() { return *ToDay; }
+    QComboBox& VerdictBox() { return *VerdictFilter; }
+    QComboBox& SensorBox() { return *SensorFilter; }
+    QComboBox& FigureBox() { return *Figure; }
+    QTabWidget& Tabs() { return *Pages; }
+    TTrendView& Trend() { return *TrendGraph; }
+    QLabel& CountLabel() { return *Count; }
+
+signals:
+    void OpenRequested(qint64 id);
+    void CompareRequested(QList<qint64> ids);
+    void Listed();     // the table holds the list for the filter set last
+    void TrendDrawn(); // the Trend tab shows the figure for the filter set last
+    void Exported();   // an export of PED files has ended (written, or failed and told)
+    void Added();      // the files of an added folder are all in (or were refused and told)
+
+private:
+    void ListNow();
+    void DrawTrend();
+    void UpdateButtons();
+    void AddFinished();
+
+    TArchiveLink& Link;
+    std::unique_ptr<analysis::TProfile> Profile; // none: no limit lines
+    int Generation = 0;                          // the latest list asked for; older answers are dropped
+    int TrendGeneration = 0;
+    int AddsLeft = 0;
+    QStringList AddRefused;
+    int AddTotal = 0;
+    std::shared_ptr<std::atomic<bool>> AddCancelled;
+
+    TArchiveTableModel* Rows = nullptr;
+    QTableView* TableView = nullptr;
+    QLineEdit *TextFilter = nullptr, *SerialFilter = nullptr, *VehicleFilter = nullptr;
+    QCheckBox *FromOn = nullptr, *ToOn = nullptr;
+    QDateEdit *FromDay = nullptr, *ToDay = nullptr;
+    QComboBox *VerdictFilter = nullptr, *SensorFilter = nullptr, *Figure = nullptr;
+    QTabWidget* Pages = nullptr;
+    TTrendView* TrendGraph = nullptr;
+    QLabel* Count = nullptr;
+    QPushButton *Open = nullptr, *Compare = nullptr, *ExportPed = nullptr, *ExportCsv = nullptr;
+    QTimer* Typing = nullptr; // lists again once typing in a filter pauses
+    QProgressDialog* Progress = nullptr;
+};

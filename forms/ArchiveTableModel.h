@@ -1,0 +1,37 @@
+#pragma once
+// The Archive window's table: one row per archived test as the archive lists it (no samples are
+// read), in the order the archive sorted them.
+
+#include "archive/Archive.h"
+
+#include <QAbstractTableModel>
+#include <vector>
+
+class TArchiveTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void SetRows(std::vector<archive::TListRow> rows);
+    const std::vector<archive::TListRow>& Rows() const { return Listed; }
+    const archive::TListRow& Row(int row) const { return Listed[size_t(row)]; }
+
+    // The archive's sort column for a column of the table.
+    static archive::TColumn SortColumn(int column);
+    static int ColumnCount();
+    // The table's headings and a row's texts as shown (also the CSV list's).
+    static QStringList Headings();
+    static QString Text(const archive::TListRow& row, int column);
+    static QStringList Texts(const archive::TListRow& row);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<archive::TListRow> Listed;
+};
+
+// "Pass", ... for a verdict key; "" stays "" (archived without a profile).
+QString VerdictTextOfKey(const QString& key);

@@ -1,0 +1,342 @@
+// The main window's test archive: every test archived as it arrives (downloaded, opened, saved),
+// its details kept up to date, "Add to Archive", the Archive window and what it asks of the main
+// window (open a test, compare tests), and the calibration warning of the shown test's sensor.
+// All archive work runs on the archive's thread; answers for a test no longer shown are dropped.
+#include "forms/ArchiveForm.h"
+#include "forms/ArchiveLink.h"
+#include "forms/CompareForm.h"
+#include "forms/MainForm.h"
+#include "ui_MainForm.h"
+
+#include "data/Messages.h"
+#include "files/Registrysettings.h"
+#include "files/TestRecordFile.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+
+struct TAdded {
+    archive::TArchiveResult Result;
+    archive::TAddOutcome Outcome = archive::TAddOutcome::Added;
+    QString Problem; // the test could not be read or stored
+    QString Display;
+};
+
+// What the window knows of the test shown, copied for the archive's thread.
+struct TShownCopy {
+    std::shared_ptr<const TTarvixData> Record;
+    QString Path; // the file it was opened from or saved to; empty for a test not in a file
+    TTestRecord Details;
+    analysis::TApplicationSettings Settings;
+    std::optional<analysis::TProfile> Profile;
+};
+
+TAdded AddTest(archive::TArchive& store, const TShownCopy& shown) {
+    TAdded added;
+    added.Display = store.Display();
+    archive::TArchiveEntry entry;
+    // A file's own bytes as read now; a download's as a PED file would hold them.
+    TPedResult made = shown.Path.isEmpty()
+                          ? TPedResult()
+                          : archive::ReadEntry(shown.Path, shown.Settings, shown.Profile, entry);
+    if (shown.Path.isEmpty()) {
+        const std::optional<QByteArray> bytes = shown.Record->PedBytes();
+        made =
+            bytes ? archive::MakeEntry(*bytes, QString(), shown.Details, shown.Settings, shown.Profile, entry)
+                  : TPedResult::Failure(TPedCode::PedInvalidData);
+    }
+    if (!made) {
+        added.Problem =
+            PedResultMessage(made.Code, shown.Path.isEmpty() ? QStringLiteral("Untitled") : shown.Path);
+        return added;
+    }
+    entry.Details = shown.Details;
+    added.Result = store.Add(entry, added.Outcome);
+    // A test archived before takes the details the window holds now.
+    if (added.Result && added.Outcome == archive::TAddOutcome::AlreadyPresent && !shown.Details.Empty())
+        added.Result = store.UpdateDetails(entry.Sha256, shown.Details);
+    return added;
+}
+
+struct TCalibrationAnswer {
+    archive::TArchiveResult Result;
+    std::optional<archive::TSensor> Sensor;
+    bool RegisterKept = false; // a register with any sensor in it
+};
+
+} // namespace
+
+void TMain::SetUpArchive() {
+    acAddToArchive = new QAction(QStringLiteral("Add to Archive"), this);
+    acAddToArchive->setObjectName(QStringLiteral("acAddToArchive"));
+    acAddToArchive->setEnabled(false);
+    acArchive = new QAction(QStringLiteral("Archive\u2026"), this);
+    acArchive->setObjectName(QStringLiteral("acArchive"));
+    acArchive->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    acArchive->setShortcutContext(Qt::WindowShortcut);
+    addAction(acArchive);
+    for (QMenu* menu : {pmGraph, pmDataTable})
+        menu->addActions({acAddToArchive, acArchive});
+    connect(acAddToArchive, &QAction::triggered, this, &TMain::AddToArchiveClick);
+    connect(acArchive, &QAction::triggered, this, [this] { OpenArchiveWindow(); });
+
+    // Under the record's warning line, hidden while there is nothing to say.
+    CalibrationWarning = new QLabel(ui->centralwidget);
+    CalibrationWarning->setObjectName(QStringLiteral("lCalibrationWarning"));
+    CalibrationWarning->setStyleSheet(QStringLiteral("color: rgb(190, 0, 0); font-weight: bold;"));
+    CalibrationWarning->setWordWrap(true);
+    CalibrationWarning->hide();
+    ui->loMain->insertWidget(2, CalibrationWarning);
+
+    connect(&Shown, &TShownTest::Changed, this, [this](TShownTest::TChanges what) {
+        acAddToArchive->setEnabled(Shown.HasTest());
+        if (what & TShownTest::TChange::Test)
+            LookUpCalibration();
+        if (ArchiveForm && (what & TShownTest::TChange::Analysis))
+            ArchiveForm->SetProfile(Shown.Profile());
+    });
+}
+
+TArchiveLink& TMain::Archive() {
+    if (!ArchiveConnection) {
+        ArchiveConnection = std::make_unique<TArchiveLink>(archive::ChosenArchive(QString()));
+        // Told once; the test shown stays and the window goes on without the archive.
+        connect(ArchiveConnection.get(), &TArchiveLink::Unavailable, this, [this](const QString& message) {
+            ApplicationMessageBox(
+                this,
+                message +
+                    QStringLiteral("\nThe window goes on without the test archive until it is opened again."),
+                mb::OK | mb::IconWarning);
+        });
+    }
+    return *ArchiveConnection;
+}
+
+QString TMain::ShownSha256() const {
+    if (!TestFileSha256.isEmpty())
+        return TestFileSha256;
+    const std::optional<QByteArray> bytes = Shown.Record().PedBytes();
+    return bytes ? Sha256Hex(*bytes) : QString();
+}
+
+void TMain::ArchiveShownTest(TArchiveStep step) {
+    if (!Shown.HasTest())
+        return;
+    const bool automatic = LoadAutomaticArchiving();
+    if (step != TArchiveStep::DetailsChanged && automatic) {
+        AddShownTest(false);
+        return;
+    }
+    // Only an entry already there is brought up to date.
+    if (step == TArchiveStep::Downloaded || (Shown.Details().Empty() && step != TArchiveStep::DetailsChanged))
+        return;
+    const QString sha = ShownSha256();
+    const TTestRecord details = Shown.Details();
+    Archive().Run<archive::TArchiveResult>(
+        this, [sha, details](archive::TArchive& store) { return store.UpdateDetails(sha, details); },
+        [this](std::optional<archive::TArchiveResult> updated) {
+            if (updated && *updated != archive::TArchiveCode::NotFound)
+                Archive().Tell(*updated, QString());
+            if (ArchiveForm)
+                ArchiveForm->Refresh();
+        });
+}
+
+void TMain::AddToArchiveClick() {
+    AddShownTest(true);
+}
+
+void TMain::AddShownTest(bool tell) {
+    if (!Shown.HasTest())
+        return;
+    const TTarvixData& record = Shown.Record();
+    TShownCopy copy{Shown.SharedRecord(),
+                    record.Saved && !record.FileName.isEmpty() && !TestFileSha256.isEmpty() &&
+                            QFileInfo(record.FileName).isFile()
+                        ? record.FileName
+                        : QString(),
+                    Shown.Details(), Shown.Settings(), Shown.Profile()};
+    Archive().Run<TAdded>(
+        this, [copy](archive::TArchive& store) { return AddTest(store, copy); },
+        [this, tell](std::optional<TAdded> added) {
+            if (added && !added->Problem.isEmpty())
+                ApplicationMessageBox(this, added->Problem, mb::OK | mb::IconError);
+            else if (added && !added->Result)
+                Archive().Tell(added->Result, added->Display);
+            else if (added && tell)
+                ApplicationMessageBox(
+                    this,
+                    (added->Outcome == archive::TAddOutcome::Added
+                         ? QStringLiteral("The test was added to the test archive \"%1\".")
+                         : QStringLiteral("The test is in the test archive \"%1\" already."))
+                        .arg(added->Display),
+                    mb::OK | mb::IconInformation);
+            if (ArchiveForm)
+                ArchiveForm->Refresh();
+            if (tell)
+                emit AddedToArchive();
+        });
+}
+
+void TMain::LookUpCalibration() {
+    const int lookup = ++CalibrationLookup;
+    Calibration.reset();
+    CalibrationWarning->hide();
+    CalibrationWarning->clear();
+    if (!Shown.HasTest())
+        return;
+    const uint32_t serial = Shown.Record().SerialNo;
+    const QDate recorded = archive::DownloadedOf(Shown.Record()).date();
+    Archive().Run<TCalibrationAnswer>(
+        this,
+        [serial](archive::TArchive& store) {
+            TCalibrationAnswer answer;
+            answer.Result = store.FindSensor(serial, answer.Sensor);
+            std::vector<archive::TSensor> sensors;
+            if (answer.Result && !answer.Sensor)
+                answer.Result = store.Sensors(sensors);
+            answer.RegisterKept = answer.Sensor || !sensors.empty();
+            return answer;
+        },
+        [this, lookup, recorded](std::optional<TCalibrationAnswer> answer) {
+            if (lookup != CalibrationLookup)
+                return; // another test is shown by now
+            if (answer && answer->Result) {
+                if (answer->Sensor)
+                    Calibration = archive::CalibrationStatusText(answer->Sensor, recorded);
+                // A register nobody keeps says nothing of a sensor missing from it.
+                const bool warn = answer->RegisterKept && (!answer->Sensor || recorded > answer->Sensor->Due);
+                if (warn) {
+                    CalibrationWarning->setText(
+                        QStringLiteral("Warning: %1.")
+                            .arg(archive::CalibrationStatusText(answer->Sensor, recorded)));
+                    CalibrationWarning->show();
+                }
+            } else if (answer)
+                Archive().Tell(answer->Result, QString());
+            emit CalibrationChecked();
+        });
+}
+
+QString TMain::CalibrationWarningShown() const {
+    return CalibrationWarning && !CalibrationWarning->isHidden() ? CalibrationWarning->text() : QString();
+}
+
+TArchiveForm& TMain::OpenArchiveWindow() {
+    if (!ArchiveForm) {
+        ArchiveForm = new TArchiveForm(Archive(), this);
+        ArchiveForm->setAttribute(Qt::WA_DeleteOnClose);
+        CentreOnWindow(*ArchiveForm);
+        ArchiveForm->SetProfile(Shown.Profile());
+        connect(ArchiveForm, &TArchiveForm::OpenRequested, this, &TMain::OpenArchivedTest);
+        connect(ArchiveForm, &TArchiveForm::CompareRequested, this, &TMain::CompareArchivedTests);
+    }
+    ArchiveForm->show();
+    ArchiveForm->raise();
+    ArchiveForm->activateWindow();
+    return *ArchiveForm;
+}
+
+TArchiveForm* TMain::ArchiveWindow() const {
+    return ArchiveForm;
+}
+
+namespace {
+
+struct TArchivedTest {
+    archive::TArchiveResult Result;
+    TTarvixData Record;
+    TTestRecord Details;
+    QString Sha256;
+    QString Display;
+    bool Decoded = false;
+};
+
+TArchivedTest GetTest(archive::TArchive& store, qint64 id) {
+    TArchivedTest got;
+    got.Display = store.Display();
+    archive::TArchiveEntry entry;
+    got.Result = store.Get(id, entry);
+    if (!got.Result)
+        return got;
+    got.Decoded = bool(ped::Decode(entry.Ped, got.Record));
+    got.Details = entry.Details;
+    got.Sha256 = entry.Sha256;
+    // The file it came from, when it still holds this test; else a test kept in the archive only.
+    if (!entry.FileName.isEmpty() && FileSha256(entry.FileName).value_or(QString()) == entry.Sha256)
+        got.Record.FileName = entry.FileName;
+    got.Record.Saved = true; // kept in the archive: nothing is lost when it is dropped
+    return got;
+}
+
+QString ArchivedName(const TTarvixData& record, qint64 id) {
+    return record.FileName.isEmpty() ? QStringLiteral("Archived test %1").arg(id) : record.FileName;
+}
+
+} // namespace
+
+void TMain::OpenArchivedTest(qint64 id) {
+    // The same guard as closing: a test not saved is offered for saving first.
+    if (!FormCloseQuery())
+        return;
+    Archive().Run<TArchivedTest>(
+        this, [id](archive::TArchive& store) { return GetTest(store, id); },
+        [this, id](std::optional<TArchivedTest> got) {
+            if (!got)
+                return;
+            if (!got->Result) {
+                Archive().Tell(got->Result, got->Display);
+                return;
+            }
+            if (!got->Decoded) {
+                ApplicationMessageBox(
+                    this, PedResultMessage(TPedCode::PedInvalidData, ArchivedName(got->Record, id)),
+                    mb::OK | mb::IconError);
+                return;
+            }
+            const QString name = ArchivedName(got->Record, id);
+            Shown.ShowTest(std::move(got->Record), got->Details);
+            TestFileSha256 = got->Sha256; // the archive's key: Test Details update this entry
+            UpdateCaption(name);
+            raise();
+            activateWindow();
+        });
+}
+
+void TMain::CompareArchivedTests(const QList<qint64>& ids) {
+    TCompareForm& form = OpenCompareWindow();
+    const analysis::TApplicationSettings settings = Shown.Settings();
+    const std::optional<analysis::TProfile> profile = Shown.Profile();
+    using TTests = std::vector<analysis::TCompareTest>;
+    Archive().Run<TTests>(
+        &form,
+        [ids, settings, profile](archive::TArchive& store) {
+            TTests tests;
+            for (qint64 id : ids) {
+                TArchivedTest got = GetTest(store, id);
+                if (!got.Result || !got.Decoded)
+                    continue;
+                const QString path = ArchivedName(got.Record, id);
+                analysis::TCompareTest test = analysis::MakeCompareTest(std::move(got.Record), path, settings,
+                                                                        profile ? &*profile : nullptr);
+                test.Details = got.Details;
+                tests.push_back(std::move(test));
+            }
+            return tests;
+        },
+        [form = QPointer<TCompareForm>(&form)](std::optional<TTests> tests) {
+            if (!tests || !form)
+                return;
+            for (analysis::TCompareTest& test : *tests) {
+                bool listed = false;
+                for (int i = 0; i < form->TestCount() && !listed; ++i)
+                    listed = form->Test(i).Path == test.Path;
+                if (!listed)
+                    form->AddTest(std::move(test));
+            }
+        });
+}

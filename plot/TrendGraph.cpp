@@ -1,0 +1,47 @@
+#include "plot/TrendGraph.h"
+
+#include <algorithm>
+
+TTrendGraph::TTrendGraph(const TTrendSeries& series) {
+    const size_t count = std::min(series.Times.size(), series.Values.size());
+    X.reserve(count);
+    Y.reserve(count);
+    if (count > 0)
+        First = series.Times.front().date();
+    // The archive keeps the sensor's local time marked as UTC: days are counted alike.
+    const qint64 origin = First.isValid() ? First.startOfDay(Qt::UTC).toMSecsSinceEpoch() : 0;
+    double low = 0, high = 0; // forces and times start at 0 on the axis
+    for (size_t i = 0; i < count; ++i) {
+        X.push_back(double(series.Times[i].toMSecsSinceEpoch() - origin) / 86'400'000.0);
+        Y.push_back(series.Values[i]);
+        low = std::min(low, series.Values[i]);
+        high = std::max(high, series.Values[i]);
+    }
+    for (const TGraphLimit& limit : series.Limits) {
+        low = std::min(low, limit.Y);
+        high = std::max(high, limit.Y);
+    }
+    const QString unit = series.Unit.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(series.Unit);
+    Drawn.Title << QStringLiteral("%1 of %2 %3")
+                       .arg(series.Figure)
+                       .arg(count)
+                       .arg(count == 1 ? QStringLiteral("test") : QStringLiteral("tests"));
+    if (count > 0)
+        Drawn.Title << QStringLiteral("%1 to %2")
+                           .arg(First.toString(Qt::ISODate),
+                                series.Times.back().date().toString(Qt::ISODate));
+    Drawn.XTitle = First.isValid() ? QStringLiteral("Days since %1").arg(First.toString(Qt::ISODate))
+                                   : QStringLiteral("Days");
+    Drawn.YTitle = series.Figure + unit;
+    Drawn.YMinStep = 0.01;
+    Drawn.X = &X;
+    Drawn.Y = &Y;
+    Drawn.Overlay.Limits = series.Limits;
+    const double xMax = X.empty() ? 1 : X.back();
+    const double xMin = X.empty() ? 0 : X.front();
+    Drawn.View.XMin = xMin;
+    Drawn.View.XMax = xMax > xMin ? xMax : xMin + 1;
+    Drawn.View.YMin = low;
+    // A tenth above the highest value or limit, so neither sits on the frame.
+    Drawn.View.YMax = high > low ? high + (high - low) / 10 : low + 1;
+}
