@@ -1,0 +1,406 @@
+// The archive's wiring in the windows: what the main window's commands put into the archive, an
+// archive that cannot be opened, the calibration warning and the report's line, and the Archive
+// window's filters, sort, open, compare, exports, folder and trend. What the archive stores and
+// lists is the archive library's tests' business; here only the way there is checked.
+#include "archive/Archive.h"
+#include "data/Tarvixdata.h"
+#include "files/PedFile.h"
+#include "files/Registrysettings.h"
+#include "files/TestRecordFile.h"
+#include "forms/ArchiveForm.h"
+#include "forms/ArchiveLink.h"
+#include "forms/ArchiveTableModel.h"
+#include "forms/CompareForm.h"
+#include "forms/MainForm.h"
+#include "report/ReportSource.h"
+#include "support/PedBytes.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestForms.h"
+#include "widgets/TrendView.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Three tests of sensors 7, 7 and 9, the last two days apart, peaks 300, 500 and 400 N.
+const struct {
+    uint32_t Serial;
+    int Day;
+    double Peak;
+    const char* Make;
+} Tests[] = {{7, 1, 300, "Varda"}, {7, 2, 500, "Oskar"}, {9, 3, 400, "Varda"}};
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ArchiveWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(Dir.isValid());
+        ArchivePath = Dir.filePath(QStringLiteral("archive.sqlite"));
+        ASSERT_TRUE(SaveSettingText(QStringLiteral("Archive/Database"), ArchivePath));
+        CreateForms();
+    }
+    void TearDown() override { DestroyForms(); }
+
+    // Waits until the archive's thread has answered everything asked so far.
+    void Settle() { QTRY_COMPARE_WITH_TIMEOUT(Main->Archive().Pending(), 0, 20000); }
+
+    std::unique_ptr<archive::TArchive> Store() {
+        std::unique_ptr<archive::TArchive> store;
+        EXPECT_TRUE(archive::TArchive::Open(ArchivePath, store));
+        return store;
+    }
+    std::vector<archive::TListRow> Listed() {
+        std::vector<archive::TListRow> rows;
+        if (auto store = Store()) {
+            EXPECT_TRUE(store->List({}, rows));
+        }
+        return rows;
+    }
+    // Writes the tests as PED files and archives them (the third with a profile's verdict).
+    QStringList Fill() {
+        QStringList paths;
+        auto store = Store();
+        for (const auto& t : Tests) {
+            paths << Dir.filePath(QStringLiteral("run%1.PED").arg(t.Day));
+            const QByteArray ped = PedOfBrakeTest(t.Serial, 2026, 3, t.Day, t.Peak);
+            QFile file(paths.back());
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(ped) == ped.size());
+            TTestRecord details;
+            details.Make = QString::fromLatin1(t.Make);
+            archive::TArchiveEntry entry;
+            archive::TAddOutcome outcome;
+            EXPECT_TRUE(archive::MakeEntry(ped, paths.back(), details, {}, std::nullopt, entry));
+            EXPECT_TRUE(store->Add(entry, outcome));
+        }
+        return paths;
+    }
+    TArchiveForm& Window() {
+        TArchiveForm& form = Main->OpenArchiveWindow();
+        Settle();
+        return form;
+    }
+    void Select(TArchiveForm& form, std::initializer_list<int> rows) {
+        form.Table().clearSelection();
+        for (int row : rows)
+            form.Table().selectionModel()->select(form.Model().index(row, 0),
+                                                  QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+
+    QTemporaryDir Dir;
+    QString ArchivePath;
+};
+
+TTarvixData Downloaded(uint32_t serial) {
+    TTarvixData record;
+    EXPECT_TRUE(ped::Decode(PedOfBrakeTest(serial, 2026, 3, 5, 350), record));
+    return record; // not saved: as the wizard hands it over
+}
+
+// Each command that brings a test in, with the setting on and off.
+struct TArrivalCase {
+    const char* Name;
+    bool Automatic;
+    size_t Archived;
+};
+class Arrival : public ArchiveWindow, public testing::WithParamInterface<TArrivalCase> {};
+
+TEST_P(Arrival, DownloadOpenSaveAndDetailsReachTheArchive) {
+    if (!GetParam().Automatic) {
+        ASSERT_TRUE(SaveSettingFlag(QStringLiteral("Archive/Automatic"), false));
+    }
+    TScriptedDialogsScope dialogs;
+    // A download, then its Save As with details: one entry, the details brought up to date.
+    Main->ShownTest().ShowTest(Downloaded(11));
+    Main->ArchiveShownTest(TMain::TArchiveStep::Downloaded);
+    TTestRecord details;
+    details.Operator = QStringLiteral("Ines");
+    Main->ApplyTestDetails(details);
+    const QString saved = Dir.filePath(QStringLiteral("saved.PED"));
+    dialogs->ExpectFileDialog(TScriptedDialogs::Choose(saved));
+    Main->bbSaveAsClick();
+    // A file opened: a second entry.
+    const QString other = Dir.filePath(QStringLiteral("other.PED"));
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(PedOfBrakeTest(12, 2026, 3, 6, 450));
+    file.close();
+    dialogs->ExpectFileDialog(TScriptedDialogs::Choose(other));
+    Main->bbOpenClick();
+    Settle();
+    EXPECT_TRUE(dialogs->AllUsed());
+    EXPECT_TRUE(dialogs->Messages().empty());
+    const std::vector<archive::TListRow> rows = Listed();
+    ASSERT_EQ(rows.size(), GetParam().Archived);
+    if (rows.empty())
+        return;
+    EXPECT_EQ(rows[0].SerialNo, 11u);
+    EXPECT_EQ(rows[0].Operator, QStringLiteral("Ines"));
+    archive::TArchiveEntry entry;
+    ASSERT_TRUE(Store()->Get(rows[0].Sha256, entry));
+    EXPECT_EQ(entry.Ped, FileBytes(saved)) << "the download's bytes are those its file holds";
+    EXPECT_EQ(rows[1].SerialNo, 12u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Setting, Arrival,
+                         testing::Values(TArrivalCase{"Automatic", true, 2},
+                                         TArrivalCase{"Manual", false, 0}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(ArchiveWindow, AddToArchiveStoresTheTestShownWhateverTheSetting) {
+    ASSERT_TRUE(SaveSettingFlag(QStringLiteral("Archive/Automatic"), false));
+    TScriptedDialogsScope dialogs;
+    EXPECT_FALSE(Main->acAddToArchive->isEnabled());
+    Main->ShownTest().ShowTest(Downloaded(13));
+    ASSERT_TRUE(Main->acAddToArchive->isEnabled());
+    dialogs->ExpectMessage(mb::IdOk);
+    Main->acAddToArchive->trigger();
+    Settle();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_TRUE(dialogs->Messages()[0].Text.contains(QStringLiteral("was added to the test archive")));
+    ASSERT_EQ(Listed().size(), 1u);
+    EXPECT_EQ(Listed()[0].SerialNo, 13u);
+}
+
+// An archive that cannot be opened is told once, naming it without the password; the test stays.
+TEST_F(ArchiveWindow, AnArchiveThatCannotBeOpenedIsToldOnceAndTheTestStays) {
+    QFile blocker(Dir.filePath(QStringLiteral("file")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    DestroyForms();
+    for (const QString& url : {Dir.filePath(QStringLiteral("file/archive.sqlite")),
+                              QStringLiteral("postgresql://tester:secret@127.0.0.1:1/tests")}) {
+        ASSERT_TRUE(SaveSettingText(QStringLiteral("Archive/Database"), url));
+        CreateForms();
+        TScriptedDialogsScope dialogs;
+        dialogs->ExpectMessage(mb::IdOk);
+        for (uint32_t serial : {21u, 22u}) {
+            Main->ShownTest().ShowTest(Downloaded(serial));
+            Main->ArchiveShownTest(TMain::TArchiveStep::Downloaded);
+            Settle();
+        }
+        ASSERT_EQ(dialogs->Messages().size(), 1u) << url.toStdString();
+        const QString text = dialogs->Messages()[0].Text;
+        EXPECT_TRUE(
+            text.contains(url.startsWith(QLatin1Char('/')) ? url : QStringLiteral("tester@127.0.0.1:1")))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("secret")));
+        EXPECT_EQ(Main->ShownTest().Record().SerialNo, 22u);
+        DestroyForms();
+    }
+}
+
+// The warning line and the report's line follow what the register says of the sensor.
+struct TCalibrationCase {
+    const char* Name;
+    std::optional<archive::TSensor> Registered; // a sensor of the register; none: an empty register
+    uint32_t Serial;
+    const char* Warning;
+    const char* ReportLine; // "" for none
+};
+class Calibration : public ArchiveWindow, public testing::WithParamInterface<TCalibrationCase> {};
+
+TEST_P(Calibration, WarningLineAndReport) {
+    const TCalibrationCase& c = GetParam();
+    if (c.Registered) {
+        ASSERT_TRUE(Store()->SetSensor(*c.Registered));
+    }
+    TScriptedDialogsScope dialogs;
+    Main->ShownTest().ShowTest(Downloaded(c.Serial)); // recorded on 2026-03-05
+    Settle();
+    EXPECT_EQ(Main->CalibrationWarningShown(), QString::fromUtf8(c.Warning));
+    QString line;
+    for (const TTestRecordLine& shown : Main->MakeReportSource()->DetailLines())
+        if (shown.Label == QLatin1String("Calibration:"))
+            line = shown.Value;
+    EXPECT_EQ(line, QString::fromUtf8(c.ReportLine));
+    Main->ShownTest().Clear();
+    EXPECT_TRUE(Main->CalibrationWarningShown().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Register, Calibration,
+    testing::Values(
+        TCalibrationCase{"Overdue", archive::TSensor{31, QDate(2025, 1, 1), QDate(2026, 3, 1), {}, {}, {}},
+                         31, "Warning: Calibration overdue since 2026-03-01.",
+                         "Calibration overdue since 2026-03-01"},
+        TCalibrationCase{"Calibrated",
+                         archive::TSensor{31, QDate(2026, 1, 1), QDate(2027, 1, 1), "K-7", {}, {}}, 31, "",
+                         "Calibrated 2026-01-01, certificate K-7, due 2027-01-01"},
+        TCalibrationCase{"NotInRegister",
+                         archive::TSensor{32, QDate(2026, 1, 1), QDate(2027, 1, 1), {}, {}, {}}, 31,
+                         "Warning: Sensor not in the register.", ""},
+        TCalibrationCase{"NoRegister", std::nullopt, 31, "", ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// The controls make the archive's filter.
+TEST_F(ArchiveWindow, ControlsMakeTheFilter) {
+    TArchiveForm& form = Window();
+    form.TextEdit().setText(QStringLiteral(" brake "));
+    form.SerialEdit().setText(QStringLiteral("7"));
+    form.VehicleEdit().setText(QStringLiteral("Varda"));
+    form.FromCheck().setChecked(true);
+    form.FromEdit().setDate(QDate(2026, 3, 2));
+    form.VerdictBox().setCurrentIndex(5); // fail
+    form.SensorBox().setCurrentIndex(2);  // overdue
+    form.Table().horizontalHeader()->setSortIndicator(5, Qt::AscendingOrder);
+    const archive::TListFilter filter = form.Filter();
+    EXPECT_EQ(filter.Text, QStringLiteral("brake"));
+    EXPECT_EQ(filter.SerialNo, std::optional<uint32_t>(7));
+    EXPECT_EQ(filter.Vehicle, QStringLiteral("Varda"));
+    EXPECT_EQ(filter.From, std::optional<QDate>(QDate(2026, 3, 2)));
+    EXPECT_FALSE(filter.To);
+    EXPECT_EQ(filter.Verdict, std::optional<QString>(QStringLiteral("fail")));
+    EXPECT_EQ(filter.Calibration, std::optional<archive::TCalibration>(archive::TCalibration::Overdue));
+    EXPECT_EQ(filter.SortBy, archive::TColumn::Peak);
+    EXPECT_FALSE(filter.Descending);
+    form.VerdictBox().setCurrentIndex(6);
+    EXPECT_EQ(form.Filter().Verdict, std::optional<QString>(QString())) << "no profile";
+}
+
+TEST_F(ArchiveWindow, TableFollowsTheFilterAndTheSort) {
+    Fill();
+    TArchiveForm& form = Window();
+    ASSERT_EQ(form.Model().rowCount(), 3);
+    EXPECT_EQ(form.Model().Row(0).SerialNo, 9u) << "newest first";
+    form.Table().horizontalHeader()->setSortIndicator(5, Qt::AscendingOrder);
+    Settle();
+    ASSERT_EQ(form.Model().rowCount(), 3);
+    EXPECT_EQ(form.Model().index(0, 5).data().toString(), QStringLiteral("300.0"));
+    form.SerialEdit().setText(QStringLiteral("7"));
+    QTest::qWait(300); // typing pauses
+    Settle();
+    EXPECT_EQ(form.Model().rowCount(), 2);
+    EXPECT_EQ(form.CountLabel().text(), QStringLiteral("2 tests"));
+}
+
+TEST_F(ArchiveWindow, OpenAsksAboutTheUnsavedTestThenShowsTheArchivedOne) {
+    const QStringList paths = Fill();
+    TArchiveForm& form = Window();
+    Main->ShownTest().ShowTest(Downloaded(40));
+    Settle();
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectMessage(mb::IdCancel, QStringLiteral("Do you want to save the data?"));
+    dialogs->ExpectMessage(mb::IdNo, QStringLiteral("Do you want to save the data?"));
+    Select(form, {2}); // the oldest: run1.PED
+    form.bbOpenClick();
+    Settle();
+    EXPECT_EQ(Main->ShownTest().Record().SerialNo, 40u) << "kept on Cancel";
+    form.bbOpenClick();
+    Settle();
+    EXPECT_TRUE(dialogs->AllUsed());
+    EXPECT_EQ(Main->ShownTest().Record().SerialNo, 7u);
+    EXPECT_EQ(Main->ShownTest().Record().FileName, paths[0]);
+    EXPECT_EQ(Main->ShownTest().Details().Make, QStringLiteral("Varda"));
+    EXPECT_TRUE(Main->windowTitle().startsWith(QStringLiteral("run1 - ")));
+}
+
+TEST_F(ArchiveWindow, CompareAddsTheSelectedTestsOnce) {
+    Fill();
+    TArchiveForm& form = Window();
+    Select(form, {0, 2});
+    form.bbCompareClick();
+    Settle();
+    form.bbCompareClick();
+    Settle();
+    ASSERT_NE(Main->CompareWindow(), nullptr);
+    ASSERT_EQ(Main->CompareWindow()->TestCount(), 2);
+    EXPECT_EQ(Main->CompareWindow()->Test(0).Record.SerialNo, 9u);
+    EXPECT_EQ(Main->CompareWindow()->Test(1).Record.SerialNo, 7u);
+}
+
+TEST_F(ArchiveWindow, ExportsWriteTheSelectedTestsAndTheList) {
+    const QStringList paths = Fill();
+    TArchiveForm& form = Window();
+    const QTemporaryDir out;
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectFileDialog(TScriptedDialogs::Choose(out.path()));
+    Select(form, {0, 1});
+    form.bbExportPedClick();
+    Settle();
+    EXPECT_EQ(FileBytes(out.filePath(QStringLiteral("run3.PED"))), FileBytes(paths[2]));
+    EXPECT_EQ(FileBytes(out.filePath(QStringLiteral("run2.PED"))), FileBytes(paths[1]));
+    EXPECT_TRUE(QFile::exists(TestRecordPath(out.filePath(QStringLiteral("run2.PED"))))) << "details beside";
+    EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("run1.PED"))));
+    // The list as shown, and a folder that is not there told.
+    const QString csv = out.filePath(QStringLiteral("list.csv"));
+    dialogs->ExpectFileDialog(TScriptedDialogs::Choose(csv));
+    form.bbExportCsvClick();
+    const QList<QByteArray> lines = FileBytes(csv).split('\n');
+    ASSERT_EQ(lines.size(), 5); // heading, three rows, the end
+    EXPECT_TRUE(lines[0].startsWith("Date,Serial No.,Vehicle,"));
+    EXPECT_TRUE(lines[1].contains(",9,Varda,"));
+    dialogs->ExpectFileDialog(TScriptedDialogs::Choose(out.filePath(QStringLiteral("missing"))));
+    dialogs->ExpectMessage(mb::IdOk);
+    form.bbExportPedClick();
+    Settle();
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_TRUE(dialogs->Messages()[0].Text.contains(out.filePath(QStringLiteral("missing"))));
+}
+
+TEST_F(ArchiveWindow, AddFolderTakesItsPedFilesAndTellsTheRefused) {
+    TArchiveForm& form = Window();
+    const QTemporaryDir in;
+    QDir(in.path()).mkdir(QStringLiteral("sub"));
+    const std::pair<const char*, QByteArray> files[] = {{"a.PED", PedOfBrakeTest(5, 2026, 4, 1, 200)},
+                                                        {"sub/b.ped", PedOfBrakeTest(6, 2026, 4, 2, 210)},
+                                                        {"bad.PED", "not a test"}};
+    for (const auto& [name, bytes] : files) {
+        QFile file(in.filePath(QLatin1String(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectFileDialog(TScriptedDialogs::Choose(in.path()));
+    dialogs->ExpectMessage(mb::IdOk);
+    form.bbAddFolderClick();
+    Settle();
+    EXPECT_FALSE(form.Adding());
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_TRUE(dialogs->Messages()[0].Text.startsWith(QStringLiteral("1 of 3 files")));
+    EXPECT_TRUE(dialogs->Messages()[0].Text.contains(QStringLiteral("bad.PED")));
+    EXPECT_EQ(form.Model().rowCount(), 2);
+}
+
+TEST_F(ArchiveWindow, TrendDrawsTheListedTestsWithTheProfilesLimit) {
+    Fill();
+    Main->ChooseProfile(QStringLiteral(":/profiles/example-service-brake.json"));
+    TArchiveForm& form = Window();
+    EXPECT_EQ(form.Trend().Trend(), nullptr) << "drawn only when on view";
+    form.Tabs().setCurrentIndex(1);
+    Settle();
+    ASSERT_NE(form.Trend().Trend(), nullptr);
+    const TGraph& graph = form.Trend().Trend()->Graph();
+    ASSERT_EQ(graph.Y->size(), 3u);
+    EXPECT_EQ(*graph.Y, (std::vector<double>{300, 500, 400}));
+    // Days since the first test's day; each was at 09:30.
+    ASSERT_EQ(graph.X->size(), 3u);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_NEAR((*graph.X)[i], double(i) + 9.5 / 24, 1e-9);
+    EXPECT_FALSE(graph.Overlay.Limits.empty()) << "the profile limits the peak";
+    form.FigureBox().setCurrentIndex(1); // the average: no profile limits it
+    Settle();
+    EXPECT_TRUE(form.Trend().Trend()->Graph().Overlay.Limits.empty());
+    form.SerialEdit().setText(QStringLiteral("9"));
+    form.Refresh();
+    Settle();
+    EXPECT_EQ(form.Trend().Trend()->Count(), 1u);
+    EXPECT_FALSE(form.Trend().ToImage().isNull());
+}
+
+} // namespace
