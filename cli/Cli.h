@@ -1,6 +1,7 @@
 #pragma once
 // tarvix-cli: the command table's row type, the exit codes and the helpers every command shares.
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,9 @@ struct TProfile;
 }
 
 namespace cli {
+
+// The size of a graph file drawn without --size (graph), and of a trend.
+inline constexpr QSize DefaultGraphSize(800, 500);
 
 // Exit codes, as documented in the usage text and the README. Results reach them only through
 // ExitCodeOf below, so renumbering a result can never change what scripts see.

@@ -1,14 +1,18 @@
-// tarvix-cli archive add|list|get|verify: the test archive from the command line. Each test is
+// tarvix-cli archive add|list|get|verify|trend: the test archive from the command line. Each test is
 // kept whole (the PED bytes as read, its details, the figures and verdict at archiving time)
 // under the SHA-256 of its bytes; see archive/Archive.h.
 
 #include "cli/ArchiveCli.h"
 #include "cli/Cli.h"
 
+#include "archive/Trend.h"
+
 #include "data/Messages.h"
 #include "files/ProfileFiles.h"
 #include "files/Registrysettings.h"
 #include "files/TestRecordFile.h"
+#include "plot/TrendGraph.h"
+#include "report/GraphFile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -144,11 +148,9 @@ int ArchiveReadDay(const QString& option, const QString& text, std::optional<QDa
     return ExitOk;
 }
 
-int ArchiveList(const QString& database, QStringList args) {
-    TOutputFormat format = TOutputFormat::Text;
-    if (const int taken = TakeFormatOption(ArchiveCommand, args, format); taken != ExitOk)
-        return taken;
-    archive::TListFilter filter;
+// Takes the list's filter options (and, with `sorting`, --sort, --descending and --limit) out of
+// args.
+int ArchiveTakeFilter(QStringList& args, archive::TListFilter& filter, bool sorting) {
     QString serial, from, to, verdict, sensor, sort, limit;
     const std::pair<const char*, QString*> valued[] = {{"--text", &filter.Text},
                                                        {"--vehicle", &filter.Vehicle},
@@ -160,11 +162,12 @@ int ArchiveList(const QString& database, QStringList args) {
                                                        {"--sort", &sort},
                                                        {"--limit", &limit}};
     for (const auto& [name, value] : valued)
-        if (const int taken = TakeOption(ArchiveCommand, args, QLatin1String(name), *value); taken != ExitOk)
-            return taken;
-    filter.Descending = args.removeAll(QStringLiteral("--descending")) > 0;
-    if (!args.isEmpty())
-        return UsageError(ArchiveCommand, QStringLiteral("list does not take \"%1\"").arg(args.first()));
+        if (sorting || (value != &sort && value != &limit))
+            if (const int taken = TakeOption(ArchiveCommand, args, QLatin1String(name), *value);
+                taken != ExitOk)
+                return taken;
+    if (sorting)
+        filter.Descending = args.removeAll(QStringLiteral("--descending")) > 0;
     bool ok = true;
     if (!serial.isEmpty() && (filter.SerialNo = serial.toUInt(&ok), !ok))
         return UsageError(ArchiveCommand,
@@ -202,6 +205,18 @@ int ArchiveList(const QString& database, QStringList args) {
                 QStringLiteral("\"--sort\" expects one of %1").arg(ArchiveColumnKeys().join(", ")));
         filter.SortBy = Columns[column].Column;
     }
+    return ExitOk;
+}
+
+int ArchiveList(const QString& database, QStringList args) {
+    TOutputFormat format = TOutputFormat::Text;
+    if (const int taken = TakeFormatOption(ArchiveCommand, args, format); taken != ExitOk)
+        return taken;
+    archive::TListFilter filter;
+    if (const int taken = ArchiveTakeFilter(args, filter, true); taken != ExitOk)
+        return taken;
+    if (!args.isEmpty())
+        return UsageError(ArchiveCommand, QStringLiteral("list does not take \"%1\"").arg(args.first()));
     std::unique_ptr<archive::TArchive> store;
     if (const int opened = OpenArchive(database, store); opened != ExitOk)
         return opened;
@@ -218,6 +233,51 @@ int ArchiveList(const QString& database, QStringList args) {
                               r.Verdict, r.Profile, r.FileName});
     PrintTable(table, format);
     return ExitOk;
+}
+
+// The figure of the filtered tests over time, drawn by the window's painter to PNG, SVG or PDF,
+// with the limits of the profile (--profile, else the window's) on that figure.
+int ArchiveTrend(const QString& database, QStringList args) {
+    QString profileName;
+    if (const int taken = TakeOption(ArchiveCommand, args, QStringLiteral("--profile"), profileName);
+        taken != ExitOk)
+        return taken;
+    archive::TListFilter filter;
+    if (const int taken = ArchiveTakeFilter(args, filter, false); taken != ExitOk)
+        return taken;
+    QStringList figures;
+    for (const archive::TTrendFigureName& name : archive::TrendFigures)
+        figures << QLatin1String(name.Key);
+    if (args.size() != 2 || args[0].startsWith(QLatin1String("--")) ||
+        args[1].startsWith(QLatin1String("--")))
+        return UsageError(ArchiveCommand,
+                          QStringLiteral("trend expects a figure (%1) and an output PNG, SVG or PDF file")
+                              .arg(figures.join(", ")));
+    const std::optional<archive::TTrendFigure> figure = archive::TrendFigureOf(args[0]);
+    if (!figure)
+        return UsageError(ArchiveCommand,
+                          QStringLiteral("unknown figure \"%1\" (%2)").arg(args[0], figures.join(", ")));
+    const QString out = FullPath(args[1]);
+    const std::optional<TGraphFileFormat> format = GraphFileFormatOf(out);
+    if (!format)
+        return UsageError(
+            ArchiveCommand,
+            QStringLiteral("the output \"%1\" names no graph type; use .png, .svg or .pdf").arg(out));
+    std::optional<analysis::TProfile> profile;
+    if (const int chosen = ArchiveChooseProfile(profileName, profile); chosen != ExitOk)
+        return chosen;
+    std::unique_ptr<archive::TArchive> store;
+    if (const int opened = OpenArchive(database, store, {.Create = false}); opened != ExitOk)
+        return opened;
+    std::vector<archive::TTrendPoint> points;
+    if (const archive::TArchiveResult read = store->Trend(filter, *figure, points); !read)
+        return ReportArchiveFailure(read, store->Display());
+    const archive::TTrendFigureName& name = archive::TrendFigureName(*figure);
+    const TTrendGraph trend(MakeTrendSeries(
+        QString::fromUtf8(name.Title), QString::fromLatin1(name.Unit), points,
+        profile ? archive::TrendLimits(*profile, *figure) : std::vector<archive::TTrendLimit>{}));
+    const TWriteResult result = WriteGraphFile(trend.Graph(), DefaultGraphSize, out, *format);
+    return result ? ExitOk : ReportWriteFailure(result, QStringLiteral("draw the trend to"), out);
 }
 
 int ArchiveGet(const QString& database, const QStringList& args) {
@@ -289,7 +349,9 @@ int RunArchive(const QStringList& arguments) {
         return ArchiveGet(database, args);
     if (action == QLatin1String("verify"))
         return ArchiveVerify(database, args);
-    return UsageError(ArchiveCommand, QStringLiteral("expects add, list, get or verify"));
+    if (action == QLatin1String("trend"))
+        return ArchiveTrend(database, args);
+    return UsageError(ArchiveCommand, QStringLiteral("expects add, list, get, verify or trend"));
 }
 
 } // namespace cli

@@ -16,8 +16,6 @@ namespace cli {
 
 namespace {
 
-constexpr QSize DefaultGraphSize(800, 500);
-
 // "WxH" with both sides in 1..GraphFileMaxSide; an invalid size otherwise.
 QSize ParseSize(const QString& text) {
     static const QRegularExpression pattern(QStringLiteral("^([0-9]{1,5})[xX]([0-9]{1,5})$"));

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace {
@@ -59,9 +60,11 @@ const cli::Command Commands[] = {
      "add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] "
      "[--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] "
      "[--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] "
-     "[--format text|csv|json] | get ID|SHA256 OUT.PED | verify  [--database URL]",
+     "[--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|"
+     "rise_rate OUT.png|svg|pdf [the list's filters] [--profile NAME|FILE]  [--database URL]",
      "the test archive: add tests whole (once each), list them with their archive id and SHA-256, get one "
-     "back byte for byte, check every entry against its hash",
+     "back byte for byte, check every entry against its hash, draw a figure of the listed tests over time "
+     "with the profile's limits",
      false, cli::RunArchive},
     {"sensors",
      "[list [--format text|csv|json] | set SERIAL --calibrated YYYY-MM-DD --due YYYY-MM-DD "
@@ -305,7 +308,11 @@ int Run(int argc, char** argv) {
     // The command decides which application object it needs, so find it before creating one.
     const cli::Command* command = argc > 1 ? findCommand(argv[1]) : nullptr;
     std::unique_ptr<QCoreApplication> app;
-    if (command && command->needsGui) {
+    // Of the archive's actions only the trend draws (with fonts).
+    const bool drawsTrend =
+        command && std::string_view(command->name) == "archive" &&
+        std::any_of(argv + 2, argv + argc, [](const char* arg) { return std::string_view(arg) == "trend"; });
+    if (command && (command->needsGui || drawsTrend)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
             qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
             qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -1,6 +1,7 @@
 #include "plot/TrendGraph.h"
 
 #include <algorithm>
+#include <cmath>
 
 TTrendGraph::TTrendGraph(const TTrendSeries& series) {
     const size_t count = std::min(series.Times.size(), series.Values.size());
@@ -39,8 +40,9 @@ TTrendGraph::TTrendGraph(const TTrendSeries& series) {
     Drawn.Overlay.Limits = series.Limits;
     const double xMax = X.empty() ? 1 : X.back();
     const double xMin = X.empty() ? 0 : X.front();
-    Drawn.View.XMin = xMin;
-    Drawn.View.XMax = xMax > xMin ? xMax : xMin + 1;
+    // Whole days across: the first test's day to the end of the last one's.
+    Drawn.View.XMin = std::floor(xMin);
+    Drawn.View.XMax = std::max(std::ceil(xMax), Drawn.View.XMin + 1);
     Drawn.View.YMin = low;
     // A tenth above the highest value or limit, so neither sits on the frame.
     Drawn.View.YMax = high > low ? high + (high - low) / 10 : low + 1;

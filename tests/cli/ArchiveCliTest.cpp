@@ -130,6 +130,32 @@ TEST_F(ArchiveCli, AddListGetAndVerify) {
         << run.Err.toStdString();
 }
 
+TEST_F(ArchiveCli, TrendDrawsTheFigureToEachGraphType) {
+    for (int i = 0; i < 3; ++i)
+        WritePed(QStringLiteral("runs/run%1.PED").arg(i),
+                 PedOfBrakeTest(1 + i % 2, 2026, 1, 10 + i, 250 + 50 * i));
+    ASSERT_EQ(OnDb({"archive", "add", Dir.filePath(QStringLiteral("runs"))}).Exit, 0);
+    const std::pair<const char*, QByteArray> types[] = {
+        {"png", "\x89PNG"}, {"svg", "<?xml"}, {"pdf", "%PDF"}};
+    for (const auto& [extension, start] : types) {
+        const QString out = Dir.filePath(QStringLiteral("trend.") + QLatin1String(extension));
+        const TProgramRun run = OnDb({"archive", "trend", "peak", out, "--serial", "1", "--profile",
+                                      ":/profiles/example-service-brake.json"});
+        EXPECT_EQ(run.Exit, 0) << run.Err.toStdString();
+        EXPECT_TRUE(Read(out).startsWith(start)) << extension;
+    }
+    const struct {
+        QStringList Args;
+        int Exit;
+    } refused[] = {{{"archive", "trend", "speed", Dir.filePath("t.png")}, 64},
+                   {{"archive", "trend", "peak", Dir.filePath("t.gif")}, 64},
+                   {{"archive", "trend", "peak"}, 64},
+                   {{"archive", "trend", "peak", Dir.filePath("t.png"), "--sort", "peak_n"}, 64},
+                   {{"archive", "trend", "peak", Dir.filePath("none/t.png")}, 5}};
+    for (const auto& c : refused)
+        EXPECT_EQ(OnDb(c.Args).Exit, c.Exit) << c.Args.join(' ').toStdString();
+}
+
 enum class TSetUp { None, NewerSchema, Damaged };
 struct TFailureCase {
     const char* name;
