@@ -143,6 +143,7 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent)
     TableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TableView->setAlternatingRowColors(true);
     TableView->setWordWrap(false);
+    TableView->setTextElideMode(Qt::ElideMiddle); // the ends of paths and registrations tell most
     TableView->verticalHeader()->setVisible(false);
     // Rows of one height: the view never measures 100,000 of them.
     TableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -152,9 +153,14 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent)
     header->setSortIndicatorShown(true);
     header->setSortIndicator(0, Qt::DescendingOrder);
     header->setStretchLastSection(true);
-    const int widths[] = {140, 80, 170, 110, 110, 70, 110, 150};
-    for (int c = 0; c < int(std::size(widths)); ++c)
-        header->resizeSection(c, widths[c] * fontMetrics().averageCharWidth() / 7);
+    // The date and the figures read whole; the texts share what is left.
+    const QFontMetrics metrics = TableView->fontMetrics();
+    const int pad = 3 * metrics.averageCharWidth();
+    header->resizeSection(0, metrics.horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + pad);
+    header->resizeSection(1, metrics.horizontalAdvance(QStringLiteral("Serial No.")) + pad);
+    const int texts[] = {22, 13, 13, 9, 12, 20}; // vehicle, operator, site, peak, verdict, profile
+    for (int c = 0; c < int(std::size(texts)); ++c)
+        header->resizeSection(c + 2, texts[c] * metrics.averageCharWidth() + pad);
 
     // The trend: a figure of the listed tests over time.
     Figure = new QComboBox;

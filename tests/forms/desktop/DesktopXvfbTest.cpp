@@ -4,10 +4,14 @@
 // TARVIX_UPDATE_SCREENSHOTS=1 also writes them to docs/screenshots/.
 #include "FormFit.h"
 
+#include "archive/Archive.h"
 #include "data/Messages.h"
 #include "data/Tarvixdata.h"
 #include "files/PedFile.h"
+#include "files/Registrysettings.h"
 #include "forms/AboutForm.h"
+#include "forms/ArchiveForm.h"
+#include "forms/ArchiveLink.h"
 #include "forms/CompareForm.h"
 #include "forms/Dialogs.h"
 #include "forms/DownloadWizardForm.h"
@@ -18,12 +22,15 @@
 #include "support/XvfbServer.h"
 #include "widgets/Chart.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -211,6 +218,59 @@ QStringList ThreeRuns(const QTemporaryDir& dir) {
     return paths;
 }
 
+// An archive of a season's tests at three sites, with rising peaks and a few failed ones,
+// shown in the Archive window; `trend` shows its Trend tab.
+QWidget* ArchiveShown(bool trend) {
+    static const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("archive.sqlite"));
+    EXPECT_TRUE(SaveSettingText(QStringLiteral("Archive/Database"), path));
+    static bool filled = false;
+    if (!filled) {
+        filled = true;
+        std::unique_ptr<archive::TArchive> store;
+        EXPECT_TRUE(archive::TArchive::Open(path, store));
+        const char* vehicles[][3] = {{"Varda", "Tern", "KM-4411"},
+                                     {"Oskar", "Lyra", "BT-2090"},
+                                     {"Varda", "Tern Estate", "KM-5820"},
+                                     {"Halden", "V4", "RS-7313"}};
+        const char* operators[] = {"I. Marsh", "D. Okafor", "P. Lind"};
+        const char* sites[] = {"Bay 2", "Bay 4", "Test track"};
+        std::optional<analysis::TProfile> profile;
+        analysis::TProfile read;
+        QFile json(QStringLiteral(":/profiles/example-service-brake.json"));
+        if (json.open(QIODevice::ReadOnly) && analysis::ParseProfile(json.readAll(), json.fileName(), read))
+            profile = read;
+        for (int i = 0; i < 40; ++i) {
+            TTarvixData test = BrakeTest();
+            test.SerialNo = i % 5 == 4 ? 23871 : 12345;
+            EXPECT_TRUE(toolkit::TryEncodeDate(2026, 1 + i / 14, 1 + (i * 2) % 28, test.DownloadTime));
+            test.DownloadTime += (8 + i % 9) / 24.0;
+            const double scale = 1.55 + 0.012 * i + 0.12 * std::sin(i * 1.7);
+            for (int16_t& sample : test.Samples)
+                sample = int16_t(std::lround(sample * scale));
+            TTestRecord details;
+            details.Make = QString::fromLatin1(vehicles[i % 4][0]);
+            details.Model = QString::fromLatin1(vehicles[i % 4][1]);
+            details.Registration = QString::fromLatin1(vehicles[i % 4][2]);
+            details.Operator = QString::fromLatin1(operators[i % 3]);
+            details.Site = QString::fromLatin1(sites[(i / 3) % 3]);
+            archive::TArchiveEntry entry;
+            archive::TAddOutcome outcome;
+            EXPECT_TRUE(archive::MakeEntry(*test.PedBytes(),
+                                           QStringLiteral("/srv/tests/brake-%1.PED").arg(i + 101), details,
+                                           {}, profile, entry));
+            EXPECT_TRUE(store->Add(entry, outcome));
+        }
+    }
+    Main->ChooseProfile(QStringLiteral(":/profiles/example-service-brake.json"));
+    TArchiveForm& form = Main->OpenArchiveWindow();
+    if (trend)
+        form.Tabs().setCurrentIndex(1);
+    EXPECT_TRUE(QTest::qWaitFor([] { return Main->Archive().Pending() == 0; }, 20000));
+    form.Table().selectRow(2);
+    return &form;
+}
+
 struct TShotCase {
     const char* File;
     std::function<QWidget*()> Show;
@@ -259,6 +319,8 @@ const TShotCase ShotCases[] = {
          form.TestList().setCurrentRow(0);
          return static_cast<QWidget*>(&form);
      }},
+    {"archive-window", [] { return ArchiveShown(false); }},
+    {"archive-trend", [] { return ArchiveShown(true); }},
 };
 
 class Screenshot : public OnX, public testing::WithParamInterface<TShotCase> {};
