@@ -269,6 +269,17 @@ void TArchiveForm::Refresh() {
 void TArchiveForm::ListNow() {
     const int generation = ++Generation;
     const archive::TListFilter filter = Filter();
+    // The first screenful comes first: a list of 100,000 tests takes the archive a good part of a
+    // second, the first rows of it a few milliseconds. The whole list replaces them.
+    if (filter.Limit == 0) {
+        archive::TListFilter first = filter;
+        first.Limit = FirstRows;
+        List(first, generation, false);
+    }
+    List(filter, generation, true);
+}
+
+void TArchiveForm::List(const archive::TListFilter& filter, int generation, bool whole) {
     using TListed = std::pair<archive::TArchiveResult, std::vector<archive::TListRow>>;
     Link.Run<TListed>(
         this,
@@ -277,18 +288,21 @@ void TArchiveForm::ListNow() {
             listed.first = store.List(filter, listed.second);
             return listed;
         },
-        [this, generation](std::optional<TListed> listed) {
+        [this, generation, whole](std::optional<TListed> listed) {
             if (generation != Generation)
                 return; // a later filter is on its way
+            if (!whole && (!listed || !listed->first))
+                return; // the whole list tells
             if (listed && !listed->first)
                 Link.Tell(listed->first, QString());
             Rows->SetRows(listed && listed->first ? std::move(listed->second)
                                                   : std::vector<archive::TListRow>{});
             Count->setText(
-                listed ? QStringLiteral("%1 tests").arg(QLocale().toString(qlonglong(Rows->rowCount())))
-                       : QStringLiteral("The archive cannot be opened."));
+                !listed ? QStringLiteral("The archive cannot be opened.")
+                : whole ? QStringLiteral("%1 tests").arg(QLocale().toString(qlonglong(Rows->rowCount())))
+                        : QStringLiteral("Listing\u2026"));
             UpdateButtons();
-            emit Listed();
+            emit(whole ? Listed() : FirstRowsListed());
         });
 }
 

@@ -84,13 +84,16 @@ public:
 signals:
     void OpenRequested(qint64 id);
     void CompareRequested(QList<qint64> ids);
-    void Listed();     // the table holds the list for the filter set last
-    void TrendDrawn(); // the Trend tab shows the figure for the filter set last
-    void Exported();   // an export of PED files has ended (written, or failed and told)
-    void Added();      // the files of an added folder are all in (or were refused and told)
+    void FirstRowsListed(); // the table holds the first rows of the list, the rest to come
+    void Listed();          // the table holds the list for the filter set last
+    void TrendDrawn();      // the Trend tab shows the figure for the filter set last
+    void Exported();        // an export of PED files has ended (written, or failed and told)
+    void Added();           // the files of an added folder are all in (or were refused and told)
 
 private:
     void ListNow();
+    void List(const archive::TListFilter& filter, int generation, bool whole);
+    static constexpr int FirstRows = 200;
     void DrawTrend();
     void UpdateButtons();
     void AddFinished();

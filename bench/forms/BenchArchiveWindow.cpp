@@ -91,6 +91,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     bool ok = true;
+    {
+        std::unique_ptr<archive::TArchive> store;
+        std::vector<archive::TListRow> rows;
+        QElapsedTimer listing;
+        if (archive::TArchive::Open(path, store)) {
+            listing.start();
+            (void)store->List({}, rows);
+            std::printf("%-58s %8.1f ms\n", "the archive's list of them all (no budget)",
+                        double(listing.nsecsElapsed()) / 1e6);
+        }
+    }
     TArchiveLink link(path);
     // Opened once before: the connection and the file's pages are ready, as in a session.
     link.Run<int>(nullptr, [](archive::TArchive&) { return 0; }, {});
@@ -99,14 +110,19 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     auto* form = new TArchiveForm(link);
-    bool listed = false;
+    bool first = false, listed = false;
+    QObject::connect(form, &TArchiveForm::FirstRowsListed, [&] { first = true; });
     QObject::connect(form, &TArchiveForm::Listed, [&] { listed = true; });
     form->show();
-    Await([&] { return listed; });
+    Await([&] { return first || listed; });
     form->Table().viewport()->repaint();
     const double table = double(timer.nsecsElapsed()) / 1e6;
+    Await([&] { return listed; });
+    form->Table().viewport()->repaint();
+    const double whole = double(timer.nsecsElapsed()) / 1e6;
     std::printf("%d tests listed\n", form->Model().rowCount());
     ok &= Report("Archive window: click to painted table", table, 300);
+    std::printf("%-58s %8.1f ms\n", "  ... and to the whole list painted (no budget)", whole);
 
     // A year of them: the trend's filter.
     form->FromEdit().setDate(QDate(2020, 1, 1));
