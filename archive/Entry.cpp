@@ -44,7 +44,6 @@ TPedResult MakeEntry(const QByteArray& ped, const QString& fileName, const TTest
     TTarvixData record;
     if (TPedResult read = ped::Decode(ped, record); !read)
         return read;
-    record.FileName = fileName;
     const analysis::TAnalysis analysed = analysis::Analyse(record, settings, profile);
     TArchiveEntry made;
     made.Ped = ped;
