@@ -216,7 +216,8 @@ TPedCode DecodeHeader(const char* data, qint64 size, TTarvixData& record, quint3
 }
 
 void DecodeSamples(const char* data, qint64 count, int16_t* samples) {
-    qFromLittleEndian<qint16>(data, count, samples);
+    if (count > 0) // a test without samples has no buffer to copy into
+        qFromLittleEndian<qint16>(data, count, samples);
 }
 
 TPedResult Decode(const QByteArray& bytes, TTarvixData& record) {

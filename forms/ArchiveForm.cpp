@@ -32,7 +32,7 @@
 
 namespace {
 
-const QString WindowTitle = QStringLiteral("Archive");
+const QString ArchiveTitle = QStringLiteral("Archive");
 
 // The verdict list's entries after "Any": the archive's key of each ("" for no profile).
 const char* const VerdictKeys[] = {"pass", "conditional_pass", "not_verifiable", "conditional_fail", "fail",
@@ -66,7 +66,7 @@ struct TAddOne {
 TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent)
     : QWidget(parent, Qt::Window), Link(link), AddCancelled(std::make_shared<std::atomic<bool>>(false)) {
     setObjectName(QStringLiteral("ArchiveForm"));
-    setWindowTitle(WindowTitle);
+    setWindowTitle(ArchiveTitle);
 
     PedFolderDialog.Kind = TFileDialog::TKind::Folder;
     PedFolderDialog.Title = QStringLiteral("Export PED Files to Folder");
