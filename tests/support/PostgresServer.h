@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -176,11 +177,12 @@ private:
         return port;
     }
 
-    // Inside a test's home, which isolated.sh removes even after a crash; elsewhere (a benchmark
-    // run by hand) in the temporary folder.
-    QTemporaryDir Folder{
-        (qEnvironmentVariableIsSet("TARVIX_TEST_SERVERS") ? QDir::homePath() : QDir::tempPath()) +
-        QStringLiteral("/postgres-XXXXXX")};
+    // Inside the test's own run folder (beside its servers list), which isolated.sh removes even
+    // after a crash; elsewhere (a benchmark run by hand) in the temporary folder.
+    QTemporaryDir Folder{(qEnvironmentVariableIsSet("TARVIX_TEST_SERVERS")
+                              ? QFileInfo(qEnvironmentVariable("TARVIX_TEST_SERVERS")).path()
+                              : QDir::tempPath()) +
+                         QStringLiteral("/postgres-XXXXXX")};
     QProcess Server;
     uid_t Uid = 0;
     gid_t Gid = 0;
