@@ -42,8 +42,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.kelmor.example")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt SQL's drivers are plug-ins, which dpkg-shlibdeps cannot see: the test archive's SQLite file
-# needs one, a shared PostgreSQL archive the other.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+# needs one, a shared PostgreSQL archive the other. The print system's and the workbook's
+# libraries are opened when first used, so dpkg-shlibdeps cannot see them either.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, libcups2, libgsf-1-114")
 # Reports are set in Calibri's metric twin; the about box's link opens through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-crosextra-carlito, xdg-utils, libqt6sql6-psql")
 set(CPACK_STRIP_FILES ON)

@@ -5,22 +5,80 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <dlfcn.h>
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-stdio.h>
 #include <gsf/gsf-utils.h>
 #include <memory>
-#include <mutex>
+#include <type_traits>
 
 namespace {
 
-// Releases a libgsf object, closing it first when a failure left it open (an output
-// disposed of unclosed complains on stderr).
+// The container library (with GLib and libxml2 behind it) is opened when the first workbook is
+// written, not linked: mapping it would cost every start of the window a noticeable part of its
+// time. Only its declarations are compiled in.
+struct TGsfCalls {
+    decltype(&gsf_init) Init = nullptr;
+    decltype(&gsf_output_stdio_new_FILE) StdioNewFile = nullptr;
+    decltype(&gsf_outfile_msole_new) MsoleNew = nullptr;
+    decltype(&gsf_outfile_msole_set_class_id) MsoleSetClassId = nullptr;
+    decltype(&gsf_outfile_new_child) NewChild = nullptr;
+    decltype(&gsf_output_write) Write = nullptr;
+    decltype(&gsf_output_close) Close = nullptr;
+    decltype(&gsf_output_is_closed) IsClosed = nullptr;
+    decltype(&gsf_output_error) Error = nullptr;
+    decltype(&g_object_unref) Unref = nullptr;
+    QString Missing; // why the library cannot be used; empty when it can
+};
+
+// Opened once, on whichever thread writes the first workbook; kept open for the rest of the
+// process, since the calls point into it.
+const TGsfCalls& Gsf() {
+    static const TGsfCalls calls = [] {
+        TGsfCalls found;
+        void* library = dlopen("libgsf-1.so.114", RTLD_NOW | RTLD_LOCAL);
+        if (!library) {
+            found.Missing = QString::fromLocal8Bit(dlerror());
+            return found;
+        }
+        // dlsym on the handle also finds GLib's calls, which the library brought in with it.
+        const auto take = [&](auto& call, const char* name) {
+            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
+            if (!call && found.Missing.isEmpty())
+                found.Missing = QStringLiteral("The workbook library has no \"%1\".").arg(name);
+        };
+        take(found.Init, "gsf_init");
+        take(found.StdioNewFile, "gsf_output_stdio_new_FILE");
+        take(found.MsoleNew, "gsf_outfile_msole_new");
+        take(found.MsoleSetClassId, "gsf_outfile_msole_set_class_id");
+        take(found.NewChild, "gsf_outfile_new_child");
+        take(found.Write, "gsf_output_write");
+        take(found.Close, "gsf_output_close");
+        take(found.IsClosed, "gsf_output_is_closed");
+        take(found.Error, "gsf_output_error");
+        take(found.Unref, "g_object_unref");
+        if (found.Missing.isEmpty())
+            found.Init();
+        return found;
+    }();
+    return calls;
+}
+
+// An outfile is an output (its first member), so an outfile pointer is used as one. The
+// library's checked casts would need its type system's calls for nothing.
+GsfOutput* AsOutput(GsfOutfile* outfile) {
+    return reinterpret_cast<GsfOutput*>(outfile);
+}
+
+// Releases a libgsf output, closing it first when a failure left it open (an output disposed
+// of unclosed complains on stderr).
 struct TUnref {
-    void operator()(void* object) const {
-        if (GSF_IS_OUTPUT(object) && !gsf_output_is_closed(GSF_OUTPUT(object)))
-            gsf_output_close(GSF_OUTPUT(object));
-        g_object_unref(object);
+    template <typename T> void operator()(T* object) const {
+        GsfOutput* output = reinterpret_cast<GsfOutput*>(object);
+        if (!Gsf().IsClosed(output))
+            Gsf().Close(output);
+        Gsf().Unref(object);
     }
 };
 template <typename T> using TGObject = std::unique_ptr<T, TUnref>;
@@ -30,7 +88,7 @@ constexpr guint8 WorkbookClassId[16] = {0x20, 0x08, 0x02, 0x00, 0x00, 0x00, 0x00
                                         0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46};
 
 QString OutputError(GsfOutput* output, std::FILE* stream) {
-    if (const GError* error = gsf_output_error(output); error && error->message)
+    if (const GError* error = Gsf().Error(output); error && error->message)
         return QString::fromUtf8(error->message);
     if (stream && std::ferror(stream) && errno)
         return QString::fromLocal8Bit(std::strerror(errno));
@@ -45,7 +103,7 @@ public:
     bool FlushIfFull() { return Buffer.size() < Chunk || Flush(); }
     bool Flush() {
         if (!Buffer.empty() &&
-            !gsf_output_write(Output, Buffer.size(), reinterpret_cast<const guint8*>(Buffer.data())))
+            !Gsf().Write(Output, Buffer.size(), reinterpret_cast<const guint8*>(Buffer.data())))
             return false;
         Written += Buffer.size();
         Buffer.clear();
@@ -77,8 +135,10 @@ constexpr size_t ProgressStep = 50'000; // points between two progress reports
 } // namespace
 
 bool TSeriesDataXLS::WriteTo(std::FILE* stream, QString& error) const {
-    static std::once_flag gsfReady;
-    std::call_once(gsfReady, [] { gsf_init(); });
+    if (!Gsf().Missing.isEmpty()) {
+        error = Gsf().Missing;
+        return false;
+    }
 
     const std::vector<double>& xs = Series.Time;
     const std::vector<double>& ys = Series.Force;
@@ -113,20 +173,20 @@ bool TSeriesDataXLS::WriteTo(std::FILE* stream, QString& error) const {
         return false;
     }
 
-    TGObject<GsfOutput> sink(gsf_output_stdio_new_FILE("workbook", stream, TRUE));
+    TGObject<GsfOutput> sink(Gsf().StdioNewFile("workbook", stream, TRUE));
     if (!sink) {
         error = QStringLiteral("Cannot write the file.");
         return false;
     }
-    TGObject<GsfOutfile> container(gsf_outfile_msole_new(sink.get()));
+    TGObject<GsfOutfile> container(Gsf().MsoleNew(sink.get()));
     if (!container) {
         error = OutputError(sink.get(), stream);
         return false;
     }
-    gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(container.get()), WorkbookClassId);
-    TGObject<GsfOutput> workbook(gsf_outfile_new_child(container.get(), "Workbook", FALSE));
+    Gsf().MsoleSetClassId(reinterpret_cast<GsfOutfileMSOle*>(container.get()), WorkbookClassId);
+    TGObject<GsfOutput> workbook(Gsf().NewChild(container.get(), "Workbook", FALSE));
     if (!workbook) {
-        error = OutputError(GSF_OUTPUT(container.get()), stream);
+        error = OutputError(AsOutput(container.get()), stream);
         return false;
     }
 
@@ -172,14 +232,14 @@ bool TSeriesDataXLS::WriteTo(std::FILE* stream, QString& error) const {
         error = QStringLiteral("Internal error: workbook size mismatch.");
         return false;
     }
-    if (!gsf_output_close(workbook.get()))
+    if (!Gsf().Close(workbook.get()))
         return fail(workbook.get());
-    if (!gsf_output_close(GSF_OUTPUT(container.get())))
-        return fail(GSF_OUTPUT(container.get()));
+    if (!Gsf().Close(AsOutput(container.get())))
+        return fail(AsOutput(container.get()));
     // The container closes its sink itself; a sink that reports an error failed all the same.
-    if (!gsf_output_is_closed(sink.get()) && !gsf_output_close(sink.get()))
+    if (!Gsf().IsClosed(sink.get()) && !Gsf().Close(sink.get()))
         return fail(sink.get());
-    if (gsf_output_error(sink.get()))
+    if (Gsf().Error(sink.get()))
         return fail(sink.get());
     return true;
 }

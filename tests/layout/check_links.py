@@ -28,7 +28,7 @@ ALLOWED = {
     "tarvix_toolkit": {"Qt6::Core"},
     "tarvix_data": {"tarvix_toolkit"},
     "tarvix_analysis": {"tarvix_data", "Qt6::Core"},
-    "tarvix_files": {"tarvix_data", "tarvix_analysis", "PkgConfig::GSF"},
+    "tarvix_files": {"tarvix_data", "tarvix_analysis", "dl"},
     "tarvix_comm": {"Threads::Threads", "Qt6::Core"},
     "tarvix_sensor": {"tarvix_files", "tarvix_comm"},
     "tarvix_archive": {"tarvix_analysis", "tarvix_files", "Qt6::Sql"},

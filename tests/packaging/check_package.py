@@ -67,7 +67,7 @@ def main():
         check(fields.get("Architecture") == arch, "Architecture field: %r" % fields.get("Architecture"))
         depends = fields.get("Depends", "")
         # Computed by dpkg-shlibdeps, so the Qt and C libraries appear with their versions.
-        for library in ("libc6 (>=", "libqt6core6", "libqt6widgets6", "libqt6printsupport6"):
+        for library in ("libc6 (>=", "libqt6core6", "libqt6widgets6", "libqt6printsupport6", "libcups2", "libgsf-1-114"):
             check(library in depends, "Depends lacks %s: %r" % (library, depends))
 
         contents = run(["dpkg-deb", "--contents", deb]).stdout
