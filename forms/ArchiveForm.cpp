@@ -8,7 +8,9 @@
 #include "files/TestRecordFile.h"
 #include "forms/ArchiveLink.h"
 #include "forms/ArchiveTableModel.h"
+#include "forms/PrintDocument.h"
 #include "report/GraphFile.h"
+#include "report/TrendReport.h"
 #include "widgets/TrendView.h"
 
 #include <QCheckBox>
@@ -82,6 +84,11 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent)
     TrendDialog.Filter = GraphFileFilter();
     TrendDialog.DefaultExt = QStringLiteral("png");
     TrendDialog.OverwritePrompt = true;
+    TrendPdfDialog.Kind = TFileDialog::TKind::Save;
+    TrendPdfDialog.Title = tr("Print to PDF File");
+    TrendPdfDialog.Filter = tr("PDF files (*.pdf)|*.pdf");
+    TrendPdfDialog.DefaultExt = QStringLiteral("pdf");
+    TrendPdfDialog.OverwritePrompt = true;
 
     // The filters, in two rows above the table.
     TextFilter = new QLineEdit;
@@ -171,12 +178,15 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent)
     TrendGraph->setObjectName(QStringLiteral("cTrend"));
     auto* copyTrend = new QPushButton(QStringLiteral("Copy Graph"));
     auto* saveTrend = new QPushButton(QStringLiteral("Save Graph As\u2026"));
+    auto* printTrend = new QPushButton(tr("Print\u2026"));
+    printTrend->setObjectName(QStringLiteral("bbPrintTrend"));
     auto* trendTop = new QHBoxLayout;
     trendTop->addWidget(new QLabel(QStringLiteral("Figure:")));
     trendTop->addWidget(Figure);
     trendTop->addStretch();
     trendTop->addWidget(copyTrend);
     trendTop->addWidget(saveTrend);
+    trendTop->addWidget(printTrend);
     auto* trendPage = new QWidget;
     auto* trendLayout = new QVBoxLayout(trendPage);
     trendLayout->addLayout(trendTop);
@@ -230,6 +240,7 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent)
     connect(addFolder, &QPushButton::clicked, this, &TArchiveForm::bbAddFolderClick);
     connect(copyTrend, &QPushButton::clicked, this, &TArchiveForm::bbCopyTrendClick);
     connect(saveTrend, &QPushButton::clicked, this, &TArchiveForm::bbSaveTrendClick);
+    connect(printTrend, &QPushButton::clicked, this, &TArchiveForm::bbPrintTrendClick);
 
     resize(1040, 640);
     UpdateButtons();
@@ -502,7 +513,8 @@ void TArchiveForm::bbCopyTrendClick() {
 }
 
 void TArchiveForm::bbSaveTrendClick() {
-    const TTrendGraph* trend = TrendGraph->Trend();
+    // Held while the dialog is open: a list answered meanwhile may show another trend.
+    const std::shared_ptr<const TTrendGraph> trend = TrendGraph->SharedTrend();
     if (!trend || !TrendDialog.Execute(this))
         return;
     const std::optional<TGraphFileFormat> format = GraphFileFormatOf(TrendDialog.FileName);
@@ -511,4 +523,44 @@ void TArchiveForm::bbSaveTrendClick() {
     if (!written)
         ApplicationMessageBox(this, WithReason(WriteFailureMessage(TrendDialog.FileName), written.Reason()),
                               mb::OK | mb::IconError);
+}
+
+QStringList TArchiveForm::TrendLines() const {
+    const archive::TListFilter filter = Filter();
+    QStringList filters;
+    if (!filter.Text.isEmpty())
+        filters << tr("text \"%1\"").arg(filter.Text);
+    if (filter.SerialNo)
+        filters << tr("serial no. %1").arg(*filter.SerialNo);
+    if (!filter.Vehicle.isEmpty())
+        filters << tr("vehicle \"%1\"").arg(filter.Vehicle);
+    if (filter.From)
+        filters << tr("from %1").arg(QLocale().toString(*filter.From, QLocale::ShortFormat));
+    if (filter.To)
+        filters << tr("to %1").arg(QLocale().toString(*filter.To, QLocale::ShortFormat));
+    if (filter.Verdict)
+        filters << tr("verdict %1").arg(VerdictFilter->currentText());
+    if (filter.Calibration)
+        filters << tr("sensor %1").arg(SensorFilter->currentText().toLower());
+    archive::TDatabaseUrl url;
+    QString problem;
+    const QString where = archive::ParseDatabaseUrl(Link.Url(), url, problem) ? url.Display() : QString();
+    QStringList lines;
+    lines << (filters.isEmpty()
+                  ? tr("Every test of the archive \"%1\"").arg(where)
+                  : tr("Tests of the archive \"%1\": %2").arg(where, filters.join(QStringLiteral(", "))));
+    if (Profile)
+        lines << tr("Limits of the profile \"%1\"").arg(Profile->Name);
+    return lines;
+}
+
+void TArchiveForm::bbPrintTrendClick() {
+    const std::shared_ptr<const TTrendGraph> trend = TrendGraph->SharedTrend();
+    if (!trend)
+        return;
+    const QString title = tr("Trend");
+    PrintDocument(this, TrendPdfDialog,
+                  {title, QString::fromLatin1(TrendPdfFolderKey), QStringLiteral("trend.pdf"),
+                   tr("The trend could not be printed."),
+                   TrendReportLayout(trend->Graph(), title, TrendLines())});
 }

@@ -32,6 +32,9 @@ class TArchiveLink;
 class TArchiveTableModel;
 class TTrendView;
 
+// The folder the last trend was printed to as a PDF file, where the next one is proposed.
+inline constexpr char TrendPdfFolderKey[] = "Archive/TrendPdfFolder";
+
 class TArchiveForm : public QWidget {
     Q_OBJECT
 public:
@@ -58,11 +61,16 @@ public:
     void bbAddFolderClick();
     void bbCopyTrendClick();
     void bbSaveTrendClick();
+    void bbPrintTrendClick();
 
     TFileDialog PedFolderDialog; // where Export PED Files writes
     TFileDialog CsvDialog;
     TFileDialog AddFolderDialog;
-    TFileDialog TrendDialog; // Save Graph As: PNG, SVG or PDF
+    TFileDialog TrendDialog;    // Save Graph As: PNG, SVG or PDF
+    TFileDialog TrendPdfDialog; // Print to a PDF file, when the printer set-up names none
+
+    // What the printed trend says of the tests drawn: the archive, the filters, the profile.
+    QStringList TrendLines() const;
 
     // The parts, for tests.
     QTableView& Table() { return *TableView; }

@@ -88,6 +88,9 @@ struct TGraph {
     TSampleLine Line; // drawn instead of X and Y while it holds a record
     QColor Color{0, 64, 128};
     int Transparency = 25; // percent
+    // Each point of the line also as a dot while they stand apart (a trend's tests: a line
+    // alone hides a single one).
+    bool Dots = false;
     TGraphRange View;
     TGraphOverlay Overlay;
     // Further lines drawn after the main one (or alone when X and Y are null), with a legend

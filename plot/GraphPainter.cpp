@@ -670,6 +670,12 @@ void DrawGraph(QPainter& painter, const TGraph& graph, const TGraphLayout& layou
         painter.setClipRect(plot, Qt::IntersectClip);
         painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(pathOf(points));
+        if (graph.Dots && double(points.size()) * 4 <= plot.width()) {
+            painter.setBrush(color);
+            for (const QPointF& point : points)
+                painter.drawEllipse(QPointF(toX(point.x()), toY(point.y())), 1.5, 1.5);
+            painter.setBrush(Qt::NoBrush);
+        }
         off = chart::FindOffScale(points, view);
         drawn = true;
     }

@@ -37,6 +37,7 @@ TTrendGraph::TTrendGraph(const TTrendSeries& series) {
     Drawn.XDays = First.isValid() ? First : QDate::currentDate();
     Drawn.YTitle = series.Figure + unit;
     Drawn.YMinStep = 0.01;
+    Drawn.Dots = true;
     Drawn.X = &X;
     Drawn.Y = &Y;
     Drawn.Overlay.Limits = series.Limits;

@@ -13,6 +13,7 @@
 #include "forms/CompareForm.h"
 #include "forms/MainForm.h"
 #include "report/ReportSource.h"
+#include "support/PdfCheck.h"
 #include "support/PedBytes.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestForms.h"
@@ -26,6 +27,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -401,6 +403,21 @@ TEST_F(ArchiveWindow, TrendDrawsTheListedTestsWithTheProfilesLimit) {
     Settle();
     EXPECT_EQ(form.Trend().Trend()->Count(), 1u);
     EXPECT_FALSE(form.Trend().ToImage().isNull());
+
+    // Print goes through the printer set-up, here to the PDF file it names, saying what is drawn.
+    if (!HavePdfTools())
+        return;
+    TScriptedDialogsScope dialogs;
+    const QString pdf = Dir.filePath(QStringLiteral("trend.pdf"));
+    dialogs->ExpectPrinterSetup([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    form.bbPrintTrendClick();
+    const QString text = ReadPdfPages(pdf).join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("serial no. 9"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(form.Trend().Trend()->Graph().Title.front())) << text.toStdString();
 }
 
 } // namespace
