@@ -6,6 +6,8 @@
 #include "files/AtomicFile.h"
 #include "files/CsvTable.h"
 #include "files/TestRecordFile.h"
+#include "forms/AnalysisPanel.h"
+#include "forms/ArchiveFolderJob.h"
 #include "forms/ArchiveLink.h"
 #include "forms/ArchiveTableModel.h"
 #include "forms/PrintDocument.h"
@@ -17,14 +19,12 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -59,14 +59,9 @@ struct TExport {
     QString Failure; // the first one, as the user reads it
 };
 
-struct TAddOne {
-    QString Refused; // "name: reason"; empty when added or there already
-};
-
 } // namespace
 
-TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent)
-    : QWidget(parent, Qt::Window), Link(link), AddCancelled(std::make_shared<std::atomic<bool>>(false)) {
+TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent, Qt::Window), Link(link) {
     setObjectName(QStringLiteral("ArchiveForm"));
     setWindowTitle(ArchiveTitle);
 
@@ -432,80 +427,17 @@ void TArchiveForm::bbExportCsvClick() {
 }
 
 void TArchiveForm::bbAddFolderClick() {
-    if (AddsLeft == 0 && AddFolderDialog.Execute(this))
+    if (!Adding() && AddFolderDialog.Execute(this))
         AddFolder(AddFolderDialog.FileName);
 }
 
 void TArchiveForm::AddFolder(const QString& folder) {
-    QStringList files;
-    QDirIterator found(folder, {QStringLiteral("*.ped")}, QDir::Files, QDirIterator::Subdirectories);
-    while (found.hasNext())
-        files << found.next();
-    files.sort();
-    AddRefused.clear();
-    AddTotal = AddsLeft = int(files.size());
-    if (files.isEmpty()) {
-        ApplicationMessageBox(this, QStringLiteral("The folder \"%1\" holds no PED files.").arg(folder),
-                              mb::OK | mb::IconInformation);
+    AddJob = new TArchiveFolderJob(Link, this, folder, ApplicationSettingsFromStore(),
+                                   Profile ? std::optional<analysis::TProfile>(*Profile) : std::nullopt);
+    connect(AddJob, &TArchiveFolderJob::Finished, this, [this] {
+        Refresh();
         emit Added();
-        return;
-    }
-    *AddCancelled = false;
-    // Shown once the work takes a moment; no loop of its own, the files go one by one.
-    Progress = new QProgressDialog(QStringLiteral("Adding %1 files to the archive\u2026").arg(files.size()),
-                                   QStringLiteral("Cancel"), 0, AddTotal, this);
-    Progress->setWindowModality(Qt::WindowModal);
-    Progress->setMinimumDuration(300);
-    connect(Progress, &QProgressDialog::canceled, this, [cancelled = AddCancelled] { *cancelled = true; });
-    const std::optional<analysis::TProfile> profile =
-        Profile ? std::optional<analysis::TProfile>(*Profile) : std::nullopt;
-    for (const QString& path : files)
-        Link.Run<TAddOne>(
-            this,
-            [path, profile, cancelled = AddCancelled](archive::TArchive& store) {
-                TAddOne one;
-                if (*cancelled)
-                    return one;
-                archive::TArchiveEntry entry;
-                archive::TAddOutcome outcome;
-                if (const TPedResult read = archive::ReadEntry(path, {}, profile, entry); !read)
-                    one.Refused = QStringLiteral("%1: %2").arg(path, PedResultMessage(read.Code, path));
-                else if (const archive::TArchiveResult added = store.Add(entry, outcome); !added)
-                    one.Refused =
-                        QStringLiteral("%1: %2").arg(path, archive::ArchiveMessage(added, store.Display()));
-                return one;
-            },
-            [this](std::optional<TAddOne> one) {
-                if (!one)
-                    AddRefused << QStringLiteral("The archive cannot be opened.");
-                else if (!one->Refused.isEmpty())
-                    AddRefused << one->Refused;
-                --AddsLeft;
-                if (Progress)
-                    Progress->setValue(AddTotal - AddsLeft);
-                if (AddsLeft == 0)
-                    AddFinished();
-            });
-}
-
-void TArchiveForm::AddFinished() {
-    if (Progress) {
-        Progress->deleteLater();
-        Progress = nullptr;
-    }
-    Refresh();
-    if (!AddRefused.isEmpty()) {
-        AddRefused.removeDuplicates();
-        const int shown = 10;
-        QString text = QStringLiteral("%1 of %2 files were not added to the archive:\n\n")
-                           .arg(AddRefused.size())
-                           .arg(AddTotal) +
-                       QStringList(AddRefused.mid(0, shown)).join(QLatin1Char('\n'));
-        if (AddRefused.size() > shown)
-            text += QStringLiteral("\nand %1 more").arg(AddRefused.size() - shown);
-        ApplicationMessageBox(this, text, mb::OK | mb::IconWarning);
-    }
-    emit Added();
+    });
 }
 
 void TArchiveForm::bbCopyTrendClick() {

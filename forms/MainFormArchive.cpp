@@ -2,6 +2,7 @@
 // its details kept up to date, "Add to Archive", the Archive window and what it asks of the main
 // window (open a test, compare tests), and the calibration warning of the shown test's sensor.
 // All archive work runs on the archive's thread; answers for a test no longer shown are dropped.
+#include "forms/ArchiveFolderJob.h"
 #include "forms/ArchiveForm.h"
 #include "forms/ArchiveLink.h"
 #include "forms/CompareForm.h"
@@ -76,13 +77,26 @@ void TMain::SetUpArchive() {
     acAddToArchive->setEnabled(false);
     acArchive = new QAction(QStringLiteral("Archive\u2026"), this);
     acArchive->setObjectName(QStringLiteral("acArchive"));
-    acArchive->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    // Ctrl+Shift+A belongs to the Analysis panel.
+    acArchive->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     acArchive->setShortcutContext(Qt::WindowShortcut);
     addAction(acArchive);
+    acAddFolderToArchive = new QAction(tr("Add Folder to Archive\u2026"), this);
+    acAddFolderToArchive->setObjectName(QStringLiteral("acAddFolderToArchive"));
     for (QMenu* menu : {pmGraph, pmDataTable})
-        menu->addActions({acAddToArchive, acArchive});
+        menu->addActions({acAddToArchive, acArchive, acAddFolderToArchive});
+    // Before a test is shown, the empty window's own menu reaches the archive.
+    pmStart = new QMenu(this);
+    pmStart->setObjectName(QStringLiteral("pmStart"));
+    pmStart->addActions({acArchive, acAddFolderToArchive});
+    ui->pNoData->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->pNoData, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { pmStart->popup(ui->pNoData->mapToGlobal(pos)); });
     connect(acAddToArchive, &QAction::triggered, this, &TMain::AddToArchiveClick);
     connect(acArchive, &QAction::triggered, this, [this] { OpenArchiveWindow(); });
+    connect(acAddFolderToArchive, &QAction::triggered, this, &TMain::AddFolderToArchiveClick);
+    ArchiveFolderDialog.Kind = TFileDialog::TKind::Folder;
+    ArchiveFolderDialog.Title = tr("Add Folder to Archive");
 
     // Under the record's warning line, hidden while there is nothing to say.
     CalibrationWarning = new QLabel(ui->centralwidget);
@@ -224,6 +238,20 @@ void TMain::LookUpCalibration() {
 
 QString TMain::CalibrationWarningShown() const {
     return CalibrationWarning && !CalibrationWarning->isHidden() ? CalibrationWarning->text() : QString();
+}
+
+void TMain::AddFolderToArchiveClick() {
+    if (ArchiveFolderDialog.Execute(this))
+        AddFolderToArchive(ArchiveFolderDialog.FileName);
+}
+
+void TMain::AddFolderToArchive(const QString& folder) {
+    auto* job = new TArchiveFolderJob(Archive(), this, folder, Shown.Settings(), Shown.Profile());
+    connect(job, &TArchiveFolderJob::Finished, this, [this] {
+        if (ArchiveForm)
+            ArchiveForm->Refresh();
+        emit FolderAddedToArchive();
+    });
 }
 
 TArchiveForm& TMain::OpenArchiveWindow() {

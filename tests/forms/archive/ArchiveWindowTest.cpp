@@ -7,6 +7,8 @@
 #include "files/PedFile.h"
 #include "files/Registrysettings.h"
 #include "files/TestRecordFile.h"
+#include "forms/AnalysisPanel.h"
+#include "forms/ArchiveFolderJob.h"
 #include "forms/ArchiveForm.h"
 #include "forms/ArchiveLink.h"
 #include "forms/ArchiveTableModel.h"
@@ -27,11 +29,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPrinter>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -164,19 +169,42 @@ INSTANTIATE_TEST_SUITE_P(Setting, Arrival,
                                          TArrivalCase{"Manual", false, 0}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// From the popup menus and from the Analysis panel.
 TEST_F(ArchiveWindow, AddToArchiveStoresTheTestShownWhateverTheSetting) {
     ASSERT_TRUE(SaveSettingFlag(QStringLiteral("Archive/Automatic"), false));
     TScriptedDialogsScope dialogs;
     EXPECT_FALSE(Main->acAddToArchive->isEnabled());
-    Main->ShownTest().ShowTest(Downloaded(13));
-    ASSERT_TRUE(Main->acAddToArchive->isEnabled());
-    dialogs->ExpectMessage(mb::IdOk);
-    Main->acAddToArchive->trigger();
+    const std::function<void()> ways[] = {[&] { Main->acAddToArchive->trigger(); },
+                                          [&] { Main->Analysis_Panel().ArchiveButton().click(); }};
+    for (uint32_t serial : {13u, 14u}) {
+        Main->ShownTest().ShowTest(Downloaded(serial));
+        ASSERT_TRUE(Main->acAddToArchive->isEnabled());
+        dialogs->ExpectMessage(mb::IdOk);
+        ways[serial - 13]();
+        Settle();
+        ASSERT_EQ(dialogs->Messages().size(), serial - 12);
+        EXPECT_TRUE(
+            dialogs->Messages().back().Text.contains(QStringLiteral("was added to the test archive")));
+        ASSERT_EQ(Listed().size(), serial - 12);
+        EXPECT_EQ(Listed().back().SerialNo, serial);
+    }
+}
+
+// Ctrl+R opens the Archive window; Ctrl+Shift+A stays with the Analysis panel.
+TEST_F(ArchiveWindow, KeysReachTheArchiveAndTheAnalysisApart) {
+    Main->ShownTest().ShowTest(Downloaded(15));
+    Main->show();
+    Main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
+    auto* analysis = Main->findChild<QToolButton*>(QStringLiteral("bbAnalysis"));
+    ASSERT_NE(analysis, nullptr);
+    const bool panel = analysis->isChecked();
+    QTest::keySequence(Main, QKeySequence(QStringLiteral("Ctrl+Shift+A")));
+    EXPECT_NE(analysis->isChecked(), panel);
+    EXPECT_EQ(Main->ArchiveWindow(), nullptr);
+    QTest::keySequence(Main, QKeySequence(QStringLiteral("Ctrl+R")));
+    EXPECT_NE(Main->ArchiveWindow(), nullptr);
     Settle();
-    ASSERT_EQ(dialogs->Messages().size(), 1u);
-    EXPECT_TRUE(dialogs->Messages()[0].Text.contains(QStringLiteral("was added to the test archive")));
-    ASSERT_EQ(Listed().size(), 1u);
-    EXPECT_EQ(Listed()[0].SerialNo, 13u);
 }
 
 // An archive that cannot be opened is told once, naming it without the password; the test stays.
@@ -186,7 +214,7 @@ TEST_F(ArchiveWindow, AnArchiveThatCannotBeOpenedIsToldOnceAndTheTestStays) {
     blocker.close();
     DestroyForms();
     for (const QString& url : {Dir.filePath(QStringLiteral("file/archive.sqlite")),
-                              QStringLiteral("postgresql://tester:secret@127.0.0.1:1/tests")}) {
+                               QStringLiteral("postgresql://tester:secret@127.0.0.1:1/tests")}) {
         ASSERT_TRUE(SaveSettingText(QStringLiteral("Archive/Database"), url));
         CreateForms();
         TScriptedDialogsScope dialogs;
@@ -355,7 +383,9 @@ TEST_F(ArchiveWindow, ExportsWriteTheSelectedTestsAndTheList) {
     EXPECT_TRUE(dialogs->Messages()[0].Text.contains(out.filePath(QStringLiteral("missing"))));
 }
 
-TEST_F(ArchiveWindow, AddFolderTakesItsPedFilesAndTellsTheRefused) {
+// The Archive window's Add Folder and the main window's Add Folder to Archive run one job: the
+// PED files of subfolders too, told as added, already present or unreadable; Cancel stops it.
+TEST_F(ArchiveWindow, AddFolderTellsWhatCameOfEachFile) {
     TArchiveForm& form = Window();
     const QTemporaryDir in;
     QDir(in.path()).mkdir(QStringLiteral("sub"));
@@ -373,10 +403,32 @@ TEST_F(ArchiveWindow, AddFolderTakesItsPedFilesAndTellsTheRefused) {
     form.bbAddFolderClick();
     Settle();
     EXPECT_FALSE(form.Adding());
-    ASSERT_EQ(dialogs->Messages().size(), 1u);
-    EXPECT_TRUE(dialogs->Messages()[0].Text.startsWith(QStringLiteral("1 of 3 files")));
-    EXPECT_TRUE(dialogs->Messages()[0].Text.contains(QStringLiteral("bad.PED")));
     EXPECT_EQ(form.Model().rowCount(), 2);
+    dialogs->ExpectFileDialog(TScriptedDialogs::Choose(in.path()));
+    dialogs->ExpectMessage(mb::IdOk);
+    Main->acAddFolderToArchive->trigger();
+    Settle();
+    ASSERT_EQ(dialogs->Messages().size(), 2u);
+    EXPECT_TRUE(
+        dialogs->Messages()[0].Text.startsWith(QStringLiteral("2 added, 0 already present, 1 unreadable.")))
+        << dialogs->Messages()[0].Text.toStdString();
+    EXPECT_TRUE(
+        dialogs->Messages()[1].Text.startsWith(QStringLiteral("0 added, 2 already present, 1 unreadable.")))
+        << dialogs->Messages()[1].Text.toStdString();
+    for (const TShownMessage& message : dialogs->Messages())
+        EXPECT_TRUE(message.Text.contains(in.filePath(QStringLiteral("bad.PED"))));
+
+    dialogs->ExpectMessage(mb::IdOk);
+    Main->AddFolderToArchive(in.path());
+    auto* job = Main->findChild<TArchiveFolderJob*>();
+    ASSERT_NE(job, nullptr);
+    job->Cancel(); // before any file: the files are looked for on the archive's thread
+    Settle();
+    ASSERT_EQ(dialogs->Messages().size(), 3u);
+    EXPECT_TRUE(dialogs->Messages()[2].Text.startsWith(QStringLiteral("Cancelled after 0 of")))
+        << dialogs->Messages()[2].Text.toStdString();
+    EXPECT_EQ(Listed().size(), 2u);
+    EXPECT_TRUE(dialogs->AllUsed());
 }
 
 TEST_F(ArchiveWindow, TrendDrawsTheListedTestsWithTheProfilesLimit) {
