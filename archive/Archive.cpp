@@ -569,7 +569,8 @@ TArchiveResult TArchive::Get(const QString& sha256, TArchiveEntry& entry) {
     return TArchiveCode::Ok;
 }
 
-TArchiveResult TArchive::UpdateDetails(const QString& sha256, const TTestRecord& details) {
+TArchiveResult TArchive::UpdateDetails(const QString& sha256, const std::optional<TTestRecord>& newDetails,
+                                       const QString& fileName) {
     if (TArchiveResult begun = Begin(); !begun)
         return begun;
     const auto failed = [this](const TQuery& query) {
@@ -578,7 +579,7 @@ TArchiveResult TArchive::UpdateDetails(const QString& sha256, const TTestRecord&
         return result;
     };
     TQuery q(Db);
-    if (!q.Run(QStringLiteral("SELECT id, file_name, profile, search, vehicle_search FROM tests"
+    if (!q.Run(QStringLiteral("SELECT id, file_name, profile, search, vehicle_search, details FROM tests"
                               " WHERE sha256 = :sha"),
                {{":sha", sha256}}))
         return failed(q);
@@ -588,9 +589,13 @@ TArchiveResult TArchive::UpdateDetails(const QString& sha256, const TTestRecord&
     }
     const qint64 id = q.Q.value(0).toLongLong();
     TArchiveEntry entry;
-    entry.FileName = q.Q.value(1).toString();
+    entry.FileName = fileName.isEmpty() ? q.Q.value(1).toString() : fileName;
     entry.Profile = q.Q.value(2).toString();
-    entry.Details = details;
+    if (newDetails)
+        entry.Details = *newDetails;
+    else if (!DecodeTestRecord(q.Q.value(5).toString().toUtf8(), entry.Details))
+        entry.Details = {};
+    const TTestRecord& details = entry.Details;
     const QString oldSearch = q.Q.value(3).toString(), oldVehicle = q.Q.value(4).toString();
     const QString search = SearchText(entry), vehicle = VehicleText(details).toLower();
     q.Q.finish();
@@ -600,9 +605,10 @@ TArchiveResult TArchive::UpdateDetails(const QString& sha256, const TTestRecord&
         return failed(forget);
     TQuery update(Db);
     if (!update.Run(QStringLiteral("UPDATE tests SET vehicle = :vehicle, operator = :operator, site = :site,"
-                                   " details = :details, search = :search, vehicle_search = :vehicle_search"
-                                   " WHERE id = :id"),
+                                   " details = :details, file_name = :file_name, search = :search,"
+                                   " vehicle_search = :vehicle_search WHERE id = :id"),
                     {{":vehicle", Text(VehicleText(details))},
+                     {":file_name", Text(entry.FileName)},
                      {":operator", Text(details.Operator)},
                      {":site", Text(details.Site)},
                      {":details", QString::fromUtf8(EncodeTestRecord(details))},

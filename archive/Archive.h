@@ -134,8 +134,11 @@ public:
     // The whole entry, by id or by SHA-256 (64 hex digits).
     TArchiveResult Get(qint64 id, TArchiveEntry& entry);
     TArchiveResult Get(const QString& sha256, TArchiveEntry& entry);
-    // Replaces the details of the test with this hash (a later Save or Test Details).
-    TArchiveResult UpdateDetails(const QString& sha256, const TTestRecord& details);
+    // Replaces the details of the test with this hash (a later Save or Test Details; none keeps
+    // them), and its file name with fileName unless that is empty (the file it was saved to or
+    // opened from).
+    TArchiveResult UpdateDetails(const QString& sha256, const std::optional<TTestRecord>& details,
+                                 const QString& fileName = {});
 
     TArchiveResult List(const TListFilter& filter, std::vector<TListRow>& rows);
     // The figure of the filtered tests in download order; tests without it are left out.

@@ -57,9 +57,11 @@ TAdded AddTest(archive::TArchive& store, const TShownCopy& shown) {
     }
     entry.Details = shown.Details;
     added.Result = store.Add(entry, added.Outcome);
-    // A test archived before takes the details the window holds now.
-    if (added.Result && added.Outcome == archive::TAddOutcome::AlreadyPresent && !shown.Details.Empty())
-        added.Result = store.UpdateDetails(entry.Sha256, shown.Details);
+    // A test archived before takes the details the window holds now, and the file it is in.
+    if (added.Result && added.Outcome == archive::TAddOutcome::AlreadyPresent &&
+        (!shown.Details.Empty() || !shown.Path.isEmpty()))
+        added.Result = store.UpdateDetails(
+            entry.Sha256, shown.Details.Empty() ? std::nullopt : std::optional(shown.Details), shown.Path);
     return added;
 }
 
@@ -145,13 +147,21 @@ void TMain::ArchiveShownTest(TArchiveStep step) {
         AddShownTest(false);
         return;
     }
-    // Only an entry already there is brought up to date.
-    if (step == TArchiveStep::Downloaded || (Shown.Details().Empty() && step != TArchiveStep::DetailsChanged))
+    // Only an entry already there is brought up to date: its details (empty ones are only
+    // written by Test Details), and after Save As or Open the file it is in.
+    if (step == TArchiveStep::Downloaded)
+        return;
+    const bool filed = step != TArchiveStep::DetailsChanged && Shown.Record().Saved;
+    const QString path = filed ? Shown.Record().FileName : QString();
+    const std::optional<TTestRecord> details = Shown.Details().Empty() && step != TArchiveStep::DetailsChanged
+                                                   ? std::nullopt
+                                                   : std::optional(Shown.Details());
+    if (!details && path.isEmpty())
         return;
     const QString sha = ShownSha256();
-    const TTestRecord details = Shown.Details();
     Archive().Run<archive::TArchiveResult>(
-        this, [sha, details](archive::TArchive& store) { return store.UpdateDetails(sha, details); },
+        this,
+        [sha, details, path](archive::TArchive& store) { return store.UpdateDetails(sha, details, path); },
         [this](std::optional<archive::TArchiveResult> updated) {
             if (updated && *updated != archive::TArchiveCode::NotFound)
                 Archive().Tell(*updated, QString());

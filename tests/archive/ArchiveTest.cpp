@@ -172,6 +172,12 @@ TEST_P(Backends, KeepsEachTestWholeAndOnce) {
         ASSERT_TRUE(store->List(before, rows));
         EXPECT_TRUE(rows.empty()) << "the details replaced are no longer found";
     }
+    // Saved elsewhere: the file name follows, the details stay.
+    ASSERT_TRUE(other->UpdateDetails(first.Sha256, std::nullopt, QStringLiteral("/saved/Run 7.PED")));
+    ASSERT_TRUE(store->List({.Text = QStringLiteral("run 7")}, rows));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].FileName, QStringLiteral("/saved/Run 7.PED"));
+    EXPECT_EQ(rows[0].Site, QStringLiteral("Bay 3"));
 }
 
 TEST_P(Backends, ListsFilterAndSortWithoutTheSamples) {

@@ -29,8 +29,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -119,10 +119,12 @@ TTarvixData Downloaded(uint32_t serial) {
     return record; // not saved: as the wizard hands it over
 }
 
-// Each command that brings a test in, with the setting on and off.
+// Each command that brings a test in, with the setting on and off (and then with the download
+// added by hand: its entry follows the details and the file it is saved to).
 struct TArrivalCase {
     const char* Name;
     bool Automatic;
+    bool AddedByHand;
     size_t Archived;
 };
 class Arrival : public ArchiveWindow, public testing::WithParamInterface<TArrivalCase> {};
@@ -135,6 +137,11 @@ TEST_P(Arrival, DownloadOpenSaveAndDetailsReachTheArchive) {
     // A download, then its Save As with details: one entry, the details brought up to date.
     Main->ShownTest().ShowTest(Downloaded(11));
     Main->ArchiveShownTest(TMain::TArchiveStep::Downloaded);
+    if (GetParam().AddedByHand) {
+        dialogs->ExpectMessage(mb::IdOk);
+        Main->AddToArchiveClick();
+        Settle();
+    }
     TTestRecord details;
     details.Operator = QStringLiteral("Ines");
     Main->ApplyTestDetails(details);
@@ -151,22 +158,26 @@ TEST_P(Arrival, DownloadOpenSaveAndDetailsReachTheArchive) {
     Main->bbOpenClick();
     Settle();
     EXPECT_TRUE(dialogs->AllUsed());
-    EXPECT_TRUE(dialogs->Messages().empty());
+    EXPECT_EQ(dialogs->Messages().size(), GetParam().AddedByHand ? 1u : 0u);
     const std::vector<archive::TListRow> rows = Listed();
     ASSERT_EQ(rows.size(), GetParam().Archived);
     if (rows.empty())
         return;
     EXPECT_EQ(rows[0].SerialNo, 11u);
     EXPECT_EQ(rows[0].Operator, QStringLiteral("Ines"));
+    EXPECT_EQ(rows[0].FileName, saved) << "the download's entry names the file it was saved to";
     archive::TArchiveEntry entry;
     ASSERT_TRUE(Store()->Get(rows[0].Sha256, entry));
     EXPECT_EQ(entry.Ped, FileBytes(saved)) << "the download's bytes are those its file holds";
-    EXPECT_EQ(rows[1].SerialNo, 12u);
+    if (rows.size() > 1) {
+        EXPECT_EQ(rows[1].SerialNo, 12u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Setting, Arrival,
-                         testing::Values(TArrivalCase{"Automatic", true, 2},
-                                         TArrivalCase{"Manual", false, 0}),
+                         testing::Values(TArrivalCase{"Automatic", true, false, 2},
+                                         TArrivalCase{"Manual", false, false, 0},
+                                         TArrivalCase{"ManualAddedByHand", false, true, 1}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 // From the popup menus and from the Analysis panel.
