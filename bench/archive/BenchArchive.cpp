@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -137,6 +138,25 @@ bool MeasureLists(TArchive& store, const char* where, double budgetMs) {
     return Line(what.constData(), timer.nsecsElapsed() / 1e6, "ms", budgetMs) && within;
 }
 
+// Whether the archive's schema could install pg_trgm and index the texts with it.
+bool HasTrigramIndex(const TPostgresServer& server) {
+    TDatabaseUrl url;
+    QString problem;
+    if (!ParseDatabaseUrl(server.Url(QStringLiteral("bench")), url, problem))
+        return false;
+    bool found = false;
+    {
+        QSqlDatabase db = AddConnection(url, QStringLiteral("probe"), 1000);
+        QSqlQuery q(db);
+        found =
+            db.open() &&
+            q.exec(QStringLiteral("SELECT count(*) FROM pg_indexes WHERE indexname = 'tests_search_trgm'")) &&
+            q.next() && q.value(0).toInt() == 1;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+    return found;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -196,6 +216,8 @@ int main(int argc, char** argv) {
     for (uint32_t serial = 1; serial <= 150; ++serial)
         (void)shared->SetSensor(
             {serial, QDate(2023, 1, 1), QDate(2024, 1, 1).addDays(serial * 5), {}, {}, {}});
+    std::printf("PostgreSQL: trigram index on the searched texts: %s\n",
+                HasTrigramIndex(server) ? "yes" : "no");
     MeasureLists(*shared, "PostgreSQL", 0);
     return within ? 0 : 1;
 }
