@@ -96,10 +96,73 @@ const char* FigureSql(TTrendFigure figure) {
     return "t.peak_n";
 }
 
+// How the text filters (text, vehicle) are looked for. Both back ends keep one rule: the filter's
+// text, lower-cased by Qt, is a substring of the lower-cased column, every character as it is (no
+// wildcards, accents kept). A text of three characters or more can be looked up in the trigram
+// index first; the substring test then only confirms what the index found.
+enum class TTextSearch {
+    EveryRow, // the substring test on every row the other filters leave
+    Indexed,  // the index narrows first: SQLite's FTS5 table, PostgreSQL's pg_trgm (LIKE)
+};
+
+// Where each character of the text starts, and its end: the trigram tokenizers count code
+// points, not UTF-16 units.
+std::vector<qsizetype> CharacterStarts(const QString& text) {
+    std::vector<qsizetype> starts;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (!text[i].isLowSurrogate())
+            starts.push_back(i);
+    starts.push_back(text.size());
+    return starts;
+}
+
+bool Indexable(const QString& text) {
+    return CharacterStarts(text).size() > 3;
+}
+
+// An FTS5 query that finds every row holding `text` in `column` (and maybe a few more): the
+// trigrams at every third character and the last one, all required. They cover every
+// character, and fewer trigrams take the index less time than the whole phrase.
+QString TrigramMatch(const QString& column, const QString& text) {
+    const std::vector<qsizetype> starts = CharacterStarts(text);
+    const size_t last = starts.size() - 4; // the last trigram's first character
+    QStringList terms;
+    const auto add = [&](size_t at) {
+        const QString trigram = text.mid(starts[at], starts[at + 3] - starts[at]);
+        terms << QLatin1Char('"') + QString(trigram).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                     QLatin1Char('"');
+    };
+    for (size_t at = 0; at <= last; at += 3)
+        add(at);
+    if (last % 3 != 0)
+        add(last);
+    return QStringLiteral("{%1} : (%2)").arg(column, terms.join(QStringLiteral(" AND ")));
+}
+
+// A LIKE pattern (PostgreSQL's escape character, the backslash) for a substring.
+QString ContainsPattern(const QString& text) {
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('%'), QStringLiteral("\\%"))
+        .replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+// The FTS5 query of the filter's indexable texts; empty when it has none.
+QString SqliteMatch(const TListFilter& f) {
+    QStringList parts;
+    if (Indexable(f.Text))
+        parts << TrigramMatch(QStringLiteral("search"), f.Text.toLower());
+    if (Indexable(f.Vehicle))
+        parts << TrigramMatch(QStringLiteral("vehicle_search"), f.Vehicle.toLower());
+    return parts.join(QStringLiteral(" AND "));
+}
+
 // The FROM and WHERE of a filtered list: fixed fragments chosen by the filter, every value
 // bound. Nothing when the filter cannot match (a calibration filter on an archive without a
 // register).
-std::optional<QString> FilterSql(const TListFilter& f, bool postgres, bool hasRegister, TBinds& binds) {
+std::optional<QString> FilterSql(const TListFilter& f, bool postgres, bool hasRegister, TTextSearch search,
+                                 TBinds& binds) {
     // The searched columns are lower-case already: a plain substring test, faster than LIKE.
     const QString contains =
         postgres ? QStringLiteral("strpos(%1, %2) > 0") : QStringLiteral("instr(%1, %2) > 0");
@@ -118,18 +181,32 @@ std::optional<QString> FilterSql(const TListFilter& f, bool postgres, bool hasRe
                           : QStringLiteral("s.serial_no IS NOT NULL AND t.downloaded >= ") + dueEnds);
         }
     }
-    if (!f.Text.isEmpty()) {
-        where << contains.arg(QStringLiteral("t.search"), QStringLiteral(":text"));
-        binds.emplace_back(QStringLiteral(":text"), f.Text.toLower());
+    const bool indexed = search == TTextSearch::Indexed;
+    if (indexed && !postgres) {
+        if (const QString match = SqliteMatch(f); !match.isEmpty()) {
+            where << QStringLiteral(
+                "t.id IN (SELECT rowid FROM tests_search WHERE tests_search MATCH :match)");
+            binds.emplace_back(QStringLiteral(":match"), match);
+        }
     }
+    // PostgreSQL's planner chooses between the index and the sort order's own for a LIKE.
+    const auto textFilter = [&](const QString& text, const QString& column, const QString& name) {
+        if (text.isEmpty())
+            return;
+        if (indexed && postgres && Indexable(text)) {
+            where << QStringLiteral("%1 LIKE %2").arg(column, name);
+            binds.emplace_back(name, ContainsPattern(text.toLower()));
+        } else {
+            where << contains.arg(column, name);
+            binds.emplace_back(name, text.toLower());
+        }
+    };
+    textFilter(f.Text, QStringLiteral("t.search"), QStringLiteral(":text"));
     if (f.SerialNo) {
         where << QStringLiteral("t.serial_no = :serial");
         binds.emplace_back(QStringLiteral(":serial"), qint64(*f.SerialNo));
     }
-    if (!f.Vehicle.isEmpty()) {
-        where << contains.arg(QStringLiteral("t.vehicle_search"), QStringLiteral(":vehicle"));
-        binds.emplace_back(QStringLiteral(":vehicle"), f.Vehicle.toLower());
-    }
+    textFilter(f.Vehicle, QStringLiteral("t.vehicle_search"), QStringLiteral(":vehicle"));
     if (f.From) {
         where << QStringLiteral("t.downloaded >= :from");
         binds.emplace_back(QStringLiteral(":from"), MsOf(*f.From));
@@ -446,6 +523,9 @@ TArchiveResult TArchive::Add(TArchiveEntry& entry, TAddOutcome& outcome) {
         if (!bytes.Run(QStringLiteral("INSERT INTO ped_files (test_id, bytes) VALUES (:id, :bytes)"),
                        {{":id", entry.Id}, {":bytes", entry.Ped}}))
             return failed(bytes);
+        TQuery indexed(Db);
+        if (!IndexTexts(indexed, entry.Id, SearchText(entry), VehicleText(d).toLower()))
+            return failed(indexed);
         outcome = TAddOutcome::Added;
     } else {
         insert.Q.finish();
@@ -489,48 +569,109 @@ TArchiveResult TArchive::Get(const QString& sha256, TArchiveEntry& entry) {
     return TArchiveCode::Ok;
 }
 
-TArchiveResult TArchive::UpdateDetails(const QString& sha256, const TTestRecord& details) {
+TArchiveResult TArchive::UpdateDetails(const QString& sha256, const std::optional<TTestRecord>& newDetails,
+                                       const QString& fileName) {
     if (TArchiveResult begun = Begin(); !begun)
         return begun;
-    TQuery q(Db);
-    if (!q.Run(QStringLiteral("SELECT file_name, profile FROM tests WHERE sha256 = :sha"),
-               {{":sha", sha256}})) {
-        const TArchiveResult failed = Fail(q.Error());
+    const auto failed = [this](const TQuery& query) {
+        const TArchiveResult result = Fail(query.Error());
         Rollback();
-        return failed;
-    }
+        return result;
+    };
+    TQuery q(Db);
+    if (!q.Run(QStringLiteral("SELECT id, file_name, profile, search, vehicle_search, details FROM tests"
+                              " WHERE sha256 = :sha"),
+               {{":sha", sha256}}))
+        return failed(q);
     if (!q.Q.next()) {
         Rollback();
         return TArchiveCode::NotFound;
     }
+    const qint64 id = q.Q.value(0).toLongLong();
     TArchiveEntry entry;
-    entry.FileName = q.Q.value(0).toString();
-    entry.Profile = q.Q.value(1).toString();
-    entry.Details = details;
+    entry.FileName = fileName.isEmpty() ? q.Q.value(1).toString() : fileName;
+    entry.Profile = q.Q.value(2).toString();
+    if (newDetails)
+        entry.Details = *newDetails;
+    else if (!DecodeTestRecord(q.Q.value(5).toString().toUtf8(), entry.Details))
+        entry.Details = {};
+    const TTestRecord& details = entry.Details;
+    const QString oldSearch = q.Q.value(3).toString(), oldVehicle = q.Q.value(4).toString();
+    const QString search = SearchText(entry), vehicle = VehicleText(details).toLower();
     q.Q.finish();
+    // The index forgets the texts it holds before the row changes (it reads them from there).
+    TQuery forget(Db);
+    if (!IndexTexts(forget, id, oldSearch, oldVehicle, true))
+        return failed(forget);
     TQuery update(Db);
     if (!update.Run(QStringLiteral("UPDATE tests SET vehicle = :vehicle, operator = :operator, site = :site,"
-                                   " details = :details, search = :search, vehicle_search = :vehicle_search"
-                                   " WHERE sha256 = :sha"),
+                                   " details = :details, file_name = :file_name, search = :search,"
+                                   " vehicle_search = :vehicle_search WHERE id = :id"),
                     {{":vehicle", Text(VehicleText(details))},
+                     {":file_name", Text(entry.FileName)},
                      {":operator", Text(details.Operator)},
                      {":site", Text(details.Site)},
                      {":details", QString::fromUtf8(EncodeTestRecord(details))},
-                     {":search", Text(SearchText(entry))},
-                     {":vehicle_search", Text(VehicleText(details).toLower())},
-                     {":sha", sha256}})) {
-        const TArchiveResult failed = Fail(update.Error());
-        Rollback();
-        return failed;
-    }
+                     {":search", Text(search)},
+                     {":vehicle_search", Text(vehicle)},
+                     {":id", id}}))
+        return failed(update);
+    TQuery index(Db);
+    if (!IndexTexts(index, id, search, vehicle))
+        return failed(index);
     return Commit();
 }
 
+bool TArchive::IndexTexts(TQuery& query, qint64 id, const QString& search, const QString& vehicle,
+                          bool forget) {
+    // PostgreSQL's indexes follow the table by themselves.
+    if (Url.Kind == TDatabaseUrl::TKind::Postgres || Version < 3)
+        return true;
+    // An external-content FTS5 table is told the texts it indexed to forget them.
+    return query.Run(
+        forget ? QStringLiteral("INSERT INTO tests_search (tests_search, rowid, search, vehicle_search)"
+                                " VALUES ('delete', :id, :search, :vehicle)")
+               : QStringLiteral("INSERT INTO tests_search (rowid, search, vehicle_search)"
+                                " VALUES (:id, :search, :vehicle)"),
+        {{":id", id}, {":search", Text(search)}, {":vehicle", Text(vehicle)}});
+}
+
+TArchiveResult TArchive::UseTextIndex(const TListFilter& filter, bool& indexed) {
+    indexed = false;
+    const QString match = SqliteMatch(filter);
+    if (Url.Kind == TDatabaseUrl::TKind::Postgres || match.isEmpty()) {
+        indexed = true; // PostgreSQL's planner weighs the index itself
+        return TArchiveCode::Ok;
+    }
+    if (Version < 3)
+        return TArchiveCode::Ok;
+    // A text in many tests is found soonest along an ordered index: when more than ten times
+    // the limit match, the limit is reached within a tenth of the tests in date order. Any other
+    // list starts from what the index finds.
+    const bool ordered = filter.SortBy == TColumn::Downloaded || filter.SortBy == TColumn::Id;
+    indexed = true;
+    if (filter.Limit <= 0 || !ordered)
+        return TArchiveCode::Ok;
+    const qint64 common = qint64(filter.Limit) * 10;
+    TQuery count(Db);
+    if (!count.Run(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM tests_search"
+                                  " WHERE tests_search MATCH :match LIMIT :common)"),
+                   {{":match", match}, {":common", common}}) ||
+        !count.Q.next())
+        return Fail(count.Error());
+    indexed = count.Q.value(0).toLongLong() < common;
+    return TArchiveCode::Ok;
+}
+
 TArchiveResult TArchive::List(const TListFilter& filter, std::vector<TListRow>& rows) {
+    rows.clear();
+    bool indexed = false;
+    if (TArchiveResult planned = UseTextIndex(filter, indexed); !planned)
+        return planned;
     TBinds binds;
     const std::optional<QString> from =
-        FilterSql(filter, Url.Kind == TDatabaseUrl::TKind::Postgres, Version >= 2, binds);
-    rows.clear();
+        FilterSql(filter, Url.Kind == TDatabaseUrl::TKind::Postgres, Version >= 2,
+                  indexed ? TTextSearch::Indexed : TTextSearch::EveryRow, binds);
     if (!from)
         return TArchiveCode::Ok;
     const QString direction = filter.Descending ? QStringLiteral(" DESC") : QString();
@@ -557,10 +698,14 @@ TArchiveResult TArchive::List(const TListFilter& filter, std::vector<TListRow>& 
 
 TArchiveResult TArchive::Trend(const TListFilter& filter, TTrendFigure figure,
                                std::vector<TTrendPoint>& points) {
+    points.clear();
+    bool indexed = false;
+    if (TArchiveResult planned = UseTextIndex(filter, indexed); !planned)
+        return planned;
     TBinds binds;
     const std::optional<QString> from =
-        FilterSql(filter, Url.Kind == TDatabaseUrl::TKind::Postgres, Version >= 2, binds);
-    points.clear();
+        FilterSql(filter, Url.Kind == TDatabaseUrl::TKind::Postgres, Version >= 2,
+                  indexed ? TTextSearch::Indexed : TTextSearch::EveryRow, binds);
     if (!from)
         return TArchiveCode::Ok;
     const QString column = QLatin1String(FigureSql(figure));

@@ -36,8 +36,8 @@ enum class TArchiveCode {
 };
 using TArchiveResult = toolkit::TResult<TArchiveCode>;
 
-// The schema this version writes: 1 the tests, 2 the sensor register.
-inline constexpr int CurrentSchemaVersion = 2;
+// The schema this version writes: 1 the tests, 2 the sensor register, 3 the text filters' index.
+inline constexpr int CurrentSchemaVersion = 3;
 
 struct TOpenOptions {
     bool Create = true;        // false: an archive that is not there gives NotFound, none is made
@@ -134,8 +134,11 @@ public:
     // The whole entry, by id or by SHA-256 (64 hex digits).
     TArchiveResult Get(qint64 id, TArchiveEntry& entry);
     TArchiveResult Get(const QString& sha256, TArchiveEntry& entry);
-    // Replaces the details of the test with this hash (a later Save or Test Details).
-    TArchiveResult UpdateDetails(const QString& sha256, const TTestRecord& details);
+    // Replaces the details of the test with this hash (a later Save or Test Details; none keeps
+    // them), and its file name with fileName unless that is empty (the file it was saved to or
+    // opened from).
+    TArchiveResult UpdateDetails(const QString& sha256, const std::optional<TTestRecord>& details,
+                                 const QString& fileName = {});
 
     TArchiveResult List(const TListFilter& filter, std::vector<TListRow>& rows);
     // The figure of the filtered tests in download order; tests without it are left out.
@@ -160,6 +163,12 @@ private:
     void Rollback();
     TArchiveResult Fail(const class QSqlError& error) const;
     QString Dialect(const char* sqlite, const char* postgres) const;
+    // Whether the list's text filters go through the trigram index (see FilterSql).
+    TArchiveResult UseTextIndex(const TListFilter& filter, bool& indexed);
+    // Adds a test's texts to SQLite's text index, or with forget takes them out; false with the
+    // error in query.
+    bool IndexTexts(TQuery& query, qint64 id, const QString& search, const QString& vehicle,
+                    bool forget = false);
 
     TDatabaseUrl Url;
     QString ConnectionName;

@@ -39,6 +39,28 @@ QStringList Step(int version, bool postgres) {
                            " due INTEGER NOT NULL, certificate TEXT NOT NULL, laboratory TEXT NOT NULL,"
                            " remarks TEXT NOT NULL)"),
         };
+    case 3:
+        // Trigram indexes over the lower-cased texts the text and vehicle filters search: a
+        // substring of three characters or more is looked up instead of tested on every row.
+        if (postgres)
+            // pg_trgm ships with the server but may not be installable by the archive's user
+            // (not trusted by the server, or no CREATE on the database); without it the filters
+            // test every row as before.
+            return {QStringLiteral(
+                "DO $$ BEGIN"
+                " CREATE EXTENSION IF NOT EXISTS pg_trgm;"
+                " CREATE INDEX tests_search_trgm ON tests USING gin (search gin_trgm_ops);"
+                " CREATE INDEX tests_vehicle_trgm ON tests USING gin (vehicle_search gin_trgm_ops);"
+                " EXCEPTION WHEN OTHERS THEN RAISE NOTICE 'no trigram index: %', SQLERRM;"
+                " END $$")};
+        // The index reads its texts from the tests' rows; TArchive writes it with every change of
+        // them, in the same transaction.
+        return {
+            QStringLiteral(
+                "CREATE VIRTUAL TABLE tests_search USING fts5(search, vehicle_search,"
+                " content = 'tests', content_rowid = 'id', tokenize = 'trigram case_sensitive 1')"),
+            QStringLiteral("INSERT INTO tests_search (tests_search) VALUES ('rebuild')"),
+        };
     default:
         return {};
     }

@@ -99,6 +99,9 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     Compare = new QPushButton(QStringLiteral("Co&mpare Tests…"), this);
     Compare->setObjectName(QStringLiteral("bbCompareTests"));
     Compare->setAutoDefault(false);
+    Archive = new QPushButton(tr("Add to Arc&hive"), this);
+    Archive->setObjectName(QStringLiteral("bbAddToArchive"));
+    Archive->setAutoDefault(false);
 
     auto* applications = new QGroupBox(QStringLiteral("Brake applications"), this);
     auto* applicationsLayout = new QVBoxLayout(applications);
@@ -109,6 +112,7 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     auto* applicationButtons = new QHBoxLayout;
     applicationButtons->addWidget(Details);
     applicationButtons->addWidget(Compare);
+    applicationButtons->addWidget(Archive);
     applicationButtons->addStretch(1);
     applicationsLayout->addLayout(applicationButtons);
     layout->addWidget(applications, 4);
@@ -175,6 +179,7 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
             [this](int row, int) { emit ApplicationActivated(row); });
     connect(Details, &QPushButton::clicked, this, &TAnalysisPanel::DetailsWanted);
     connect(Compare, &QPushButton::clicked, this, &TAnalysisPanel::CompareWanted);
+    connect(Archive, &QPushButton::clicked, this, &TAnalysisPanel::ArchiveWanted);
     connect(Copy, &QPushButton::clicked, this, [this] {
         if (QClipboard* clipboard = QApplication::clipboard(); clipboard && !ReadoutText().isEmpty())
             clipboard->setText(ReadoutText());

@@ -40,6 +40,7 @@ public:
     QPushButton& CopyButton() { return *Copy; }
     QPushButton& DetailsButton() { return *Details; }
     QPushButton& CompareButton() { return *Compare; }
+    QPushButton& ArchiveButton() { return *Archive; }
 
 signals:
     void ProfileChosen(const QString& path); // empty: none
@@ -47,6 +48,7 @@ signals:
     void ApplicationActivated(int index);    // a row of the table was double-clicked
     void DetailsWanted();                    // "Test Details…" was clicked
     void CompareWanted();                    // "Compare Tests…" was clicked
+    void ArchiveWanted();                    // "Add to Archive" was clicked
 
 private:
     QTableWidget* Applications = nullptr;
@@ -58,6 +60,7 @@ private:
     QPushButton* Copy = nullptr;
     QPushButton* Details = nullptr;
     QPushButton* Compare = nullptr;
+    QPushButton* Archive = nullptr;
     analysis::TTextTable Shown; // the read-out on view
     int ChosenIndex = 0;        // where the list goes back to when the file entry is left
 };

@@ -6,23 +6,25 @@
 #include "files/AtomicFile.h"
 #include "files/CsvTable.h"
 #include "files/TestRecordFile.h"
+#include "forms/AnalysisPanel.h"
+#include "forms/ArchiveFolderJob.h"
 #include "forms/ArchiveLink.h"
 #include "forms/ArchiveTableModel.h"
+#include "forms/PrintDocument.h"
 #include "report/GraphFile.h"
+#include "report/TrendReport.h"
 #include "widgets/TrendView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -57,14 +59,9 @@ struct TExport {
     QString Failure; // the first one, as the user reads it
 };
 
-struct TAddOne {
-    QString Refused; // "name: reason"; empty when added or there already
-};
-
 } // namespace
 
-TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent)
-    : QWidget(parent, Qt::Window), Link(link), AddCancelled(std::make_shared<std::atomic<bool>>(false)) {
+TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent, Qt::Window), Link(link) {
     setObjectName(QStringLiteral("ArchiveForm"));
     setWindowTitle(ArchiveTitle);
 
@@ -82,6 +79,11 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent)
     TrendDialog.Filter = GraphFileFilter();
     TrendDialog.DefaultExt = QStringLiteral("png");
     TrendDialog.OverwritePrompt = true;
+    TrendPdfDialog.Kind = TFileDialog::TKind::Save;
+    TrendPdfDialog.Title = tr("Print to PDF File");
+    TrendPdfDialog.Filter = tr("PDF files (*.pdf)|*.pdf");
+    TrendPdfDialog.DefaultExt = QStringLiteral("pdf");
+    TrendPdfDialog.OverwritePrompt = true;
 
     // The filters, in two rows above the table.
     TextFilter = new QLineEdit;
@@ -171,12 +173,15 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent)
     TrendGraph->setObjectName(QStringLiteral("cTrend"));
     auto* copyTrend = new QPushButton(QStringLiteral("Copy Graph"));
     auto* saveTrend = new QPushButton(QStringLiteral("Save Graph As\u2026"));
+    auto* printTrend = new QPushButton(tr("Print\u2026"));
+    printTrend->setObjectName(QStringLiteral("bbPrintTrend"));
     auto* trendTop = new QHBoxLayout;
     trendTop->addWidget(new QLabel(QStringLiteral("Figure:")));
     trendTop->addWidget(Figure);
     trendTop->addStretch();
     trendTop->addWidget(copyTrend);
     trendTop->addWidget(saveTrend);
+    trendTop->addWidget(printTrend);
     auto* trendPage = new QWidget;
     auto* trendLayout = new QVBoxLayout(trendPage);
     trendLayout->addLayout(trendTop);
@@ -230,6 +235,7 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent)
     connect(addFolder, &QPushButton::clicked, this, &TArchiveForm::bbAddFolderClick);
     connect(copyTrend, &QPushButton::clicked, this, &TArchiveForm::bbCopyTrendClick);
     connect(saveTrend, &QPushButton::clicked, this, &TArchiveForm::bbSaveTrendClick);
+    connect(printTrend, &QPushButton::clicked, this, &TArchiveForm::bbPrintTrendClick);
 
     resize(1040, 640);
     UpdateButtons();
@@ -421,80 +427,17 @@ void TArchiveForm::bbExportCsvClick() {
 }
 
 void TArchiveForm::bbAddFolderClick() {
-    if (AddsLeft == 0 && AddFolderDialog.Execute(this))
+    if (!Adding() && AddFolderDialog.Execute(this))
         AddFolder(AddFolderDialog.FileName);
 }
 
 void TArchiveForm::AddFolder(const QString& folder) {
-    QStringList files;
-    QDirIterator found(folder, {QStringLiteral("*.ped")}, QDir::Files, QDirIterator::Subdirectories);
-    while (found.hasNext())
-        files << found.next();
-    files.sort();
-    AddRefused.clear();
-    AddTotal = AddsLeft = int(files.size());
-    if (files.isEmpty()) {
-        ApplicationMessageBox(this, QStringLiteral("The folder \"%1\" holds no PED files.").arg(folder),
-                              mb::OK | mb::IconInformation);
+    AddJob = new TArchiveFolderJob(Link, this, folder, ApplicationSettingsFromStore(),
+                                   Profile ? std::optional<analysis::TProfile>(*Profile) : std::nullopt);
+    connect(AddJob, &TArchiveFolderJob::Finished, this, [this] {
+        Refresh();
         emit Added();
-        return;
-    }
-    *AddCancelled = false;
-    // Shown once the work takes a moment; no loop of its own, the files go one by one.
-    Progress = new QProgressDialog(QStringLiteral("Adding %1 files to the archive\u2026").arg(files.size()),
-                                   QStringLiteral("Cancel"), 0, AddTotal, this);
-    Progress->setWindowModality(Qt::WindowModal);
-    Progress->setMinimumDuration(300);
-    connect(Progress, &QProgressDialog::canceled, this, [cancelled = AddCancelled] { *cancelled = true; });
-    const std::optional<analysis::TProfile> profile =
-        Profile ? std::optional<analysis::TProfile>(*Profile) : std::nullopt;
-    for (const QString& path : files)
-        Link.Run<TAddOne>(
-            this,
-            [path, profile, cancelled = AddCancelled](archive::TArchive& store) {
-                TAddOne one;
-                if (*cancelled)
-                    return one;
-                archive::TArchiveEntry entry;
-                archive::TAddOutcome outcome;
-                if (const TPedResult read = archive::ReadEntry(path, {}, profile, entry); !read)
-                    one.Refused = QStringLiteral("%1: %2").arg(path, PedResultMessage(read.Code, path));
-                else if (const archive::TArchiveResult added = store.Add(entry, outcome); !added)
-                    one.Refused =
-                        QStringLiteral("%1: %2").arg(path, archive::ArchiveMessage(added, store.Display()));
-                return one;
-            },
-            [this](std::optional<TAddOne> one) {
-                if (!one)
-                    AddRefused << QStringLiteral("The archive cannot be opened.");
-                else if (!one->Refused.isEmpty())
-                    AddRefused << one->Refused;
-                --AddsLeft;
-                if (Progress)
-                    Progress->setValue(AddTotal - AddsLeft);
-                if (AddsLeft == 0)
-                    AddFinished();
-            });
-}
-
-void TArchiveForm::AddFinished() {
-    if (Progress) {
-        Progress->deleteLater();
-        Progress = nullptr;
-    }
-    Refresh();
-    if (!AddRefused.isEmpty()) {
-        AddRefused.removeDuplicates();
-        const int shown = 10;
-        QString text = QStringLiteral("%1 of %2 files were not added to the archive:\n\n")
-                           .arg(AddRefused.size())
-                           .arg(AddTotal) +
-                       QStringList(AddRefused.mid(0, shown)).join(QLatin1Char('\n'));
-        if (AddRefused.size() > shown)
-            text += QStringLiteral("\nand %1 more").arg(AddRefused.size() - shown);
-        ApplicationMessageBox(this, text, mb::OK | mb::IconWarning);
-    }
-    emit Added();
+    });
 }
 
 void TArchiveForm::bbCopyTrendClick() {
@@ -502,7 +445,8 @@ void TArchiveForm::bbCopyTrendClick() {
 }
 
 void TArchiveForm::bbSaveTrendClick() {
-    const TTrendGraph* trend = TrendGraph->Trend();
+    // Held while the dialog is open: a list answered meanwhile may show another trend.
+    const std::shared_ptr<const TTrendGraph> trend = TrendGraph->SharedTrend();
     if (!trend || !TrendDialog.Execute(this))
         return;
     const std::optional<TGraphFileFormat> format = GraphFileFormatOf(TrendDialog.FileName);
@@ -511,4 +455,44 @@ void TArchiveForm::bbSaveTrendClick() {
     if (!written)
         ApplicationMessageBox(this, WithReason(WriteFailureMessage(TrendDialog.FileName), written.Reason()),
                               mb::OK | mb::IconError);
+}
+
+QStringList TArchiveForm::TrendLines() const {
+    const archive::TListFilter filter = Filter();
+    QStringList filters;
+    if (!filter.Text.isEmpty())
+        filters << tr("text \"%1\"").arg(filter.Text);
+    if (filter.SerialNo)
+        filters << tr("serial no. %1").arg(*filter.SerialNo);
+    if (!filter.Vehicle.isEmpty())
+        filters << tr("vehicle \"%1\"").arg(filter.Vehicle);
+    if (filter.From)
+        filters << tr("from %1").arg(QLocale().toString(*filter.From, QLocale::ShortFormat));
+    if (filter.To)
+        filters << tr("to %1").arg(QLocale().toString(*filter.To, QLocale::ShortFormat));
+    if (filter.Verdict)
+        filters << tr("verdict %1").arg(VerdictFilter->currentText());
+    if (filter.Calibration)
+        filters << tr("sensor %1").arg(SensorFilter->currentText().toLower());
+    archive::TDatabaseUrl url;
+    QString problem;
+    const QString where = archive::ParseDatabaseUrl(Link.Url(), url, problem) ? url.Display() : QString();
+    QStringList lines;
+    lines << (filters.isEmpty()
+                  ? tr("Every test of the archive \"%1\"").arg(where)
+                  : tr("Tests of the archive \"%1\": %2").arg(where, filters.join(QStringLiteral(", "))));
+    if (Profile)
+        lines << tr("Limits of the profile \"%1\"").arg(Profile->Name);
+    return lines;
+}
+
+void TArchiveForm::bbPrintTrendClick() {
+    const std::shared_ptr<const TTrendGraph> trend = TrendGraph->SharedTrend();
+    if (!trend)
+        return;
+    const QString title = tr("Trend");
+    PrintDocument(this, TrendPdfDialog,
+                  {title, QString::fromLatin1(TrendPdfFolderKey), QStringLiteral("trend.pdf"),
+                   tr("The trend could not be printed."),
+                   TrendReportLayout(trend->Graph(), title, TrendLines())});
 }

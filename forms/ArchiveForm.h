@@ -10,8 +10,8 @@
 #include "forms/Dialogs.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
-#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -23,14 +23,17 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QProgressDialog;
 class QPushButton;
 class QTabWidget;
 class QTableView;
 class QTimer;
+class TArchiveFolderJob;
 class TArchiveLink;
 class TArchiveTableModel;
 class TTrendView;
+
+// The folder the last trend was printed to as a PDF file, where the next one is proposed.
+inline constexpr char TrendPdfFolderKey[] = "Archive/TrendPdfFolder";
 
 class TArchiveForm : public QWidget {
     Q_OBJECT
@@ -46,9 +49,10 @@ public:
     void SetProfile(const std::optional<analysis::TProfile>& profile);
     // The archive ids of the selected rows, in the table's order.
     QList<qint64> SelectedIds() const;
-    // Adds the folder's PED files (subfolders too) behind a progress dialog; Added follows.
+    // Adds the folder's PED files (subfolders too) behind a progress dialog and tells what came
+    // of them (ArchiveFolderJob.h); Added follows.
     void AddFolder(const QString& folder);
-    bool Adding() const { return AddsLeft > 0; }
+    bool Adding() const { return !AddJob.isNull(); }
 
     // Event handlers, named after the control and the event.
     void bbOpenClick();
@@ -58,11 +62,16 @@ public:
     void bbAddFolderClick();
     void bbCopyTrendClick();
     void bbSaveTrendClick();
+    void bbPrintTrendClick();
 
     TFileDialog PedFolderDialog; // where Export PED Files writes
     TFileDialog CsvDialog;
     TFileDialog AddFolderDialog;
-    TFileDialog TrendDialog; // Save Graph As: PNG, SVG or PDF
+    TFileDialog TrendDialog;    // Save Graph As: PNG, SVG or PDF
+    TFileDialog TrendPdfDialog; // Print to a PDF file, when the printer set-up names none
+
+    // What the printed trend says of the tests drawn: the archive, the filters, the profile.
+    QStringList TrendLines() const;
 
     // The parts, for tests.
     QTableView& Table() { return *TableView; }
@@ -96,16 +105,12 @@ private:
     static constexpr int FirstRows = 200;
     void DrawTrend();
     void UpdateButtons();
-    void AddFinished();
 
     TArchiveLink& Link;
     std::unique_ptr<analysis::TProfile> Profile; // none: no limit lines
     int Generation = 0;                          // the latest list asked for; older answers are dropped
     int TrendGeneration = 0;
-    int AddsLeft = 0;
-    QStringList AddRefused;
-    int AddTotal = 0;
-    std::shared_ptr<std::atomic<bool>> AddCancelled;
+    QPointer<TArchiveFolderJob> AddJob;
 
     TArchiveTableModel* Rows = nullptr;
     QTableView* TableView = nullptr;
@@ -118,5 +123,4 @@ private:
     QLabel* Count = nullptr;
     QPushButton *Open = nullptr, *Compare = nullptr, *ExportPed = nullptr, *ExportCsv = nullptr;
     QTimer* Typing = nullptr; // lists again once typing in a filter pauses
-    QProgressDialog* Progress = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "forms/CompareForm.h"
 #include "files/TestFiles.h"
+#include "forms/PrintDocument.h"
 #include "forms/ShownTest.h"
 
 #include "data/Messages.h"
@@ -8,7 +9,6 @@
 #include "files/Registrysettings.h"
 #include "plot/GraphPainter.h"
 #include "report/CompareReport.h"
-#include "report/PrintTarget.h"
 #include "toolkit/Result.h"
 #include "widgets/Chart.h"
 
@@ -26,7 +26,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableWidget>
@@ -527,43 +526,14 @@ void TCompareForm::bbCopyGraphClick() {
 }
 
 void TCompareForm::bbPrintClick() {
-    // The printer set-up chooses the printer (or a PDF file) and the paper; the print-out is
-    // made as one PDF document and handed over whole, as the main window's report is.
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(WindowTitle);
-    if (!DialogSeam().ExecutePrinterSetup(this, printer))
-        return;
-    TPrintTarget target = PrintTargetOf(printer);
-    if (target.FileName.isEmpty() && target.PrinterName.isEmpty()) {
-        // A comparison goes where the last one went, in this window or an earlier one.
-        const QString folder = LoadSettingText(QString::fromLatin1(ComparePdfFolderKey));
-        if (PdfDialog.FileName.isEmpty() && !folder.isEmpty())
-            PdfDialog.FileName = folder + QStringLiteral("/comparison.pdf");
-        if (!PdfDialog.Execute(this))
-            return;
-        target.FileName = PdfDialog.FileName;
-    }
     TCompareReportOptions options;
     options.View = View();
     options.Profile = Profile;
     options.Skipped = SkippedFiles;
     options.Colors = Colors;
     options.Caption = WindowTitle;
-    const TWriteResult result = GuardMemory([&] {
-        if (!target.FileName.isEmpty())
-            return SaveCompareReportPdf(Tests, options, target.Page, target.FileName);
-        QByteArray pdf;
-        TWriteResult made = MakeCompareReportPdf(Tests, options, target.Page, pdf);
-        return made ? SendToPrintQueue(pdf, target) : made;
-    });
-    if (result && !target.FileName.isEmpty())
-        (void)SaveSettingText(QString::fromLatin1(ComparePdfFolderKey),
-                              QFileInfo(target.FileName).absolutePath());
-    if (!result) {
-        const QString what = target.FileName.isEmpty()
-                                 ? QStringLiteral("The comparison could not be printed.")
-                                 : WriteFailureMessage(target.FileName);
-        ApplicationMessageBox(this, WithReason(what, result.Reason()), mb::OK | mb::IconError);
-    }
+    PrintDocument(this, PdfDialog,
+                  {WindowTitle, QString::fromLatin1(ComparePdfFolderKey), QStringLiteral("comparison.pdf"),
+                   QStringLiteral("The comparison could not be printed."),
+                   CompareReportLayout(Tests, options)});
 }

@@ -158,13 +158,21 @@ public:
     void ArchiveShownTest(TArchiveStep step);
     // "Add to Archive" in the popup menus: the test shown, whatever the setting.
     void AddToArchiveClick();
-    // "Archive…" (Ctrl+Shift+A): the Archive window, one for the main window, made on first use.
+    // "Archive…" (Ctrl+R): the Archive window, one for the main window, made on first use.
     TArchiveForm& OpenArchiveWindow();
     TArchiveForm* ArchiveWindow() const;
+    // "Add Folder to Archive…": the PED files of a folder and its subfolders, behind a progress
+    // dialog, with a summary at the end (ArchiveFolderJob.h); FolderAddedToArchive follows.
+    void AddFolderToArchiveClick();
+    void AddFolderToArchive(const QString& folder);
+    TFileDialog ArchiveFolderDialog;
     // The archive's link, made on first use with the configured archive.
     TArchiveLink& Archive();
     QAction* acAddToArchive = nullptr;
     QAction* acArchive = nullptr;
+    QAction* acAddFolderToArchive = nullptr;
+    // The popup menu of the empty window (before a test is shown): the archive's commands.
+    QMenu* pmStart = nullptr;
     // The calibration warning shown under the buttons ("Calibration overdue since …", "Sensor not
     // in the register"); empty when hidden.
     QString CalibrationWarningShown() const;
@@ -185,6 +193,8 @@ signals:
     void CalibrationChecked();
     // "Add to Archive" has ended (added, there already, or failed and told).
     void AddedToArchive();
+    // "Add Folder to Archive…" has ended and told what came of the files.
+    void FolderAddedToArchive();
 
 public:
 protected:

@@ -118,6 +118,7 @@ TAnalysisPanel& TMain::Panel() {
         CursorsMovedOnGraph();
     });
     connect(AnalysisPanel, &TAnalysisPanel::CompareWanted, this, &TMain::CompareTestsClick);
+    connect(AnalysisPanel, &TAnalysisPanel::ArchiveWanted, this, &TMain::AddToArchiveClick);
     connect(AnalysisPanel, &TAnalysisPanel::DetailsWanted, this, &TMain::bbTestDetailsClick);
     // The profile list reads the profiles folder: now, not at start.
     ShowProfiles();

@@ -2,6 +2,7 @@
 // its details kept up to date, "Add to Archive", the Archive window and what it asks of the main
 // window (open a test, compare tests), and the calibration warning of the shown test's sensor.
 // All archive work runs on the archive's thread; answers for a test no longer shown are dropped.
+#include "forms/ArchiveFolderJob.h"
 #include "forms/ArchiveForm.h"
 #include "forms/ArchiveLink.h"
 #include "forms/CompareForm.h"
@@ -56,9 +57,11 @@ TAdded AddTest(archive::TArchive& store, const TShownCopy& shown) {
     }
     entry.Details = shown.Details;
     added.Result = store.Add(entry, added.Outcome);
-    // A test archived before takes the details the window holds now.
-    if (added.Result && added.Outcome == archive::TAddOutcome::AlreadyPresent && !shown.Details.Empty())
-        added.Result = store.UpdateDetails(entry.Sha256, shown.Details);
+    // A test archived before takes the details the window holds now, and the file it is in.
+    if (added.Result && added.Outcome == archive::TAddOutcome::AlreadyPresent &&
+        (!shown.Details.Empty() || !shown.Path.isEmpty()))
+        added.Result = store.UpdateDetails(
+            entry.Sha256, shown.Details.Empty() ? std::nullopt : std::optional(shown.Details), shown.Path);
     return added;
 }
 
@@ -76,13 +79,26 @@ void TMain::SetUpArchive() {
     acAddToArchive->setEnabled(false);
     acArchive = new QAction(QStringLiteral("Archive\u2026"), this);
     acArchive->setObjectName(QStringLiteral("acArchive"));
-    acArchive->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
+    // Ctrl+Shift+A belongs to the Analysis panel.
+    acArchive->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     acArchive->setShortcutContext(Qt::WindowShortcut);
     addAction(acArchive);
+    acAddFolderToArchive = new QAction(tr("Add Folder to Archive\u2026"), this);
+    acAddFolderToArchive->setObjectName(QStringLiteral("acAddFolderToArchive"));
     for (QMenu* menu : {pmGraph, pmDataTable})
-        menu->addActions({acAddToArchive, acArchive});
+        menu->addActions({acAddToArchive, acArchive, acAddFolderToArchive});
+    // Before a test is shown, the empty window's own menu reaches the archive.
+    pmStart = new QMenu(this);
+    pmStart->setObjectName(QStringLiteral("pmStart"));
+    pmStart->addActions({acArchive, acAddFolderToArchive});
+    ui->pNoData->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->pNoData, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { pmStart->popup(ui->pNoData->mapToGlobal(pos)); });
     connect(acAddToArchive, &QAction::triggered, this, &TMain::AddToArchiveClick);
     connect(acArchive, &QAction::triggered, this, [this] { OpenArchiveWindow(); });
+    connect(acAddFolderToArchive, &QAction::triggered, this, &TMain::AddFolderToArchiveClick);
+    ArchiveFolderDialog.Kind = TFileDialog::TKind::Folder;
+    ArchiveFolderDialog.Title = tr("Add Folder to Archive");
 
     // Under the record's warning line, hidden while there is nothing to say.
     CalibrationWarning = new QLabel(ui->centralwidget);
@@ -131,13 +147,21 @@ void TMain::ArchiveShownTest(TArchiveStep step) {
         AddShownTest(false);
         return;
     }
-    // Only an entry already there is brought up to date.
-    if (step == TArchiveStep::Downloaded || (Shown.Details().Empty() && step != TArchiveStep::DetailsChanged))
+    // Only an entry already there is brought up to date: its details (empty ones are only
+    // written by Test Details), and after Save As or Open the file it is in.
+    if (step == TArchiveStep::Downloaded)
+        return;
+    const bool filed = step != TArchiveStep::DetailsChanged && Shown.Record().Saved;
+    const QString path = filed ? Shown.Record().FileName : QString();
+    const std::optional<TTestRecord> details = Shown.Details().Empty() && step != TArchiveStep::DetailsChanged
+                                                   ? std::nullopt
+                                                   : std::optional(Shown.Details());
+    if (!details && path.isEmpty())
         return;
     const QString sha = ShownSha256();
-    const TTestRecord details = Shown.Details();
     Archive().Run<archive::TArchiveResult>(
-        this, [sha, details](archive::TArchive& store) { return store.UpdateDetails(sha, details); },
+        this,
+        [sha, details, path](archive::TArchive& store) { return store.UpdateDetails(sha, details, path); },
         [this](std::optional<archive::TArchiveResult> updated) {
             if (updated && *updated != archive::TArchiveCode::NotFound)
                 Archive().Tell(*updated, QString());
@@ -224,6 +248,20 @@ void TMain::LookUpCalibration() {
 
 QString TMain::CalibrationWarningShown() const {
     return CalibrationWarning && !CalibrationWarning->isHidden() ? CalibrationWarning->text() : QString();
+}
+
+void TMain::AddFolderToArchiveClick() {
+    if (ArchiveFolderDialog.Execute(this))
+        AddFolderToArchive(ArchiveFolderDialog.FileName);
+}
+
+void TMain::AddFolderToArchive(const QString& folder) {
+    auto* job = new TArchiveFolderJob(Archive(), this, folder, Shown.Settings(), Shown.Profile());
+    connect(job, &TArchiveFolderJob::Finished, this, [this] {
+        if (ArchiveForm)
+            ArchiveForm->Refresh();
+        emit FolderAddedToArchive();
+    });
 }
 
 TArchiveForm& TMain::OpenArchiveWindow() {

@@ -8,6 +8,7 @@
 #include "plot/AxisSteps.h"
 
 #include <QColor>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -74,6 +75,9 @@ struct TSampleLine {
 struct TGraph {
     QStringList Title; // lines centred above the plot; none when all are empty
     QString XTitle = QStringLiteral("Time (s)");
+    // When valid, x counts days from the midnight that starts this day, and the x axis is
+    // labelled with calendar dates (plot/DateAxis.h).
+    QDate XDays;
     QString YTitle = QStringLiteral("Force (N)");
     TForceUnit YUnit = TForceUnit::Newton;      // the unit of Y, named by the off-scale marker
     double YMinStep = chart::ForceMinLabelStep; // the finest step between the y axis' labels
@@ -84,6 +88,9 @@ struct TGraph {
     TSampleLine Line; // drawn instead of X and Y while it holds a record
     QColor Color{0, 64, 128};
     int Transparency = 25; // percent
+    // Each point of the line also as a dot while they stand apart (a trend's tests: a line
+    // alone hides a single one).
+    bool Dots = false;
     TGraphRange View;
     TGraphOverlay Overlay;
     // Further lines drawn after the main one (or alone when X and Y are null), with a legend

@@ -439,10 +439,14 @@ TGraphLayout LayOutGraph(const QRect& rect, const TGraph& graph, const TGraphSca
     // Left to right: the force axis' title, its labels for the chosen step, ticks, the plot,
     // and room for half the widest time label at the right edge (no step has wider ones than
     // the finest, which has the most decimals).
+    const bool dates = graph.XDays.isValid();
     const double finest = chart::FinestLabelStep(view.XMin, view.XMax, TimeMinLabelStep);
-    const double halfTime = std::max(m.Width(chart::FormatLabel(view.XMin, finest)),
-                                     m.Width(chart::FormatLabel(view.XMax, finest))) /
-                            2;
+    const double halfTime =
+        (dates ? std::max(m.Width(chart::DateLabel(graph.XDays.addDays(qint64(std::floor(view.XMin))))),
+                          m.Width(chart::DateLabel(graph.XDays.addDays(qint64(std::floor(view.XMax))))))
+               : std::max(m.Width(chart::FormatLabel(view.XMin, finest)),
+                          m.Width(chart::FormatLabel(view.XMax, finest)))) /
+        2;
     const double left = std::max(area.left() + Margin + m.Titles.height() + Gap +
                                      WidestLabel(m, view.YMin, view.YMax, layout.YStep) + Gap + Tick,
                                  area.left() + Margin + halfTime);
@@ -455,10 +459,15 @@ TGraphLayout LayOutGraph(const QRect& rect, const TGraph& graph, const TGraphSca
     const QRectF plot(QPointF(std::round(left * dots) / dots, std::round(top * dots) / dots),
                       QPointF(std::round(right * dots) / dots, std::round(bottom * dots) / dots));
     const double spacing = m.Width(QStringLiteral("00"));
-    layout.XStep =
-        chart::ChooseLabelStep(view.XMin, view.XMax, TimeMinLabelStep, plot.width(), [&](double step) {
-            return WidestLabel(m, view.XMin, view.XMax, step) + spacing;
-        });
+    if (dates)
+        layout.XDateStep =
+            chart::ChooseDateStep(graph.XDays, view.XMin, view.XMax, plot.width(),
+                                  [&](const QString& label) { return m.Width(label) + spacing; });
+    else
+        layout.XStep =
+            chart::ChooseLabelStep(view.XMin, view.XMax, TimeMinLabelStep, plot.width(), [&](double step) {
+                return WidestLabel(m, view.XMin, view.XMax, step) + spacing;
+            });
     layout.Columns = std::max(1, qRound(plot.width() * dots));
     layout.Plot = QRectF(plot.topLeft() * p, plot.size() * p);
     return layout;
@@ -488,6 +497,21 @@ void ReduceTraces(const TGraph& graph, const TGraphLayout& layout, TTracePoints&
             for (QPointF& point : points)
                 point.rx() += offset;
     }
+}
+
+std::vector<TAxisLabel> XAxisLabels(const TGraph& graph, const TGraphLayout& layout) {
+    std::vector<TAxisLabel> labels;
+    const TGraphRange& view = layout.View;
+    if (graph.XDays.isValid()) {
+        for (const chart::TDateTick& tick : chart::DateTicks(graph.XDays, view.XMin, view.XMax,
+                                                             layout.XDateStep, QLocale().firstDayOfWeek()))
+            labels.push_back({tick.X, chart::DateLabel(tick.Day)});
+        return labels;
+    }
+    const TLabelRun run = LabelsOf(view.XMin, view.XMax, layout.XStep);
+    for (double k = run.First; k <= run.Last; ++k)
+        labels.push_back({k * layout.XStep, chart::FormatLabel(k * layout.XStep, layout.XStep)});
+    return labels;
 }
 
 QStringList LegendLines(const TGraph& graph, const TGraphLayout& layout) {
@@ -566,17 +590,15 @@ void DrawGraph(QPainter& painter, const TGraph& graph, const TGraphLayout& layou
                                  toY(value) + (m.Labels.ascent() - m.Labels.descent()) / 2),
                          text);
     }
-    const TLabelRun xRun = LabelsOf(view.XMin, view.XMax, layout.XStep);
-    for (double k = xRun.First; k <= xRun.Last; ++k) {
-        const double value = k * layout.XStep;
-        const double x = snap(toX(value));
+    for (const TAxisLabel& label : XAxisLabels(graph, layout)) {
+        const double x = snap(toX(label.X));
         painter.setPen(gridPen);
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
         painter.setPen(axisPen);
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + Tick));
-        const QString text = chart::FormatLabel(value, layout.XStep);
         painter.drawText(
-            QPointF(toX(value) - m.Width(text) / 2, plot.bottom() + Tick + Gap + m.Labels.ascent()), text);
+            QPointF(toX(label.X) - m.Width(label.Text) / 2, plot.bottom() + Tick + Gap + m.Labels.ascent()),
+            label.Text);
     }
     // Minor ticks between the labels, and beyond the outer ones as far as the axis goes.
     painter.setPen(axisPen);
@@ -595,10 +617,20 @@ void DrawGraph(QPainter& painter, const TGraph& graph, const TGraphLayout& layou
         const double y = snap(toY(v));
         painter.drawLine(QPointF(plot.left() - minorTick, y), QPointF(plot.left(), y));
     });
-    minorTicks(view.XMin, view.XMax, layout.XStep, [&](double v) {
+    const auto xMinorTick = [&](double v) {
         const double x = snap(toX(v));
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + minorTick));
-    });
+    };
+    if (!graph.XDays.isValid())
+        minorTicks(view.XMin, view.XMax, layout.XStep, xMinorTick);
+    else if (const std::optional<chart::TDateStep> minor = chart::MinorDateStep(layout.XDateStep)) {
+        // Only where they stand apart: days under a month of a few pixels would blacken the axis.
+        const std::vector<chart::TDateTick> ticks =
+            chart::DateTicks(graph.XDays, view.XMin, view.XMax, *minor, QLocale().firstDayOfWeek());
+        if (double(ticks.size()) * 3 <= plot.width())
+            for (const chart::TDateTick& tick : ticks)
+                xMinorTick(tick.X);
+    }
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(QPointF(snap(plot.left()), snap(plot.top())),
                             QPointF(snap(plot.right()), snap(plot.bottom()))));
@@ -638,6 +670,12 @@ void DrawGraph(QPainter& painter, const TGraph& graph, const TGraphLayout& layou
         painter.setClipRect(plot, Qt::IntersectClip);
         painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPath(pathOf(points));
+        if (graph.Dots && double(points.size()) * 4 <= plot.width()) {
+            painter.setBrush(color);
+            for (const QPointF& point : points)
+                painter.drawEllipse(QPointF(toX(point.x()), toY(point.y())), 1.5, 1.5);
+            painter.setBrush(Qt::NoBrush);
+        }
         off = chart::FindOffScale(points, view);
         drawn = true;
     }

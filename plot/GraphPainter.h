@@ -7,6 +7,7 @@
 // times, and map mouse positions onto the plot: LayOutGraph, ReduceGraph, DrawGraph.
 // PaintGraph does all three.
 
+#include "plot/DateAxis.h"
 #include "plot/Graph.h"
 
 #include <QList>
@@ -48,6 +49,7 @@ struct TGraphLayout {
     QRectF Area; // the rectangle the graph fills
     QRectF Plot; // inside the axes' frame; empty when the area is too small to draw
     double XStep = chart::TimeMinLabelStep;
+    chart::TDateStep XDateStep; // instead of XStep on an axis of dates
     double YStep = chart::ForceMinLabelStep;
     int Columns = 1;  // device dot columns across the plot
     TGraphRange View; // the ranges drawn (a span that is not positive is widened to 1)
@@ -62,6 +64,13 @@ void ReduceGraph(const TGraph& graph, const TGraphLayout& layout, QList<QPointF>
 // The traces' points alike, one list per trace, moved by the trace's offset.
 using TTracePoints = std::vector<QList<QPointF>>;
 void ReduceTraces(const TGraph& graph, const TGraphLayout& layout, TTracePoints& traces);
+
+// The x axis' labels as drawn for the layout, from the left: numbers at the step, or dates.
+struct TAxisLabel {
+    double X = 0;
+    QString Text;
+};
+std::vector<TAxisLabel> XAxisLabels(const TGraph& graph, const TGraphLayout& layout);
 
 // The legend's lines as drawn for the layout: a label shortened to fit ends in "…", and the
 // entries beyond the plot's height are summed up in a last line ("and 12 more").

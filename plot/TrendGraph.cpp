@@ -1,5 +1,6 @@
 #include "plot/TrendGraph.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -31,10 +32,12 @@ TTrendGraph::TTrendGraph(const TTrendSeries& series) {
         Drawn.Title << QStringLiteral("%1 to %2")
                            .arg(First.toString(Qt::ISODate),
                                 series.Times.back().date().toString(Qt::ISODate));
-    Drawn.XTitle = First.isValid() ? QStringLiteral("Days since %1").arg(First.toString(Qt::ISODate))
-                                   : QStringLiteral("Days");
+    Drawn.XTitle = QCoreApplication::translate("TTrendGraph", "Download date");
+    // The days are counted from the first day's midnight; without tests, from today's.
+    Drawn.XDays = First.isValid() ? First : QDate::currentDate();
     Drawn.YTitle = series.Figure + unit;
     Drawn.YMinStep = 0.01;
+    Drawn.Dots = true;
     Drawn.X = &X;
     Drawn.Y = &Y;
     Drawn.Overlay.Limits = series.Limits;

@@ -1,7 +1,7 @@
 #pragma once
 // A figure of many tests over time as a graph for the one painter: x the days since the first
-// test's day, y the figure, a criteria profile's limits as lines across it. The graph points into
-// this object, which therefore stays where it was made.
+// test's day, labelled with calendar dates, y the figure, a criteria profile's limits as lines
+// across it. The graph points into this object, which therefore stays where it was made.
 
 #include "plot/Graph.h"
 

@@ -247,28 +247,26 @@ bool PrintCompareReport(TCanvas& canvas, const std::vector<analysis::TCompareTes
     return canvas.EndDoc();
 }
 
-namespace {
-TPdfLayout CompareLayout(const std::vector<analysis::TCompareTest>& tests,
-                         const TCompareReportOptions& options, int* pages) {
-    return [&tests, &options, pages](TCanvas& canvas, const TPicture& logo) {
+TPdfLayout CompareReportLayout(const std::vector<analysis::TCompareTest>& tests,
+                               const TCompareReportOptions& options, int* pages) {
+    return [&tests, options, pages](TCanvas& canvas, const TPicture& logo) {
         if (!PrintCompareReport(canvas, tests, options, &logo, pages))
             return TWriteResult::Failure(TWriteCode::WriteFailed, 0,
                                          QStringLiteral("The report could not be laid out."));
         return TWriteResult{};
     };
 }
-} // namespace
 
 TWriteResult MakeCompareReportPdf(const std::vector<analysis::TCompareTest>& tests,
                                   const TCompareReportOptions& options, const TReportPage& page,
                                   QByteArray& pdf, int* pages) {
-    return MakePdf(page, pdf, CompareLayout(tests, options, pages));
+    return MakePdf(page, pdf, CompareReportLayout(tests, options, pages));
 }
 
 TWriteResult SaveCompareReportPdf(const std::vector<analysis::TCompareTest>& tests,
                                   const TCompareReportOptions& options, const TReportPage& page,
                                   const QString& path, int* pages) {
-    return SavePdf(path, page, CompareLayout(tests, options, pages));
+    return SavePdf(path, page, CompareReportLayout(tests, options, pages));
 }
 
 TWriteResult PrintCompareReportToPdf(const std::vector<analysis::TCompareTest>& tests, const QString& path,
@@ -281,6 +279,6 @@ TWriteResult PrintCompareReportToPdf(const std::vector<analysis::TCompareTest>& 
                                                : QPageLayout::Portrait,
                                            QMarginsF(0, 0, 0, 0)),
                                600};
-        return SavePdf(path, page, CompareLayout(tests, options, pages));
+        return SavePdf(path, page, CompareReportLayout(tests, options, pages));
     });
 }

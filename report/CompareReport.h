@@ -8,14 +8,13 @@
 #include "analysis/Compare.h"
 #include "files/AtomicFile.h"
 #include "report/Canvas.h"
+#include "report/PdfReport.h"
 
 #include <QByteArray>
 #include <QColor>
 #include <QString>
 #include <optional>
 #include <vector>
-
-struct TReportPage;
 
 struct TCompareReportOptions {
     analysis::TCompareView View;               // shown tests, baseline, alignment
@@ -31,6 +30,10 @@ struct TCompareReportOptions {
 bool PrintCompareReport(TCanvas& canvas, const std::vector<analysis::TCompareTest>& tests,
                         const TCompareReportOptions& options, const TPicture* logo = nullptr,
                         int* pages = nullptr);
+
+// The comparison's layout for MakePdf and SavePdf; tests must outlive it, options are copied.
+TPdfLayout CompareReportLayout(const std::vector<analysis::TCompareTest>& tests,
+                               const TCompareReportOptions& options, int* pages = nullptr);
 
 // The comparison as a PDF document in memory, on the given sheet.
 TWriteResult MakeCompareReportPdf(const std::vector<analysis::TCompareTest>& tests,

@@ -17,6 +17,8 @@ public:
     void SetTrend(std::shared_ptr<const TTrendGraph> trend);
     // Nothing while no trend is set.
     const TTrendGraph* Trend() const { return Shown.get(); }
+    // The trend shown, kept while a dialog is open even if another one is shown meanwhile.
+    std::shared_ptr<const TTrendGraph> SharedTrend() const { return Shown; }
 
     QImage ToImage() const;
     void CopyToClipboard() const;

@@ -3,7 +3,8 @@
 //     transaction, analysis and hashing included): at most 15 s;
 //   - filtered lists over 100,000 archived tests: at most 50 ms each;
 //   - the same lists on a private PostgreSQL server (measured and reported; no budget).
-// Usage: bench_archive [--tests N] [--no-postgres]   (N archived tests for the lists, 100,000)
+// Usage: bench_archive [--tests N] [--no-postgres] [--archive FILE]   (N archived tests for the
+// lists, 100,000; an SQLite archive FILE filled before is measured as it is, a new one is kept)
 // Exit status 1 when a budget is exceeded.
 
 #include "archive/Archive.h"
@@ -12,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -95,6 +98,10 @@ bool MeasureLists(TArchive& store, const char* where, double budgetMs) {
         {"vehicle text in one year",
          {.Vehicle = QStringLiteral("scania r"), .From = QDate(2024, 1, 1), .To = QDate(2024, 12, 31)}},
         {"text anywhere, first 1,000", {.Text = QStringLiteral("operator 7"), .Limit = 1000}},
+        {"text anywhere, all", {.Text = QStringLiteral("operator 7")}},
+        {"text in every test, first 1,000", {.Text = QStringLiteral("site"), .Limit = 1000}},
+        {"two letters anywhere, first 1,000", {.Text = QStringLiteral("t5"), .Limit = 1000}},
+        {"vehicle text anywhere", {.Vehicle = QStringLiteral("scania r")}},
         {"newest 1,000 by date", {.Descending = true, .Limit = 1000}},
         {"overdue sensors, by peak",
          {.Calibration = TCalibration::Overdue, .SortBy = TColumn::Peak, .Limit = 1000}},
@@ -131,6 +138,25 @@ bool MeasureLists(TArchive& store, const char* where, double budgetMs) {
     return Line(what.constData(), timer.nsecsElapsed() / 1e6, "ms", budgetMs) && within;
 }
 
+// Whether the archive's schema could install pg_trgm and index the texts with it.
+bool HasTrigramIndex(const TPostgresServer& server) {
+    TDatabaseUrl url;
+    QString problem;
+    if (!ParseDatabaseUrl(server.Url(QStringLiteral("bench")), url, problem))
+        return false;
+    bool found = false;
+    {
+        QSqlDatabase db = AddConnection(url, QStringLiteral("probe"), 1000);
+        QSqlQuery q(db);
+        found =
+            db.open() &&
+            q.exec(QStringLiteral("SELECT count(*) FROM pg_indexes WHERE indexname = 'tests_search_trgm'")) &&
+            q.next() && q.value(0).toInt() == 1;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("probe"));
+    return found;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -140,29 +166,35 @@ int main(int argc, char** argv) {
     if (const qsizetype at = args.indexOf(QStringLiteral("--tests")); at > 0 && at + 1 < args.size())
         total = std::max(10000, args[at + 1].toInt());
     QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("archive.sqlite"));
+    if (const qsizetype at = args.indexOf(QStringLiteral("--archive")); at > 0 && at + 1 < args.size())
+        path = args[at + 1];
+    const bool filled = QFileInfo::exists(path);
     std::unique_ptr<TArchive> store;
-    if (!TArchive::Open(dir.filePath(QStringLiteral("archive.sqlite")), store))
+    if (!TArchive::Open(path, store))
         return 2;
     std::mt19937 random(11);
     bool within = true;
 
     QElapsedTimer timer;
-    timer.start();
-    if (!Fill(*store, 0, 10000, random))
-        return 2;
-    within =
-        Line("SQLite: archive 10,000 tests of 600 samples", timer.elapsed() / 1000.0, "s ", 15) && within;
-    timer.restart();
-    if (!Fill(*store, 10000, total, random))
-        return 2;
-    Line(QStringLiteral("SQLite: archive %1 more (the list's archive)")
-             .arg(total - 10000)
-             .toUtf8()
-             .constData(),
-         timer.elapsed() / 1000.0, "s ", 0);
-    for (uint32_t serial = 1; serial <= 150; ++serial) // a register where some are overdue
-        (void)store->SetSensor(
-            {serial, QDate(2023, 1, 1), QDate(2024, 1, 1).addDays(serial * 5), {}, {}, {}});
+    if (!filled) {
+        timer.start();
+        if (!Fill(*store, 0, 10000, random))
+            return 2;
+        within =
+            Line("SQLite: archive 10,000 tests of 600 samples", timer.elapsed() / 1000.0, "s ", 15) && within;
+        timer.restart();
+        if (!Fill(*store, 10000, total, random))
+            return 2;
+        Line(QStringLiteral("SQLite: archive %1 more (the list's archive)")
+                 .arg(total - 10000)
+                 .toUtf8()
+                 .constData(),
+             timer.elapsed() / 1000.0, "s ", 0);
+        for (uint32_t serial = 1; serial <= 150; ++serial) // a register where some are overdue
+            (void)store->SetSensor(
+                {serial, QDate(2023, 1, 1), QDate(2024, 1, 1).addDays(serial * 5), {}, {}, {}});
+    }
     within = MeasureLists(*store, "SQLite", 50) && within;
 
     if (args.contains(QStringLiteral("--no-postgres")))
@@ -184,6 +216,8 @@ int main(int argc, char** argv) {
     for (uint32_t serial = 1; serial <= 150; ++serial)
         (void)shared->SetSensor(
             {serial, QDate(2023, 1, 1), QDate(2024, 1, 1).addDays(serial * 5), {}, {}, {}});
+    std::printf("PostgreSQL: trigram index on the searched texts: %s\n",
+                HasTrigramIndex(server) ? "yes" : "no");
     MeasureLists(*shared, "PostgreSQL", 0);
     return within ? 0 : 1;
 }

@@ -165,6 +165,19 @@ TEST_P(Backends, KeepsEachTestWholeAndOnce) {
     ASSERT_TRUE(store->List({.Vehicle = QStringLiteral("scan")}, rows));
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].Site, QStringLiteral("Bay 3"));
+    ASSERT_TRUE(store->List({.Text = QStringLiteral("bay 3")}, rows));
+    EXPECT_EQ(rows.size(), 1u);
+    for (const TListFilter& before :
+         {TListFilter{.Text = QStringLiteral("volvo")}, TListFilter{.Vehicle = QStringLiteral("volvo")}}) {
+        ASSERT_TRUE(store->List(before, rows));
+        EXPECT_TRUE(rows.empty()) << "the details replaced are no longer found";
+    }
+    // Saved elsewhere: the file name follows, the details stay.
+    ASSERT_TRUE(other->UpdateDetails(first.Sha256, std::nullopt, QStringLiteral("/saved/Run 7.PED")));
+    ASSERT_TRUE(store->List({.Text = QStringLiteral("run 7")}, rows));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].FileName, QStringLiteral("/saved/Run 7.PED"));
+    EXPECT_EQ(rows[0].Site, QStringLiteral("Bay 3"));
 }
 
 TEST_P(Backends, ListsFilterAndSortWithoutTheSamples) {
@@ -228,6 +241,66 @@ TEST_P(Backends, ListsFilterAndSortWithoutTheSamples) {
     ASSERT_EQ(trend.size(), 2u);
     EXPECT_EQ(trend[0].Downloaded.date(), QDate(2026, 2, 10));
     EXPECT_DOUBLE_EQ(trend[1].Value, 280);
+}
+
+// The text filter finds the typed text, lower-cased, as it is anywhere in the searched texts:
+// the same on both back ends, through the trigram index or along the list.
+TEST_P(Backends, TextFilterFindsTheTextAsTyped) {
+    SKIP_WITHOUT_SERVER();
+    std::unique_ptr<TArchive> store = OpenArchive();
+    ASSERT_TRUE(store);
+    // One test a day, each with its operator; all of them have "/tests/" in their file name.
+    const char* const operators[] = {"Jürgen Müller", "JÜRGEN MUELLER", "Muller",      "50% load",
+                                     "a_b test",      "axb test",       "O'Brien",     "say \"hi\" twice",
+                                     "x\\y",          "Ärger",          "car 🚗 crash", "Ann"};
+    for (int i = 0; i < int(std::size(operators)); ++i) {
+        TArchiveEntry e =
+            Entry(uint32_t(i + 1), QDate(2026, 1, 1).addDays(i), 200, {}, QString::fromUtf8(operators[i]));
+        TAddOutcome outcome{};
+        ASSERT_TRUE(store->Add(e, outcome));
+    }
+    const struct {
+        const char* text;
+        std::vector<int> found; // the operators' indexes, in date order
+    } cases[] = {
+        {"müller", {0}},
+        {"MÜLLER", {0}},
+        {"muller", {2}}, // accents are kept
+        {"ll", {0, 1, 2}},
+        {"50%", {3}},
+        {"%", {3}},
+        {"0% l", {3}},
+        {"a_b", {4}},
+        {"_", {4}},
+        {"o'brien", {6}},
+        {"\"hi\"", {7}},
+        {"x\\y", {8}},
+        {"\\", {8}},
+        {"ärger", {9}},
+        {"🚗 c", {10}},
+        {"/tests/", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        {"zzz", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        std::vector<TListRow> rows;
+        ASSERT_TRUE(store->List({.Text = text}, rows));
+        std::vector<int> found;
+        for (const TListRow& row : rows)
+            found.push_back(int(row.SerialNo) - 1);
+        EXPECT_EQ(found, c.found);
+        // A short list of a common text is looked for along the dates instead: the same rows.
+        std::vector<TListRow> first;
+        ASSERT_TRUE(store->List({.Text = text, .Limit = 1}, first));
+        ASSERT_EQ(first.size(), std::min<size_t>(1, rows.size()));
+        if (!first.empty()) {
+            EXPECT_EQ(first[0].Id, rows[0].Id);
+        }
+        std::vector<TTrendPoint> trend;
+        ASSERT_TRUE(store->Trend({.Text = text}, TTrendFigure::Peak, trend));
+        EXPECT_EQ(trend.size(), rows.size());
+    }
 }
 
 TEST_P(Backends, SensorRegisterGivesTheCalibrationStatus) {
@@ -321,6 +394,9 @@ TEST_P(Backends, OlderSchemasComeForward) {
         TArchiveEntry kept;
         ASSERT_TRUE(current->Get(entry.Sha256, kept));
         EXPECT_EQ(kept.Ped, entry.Ped);
+        std::vector<TListRow> rows;
+        ASSERT_TRUE(current->List({.Text = QStringLiteral("42.ped")}, rows));
+        EXPECT_EQ(rows.size(), 1u) << "the tests archived before are found by their texts";
         ASSERT_TRUE(current->SetSensor({42, QDate(2026, 1, 1), QDate(2027, 1, 1), {}, {}, {}}));
     }
 }
@@ -441,6 +517,55 @@ TEST_F(SqliteFile, UnreachableFilesAreTold) {
     EXPECT_EQ(TArchive::Open(Path, opened, {.ReadOnly = true}), TArchiveCode::NotFound);
     EXPECT_EQ(TArchive::Open(Path, opened, {.Create = false}), TArchiveCode::NotFound);
     EXPECT_FALSE(QFile::exists(Path)) << "no archive is made where none is to be made";
+}
+
+// The text index is written with the tests' texts: it finds what it would find if built anew
+// from them, after adds and after the details changed twice.
+TEST_F(SqliteFile, TextIndexKeepsInStepWithTheTests) {
+    std::unique_ptr<TArchive> store;
+    ASSERT_TRUE(TArchive::Open(Path, store));
+    std::vector<TArchiveEntry> entries;
+    for (const char* make : {"Volvo", "Scania", "MAN"}) {
+        entries.push_back(
+            Entry(uint32_t(entries.size() + 1), QDate(2026, 1, 1), 200, QString::fromUtf8(make)));
+        TAddOutcome outcome{};
+        ASSERT_TRUE(store->Add(entries.back(), outcome));
+    }
+    TTestRecord details = entries[0].Details;
+    details.Make = QStringLiteral("Tatra");
+    ASSERT_TRUE(store->UpdateDetails(entries[0].Sha256, details));
+    details.Operator = QStringLiteral("Zoe");
+    ASSERT_TRUE(store->UpdateDetails(entries[0].Sha256, details));
+    store.reset();
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("index"));
+    db.setDatabaseName(Path);
+    ASSERT_TRUE(db.open());
+    const QStringList trigrams = {QStringLiteral("vol"), QStringLiteral("tat"), QStringLiteral("zoe"),
+                                  QStringLiteral("sca"), QStringLiteral("man"), QStringLiteral(".pe")};
+    const auto found = [&] {
+        QList<QList<qint64>> rows;
+        for (const QString& trigram : trigrams) {
+            QSqlQuery q(db);
+            EXPECT_TRUE(
+                q.exec(QStringLiteral("SELECT rowid FROM tests_search WHERE tests_search MATCH '\"%1\"'"
+                                      " ORDER BY rowid")
+                           .arg(trigram)));
+            rows.emplaceBack();
+            while (q.next())
+                rows.back() << q.value(0).toLongLong();
+        }
+        return rows;
+    };
+    const QList<QList<qint64>> kept = found();
+    EXPECT_TRUE(kept[0].isEmpty()) << "the replaced make is out of the index";
+    EXPECT_EQ(kept[2], QList<qint64>{entries[0].Id});
+    QSqlQuery rebuild(db);
+    ASSERT_TRUE(rebuild.exec(QStringLiteral("INSERT INTO tests_search (tests_search) VALUES ('rebuild')")));
+    EXPECT_EQ(found(), kept);
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("index"));
 }
 
 // A PED file rewritten in place while it is archived: what is stored is what was read, and it has

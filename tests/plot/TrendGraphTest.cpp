@@ -1,5 +1,5 @@
-// The trend graph: days since the first test's day on x, the values on y, a view of whole days
-// that holds every value and limit.
+// The trend graph: days since the first test's day on x (labelled as dates), the values on y, a
+// view of whole days that holds every value and limit.
 #include "plot/TrendGraph.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ TEST(TrendGraph, DaysValuesViewAndLimits) {
     EXPECT_DOUBLE_EQ(graph.View.YMax, 550) << "a tenth above the limit, the highest";
     ASSERT_EQ(graph.Overlay.Limits.size(), 1u);
     EXPECT_EQ(graph.Overlay.Limits[0].Y, 500);
-    EXPECT_EQ(graph.XTitle, QStringLiteral("Days since 2026-03-01"));
+    EXPECT_EQ(graph.XDays, QDate(2026, 3, 1)) << "x counts from the first day's midnight, shown as dates";
     EXPECT_EQ(graph.YTitle, QStringLiteral("Peak (N)"));
     EXPECT_EQ(graph.Title, QStringList({"Peak of 3 tests", "2026-03-01 to 2026-03-04"}));
 }

@@ -7,12 +7,15 @@
 #include "files/PedFile.h"
 #include "files/Registrysettings.h"
 #include "files/TestRecordFile.h"
+#include "forms/AnalysisPanel.h"
+#include "forms/ArchiveFolderJob.h"
 #include "forms/ArchiveForm.h"
 #include "forms/ArchiveLink.h"
 #include "forms/ArchiveTableModel.h"
 #include "forms/CompareForm.h"
 #include "forms/MainForm.h"
 #include "report/ReportSource.h"
+#include "support/PdfCheck.h"
 #include "support/PedBytes.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestForms.h"
@@ -26,10 +29,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -112,10 +119,12 @@ TTarvixData Downloaded(uint32_t serial) {
     return record; // not saved: as the wizard hands it over
 }
 
-// Each command that brings a test in, with the setting on and off.
+// Each command that brings a test in, with the setting on and off (and then with the download
+// added by hand: its entry follows the details and the file it is saved to).
 struct TArrivalCase {
     const char* Name;
     bool Automatic;
+    bool AddedByHand;
     size_t Archived;
 };
 class Arrival : public ArchiveWindow, public testing::WithParamInterface<TArrivalCase> {};
@@ -128,6 +137,11 @@ TEST_P(Arrival, DownloadOpenSaveAndDetailsReachTheArchive) {
     // A download, then its Save As with details: one entry, the details brought up to date.
     Main->ShownTest().ShowTest(Downloaded(11));
     Main->ArchiveShownTest(TMain::TArchiveStep::Downloaded);
+    if (GetParam().AddedByHand) {
+        dialogs->ExpectMessage(mb::IdOk);
+        Main->AddToArchiveClick();
+        Settle();
+    }
     TTestRecord details;
     details.Operator = QStringLiteral("Ines");
     Main->ApplyTestDetails(details);
@@ -144,37 +158,64 @@ TEST_P(Arrival, DownloadOpenSaveAndDetailsReachTheArchive) {
     Main->bbOpenClick();
     Settle();
     EXPECT_TRUE(dialogs->AllUsed());
-    EXPECT_TRUE(dialogs->Messages().empty());
+    EXPECT_EQ(dialogs->Messages().size(), GetParam().AddedByHand ? 1u : 0u);
     const std::vector<archive::TListRow> rows = Listed();
     ASSERT_EQ(rows.size(), GetParam().Archived);
     if (rows.empty())
         return;
     EXPECT_EQ(rows[0].SerialNo, 11u);
     EXPECT_EQ(rows[0].Operator, QStringLiteral("Ines"));
+    EXPECT_EQ(rows[0].FileName, saved) << "the download's entry names the file it was saved to";
     archive::TArchiveEntry entry;
     ASSERT_TRUE(Store()->Get(rows[0].Sha256, entry));
     EXPECT_EQ(entry.Ped, FileBytes(saved)) << "the download's bytes are those its file holds";
-    EXPECT_EQ(rows[1].SerialNo, 12u);
+    if (rows.size() > 1) {
+        EXPECT_EQ(rows[1].SerialNo, 12u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Setting, Arrival,
-                         testing::Values(TArrivalCase{"Automatic", true, 2},
-                                         TArrivalCase{"Manual", false, 0}),
+                         testing::Values(TArrivalCase{"Automatic", true, false, 2},
+                                         TArrivalCase{"Manual", false, false, 0},
+                                         TArrivalCase{"ManualAddedByHand", false, true, 1}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// From the popup menus and from the Analysis panel.
 TEST_F(ArchiveWindow, AddToArchiveStoresTheTestShownWhateverTheSetting) {
     ASSERT_TRUE(SaveSettingFlag(QStringLiteral("Archive/Automatic"), false));
     TScriptedDialogsScope dialogs;
     EXPECT_FALSE(Main->acAddToArchive->isEnabled());
-    Main->ShownTest().ShowTest(Downloaded(13));
-    ASSERT_TRUE(Main->acAddToArchive->isEnabled());
-    dialogs->ExpectMessage(mb::IdOk);
-    Main->acAddToArchive->trigger();
+    const std::function<void()> ways[] = {[&] { Main->acAddToArchive->trigger(); },
+                                          [&] { Main->Analysis_Panel().ArchiveButton().click(); }};
+    for (uint32_t serial : {13u, 14u}) {
+        Main->ShownTest().ShowTest(Downloaded(serial));
+        ASSERT_TRUE(Main->acAddToArchive->isEnabled());
+        dialogs->ExpectMessage(mb::IdOk);
+        ways[serial - 13]();
+        Settle();
+        ASSERT_EQ(dialogs->Messages().size(), serial - 12);
+        EXPECT_TRUE(
+            dialogs->Messages().back().Text.contains(QStringLiteral("was added to the test archive")));
+        ASSERT_EQ(Listed().size(), serial - 12);
+        EXPECT_EQ(Listed().back().SerialNo, serial);
+    }
+}
+
+// Ctrl+R opens the Archive window; Ctrl+Shift+A stays with the Analysis panel.
+TEST_F(ArchiveWindow, KeysReachTheArchiveAndTheAnalysisApart) {
+    Main->ShownTest().ShowTest(Downloaded(15));
+    Main->show();
+    Main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main));
+    auto* analysis = Main->findChild<QToolButton*>(QStringLiteral("bbAnalysis"));
+    ASSERT_NE(analysis, nullptr);
+    const bool panel = analysis->isChecked();
+    QTest::keySequence(Main, QKeySequence(QStringLiteral("Ctrl+Shift+A")));
+    EXPECT_NE(analysis->isChecked(), panel);
+    EXPECT_EQ(Main->ArchiveWindow(), nullptr);
+    QTest::keySequence(Main, QKeySequence(QStringLiteral("Ctrl+R")));
+    EXPECT_NE(Main->ArchiveWindow(), nullptr);
     Settle();
-    ASSERT_EQ(dialogs->Messages().size(), 1u);
-    EXPECT_TRUE(dialogs->Messages()[0].Text.contains(QStringLiteral("was added to the test archive")));
-    ASSERT_EQ(Listed().size(), 1u);
-    EXPECT_EQ(Listed()[0].SerialNo, 13u);
 }
 
 // An archive that cannot be opened is told once, naming it without the password; the test stays.
@@ -184,7 +225,7 @@ TEST_F(ArchiveWindow, AnArchiveThatCannotBeOpenedIsToldOnceAndTheTestStays) {
     blocker.close();
     DestroyForms();
     for (const QString& url : {Dir.filePath(QStringLiteral("file/archive.sqlite")),
-                              QStringLiteral("postgresql://tester:secret@127.0.0.1:1/tests")}) {
+                               QStringLiteral("postgresql://tester:secret@127.0.0.1:1/tests")}) {
         ASSERT_TRUE(SaveSettingText(QStringLiteral("Archive/Database"), url));
         CreateForms();
         TScriptedDialogsScope dialogs;
@@ -353,7 +394,9 @@ TEST_F(ArchiveWindow, ExportsWriteTheSelectedTestsAndTheList) {
     EXPECT_TRUE(dialogs->Messages()[0].Text.contains(out.filePath(QStringLiteral("missing"))));
 }
 
-TEST_F(ArchiveWindow, AddFolderTakesItsPedFilesAndTellsTheRefused) {
+// The Archive window's Add Folder and the main window's Add Folder to Archive run one job: the
+// PED files of subfolders too, told as added, already present or unreadable; Cancel stops it.
+TEST_F(ArchiveWindow, AddFolderTellsWhatCameOfEachFile) {
     TArchiveForm& form = Window();
     const QTemporaryDir in;
     QDir(in.path()).mkdir(QStringLiteral("sub"));
@@ -371,10 +414,32 @@ TEST_F(ArchiveWindow, AddFolderTakesItsPedFilesAndTellsTheRefused) {
     form.bbAddFolderClick();
     Settle();
     EXPECT_FALSE(form.Adding());
-    ASSERT_EQ(dialogs->Messages().size(), 1u);
-    EXPECT_TRUE(dialogs->Messages()[0].Text.startsWith(QStringLiteral("1 of 3 files")));
-    EXPECT_TRUE(dialogs->Messages()[0].Text.contains(QStringLiteral("bad.PED")));
     EXPECT_EQ(form.Model().rowCount(), 2);
+    dialogs->ExpectFileDialog(TScriptedDialogs::Choose(in.path()));
+    dialogs->ExpectMessage(mb::IdOk);
+    Main->acAddFolderToArchive->trigger();
+    Settle();
+    ASSERT_EQ(dialogs->Messages().size(), 2u);
+    EXPECT_TRUE(
+        dialogs->Messages()[0].Text.startsWith(QStringLiteral("2 added, 0 already present, 1 unreadable.")))
+        << dialogs->Messages()[0].Text.toStdString();
+    EXPECT_TRUE(
+        dialogs->Messages()[1].Text.startsWith(QStringLiteral("0 added, 2 already present, 1 unreadable.")))
+        << dialogs->Messages()[1].Text.toStdString();
+    for (const TShownMessage& message : dialogs->Messages())
+        EXPECT_TRUE(message.Text.contains(in.filePath(QStringLiteral("bad.PED"))));
+
+    dialogs->ExpectMessage(mb::IdOk);
+    Main->AddFolderToArchive(in.path());
+    auto* job = Main->findChild<TArchiveFolderJob*>();
+    ASSERT_NE(job, nullptr);
+    job->Cancel(); // before any file: the files are looked for on the archive's thread
+    Settle();
+    ASSERT_EQ(dialogs->Messages().size(), 3u);
+    EXPECT_TRUE(dialogs->Messages()[2].Text.startsWith(QStringLiteral("Cancelled after 0 of")))
+        << dialogs->Messages()[2].Text.toStdString();
+    EXPECT_EQ(Listed().size(), 2u);
+    EXPECT_TRUE(dialogs->AllUsed());
 }
 
 TEST_F(ArchiveWindow, TrendDrawsTheListedTestsWithTheProfilesLimit) {
@@ -401,6 +466,21 @@ TEST_F(ArchiveWindow, TrendDrawsTheListedTestsWithTheProfilesLimit) {
     Settle();
     EXPECT_EQ(form.Trend().Trend()->Count(), 1u);
     EXPECT_FALSE(form.Trend().ToImage().isNull());
+
+    // Print goes through the printer set-up, here to the PDF file it names, saying what is drawn.
+    if (!HavePdfTools())
+        return;
+    TScriptedDialogsScope dialogs;
+    const QString pdf = Dir.filePath(QStringLiteral("trend.pdf"));
+    dialogs->ExpectPrinterSetup([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    form.bbPrintTrendClick();
+    const QString text = ReadPdfPages(pdf).join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains(QStringLiteral("serial no. 9"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(form.Trend().Trend()->Graph().Title.front())) << text.toStdString();
 }
 
 } // namespace

@@ -107,11 +107,12 @@ TEST_F(Clipboard, PopupItemsAreDisabledOnlyWithoutATest) {
     };
     Main->ShownTest().Clear(); // no test: the table's empty shape
     Main->pmDataTablePopup();
-    // Copy, Select All, Test Details, Add to Archive; the Archive window opens without a test.
-    EXPECT_EQ(items(), (std::vector<bool>{false, false, false, false, true}));
+    // Copy, Select All, Test Details, Add to Archive; the Archive window and Add Folder to
+    // Archive work without a test.
+    EXPECT_EQ(items(), (std::vector<bool>{false, false, false, false, true, true}));
     ShowExampleTest();
     Main->pmDataTablePopup();
-    EXPECT_EQ(items(), (std::vector<bool>{true, true, true, true, true}));
+    EXPECT_EQ(items(), (std::vector<bool>{true, true, true, true, true, true}));
 }
 
 TEST_F(Clipboard, CopyAndSelectAllDoNothingWithoutATest) {
