@@ -256,10 +256,10 @@ std::vector<TSheetRow> Sheet(const std::vector<TCompareTest>& tests, const TComp
     for (int i : shown) {
         const TCompareTest& test = tests[i];
         TSheetRow row;
-        row.File = test.FileName;
-        if (baseline == &test)
-            //: Follows the baseline test's file name.
-            row.File += Word(reader, QT_TRANSLATE_NOOP("Compare", " (baseline)"));
+        //: The baseline test's row: %1 is its file name.
+        row.File = baseline == &test
+                       ? Word(reader, QT_TRANSLATE_NOOP("Compare", "%1 (baseline)")).arg(test.FileName)
+                       : test.FileName;
         row.Vehicle = VehicleText(test);
         for (const TCompareColumn& c : columns) {
             std::optional<double> value = CompareFigure(test, c.Figure, view.Alignment);

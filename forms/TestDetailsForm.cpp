@@ -164,8 +164,7 @@ void TTestDetailsForm::AcceptIfComplete() {
         if (!edit->text().trimmed().isEmpty() && !edit->hasAcceptableInput()) {
             ApplicationMessageBox(this,
                                   tr("This is not a number the field can hold. Type it with digits and one "
-                                     "decimal mark, or leave "
-                                     "the field empty."),
+                                     "decimal mark, or leave the field empty."),
                                   mb::OK | mb::IconWarning);
             edit->setFocus();
             edit->selectAll();

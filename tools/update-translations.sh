@@ -17,4 +17,4 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 mapfile -t folders < <(sed -e '/^#/d' -e '/^$/d' "$root/translations/sources.lst")
 cd "$root"
-exec "$lupdate" -silent -no-obsolete -locations none -extensions cpp,h,ui "${folders[@]}" -ts "${targets[@]}"
+exec "$lupdate" -silent -no-obsolete -locations none -extensions cpp,h,ui -I "$root" "${folders[@]}" -ts "${targets[@]}"

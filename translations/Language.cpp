@@ -51,7 +51,7 @@ TEnvironment TEnvironment::OfProcess() {
 
 QString Choose(const QString& option, const QString& setting, const TEnvironment& environment) {
     if (!option.isEmpty())
-        return SupportedOrEnglish(BaseLanguage(option));
+        return SupportedOrEnglish(option);
     if (!setting.trimmed().isEmpty())
         return SupportedOrEnglish(BaseLanguage(setting));
     for (const QString& entry : environment.Language.split(QLatin1Char(':'), Qt::SkipEmptyParts))

@@ -23,10 +23,11 @@ struct TEnvironment {
     static TEnvironment OfProcess();
 };
 
-// The language code to use: the option when given, else the setting when not empty, else
-// LANGUAGE's first supported entry, else the first of LC_ALL, LC_MESSAGES and LANG that is set
-// and not empty ("C" and "POSIX" are English). Whatever decides, a language the program does not
-// speak is English. "de_DE.UTF-8@euro" and "de-AT" are German.
+// The language code to use: the option when given (a code as listed above), else the setting
+// when not empty, else LANGUAGE's first supported entry, else the first of LC_ALL, LC_MESSAGES
+// and LANG that is set and not empty ("C" and "POSIX" are English). Whatever decides, a language
+// the program does not speak is English. In the setting and the system's variables
+// "de_DE.UTF-8@euro" and "de-AT" are German.
 QString Choose(const QString& option, const QString& setting, const TEnvironment& environment);
 
 // The option of both programs: "--language CODE" or "--language=CODE", anywhere in args; each
