@@ -960,11 +960,6 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source> (baseline)</source>
-        <extracomment>Follows the baseline test&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Mean</source>
         <extracomment>The statistics&apos; rows: the mean, the sample standard deviation and the coefficient of variation of the tests&apos; figures.</extracomment>
         <translation type="unfinished"></translation>
@@ -1002,6 +997,11 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Verdict (%1)</source>
         <extracomment>%1 is the criteria profile&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (baseline)</source>
+        <extracomment>The baseline test&apos;s row: %1 is its file name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
