@@ -3,13 +3,21 @@
 
 #include "data/Messages.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <new>
 
+// The context of the comparison's texts for the translators.
+struct Compare {
+    Q_DECLARE_TR_FUNCTIONS(Compare)
+};
+
 namespace analysis {
+
+using toolkit::TTextFor;
 
 QString VehicleText(const TCompareTest& test) {
     if (!test.Details)
@@ -65,8 +73,18 @@ QString AlignmentKey(TAlignment alignment) {
 }
 
 QString AlignmentText(TAlignment alignment) {
-    QString key = AlignmentKey(alignment);
-    return key.left(1).toUpper() + key.mid(1);
+    switch (alignment) {
+    case TAlignment::Start:
+        //: Where the compared tests are aligned: at their start.
+        return Compare::tr("Start");
+    case TAlignment::Onset:
+        //: Where the compared tests are aligned: at the first application's onset.
+        return Compare::tr("Onset");
+    case TAlignment::Peak:
+        //: Where the compared tests are aligned: at the first application's peak.
+        return Compare::tr("Peak");
+    }
+    return {};
 }
 
 std::optional<TAlignment> AlignmentFromKey(const QString& key) {
@@ -118,16 +136,18 @@ TComparePoints AlignedPoints(const TCompareTest& test, TAlignment alignment) {
 
 const std::vector<TCompareColumn>& CompareColumns() {
     static const std::vector<TCompareColumn> columns{
-        {TCompareFigure::Applications, QStringLiteral("Applications"), 0},
-        {TCompareFigure::PeakN, QStringLiteral("Peak (N)"), 1},
-        {TCompareFigure::OnsetS, QStringLiteral("Onset (s)"), 3},
-        {TCompareFigure::PeakTimeS, QStringLiteral("Peak at (s)"), 3},
-        {TCompareFigure::MeanN, QStringLiteral("Mean (N)"), 2},
-        {TCompareFigure::PlateauMeanN, QStringLiteral("Plateau mean (N)"), 2},
-        {TCompareFigure::DurationS, QStringLiteral("Duration (s)"), 3},
-        {TCompareFigure::RiseRateNPerS, QStringLiteral("Rise rate (N/s)"), 1},
-        {TCompareFigure::TimeTo90S, QStringLiteral("To 90 % (s)"), 3},
-        {TCompareFigure::ImpulseNS, QStringLiteral("Impulse (N·s)"), 2},
+        //: The comparison's columns; %1 is the force unit's symbol (N, lbf, kgf, daN).
+        {TCompareFigure::Applications, QT_TRANSLATE_NOOP("Compare", "Applications"), 0},
+        {TCompareFigure::PeakN, QT_TRANSLATE_NOOP("Compare", "Peak (%1)"), 1},
+        {TCompareFigure::OnsetS, QT_TRANSLATE_NOOP("Compare", "Onset (s)"), 3},
+        {TCompareFigure::PeakTimeS, QT_TRANSLATE_NOOP("Compare", "Peak at (s)"), 3},
+        {TCompareFigure::MeanN, QT_TRANSLATE_NOOP("Compare", "Mean (%1)"), 2},
+        {TCompareFigure::PlateauMeanN, QT_TRANSLATE_NOOP("Compare", "Plateau mean (%1)"), 2},
+        {TCompareFigure::DurationS, QT_TRANSLATE_NOOP("Compare", "Duration (s)"), 3},
+        {TCompareFigure::RiseRateNPerS, QT_TRANSLATE_NOOP("Compare", "Rise rate (%1/s)"), 1},
+        //: The time from the onset to 90 % of the peak.
+        {TCompareFigure::TimeTo90S, QT_TRANSLATE_NOOP("Compare", "To 90 % (s)"), 3},
+        {TCompareFigure::ImpulseNS, QT_TRANSLATE_NOOP("Compare", "Impulse (%1·s)"), 2},
     };
     return columns;
 }
@@ -191,13 +211,16 @@ bool InForceUnit(TCompareFigure figure) {
            figure == TCompareFigure::ImpulseNS;
 }
 
-// A column's heading and decimals in the display unit: "Peak (lbf)", "Rise rate (lbf/s)" with
-// the decimals the unit needs more.
+// A column's heading in the display unit: "Peak (lbf)", "Rise rate (lbf/s)".
+QString HeadingOf(const TCompareColumn& column, TForceUnit unit, TTextFor reader) {
+    const QString heading = toolkit::TextFor(reader, "Compare", column.Heading);
+    return InForceUnit(column.Figure) ? heading.arg(forceunit::Symbol(unit)) : heading;
+}
+
+// A column's decimals in the display unit: those the unit needs more.
 TCompareColumn InUnit(TCompareColumn column, TForceUnit unit) {
-    if (!InForceUnit(column.Figure) || unit == TForceUnit::Newton)
-        return column;
-    column.Heading.replace(QStringLiteral("(N"), QStringLiteral("(") + forceunit::Symbol(unit));
-    column.Decimals += forceunit::ExtraDecimals(unit);
+    if (InForceUnit(column.Figure))
+        column.Decimals += forceunit::ExtraDecimals(unit);
     return column;
 }
 
@@ -212,8 +235,13 @@ struct TSheetRow {
     const TTarvixData* Test = nullptr; // a test's row: its serial number and download time
 };
 
+// A text of the sheet, for people or for a file.
+QString Word(TTextFor reader, const char* source) {
+    return toolkit::TextFor(reader, "Compare", source);
+}
+
 std::vector<TSheetRow> Sheet(const std::vector<TCompareTest>& tests, const TCompareView& view,
-                             const TProfile* profile) {
+                             const TProfile* profile, TTextFor reader) {
     const std::vector<TCompareColumn>& columns = CompareColumns();
     std::vector<int> shown;
     for (int i = 0; i < static_cast<int>(tests.size()); ++i) {
@@ -228,9 +256,10 @@ std::vector<TSheetRow> Sheet(const std::vector<TCompareTest>& tests, const TComp
     for (int i : shown) {
         const TCompareTest& test = tests[i];
         TSheetRow row;
-        row.File = test.FileName;
-        if (baseline == &test)
-            row.File += QStringLiteral(" (baseline)");
+        //: The baseline test's row: %1 is its file name.
+        row.File = baseline == &test
+                       ? Word(reader, QT_TRANSLATE_NOOP("Compare", "%1 (baseline)")).arg(test.FileName)
+                       : test.FileName;
         row.Vehicle = VehicleText(test);
         for (const TCompareColumn& c : columns) {
             std::optional<double> value = CompareFigure(test, c.Figure, view.Alignment);
@@ -239,14 +268,16 @@ std::vector<TSheetRow> Sheet(const std::vector<TCompareTest>& tests, const TComp
             row.Values.push_back(value);
         }
         if (profile)
-            row.Verdict = VerdictText(CompareEvaluation(test, baseline, *profile).Overall);
+            row.Verdict = VerdictText(CompareEvaluation(test, baseline, *profile).Overall, reader);
         row.Test = &test.Record;
         rows.push_back(std::move(row));
     }
     const size_t testRows = rows.size();
-    TSheetRow mean{TRowKind::Mean, QStringLiteral("Mean"), {}, {}, {}};
-    TSheetRow sd{TRowKind::Sd, QStringLiteral("SD"), {}, {}, {}};
-    TSheetRow cv{TRowKind::Cv, QStringLiteral("CV %"), {}, {}, {}};
+    //: The statistics' rows: the mean, the sample standard deviation and the coefficient of
+    //: variation of the tests' figures.
+    TSheetRow mean{TRowKind::Mean, Word(reader, QT_TRANSLATE_NOOP("Compare", "Mean")), {}, {}, {}};
+    TSheetRow sd{TRowKind::Sd, Word(reader, QT_TRANSLATE_NOOP("Compare", "SD")), {}, {}, {}};
+    TSheetRow cv{TRowKind::Cv, Word(reader, QT_TRANSLATE_NOOP("Compare", "CV %")), {}, {}, {}};
     for (size_t c = 0; c < columns.size(); ++c) {
         std::vector<double> values;
         for (size_t r = 0; r < testRows; ++r) {
@@ -286,7 +317,9 @@ std::vector<TSheetRow> Sheet(const std::vector<TCompareTest>& tests, const TComp
             continue;
         TSheetRow difference;
         difference.Kind = TRowKind::Difference;
-        difference.File = QStringLiteral("Δ %1 − baseline").arg(tests[shown[r]].FileName);
+        //: A row of a test's differences from the baseline test; %1 is the test's file name.
+        difference.File =
+            Word(reader, QT_TRANSLATE_NOOP("Compare", "Δ %1 − baseline")).arg(tests[shown[r]].FileName);
         for (size_t c = 0; c < columns.size(); ++c) {
             const std::optional<double>& a = rows[r].Values[c];
             const std::optional<double>& b = rows[baselineRow].Values[c];
@@ -324,24 +357,40 @@ double Rounded(double value, int decimals) {
 // point, no grouping, absent empty).
 enum class TCells { Display, Clipboard, Csv };
 
+// Who reads the cells: a CSV file's headings and words stay English.
+TTextFor ReaderOf(TCells form) {
+    return form == TCells::Csv ? TTextFor::Files : TTextFor::People;
+}
+
 TTextTable Format(const std::vector<TSheetRow>& sheet, TForceUnit unit, const TProfile* profile,
                   TCells form) {
+    const TTextFor reader = ReaderOf(form);
     std::vector<TCompareColumn> columns;
     for (const TCompareColumn& c : CompareColumns())
         columns.push_back(InUnit(c, unit));
     TTextTable table;
-    table.Heading << QStringLiteral("File") << QStringLiteral("Vehicle");
+    table.Heading << Word(reader, QT_TRANSLATE_NOOP("Compare", "File"))
+                  << Word(reader, QT_TRANSLATE_NOOP("Compare", "Vehicle"));
     for (const TCompareColumn& c : columns)
-        table.Heading << c.Heading;
+        table.Heading << HeadingOf(c, unit, reader);
     // Which sensor and when: a test is known by them, whatever its file is called.
-    table.Heading << QStringLiteral("Serial No.") << QStringLiteral("Downloaded");
+    table.Heading << Word(reader, QT_TRANSLATE_NOOP("Compare", "Serial No."))
+                  //: The date and time a test was downloaded from the sensor.
+                  << Word(reader, QT_TRANSLATE_NOOP("Compare", "Downloaded"));
     // The verdict is the named profile's: a verdict without its profile says nothing.
     if (profile)
-        table.Heading << QStringLiteral("Verdict (%1)").arg(profile->Name);
+        //: %1 is the criteria profile's name.
+        table.Heading << Word(reader, QT_TRANSLATE_NOOP("Compare", "Verdict (%1)")).arg(profile->Name);
     const QString absent = form == TCells::Display ? QStringLiteral("—") : QString();
     QLocale plain;
     plain.setNumberOptions(QLocale::OmitGroupSeparator);
+    bool previousDifference = false;
     for (const TSheetRow& row : sheet) {
+        // The statistics and the differences each begin a group.
+        const bool difference = row.Kind == TRowKind::Difference;
+        if (row.Kind == TRowKind::Mean || (difference && !previousDifference))
+            table.GroupStarts.push_back(table.Rows.size());
+        previousDifference = difference;
         QStringList cells{row.File, row.Vehicle};
         for (size_t c = 0; c < columns.size(); ++c) {
             const int decimals = DecimalsFor(row.Kind, columns[c]);
@@ -377,12 +426,13 @@ TTextTable CompareTable(const std::vector<TCompareTest>& tests, const std::vecto
 
 TTextTable CompareTable(const std::vector<TCompareTest>& tests, const TCompareView& view,
                         const TProfile* profile) {
-    return Format(Sheet(tests, view, profile), view.Unit, profile, TCells::Display);
+    return Format(Sheet(tests, view, profile, TTextFor::People), view.Unit, profile, TCells::Display);
 }
 
 QString CompareTableText(const std::vector<TCompareTest>& tests, const TCompareView& view,
                          const TProfile* profile) {
-    const TTextTable table = Format(Sheet(tests, view, profile), view.Unit, profile, TCells::Clipboard);
+    const TTextTable table =
+        Format(Sheet(tests, view, profile, TTextFor::People), view.Unit, profile, TCells::Clipboard);
     QString text = table.Heading.join(QLatin1Char('\t')) + QLatin1Char('\n');
     for (const QStringList& row : table.Rows)
         text += row.join(QLatin1Char('\t')) + QLatin1Char('\n');
@@ -391,7 +441,7 @@ QString CompareTableText(const std::vector<TCompareTest>& tests, const TCompareV
 
 TTextTable CompareFileTable(const std::vector<TCompareTest>& tests, const TCompareView& view,
                             const TProfile* profile) {
-    return Format(Sheet(tests, view, profile), view.Unit, profile, TCells::Csv);
+    return Format(Sheet(tests, view, profile, TTextFor::Files), view.Unit, profile, TCells::Csv);
 }
 
 } // namespace analysis

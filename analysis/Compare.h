@@ -46,8 +46,8 @@ TCompareTest MakeCompareTest(TTarvixData record, const QString& path,
                              const TApplicationSettings& settings = {}, const TProfile* profile = nullptr);
 
 enum class TAlignment { Start, Onset, Peak };
-QString AlignmentKey(TAlignment alignment);                     // "start", "onset", "peak"
-QString AlignmentText(TAlignment alignment);                    // "Start", "Onset", "Peak"
+QString AlignmentKey(TAlignment alignment);  // "start", "onset", "peak"
+QString AlignmentText(TAlignment alignment); // "Start", "Onset", "Peak" in the program's language
 std::optional<TAlignment> AlignmentFromKey(const QString& key); // any case
 
 // The x of sample i: seconds from the first sample, or the sample number for a rate of 0.
@@ -85,7 +85,7 @@ enum class TCompareFigure {
 };
 struct TCompareColumn {
     TCompareFigure Figure;
-    QString Heading; // with its unit: "Peak (N)"
+    const char* Heading; // the source text, with %1 for the force unit's symbol: "Peak (%1)"
     int Decimals;
 };
 const std::vector<TCompareColumn>& CompareColumns();

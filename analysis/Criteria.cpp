@@ -2,6 +2,7 @@
 
 #include "data/ForceUnit.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,7 +11,14 @@
 #include <limits>
 #include <vector>
 
+// The context of the profile's and the verdicts' texts for the translators.
+struct Criteria {
+    Q_DECLARE_TR_FUNCTIONS(Criteria)
+};
+
 namespace analysis {
+
+using toolkit::TTextFor;
 
 namespace {
 
@@ -70,7 +78,9 @@ constexpr double LargestLimit = 1e9;
 QString OutOfRange(const char* key, double given, const QString& unit, double inBase) {
     if (std::isfinite(inBase) && std::fabs(inBase) <= LargestLimit)
         return {};
-    return QStringLiteral("\"%1\" %2%3 is out of range (at most %4 in size)")
+    //: %1 is the profile's key, %2 the number given, %3 its unit (with a blank before it), %4 the
+    //: largest size allowed.
+    return Criteria::tr("\"%1\" %2%3 is out of range (at most %4 in size)")
         .arg(QLatin1String(key))
         .arg(given)
         .arg(unit.isEmpty() ? QString() : QLatin1Char(' ') + unit)
@@ -81,19 +91,20 @@ QString ReadQuantity(const QJsonObject& o, const char* key, const char* unitKey,
                      double& value) {
     const QJsonValue v = o.value(QLatin1String(key));
     if (!v.isDouble())
-        return QStringLiteral("\"%1\" is missing or not a number").arg(QLatin1String(key));
+        return Criteria::tr("\"%1\" is missing or not a number").arg(QLatin1String(key));
     if (!*base) { // a count has no unit
         value = v.toDouble();
         return OutOfRange(key, value, QString(), value);
     }
     const QString unitName = o.value(QLatin1String(unitKey)).toString();
     if (unitName.isEmpty())
-        return QStringLiteral("\"%1\" has no unit (\"%2\")").arg(QLatin1String(key), QLatin1String(unitKey));
+        return Criteria::tr("\"%1\" has no unit (\"%2\")").arg(QLatin1String(key), QLatin1String(unitKey));
     const TUnit* unit = FindUnit(unitName);
     if (!unit)
-        return QStringLiteral("unknown unit \"%1\"").arg(unitName);
+        return Criteria::tr("unknown unit \"%1\"").arg(unitName);
     if (qstrcmp(unit->Base, base) != 0)
-        return QStringLiteral("the unit \"%1\" is no unit of %2").arg(unitName, QLatin1String(base));
+        //: %2 is the unit the rule's figure is measured in: N, s or N/s.
+        return Criteria::tr("the unit \"%1\" is no unit of %2").arg(unitName, QLatin1String(base));
     value = v.toDouble() * unit->ToBase;
     return OutOfRange(key, v.toDouble(), unitName, value);
 }
@@ -106,18 +117,18 @@ QString ReadRule(const QJsonObject& o, TRule& rule) {
             metric = &m;
     }
     if (!metric)
-        return metricKey.isEmpty() ? QStringLiteral("no metric")
-                                   : QStringLiteral("unknown metric \"%1\"").arg(metricKey);
+        return metricKey.isEmpty() ? Criteria::tr("no metric")
+                                   : Criteria::tr("unknown metric \"%1\"").arg(metricKey);
     rule.Metric = metric->Metric;
 
     const QJsonValue pickValue = o.value(QLatin1String("application"));
     if (!pickValue.isUndefined() && !pickValue.isString())
-        return QStringLiteral("\"application\" is not a text (each, first, longest, highest_peak)");
+        return Criteria::tr("\"application\" is not a text (each, first, longest, highest_peak)");
     const QString pick = pickValue.toString(QStringLiteral("each"));
     const auto p = std::find_if(std::begin(Picks), std::end(Picks),
                                 [&](const auto& entry) { return pick == QLatin1String(entry.first); });
     if (p == std::end(Picks))
-        return QStringLiteral("unknown application \"%1\" (each, first, longest, highest_peak)").arg(pick);
+        return Criteria::tr("unknown application \"%1\" (each, first, longest, highest_peak)").arg(pick);
     rule.Pick = p->second;
 
     const QString comparison = o.value(QLatin1String("comparison")).toString();
@@ -127,19 +138,20 @@ QString ReadRule(const QJsonObject& o, TRule& rule) {
     if (o.contains(QLatin1String("relative_to"))) {
         const QString relative = o.value(QLatin1String("relative_to")).toString();
         if (relative != QLatin1String("baseline"))
-            return QStringLiteral("unknown \"relative_to\" \"%1\" (baseline)").arg(relative);
+            return Criteria::tr("unknown \"relative_to\" \"%1\" (baseline)").arg(relative);
         rule.RelativeToBaseline = true;
         if (o.contains(QLatin1String("factor"))) {
             rule.Factor = o.value(QLatin1String("factor")).toDouble(-1);
             if (!(rule.Factor > 0) || !std::isfinite(rule.Factor))
-                return QStringLiteral("\"factor\" is not a number above 0");
+                return Criteria::tr("\"factor\" is not a number above 0");
         }
     } else if (o.contains(QLatin1String("offset")) || o.contains(QLatin1String("factor"))) {
-        return QStringLiteral("\"offset\" and \"factor\" need \"relative_to\": \"baseline\"");
+        return Criteria::tr("\"offset\" and \"factor\" need \"relative_to\": \"baseline\"");
     }
     // A baseline rule's limit: "baseline × 1.1 + 20 lbf"; its offsets are read as limits are.
-    const auto baselineText = [&](double offset) {
-        QString text = QStringLiteral("baseline");
+    const auto baselineText = [&](double offset, TTextFor reader) {
+        //: The baseline test's value in a rule's limit: "≤ baseline × 1.1 + 20 lbf".
+        QString text = toolkit::TextFor(reader, "Criteria", QT_TRANSLATE_NOOP("Criteria", "baseline"));
         if (rule.Factor != 1)
             text += QStringLiteral(" × %1").arg(rule.Factor);
         if (offset != 0)
@@ -149,58 +161,63 @@ QString ReadRule(const QJsonObject& o, TRule& rule) {
                         .arg(unitName);
         return text.trimmed();
     };
-    const auto readOffset = [&](double& value, QString& text) {
-        text = baselineText(o.value(QLatin1String("offset")).toDouble());
+    const auto readOffset = [&](double& value) {
         return o.contains(QLatin1String("offset")) ? ReadQuantity(o, "offset", "unit", base, value)
                                                    : QString();
     };
-    QString limit;
+    // The limit as written: "≤ 150 lbf", "between 100 and 200 N".
+    const auto limitText = [&](TTextFor reader) {
+        const double offset = o.value(QLatin1String("offset")).toDouble();
+        const QString limit =
+            rule.RelativeToBaseline
+                ? baselineText(offset, reader)
+                : QStringLiteral("%1 %2").arg(o.value(QLatin1String("limit")).toDouble()).arg(unitName);
+        if (rule.Comparison != TComparison::Between)
+            return ((rule.Comparison == TComparison::AtMost ? QStringLiteral("≤ ") : QStringLiteral("≥ ")) +
+                    limit)
+                .trimmed();
+        const QJsonArray limits = o.value(QLatin1String("limits")).toArray();
+        if (rule.RelativeToBaseline)
+            //: %1 and %2 are the low and the high limit, each relative to the baseline.
+            return toolkit::TextFor(reader, "Criteria", QT_TRANSLATE_NOOP("Criteria", "between %1 and %2"))
+                .arg(baselineText(limits[0].toDouble(), reader), baselineText(limits[1].toDouble(), reader))
+                .trimmed();
+        //: %1 and %2 are the low and the high limit, %3 their unit.
+        return toolkit::TextFor(reader, "Criteria", QT_TRANSLATE_NOOP("Criteria", "between %1 and %2 %3"))
+            .arg(limits[0].toDouble())
+            .arg(limits[1].toDouble())
+            .arg(unitName)
+            .trimmed();
+    };
     if (comparison == QLatin1String("<=") || comparison == QStringLiteral("≤")) {
         rule.Comparison = TComparison::AtMost;
-        if (rule.RelativeToBaseline) {
-            problem = readOffset(rule.High, limit);
-        } else {
-            problem = ReadQuantity(o, "limit", "unit", base, rule.High);
-            limit = QStringLiteral("%1 %2").arg(o.value(QLatin1String("limit")).toDouble()).arg(unitName);
-        }
-        rule.LimitText = QStringLiteral("≤ ") + limit;
+        problem = rule.RelativeToBaseline ? readOffset(rule.High)
+                                          : ReadQuantity(o, "limit", "unit", base, rule.High);
     } else if (comparison == QLatin1String(">=") || comparison == QStringLiteral("≥")) {
         rule.Comparison = TComparison::AtLeast;
-        if (rule.RelativeToBaseline) {
-            problem = readOffset(rule.Low, limit);
-        } else {
-            problem = ReadQuantity(o, "limit", "unit", base, rule.Low);
-            limit = QStringLiteral("%1 %2").arg(o.value(QLatin1String("limit")).toDouble()).arg(unitName);
-        }
-        rule.LimitText = QStringLiteral("≥ ") + limit;
+        problem =
+            rule.RelativeToBaseline ? readOffset(rule.Low) : ReadQuantity(o, "limit", "unit", base, rule.Low);
     } else if (comparison == QLatin1String("between")) {
         rule.Comparison = TComparison::Between;
         const QJsonArray limits = o.value(QLatin1String("limits")).toArray();
         if (limits.size() != 2 || !limits[0].isDouble() || !limits[1].isDouble())
             return rule.RelativeToBaseline
-                       ? QStringLiteral(
-                             "\"between\" needs \"limits\": [low, high] (offsets from the baseline)")
-                       : QStringLiteral("\"between\" needs \"limits\": [low, high]");
+                       ? Criteria::tr("\"between\" needs \"limits\": [low, high] (offsets from the baseline)")
+                       : Criteria::tr("\"between\" needs \"limits\": [low, high]");
         QJsonObject low{{QStringLiteral("limit"), limits[0]}, {QStringLiteral("unit"), unitName}};
         QJsonObject high{{QStringLiteral("limit"), limits[1]}, {QStringLiteral("unit"), unitName}};
         problem = ReadQuantity(low, "limit", "unit", base, rule.Low);
         if (problem.isEmpty())
             problem = ReadQuantity(high, "limit", "unit", base, rule.High);
         if (problem.isEmpty() && rule.Low > rule.High)
-            problem = QStringLiteral("the low limit is above the high limit");
-        rule.LimitText = rule.RelativeToBaseline ? QStringLiteral("between %1 and %2")
-                                                       .arg(baselineText(limits[0].toDouble()),
-                                                            baselineText(limits[1].toDouble()))
-                                                 : QStringLiteral("between %1 and %2 %3")
-                                                       .arg(limits[0].toDouble())
-                                                       .arg(limits[1].toDouble())
-                                                       .arg(unitName);
+            problem = Criteria::tr("the low limit is above the high limit");
     } else {
-        return QStringLiteral("unknown comparison \"%1\" (<=, >=, between)").arg(comparison);
+        return Criteria::tr("unknown comparison \"%1\" (<=, >=, between)").arg(comparison);
     }
     if (!problem.isEmpty())
         return problem;
-    rule.LimitText = rule.LimitText.trimmed();
+    rule.LimitText = limitText(TTextFor::People);
+    rule.FileLimitText = limitText(TTextFor::Files);
 
     if (rule.Metric == TMetric::TimeToForce) {
         if (problem = ReadQuantity(o, "force", "force_unit", "N", rule.At); !problem.isEmpty())
@@ -219,7 +236,7 @@ QString ReadRule(const QJsonObject& o, TRule& rule) {
         if (problem = ReadQuantity(band, "limit", "unit", base, w); !problem.isEmpty())
             return QStringLiteral("%1: %2").arg(QLatin1String(key), problem);
         if (w < 0)
-            return QStringLiteral("\"%1\" is negative").arg(QLatin1String(key));
+            return Criteria::tr("\"%1\" is negative").arg(QLatin1String(key));
         rule.GuardBand = w;
     }
     return {};
@@ -240,12 +257,28 @@ bool Near(double a, double b, double scale) {
     return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(scale));
 }
 
+// A measure's note in both forms: in the program's language and, for files, in English.
+struct TNote {
+    QString Shown;
+    QString File;
+};
+TNote NoteOf(const char* source) {
+    return {Criteria::tr(source), QString::fromUtf8(source)};
+}
+template <typename T> TNote NoteOf(const char* source, const T& argument) {
+    return {Criteria::tr(source).arg(argument), QString::fromUtf8(source).arg(argument)};
+}
+void SetNote(TRuleMeasure& m, const TNote& note) {
+    m.Note = note.Shown;
+    m.FileNote = note.File;
+}
+
 TRuleMeasure Measure(const TRule& rule, const TTarvixData& record, const TApplication& a, int index) {
     TRuleMeasure m;
     m.Application = index;
     if (NeedsTimeAxis(rule.Metric) && record.SampleRate == 0) {
         m.Verdict = TVerdict::NotVerifiable;
-        m.Note = QStringLiteral("no time axis: sample rate 0");
+        SetNote(m, NoteOf(QT_TRANSLATE_NOOP("Criteria", "no time axis: sample rate 0")));
         return m;
     }
     const auto timed = [](const std::optional<TTimed>& t) {
@@ -285,13 +318,13 @@ TRuleMeasure Measure(const TRule& rule, const TTarvixData& record, const TApplic
     }
     if (!m.Value) {
         m.Verdict = TVerdict::NotVerifiable;
-        m.Note = QStringLiteral("not measurable in this application");
+        SetNote(m, NoteOf(QT_TRANSLATE_NOOP("Criteria", "not measurable in this application")));
         return m;
     }
     if (std::isinf(*m.Value)) { // the force was never reached: later than any limit
         m.Value.reset();
         m.Verdict = rule.Comparison == TComparison::AtLeast ? TVerdict::Pass : TVerdict::Fail;
-        m.Note = QStringLiteral("force never reached");
+        SetNote(m, NoteOf(QT_TRANSLATE_NOOP("Criteria", "force never reached")));
         return m;
     }
     if (IsTimeValued(rule.Metric)) {
@@ -304,7 +337,8 @@ TRuleMeasure Measure(const TRule& rule, const TTarvixData& record, const TApplic
         };
         if ((low && close(rule.Low)) || (high && close(rule.High))) {
             m.Verdict = TVerdict::NotVerifiable;
-            m.Note = QStringLiteral("within one sample period (%1 s) of the limit").arg(period);
+            SetNote(m, NoteOf(QT_TRANSLATE_NOOP("Criteria", "within one sample period (%1 s) of the limit"),
+                              period));
             return m;
         }
     }
@@ -316,7 +350,7 @@ TRuleMeasure Measure(const TRule& rule, const TTarvixData& record, const TApplic
                                                                     : m.Verdict >= TVerdict::ConditionalFail;
         if (!stands) {
             m.Verdict = TVerdict::NotVerifiable;
-            m.Note = QStringLiteral("still pressed at the last sample");
+            SetNote(m, NoteOf(QT_TRANSLATE_NOOP("Criteria", "still pressed at the last sample")));
         }
     }
     return m;
@@ -384,18 +418,19 @@ std::vector<int> Picked(TPick pick, const std::vector<TApplication>& application
 // The baseline's value for a rule relative to it; for "each", the application of the same
 // number. A note says why there is none.
 std::optional<double> BaselineValue(const TRule& rule, const TBaseline& baseline, int application,
-                                    QString& note) {
+                                    TNote& note) {
     const std::vector<TApplication>& applications = *baseline.Applications;
     if (rule.Metric == TMetric::ApplicationCount)
         return static_cast<double>(applications.size());
     if (applications.empty()) {
-        note = QStringLiteral("the baseline has no application");
+        note = NoteOf(QT_TRANSLATE_NOOP("Criteria", "the baseline has no application"));
         return std::nullopt;
     }
     int index = 0;
     if (rule.Pick == TPick::Each) {
         if (application >= static_cast<int>(applications.size())) {
-            note = QStringLiteral("the baseline has no application %1").arg(application + 1);
+            note =
+                NoteOf(QT_TRANSLATE_NOOP("Criteria", "the baseline has no application %1"), application + 1);
             return std::nullopt;
         }
         index = application;
@@ -404,7 +439,7 @@ std::optional<double> BaselineValue(const TRule& rule, const TBaseline& baseline
     }
     const TRuleMeasure m = Measure(rule, *baseline.Record, applications[index], index);
     if (!m.Value)
-        note = QStringLiteral("not measurable in the baseline");
+        note = NoteOf(QT_TRANSLATE_NOOP("Criteria", "not measurable in the baseline"));
     return m.Value;
 }
 
@@ -422,7 +457,7 @@ TRuleMeasure MeasureAgainst(const TRule& rule, const TTarvixData& record,
     };
     if (!rule.RelativeToBaseline)
         return measure(rule);
-    QString note = QStringLiteral("no baseline to compare with");
+    TNote note = NoteOf(QT_TRANSLATE_NOOP("Criteria", "no baseline to compare with"));
     std::optional<double> reference;
     if (baseline && baseline->Record && baseline->Applications)
         reference = BaselineValue(rule, *baseline, application, note);
@@ -430,7 +465,7 @@ TRuleMeasure MeasureAgainst(const TRule& rule, const TTarvixData& record,
         return measure(RuleAgainst(rule, *reference));
     TRuleMeasure m = measure(rule); // the value still shows; the verdict cannot be given
     m.Verdict = TVerdict::NotVerifiable;
-    m.Note = note;
+    SetNote(m, note);
     return m;
 }
 
@@ -462,7 +497,7 @@ TEvaluation Evaluate(const TProfile& profile, const TTarvixData& record,
         } else if (applications.empty()) {
             TRuleMeasure m;
             m.Verdict = TVerdict::NotVerifiable;
-            m.Note = QStringLiteral("no application");
+            SetNote(m, NoteOf(QT_TRANSLATE_NOOP("Criteria", "no application")));
             outcome.Measures.push_back(m);
         } else {
             for (int i : Picked(rule.Pick, applications))
@@ -482,28 +517,31 @@ TProfileResult ParseProfile(const QByteArray& json, const QString& path, TProfil
     if (error.error != QJsonParseError::NoError)
         return TProfileResult::Failure(
             TProfileCode::BadJson, 0,
-            QStringLiteral("not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+            //: %1 is what is wrong with the JSON text, %2 where.
+            Criteria::tr("not valid JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
     if (!document.isObject())
-        return TProfileResult::Failure(TProfileCode::BadJson, 0, QStringLiteral("not a JSON object"));
+        return TProfileResult::Failure(TProfileCode::BadJson, 0, Criteria::tr("not a JSON object"));
     const QJsonObject o = document.object();
     TProfile read;
     read.Path = path;
     read.Name = o.value(QLatin1String("name")).toString().trimmed();
     read.Citation = o.value(QLatin1String("citation")).toString();
     if (read.Name.isEmpty())
-        return TProfileResult::Failure(TProfileCode::BadRule, 0, QStringLiteral("no \"name\""));
+        return TProfileResult::Failure(TProfileCode::BadRule, 0, Criteria::tr("no \"name\""));
     const QJsonValue rules = o.value(QLatin1String("rules"));
     if (!rules.isArray() || rules.toArray().isEmpty())
-        return TProfileResult::Failure(TProfileCode::BadRule, 0, QStringLiteral("no \"rules\""));
+        return TProfileResult::Failure(TProfileCode::BadRule, 0, Criteria::tr("no \"rules\""));
     int number = 0;
     for (const QJsonValue& value : rules.toArray()) {
         ++number;
         TRule rule;
         const QString problem =
-            value.isObject() ? ReadRule(value.toObject(), rule) : QStringLiteral("not an object");
+            value.isObject() ? ReadRule(value.toObject(), rule) : Criteria::tr("not an object");
         if (!problem.isEmpty())
-            return TProfileResult::Failure(TProfileCode::BadRule, 0,
-                                           QStringLiteral("rule %1: %2").arg(number).arg(problem));
+            return TProfileResult::Failure(
+                TProfileCode::BadRule, 0,
+                //: %1 is the rule's number in the profile, %2 what is wrong with it.
+                Criteria::tr("rule %1: %2").arg(number).arg(problem));
         read.Rules.push_back(rule);
     }
     profile = std::move(read);
@@ -511,42 +549,55 @@ TProfileResult ParseProfile(const QByteArray& json, const QString& path, TProfil
 }
 
 QString ProfileMessage(const QString& path, const TProfileResult& result) {
-    return QStringLiteral("The criteria profile \"%1\" cannot be used: %2.").arg(path, result.Reason());
+    return Criteria::tr("The criteria profile \"%1\" cannot be used: %2.").arg(path, result.Reason());
 }
 
-QString VerdictText(TVerdict verdict) {
+QString VerdictText(TVerdict verdict, TTextFor reader) {
+    const char* text = nullptr;
     switch (verdict) {
     case TVerdict::Pass:
-        return QStringLiteral("Pass");
+        text = QT_TRANSLATE_NOOP("Criteria", "Pass");
+        break;
     case TVerdict::ConditionalPass:
-        return QStringLiteral("Conditional pass");
+        text = QT_TRANSLATE_NOOP("Criteria", "Conditional pass");
+        break;
     case TVerdict::NotVerifiable:
-        return QStringLiteral("Not verifiable");
+        text = QT_TRANSLATE_NOOP("Criteria", "Not verifiable");
+        break;
     case TVerdict::ConditionalFail:
-        return QStringLiteral("Conditional fail");
+        text = QT_TRANSLATE_NOOP("Criteria", "Conditional fail");
+        break;
     case TVerdict::Fail:
-        return QStringLiteral("Fail");
+        text = QT_TRANSLATE_NOOP("Criteria", "Fail");
+        break;
     }
-    return {};
+    return text ? toolkit::TextFor(reader, "Criteria", text) : QString();
 }
 
 QString RuleSubject(const TRule& rule) {
-    const char* which[] = {"each application", "the first application", "the longest application",
-                           "the application with the highest peak"};
-    QString metric = MetricKey(rule.Metric).replace(QLatin1Char('_'), QLatin1Char(' '));
+    //: Which applications a rule looks at, as %2 in "%1 of %2" ("peak of each application").
+    const char* which[] = {QT_TRANSLATE_NOOP("Criteria", "each application"),
+                           QT_TRANSLATE_NOOP("Criteria", "the first application"),
+                           QT_TRANSLATE_NOOP("Criteria", "the longest application"),
+                           QT_TRANSLATE_NOOP("Criteria", "the application with the highest peak")};
+    QString metric = MetricText(rule.Metric);
     if (rule.Metric == TMetric::TimeToForce)
-        metric = QStringLiteral("time to %1 N").arg(rule.At);
+        //: %1 is a force in newtons.
+        metric = Criteria::tr("time to %1 N").arg(rule.At);
     else if (rule.Metric == TMetric::ForceAtTime)
-        metric = QStringLiteral("force at %1 s").arg(rule.At);
+        //: %1 is a time in seconds.
+        metric = Criteria::tr("force at %1 s").arg(rule.At);
     else if (rule.Metric == TMetric::ApplicationCount)
-        return QStringLiteral("number of applications");
-    return QStringLiteral("%1 of %2").arg(metric, QLatin1String(which[static_cast<int>(rule.Pick)]));
+        return Criteria::tr("number of applications");
+    //: %1 is what a rule measures (peak, duration...), %2 which application (each application...).
+    return Criteria::tr("%1 of %2").arg(metric, Criteria::tr(which[static_cast<int>(rule.Pick)]));
 }
 
 QString RuleLimit(const TRule& rule) {
     QString text = rule.LimitText;
     if (rule.GuardBand && rule.Metric != TMetric::ApplicationCount)
-        text += QStringLiteral(", guard band %1 %2").arg(*rule.GuardBand).arg(MetricUnit(rule.Metric));
+        //: Follows a rule's limit ("≤ 500 N, guard band 5 N"); %1 is the guard band, %2 its unit.
+        text += Criteria::tr(", guard band %1 %2").arg(*rule.GuardBand).arg(MetricUnit(rule.Metric));
     return text;
 }
 
@@ -555,7 +606,7 @@ QString RuleText(const TRule& rule) {
 }
 
 QString VerdictKey(TVerdict verdict) {
-    return VerdictText(verdict).toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
+    return VerdictText(verdict, TTextFor::Files).toLower().replace(QLatin1Char(' '), QLatin1Char('_'));
 }
 
 QString MetricKey(TMetric metric) {
@@ -563,6 +614,24 @@ QString MetricKey(TMetric metric) {
         if (m.Metric == metric)
             return QLatin1String(m.Key);
     }
+    return {};
+}
+
+QString MetricText(TMetric metric) {
+    //: What a rule measures, also as %1 in "%1 of %2" ("peak of each application").
+    const std::pair<TMetric, const char*> texts[] = {
+        {TMetric::Peak, QT_TRANSLATE_NOOP("Criteria", "peak")},
+        {TMetric::ApplicationMean, QT_TRANSLATE_NOOP("Criteria", "application mean")},
+        {TMetric::PlateauMean, QT_TRANSLATE_NOOP("Criteria", "plateau mean")},
+        {TMetric::PlateauLength, QT_TRANSLATE_NOOP("Criteria", "plateau length")},
+        {TMetric::Duration, QT_TRANSLATE_NOOP("Criteria", "duration")},
+        {TMetric::RiseRate, QT_TRANSLATE_NOOP("Criteria", "rise rate")},
+        {TMetric::TimeToForce, QT_TRANSLATE_NOOP("Criteria", "time to force")},
+        {TMetric::ForceAtTime, QT_TRANSLATE_NOOP("Criteria", "force at time")},
+        {TMetric::ApplicationCount, QT_TRANSLATE_NOOP("Criteria", "application count")}};
+    for (const auto& [m, text] : texts)
+        if (m == metric)
+            return Criteria::tr(text);
     return {};
 }
 

@@ -4,6 +4,7 @@
 
 #include "analysis/Applications.h"
 #include "toolkit/Result.h"
+#include "toolkit/Texts.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,7 +38,8 @@ struct TRule {
     double Low = 0, High = 0;        // in base units; AtMost uses High, AtLeast uses Low
     double At = 0;                   // TimeToForce: N; ForceAtTime: s
     std::optional<double> GuardBand; // w in base units (the uncertainty U unless given)
-    QString LimitText;               // as written, with its unit: "≤ 150 lbf"
+    QString LimitText;               // as written, with its unit: "≤ 150 lbf", in the program's language
+    QString FileLimitText;           // the same in English, for files
     // Judged against the baseline test's same measure ("relative_to": "baseline"): the limits
     // are then the baseline's value × Factor + Low / High, Low and High being offsets.
     bool RelativeToBaseline = false;
@@ -67,7 +69,8 @@ struct TRuleMeasure {
     int Application = -1;        // index into the applications; -1 for the count
     std::optional<double> Value; // base units; absent when it cannot be measured
     TVerdict Verdict = TVerdict::Pass;
-    QString Note; // why it is not verifiable, or "never reached"
+    QString Note;     // why it is not verifiable, or "never reached", in the program's language
+    QString FileNote; // the same in English, for files
 };
 struct TRuleOutcome {
     TVerdict Verdict = TVerdict::Pass;
@@ -93,7 +96,7 @@ TEvaluation Evaluate(const TProfile& profile, const TTarvixData& record,
 TRule RuleAgainst(const TRule& rule, double baselineValue);
 
 // Texts: "Pass", "Conditional pass", "Conditional fail", "Fail", "Not verifiable".
-QString VerdictText(TVerdict verdict);
+QString VerdictText(TVerdict verdict, toolkit::TTextFor reader = toolkit::TTextFor::People);
 // For files: "pass", "conditional_pass", "not_verifiable", "conditional_fail", "fail".
 QString VerdictKey(TVerdict verdict);
 // What a rule measures ("peak of each application") and its limit ("≤ 500 N, guard band 5 N"):
@@ -102,9 +105,10 @@ QString RuleSubject(const TRule& rule);
 QString RuleLimit(const TRule& rule);
 // A rule in words: "peak of each application ≤ 500 N, guard band 5 N".
 QString RuleText(const TRule& rule);
-QString MetricKey(TMetric metric);             // as in the file: "peak", "time_to_force", ...
-QString MetricUnit(TMetric metric);            // base unit: "N", "s", "N/s", ""
-QString PickKey(TPick pick);                   // "each", "first", "longest", "highest_peak"
+QString MetricKey(TMetric metric);  // as in the file: "peak", "time_to_force", ...
+QString MetricText(TMetric metric); // in words: "peak", "time to force", ... in the program's language
+QString MetricUnit(TMetric metric); // base unit: "N", "s", "N/s", ""
+QString PickKey(TPick pick);        // "each", "first", "longest", "highest_peak"
 QString ComparisonKey(TComparison comparison); // "<=", ">=", "between"
 
 } // namespace analysis

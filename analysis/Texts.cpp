@@ -1,8 +1,14 @@
 #include "analysis/Texts.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+
+// The context of the analysis' texts for the translators.
+struct Analysis {
+    Q_DECLARE_TR_FUNCTIONS(Analysis)
+};
 
 namespace analysis {
 
@@ -47,25 +53,24 @@ struct TForceFigures {
 TTextTable ApplicationTable(const std::vector<TApplication>& applications, TForceUnit unit) {
     const TForceFigures force(unit);
     TTextTable table;
-    table.Heading = QStringList{QStringLiteral("#"),
-                                QStringLiteral("Start (s)"),
-                                QStringLiteral("End (s)"),
-                                QStringLiteral("Duration (s)"),
-                                QStringLiteral("Peak (%1)").arg(force.Symbol),
-                                QStringLiteral("At (s)"),
-                                QStringLiteral("Mean (%1)").arg(force.Symbol),
-                                QStringLiteral("Plateau mean (%1)").arg(force.Symbol),
-                                QStringLiteral("Plateau (s)"),
-                                QStringLiteral("Rise rate (%1)").arg(force.Of(QStringLiteral("N/s"))),
-                                QStringLiteral("Impulse (%1)").arg(force.Of(QStringLiteral("N·s")))};
+    //: The applications table's headings; %1 is a unit (N, lbf, N/s, N·s...).
+    table.Heading =
+        QStringList{QStringLiteral("#"), Analysis::tr("Start (s)"), Analysis::tr("End (s)"),
+                    Analysis::tr("Duration (s)"), Analysis::tr("Peak (%1)").arg(force.Symbol),
+                    //: The time of the application's peak.
+                    Analysis::tr("At (s)"), Analysis::tr("Mean (%1)").arg(force.Symbol),
+                    Analysis::tr("Plateau mean (%1)").arg(force.Symbol), Analysis::tr("Plateau (s)"),
+                    Analysis::tr("Rise rate (%1)").arg(force.Of(QStringLiteral("N/s"))),
+                    Analysis::tr("Impulse (%1)").arg(force.Of(QStringLiteral("N·s")))};
+    //: The end of an application still pressed at the last sample.
+    const QString open = Analysis::tr("open");
     for (size_t i = 0; i < applications.size(); ++i) {
         const TApplication& a = applications[i];
-        table.Rows.push_back({QString::number(i + 1), Shown(a.StartS, 3),
-                              a.OpenEnded ? QStringLiteral("open") : Shown(a.EndS, 3), Shown(a.DurationS, 3),
-                              force.Text(a.PeakN, 1), Shown(a.PeakTimeS, 3), force.Text(a.MeanN, 2),
-                              a.PlateauSamples > 0 ? force.Text(a.PlateauMeanN, 2) : Dash,
-                              Shown(a.PlateauLengthS, 3), force.Text(a.RiseRateNPerS, 1),
-                              force.Text(a.ImpulseNS, 2)});
+        table.Rows.push_back(
+            {QString::number(i + 1), Shown(a.StartS, 3), a.OpenEnded ? open : Shown(a.EndS, 3),
+             Shown(a.DurationS, 3), force.Text(a.PeakN, 1), Shown(a.PeakTimeS, 3), force.Text(a.MeanN, 2),
+             a.PlateauSamples > 0 ? force.Text(a.PlateauMeanN, 2) : Dash, Shown(a.PlateauLengthS, 3),
+             force.Text(a.RiseRateNPerS, 1), force.Text(a.ImpulseNS, 2)});
     }
     return table;
 }
@@ -95,8 +100,9 @@ QString AlignedText(const TTextTable& table, const QString& indent) {
 }
 
 QString MeasureText(const TRule& rule, const TRuleMeasure& measure, TForceUnit displayUnit) {
-    QString text = measure.Application >= 0 ? QStringLiteral("application %1: ").arg(measure.Application + 1)
-                                            : QString();
+    //: Leads a rule's measure of one application: "application 2: 512.30 N Fail".
+    QString text =
+        measure.Application >= 0 ? Analysis::tr("application %1: ").arg(measure.Application + 1) : QString();
     if (measure.Value) {
         const QString unit = MetricUnit(rule.Metric);
         const TForceFigures force(displayUnit);
@@ -115,14 +121,15 @@ QString DecisionRuleText(const TProfile& profile) {
     const bool guarded = std::any_of(profile.Rules.begin(), profile.Rules.end(),
                                      [](const TRule& r) { return r.GuardBand.has_value(); });
     QString text =
-        guarded ? QStringLiteral("Decision rule: guard band w. A value inside the limit by more than w "
-                                 "passes, inside by w or less is a conditional pass, beyond the limit by "
-                                 "w or less a conditional fail, beyond by more than w a fail; rules "
-                                 "without a guard band use simple acceptance.")
-                : QStringLiteral("Decision rule: simple acceptance. A value on or inside the limit passes, "
-                                 "a value beyond it fails; the measurement uncertainty is not taken into "
-                                 "account.");
-    text += QStringLiteral(
+        guarded ? Analysis::tr("Decision rule: guard band w. A value inside the limit by more than w "
+                               "passes, inside by w or less is a conditional pass, beyond the limit by "
+                               "w or less a conditional fail, beyond by more than w a fail; rules "
+                               "without a guard band use simple acceptance.")
+                : Analysis::tr("Decision rule: simple acceptance. A value on or inside the limit passes, "
+                               "a value beyond it fails; the measurement uncertainty is not taken into "
+                               "account.");
+    //: Follows the decision rule's sentence, after a blank.
+    text += Analysis::tr(
         " A time figure that needs a finer resolution than one sample period is not verifiable.");
     return text;
 }
@@ -130,14 +137,25 @@ QString DecisionRuleText(const TProfile& profile) {
 QString ConformityStatement(const TProfile& profile, TVerdict overall) {
     const bool guarded = std::any_of(profile.Rules.begin(), profile.Rules.end(),
                                      [](const TRule& r) { return r.GuardBand.has_value(); });
-    const char* outcome = "does not conform";
-    if (overall == TVerdict::Pass || overall == TVerdict::ConditionalPass)
-        outcome = "conforms";
-    else if (overall == TVerdict::NotVerifiable)
-        outcome = "cannot be decided";
-    return QStringLiteral("Statement of conformity: against \u201c%1\u201d, with %2, the test %3 (%4).")
-        .arg(profile.Name, guarded ? QStringLiteral("a guard band w") : QStringLiteral("simple acceptance"),
-             QLatin1String(outcome), VerdictText(overall));
+    // One sentence for each decision rule and outcome, so that each language words it whole.
+    //: %1 is the profile's name, %2 the verdict (Pass, Conditional pass...).
+    const char* const sentences[2][3] = {
+        {QT_TRANSLATE_NOOP("Analysis", "Statement of conformity: against “%1”, with simple acceptance, the "
+                                       "test conforms (%2)."),
+         QT_TRANSLATE_NOOP("Analysis", "Statement of conformity: against “%1”, with simple acceptance, the "
+                                       "test does not conform (%2)."),
+         QT_TRANSLATE_NOOP("Analysis", "Statement of conformity: against “%1”, with simple acceptance, the "
+                                       "test cannot be decided (%2).")},
+        {QT_TRANSLATE_NOOP("Analysis", "Statement of conformity: against “%1”, with a guard band w, the "
+                                       "test conforms (%2)."),
+         QT_TRANSLATE_NOOP("Analysis", "Statement of conformity: against “%1”, with a guard band w, the "
+                                       "test does not conform (%2)."),
+         QT_TRANSLATE_NOOP("Analysis", "Statement of conformity: against “%1”, with a guard band w, the "
+                                       "test cannot be decided (%2).")}};
+    const int outcome = overall == TVerdict::Pass || overall == TVerdict::ConditionalPass ? 0
+                        : overall == TVerdict::NotVerifiable                              ? 2
+                                                                                          : 1;
+    return Analysis::tr(sentences[guarded ? 1 : 0][outcome]).arg(profile.Name, VerdictText(overall));
 }
 
 TAnalysis Analyse(const TTarvixData& record, const TApplicationSettings& settings,
@@ -153,7 +171,7 @@ TAnalysis Analyse(const TTarvixData& record, const TApplicationSettings& setting
 
 TTextTable CursorReadout(const TTarvixData& record, qint64 a, qint64 b, TForceUnit unit) {
     TTextTable readout;
-    readout.Heading = QStringList{QStringLiteral("Cursors"), QString()};
+    readout.Heading = QStringList{Analysis::tr("Cursors"), QString()};
     const qint64 count = record.SampleCount();
     if (count == 0)
         return readout;
@@ -184,14 +202,14 @@ TTextTable CursorReadout(const TTarvixData& record, qint64 a, qint64 b, TForceUn
     add(QStringLiteral("B: F"), withUnit(force.Text(fb, 1), n));
     add(QStringLiteral("Δt"), withUnit(Shown(dt, 3), s));
     add(QStringLiteral("ΔF"), withUnit(force.Text(fb - fa, 1), n));
-    add(QStringLiteral("Samples"), QLocale().toString(span.Count));
-    add(QStringLiteral("Mean"), withUnit(force.Text(span.MeanN, 2), n));
-    add(QStringLiteral("Min."), withUnit(force.Text(span.MinN, 1), n));
-    add(QStringLiteral("Max."), withUnit(force.Text(span.MaxN, 1), n));
-    add(QStringLiteral("Std. dev."), withUnit(force.Text(span.StdDevN, 2), n));
-    add(QStringLiteral("RMS"), withUnit(force.Text(span.RmsN, 2), n));
-    add(QStringLiteral("Slope"), withUnit(force.Text(span.SlopeNPerS, 1), force.Of(QStringLiteral("N/s"))));
-    add(QStringLiteral("Impulse"), withUnit(force.Text(span.ImpulseNS, 2), force.Of(QStringLiteral("N·s"))));
+    add(Analysis::tr("Samples"), QLocale().toString(span.Count));
+    add(Analysis::tr("Mean"), withUnit(force.Text(span.MeanN, 2), n));
+    add(Analysis::tr("Min."), withUnit(force.Text(span.MinN, 1), n));
+    add(Analysis::tr("Max."), withUnit(force.Text(span.MaxN, 1), n));
+    add(Analysis::tr("Std. dev."), withUnit(force.Text(span.StdDevN, 2), n));
+    add(Analysis::tr("RMS"), withUnit(force.Text(span.RmsN, 2), n));
+    add(Analysis::tr("Slope"), withUnit(force.Text(span.SlopeNPerS, 1), force.Of(QStringLiteral("N/s"))));
+    add(Analysis::tr("Impulse"), withUnit(force.Text(span.ImpulseNS, 2), force.Of(QStringLiteral("N·s"))));
     return readout;
 }
 

@@ -20,6 +20,7 @@ namespace analysis {
 struct TTextTable {
     QStringList Heading;
     std::vector<QStringList> Rows;
+    std::vector<size_t> GroupStarts; // the rows that begin a group a page sets apart (statistics)
 };
 
 // One row per application: #, start, end ("open" when still pressed), duration, peak, its

@@ -1,6 +1,7 @@
 #include "app/TarvixApplication.h"
 
 #include "data/Messages.h"
+#include "files/Registrysettings.h"
 #include "forms/Dialogs.h"
 #include "forms/MainForm.h"
 #include "toolkit/Toolkit.h"
@@ -18,7 +19,7 @@ QString ExceptionText(std::exception_ptr error) {
         if (error)
             std::rethrow_exception(error);
     } catch (const std::bad_alloc&) {
-        return QStringLiteral("Not enough memory for this command. The test on display is kept.");
+        return TTarvixApplication::tr("Not enough memory for this command. The test on display is kept.");
     } catch (const std::exception& e) {
         return QString::fromLocal8Bit(e.what());
     } catch (...) {
@@ -69,8 +70,23 @@ void ShowException(std::exception_ptr error) {
     }
 }
 
-int RunTarvix(int argc, char** argv) {
+void InstallLanguage(const language::TOption& option) {
+    if (option.Given && !option.Usable()) {
+        language::Install(QStringLiteral("en"));
+        const QByteArray told =
+            TTarvixApplication::tr("tarvix: unknown language \"%1\" (%2); the program speaks English.")
+                .arg(option.Code, language::SupportedList())
+                .toLocal8Bit();
+        std::fprintf(stderr, "%s\n", told.constData());
+        return;
+    }
+    language::Install(language::Choose(option.Code, LoadLanguage(), language::TEnvironment::OfProcess()));
+}
+
+int RunTarvix(int argc, char** argv, const language::TOption& languageOption) {
     TTarvixApplication app(argc, argv);
+    // Before any window or message.
+    InstallLanguage(languageOption);
     try {
         // The title captions message boxes; Qt's display name stays unset, so title bars read
         // exactly the windows' own captions.
@@ -90,8 +106,8 @@ int RunTarvix(int argc, char** argv) {
             if (!toolkit::FileNameIsText(raw))
                 ApplicationMessageBox(
                     window.get(),
-                    QStringLiteral("The name of the file \"%1\" is not valid UTF-8; rename the file "
-                                   "and open it again.")
+                    TTarvixApplication::tr("The name of the file \"%1\" is not valid UTF-8; rename the file "
+                                           "and open it again.")
                         .arg(QFile::decodeName(raw)),
                     mb::OK | mb::IconError);
             else

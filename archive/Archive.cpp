@@ -2,6 +2,7 @@
 
 #include "archive/Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -13,6 +14,11 @@
 #include <atomic>
 #include <cerrno>
 #include <utility>
+
+// The context of the archive's messages for the translators.
+struct Archive {
+    Q_DECLARE_TR_FUNCTIONS(Archive)
+};
 
 namespace archive {
 
@@ -360,7 +366,7 @@ TArchiveResult TArchive::Connect(const TOpenOptions& options) {
             return TArchiveResult::Failure(TArchiveCode::Unreachable, ENOENT);
         if (file.exists() && !file.isFile())
             return TArchiveResult::Failure(TArchiveCode::Unreachable, 0,
-                                           QStringLiteral("it is not a regular file"));
+                                           Archive::tr("it is not a regular file"));
     }
     ConnectionName = QStringLiteral("tarvix-archive-%1").arg(++Connections);
     Db = AddConnection(Url, ConnectionName, options.BusyTimeoutMs);
@@ -432,7 +438,7 @@ TArchiveResult TArchive::ReadVersion(int& version) {
     if (!read.Run(QStringLiteral("SELECT version FROM schema_version")))
         return Fail(read.Error());
     if (!read.Q.next())
-        return TArchiveResult::Failure(TArchiveCode::Damaged, 0, QStringLiteral("no schema version"));
+        return TArchiveResult::Failure(TArchiveCode::Damaged, 0, Archive::tr("no schema version"));
     version = read.Q.value(0).toInt();
     return TArchiveCode::Ok;
 }
@@ -535,7 +541,7 @@ TArchiveResult TArchive::Add(TArchiveEntry& entry, TAddOutcome& outcome) {
             return failed(present);
         if (!present.Q.next()) {
             Rollback();
-            return TArchiveResult::Failure(TArchiveCode::Failed, 0, QStringLiteral("the test vanished"));
+            return TArchiveResult::Failure(TArchiveCode::Failed, 0, Archive::tr("the test vanished"));
         }
         entry.Id = present.Q.value(0).toLongLong();
         outcome = TAddOutcome::AlreadyPresent;
@@ -809,14 +815,16 @@ TArchiveResult TArchive::FindSensor(uint32_t serialNo, std::optional<TSensor>& s
 
 QString CalibrationStatusText(const std::optional<TSensor>& sensor, const QDate& recordedOn) {
     if (!sensor)
-        return QStringLiteral("Sensor not in the register");
+        return Archive::tr("Sensor not in the register");
     const QString due = sensor->Due.toString(Qt::ISODate);
     if (recordedOn > sensor->Due)
-        return QStringLiteral("Calibration overdue since %1").arg(due);
-    QString text = QStringLiteral("Calibrated %1").arg(sensor->Calibrated.toString(Qt::ISODate));
-    if (!sensor->Certificate.isEmpty())
-        text += QStringLiteral(", certificate ") + sensor->Certificate;
-    return text + QStringLiteral(", due ") + due;
+        return Archive::tr("Calibration overdue since %1").arg(due);
+    const QString calibrated = sensor->Calibrated.toString(Qt::ISODate);
+    if (sensor->Certificate.isEmpty())
+        //: %1 is the date of the sensor's calibration, %2 the date the next one is due.
+        return Archive::tr("Calibrated %1, due %2").arg(calibrated, due);
+    //: %1 is the date of the sensor's calibration, %2 its certificate, %3 the date the next one is due.
+    return Archive::tr("Calibrated %1, certificate %2, due %3").arg(calibrated, sensor->Certificate, due);
 }
 
 QString ArchiveMessage(const TArchiveResult& result, const QString& display) {
@@ -824,41 +832,39 @@ QString ArchiveMessage(const TArchiveResult& result, const QString& display) {
     case TArchiveCode::Ok:
         return {};
     case TArchiveCode::BadUrl:
-        return QStringLiteral("The test archive cannot be used: %1.").arg(result.Detail);
+        return Archive::tr("The test archive cannot be used: %1.").arg(result.Detail);
     case TArchiveCode::NoDriver:
-        return QStringLiteral(
+        return Archive::tr(
                    "The test archive \"%1\" cannot be opened: the database driver %2 is not installed "
                    "(Debian package libqt6sql6-sqlite or libqt6sql6-psql).")
             .arg(display, result.Detail);
     case TArchiveCode::Unreachable:
-        return QStringLiteral("The test archive \"%1\" cannot be reached. Check the address and that the "
-                              "database server is running.")
+        return Archive::tr("The test archive \"%1\" cannot be reached. Check the address and that the "
+                           "database server is running.")
             .arg(display);
     case TArchiveCode::ConnectionLost:
-        return QStringLiteral("The connection to the test archive \"%1\" was lost; the operation under way "
-                              "was not kept.")
+        return Archive::tr("The connection to the test archive \"%1\" was lost; the operation under way "
+                           "was not kept.")
             .arg(display);
     case TArchiveCode::NewerSchema:
-        return QStringLiteral("The test archive \"%1\" was made by a later version of the program (schema "
-                              "version %2; this version knows up to %3). Use a later version.")
+        return Archive::tr("The test archive \"%1\" was made by a later version of the program (schema "
+                           "version %2; this version knows up to %3). Use a later version.")
             .arg(display, result.Detail)
             .arg(CurrentSchemaVersion);
     case TArchiveCode::Damaged:
-        return QStringLiteral(
-                   "The test archive \"%1\" is damaged or is no test archive; it was left as it is.")
+        return Archive::tr("The test archive \"%1\" is damaged or is no test archive; it was left as it is.")
             .arg(display);
     case TArchiveCode::Busy:
-        return QStringLiteral("The test archive \"%1\" stayed locked by another program; try again later.")
+        return Archive::tr("The test archive \"%1\" stayed locked by another program; try again later.")
             .arg(display);
     case TArchiveCode::WriteFailed:
-        return QStringLiteral(
-                   "The test archive \"%1\" could not be written; nothing of the operation under way "
-                   "was kept.")
+        return Archive::tr("The test archive \"%1\" could not be written; nothing of the operation under way "
+                           "was kept.")
             .arg(display);
     case TArchiveCode::Failed:
-        return QStringLiteral("The test archive \"%1\" refused the operation.").arg(display);
+        return Archive::tr("The test archive \"%1\" refused the operation.").arg(display);
     case TArchiveCode::NotFound:
-        return QStringLiteral("The test archive \"%1\" has no such entry.").arg(display);
+        return Archive::tr("The test archive \"%1\" has no such entry.").arg(display);
     }
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "files/Registrysettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -28,14 +29,16 @@ QString TDatabaseUrl::Display() const {
 bool ParseDatabaseUrl(const QString& text, TDatabaseUrl& url, QString& problem) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty()) {
-        problem = QStringLiteral("the database is empty");
+        problem = QCoreApplication::translate("DatabaseUrl", "the database is empty");
         return false;
     }
     TDatabaseUrl parsed;
     if (trimmed.startsWith(QLatin1String("sqlite:"))) {
         const QUrl sqlite(trimmed);
         if (!sqlite.isValid() || !sqlite.host().isEmpty() || sqlite.path().isEmpty()) {
-            problem = QStringLiteral("\"%1\" is no SQLite URL (sqlite:///path/file.sqlite)").arg(trimmed);
+            problem = QCoreApplication::translate("DatabaseUrl",
+                                                  "\"%1\" is no SQLite URL (sqlite:///path/file.sqlite)")
+                          .arg(trimmed);
             return false;
         }
         parsed.Path = QFileInfo(sqlite.path()).absoluteFilePath();
@@ -44,7 +47,8 @@ bool ParseDatabaseUrl(const QString& text, TDatabaseUrl& url, QString& problem) 
         const QUrl pg(trimmed, QUrl::StrictMode);
         const QString name = pg.path().mid(1);
         if (!pg.isValid() || pg.host().isEmpty() || name.isEmpty() || name.contains(QLatin1Char('/'))) {
-            problem = QStringLiteral("\"%1\" is no PostgreSQL URL (postgresql://user@host:port/dbname)")
+            problem = QCoreApplication::translate(
+                          "DatabaseUrl", "\"%1\" is no PostgreSQL URL (postgresql://user@host:port/dbname)")
                           .arg(pg.toString(QUrl::RemovePassword));
             return false;
         }
@@ -56,21 +60,23 @@ bool ParseDatabaseUrl(const QString& text, TDatabaseUrl& url, QString& problem) 
         parsed.Database = name;
         for (const auto& [key, value] : QUrlQuery(pg).queryItems(QUrl::FullyDecoded)) {
             if (key != QLatin1String("sslmode")) {
-                problem =
-                    QStringLiteral("unknown parameter \"%1\" in the database URL (only sslmode)").arg(key);
+                problem = QCoreApplication::translate(
+                              "DatabaseUrl", "unknown parameter \"%1\" in the database URL (only sslmode)")
+                              .arg(key);
                 return false;
             }
             static const QStringList modes = {"disable", "allow",     "prefer",
                                               "require", "verify-ca", "verify-full"};
             if (!modes.contains(value)) {
-                problem = QStringLiteral("unknown sslmode \"%1\" (%2)")
+                problem = QCoreApplication::translate("DatabaseUrl", "unknown sslmode \"%1\" (%2)")
                               .arg(value, modes.join(QStringLiteral(", ")));
                 return false;
             }
             parsed.SslMode = value;
         }
     } else if (trimmed.contains(QLatin1String("://"))) {
-        problem = QStringLiteral("unknown kind of database \"%1\" (sqlite or postgresql)")
+        problem = QCoreApplication::translate("DatabaseUrl",
+                                              "unknown kind of database \"%1\" (sqlite or postgresql)")
                       .arg(trimmed.section(QLatin1Char(':'), 0, 0));
         return false;
     } else {

@@ -9,6 +9,10 @@ const TTrendFigureName& TrendFigureName(TTrendFigure figure) {
     return TrendFigures[0];
 }
 
+QString TrendTitle(const TTrendFigureName& name) {
+    return QCoreApplication::translate("Trend", name.Title);
+}
+
 std::optional<TTrendFigure> TrendFigureOf(const QString& key) {
     for (const TTrendFigureName& name : TrendFigures)
         if (key == QLatin1String(name.Key))

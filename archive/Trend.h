@@ -5,6 +5,7 @@
 #include "analysis/Criteria.h"
 #include "archive/Archive.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -14,17 +15,20 @@ namespace archive {
 struct TTrendFigureName {
     TTrendFigure Figure;
     const char* Key;   // the command line's word: "peak", "plateau_mean", ...
-    const char* Title; // "Peak", "Plateau mean", ...
+    const char* Title; // "Peak", "Plateau mean", ... (source texts: TrendTitle gives them translated)
     const char* Unit;  // "N", "s", "N/s"
 };
+//: The figures a trend of archived tests follows.
 inline constexpr TTrendFigureName TrendFigures[] = {
-    {TTrendFigure::Peak, "peak", "Peak", "N"},
-    {TTrendFigure::Average, "average", "Average", "N"},
-    {TTrendFigure::PlateauMean, "plateau_mean", "Plateau mean", "N"},
-    {TTrendFigure::Duration, "duration", "First application's duration", "s"},
-    {TTrendFigure::RiseRate, "rise_rate", "Rise rate", "N/s"},
+    {TTrendFigure::Peak, "peak", QT_TRANSLATE_NOOP("Trend", "Peak"), "N"},
+    {TTrendFigure::Average, "average", QT_TRANSLATE_NOOP("Trend", "Average"), "N"},
+    {TTrendFigure::PlateauMean, "plateau_mean", QT_TRANSLATE_NOOP("Trend", "Plateau mean"), "N"},
+    {TTrendFigure::Duration, "duration", QT_TRANSLATE_NOOP("Trend", "First application's duration"), "s"},
+    {TTrendFigure::RiseRate, "rise_rate", QT_TRANSLATE_NOOP("Trend", "Rise rate"), "N/s"},
 };
 const TTrendFigureName& TrendFigureName(TTrendFigure figure);
+// The figure's title in the program's language.
+QString TrendTitle(const TTrendFigureName& name);
 std::optional<TTrendFigure> TrendFigureOf(const QString& key);
 
 // A limit of the profile on the figure: its value in N, s or N/s and the text beside its line.

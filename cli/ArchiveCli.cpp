@@ -54,7 +54,7 @@ int TakeOption(const QString& command, QStringList& args, const QString& name, Q
             args.remove(i, std::min<qsizetype>(2, args.size() - i));
         }
         if (given.isEmpty())
-            return UsageError(command, QStringLiteral("\"%1\" needs a value").arg(name));
+            return UsageError(command, Cli::tr("\"%1\" needs a value").arg(name));
         value = given;
     }
     return ExitOk;
@@ -71,7 +71,7 @@ int TakeFormatOption(const QString& command, QStringList& args, TOutputFormat& f
     else if (value == QLatin1String("json"))
         format = TOutputFormat::Json;
     else
-        return UsageError(command, QStringLiteral("unknown format \"%1\" (text, csv, json)").arg(value));
+        return UsageError(command, Cli::tr("unknown format \"%1\" (text, csv, json)").arg(value));
     return ExitOk;
 }
 
@@ -117,7 +117,10 @@ void PrintTable(const TOutputTable& table, TOutputFormat format) {
         PrintOut(QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Indented)).trimmed());
         return;
     }
-    analysis::TTextTable cells{table.Headings, {}};
+    analysis::TTextTable cells{table.Headings, {}, {}};
+    if (format == TOutputFormat::Text)
+        for (QString& heading : cells.Heading)
+            heading = Cli::tr(heading.toUtf8().constData());
     for (const std::vector<QJsonValue>& row : table.Rows) {
         QStringList line;
         for (const QJsonValue& cell : row)
@@ -144,8 +147,9 @@ std::optional<QString> CalibrationStatus(const TTarvixData& record) {
     if (result == archive::TArchiveCode::NotFound)
         return std::nullopt;
     if (!result) {
-        PrintError(QStringLiteral("tarvix-cli: the calibration status is left out: ") +
-                   archive::ArchiveMessage(result, DisplayOf(chosen)));
+        //: %1 says why the test archive cannot be used.
+        PrintError(Cli::tr("tarvix-cli: the calibration status is left out: %1")
+                       .arg(archive::ArchiveMessage(result, DisplayOf(chosen))));
         return std::nullopt;
     }
     std::optional<archive::TSensor> sensor;

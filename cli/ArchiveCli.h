@@ -32,7 +32,8 @@ int OpenArchive(const QString& database, std::unique_ptr<archive::TArchive>& ope
 // program's sentence) and returns its exit code.
 int ReportArchiveFailure(const archive::TArchiveResult& result, const QString& display);
 
-// A table for standard output: JSON objects use Keys, text and CSV the Headings.
+// A table for standard output: JSON objects use Keys, text and CSV the Headings (source texts
+// marked for translation: the text shows them in the tool's language, CSV as written).
 struct TOutputTable {
     QStringList Keys;
     QStringList Headings;

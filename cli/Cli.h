@@ -6,14 +6,22 @@
 #include <QStringList>
 
 #include "data/ForceUnit.h"
+#include "data/Messages.h"
 #include "data/Tarvixdata.h"
 #include "files/AtomicFile.h"
+
+#include <QCoreApplication>
 
 #include <optional>
 
 namespace analysis {
 struct TProfile;
 }
+
+// The context of the command-line tool's texts for the translators: Cli::tr("...").
+struct Cli {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
 
 namespace cli {
 
@@ -49,7 +57,7 @@ enum ExitCode : int {
 // One row of the dispatcher table in main.cpp.
 struct Command {
     const char* name;
-    const char* arguments; // shown after the name in the usage text
+    const char* arguments; // shown after the name in the usage text (a source text, as summary)
     const char* summary;
     bool needsGui;                       // runs under a QGuiApplication (offscreen when there is no display)
     int (*run)(const QStringList& args); // the arguments after the command name
@@ -84,7 +92,7 @@ int RefuseOutputOverProfile(const QString& command, const std::optional<analysis
 
 // Reports a failed write of `out` on standard error (our out-of-memory message, "Not enough
 // memory to <doing> ...", or the write failure with its reason); returns the exit code.
-int ReportWriteFailure(const TWriteResult& result, const QString& doing, const QString& out);
+int ReportWriteFailure(const TWriteResult& result, TNoMemoryFor doing, const QString& out);
 
 // The profile that --profile names (empty: none): ExitOk, or a usage error with the problem.
 int FindProfileOption(const QString& command, const QString& name,

@@ -78,27 +78,38 @@ TFileReport AnalyseFile(const QString& path, const TOptions& options) {
         break;
     case TFormat::Text: {
         QString& t = report.Text;
-        t += QStringLiteral("File: %1\n").arg(path);
-        t += QStringLiteral("Samples: %1 at %2 per second").arg(record.SampleCount()).arg(record.SampleRate);
-        t += resolution > 0 ? QStringLiteral(" (times ± %1 s)\n").arg(QLocale().toString(resolution))
-                            : QStringLiteral(" (no time axis: time figures are shown as —)\n");
-        t += QStringLiteral("Applications: %1\n").arg(applications.size());
+        t += Cli::tr("File: %1").arg(path) + QLatin1Char('\n');
+        //: %1 is the number of samples, %2 the sample rate, %3 the time resolution in seconds.
+        t += (resolution > 0
+                  ? Cli::tr("Samples: %1 at %2 per second (times ± %3 s)")
+                        .arg(QString::number(record.SampleCount()), QString::number(record.SampleRate),
+                             QLocale().toString(resolution))
+                  : Cli::tr("Samples: %1 at %2 per second (no time axis: time figures are shown as —)")
+                        .arg(record.SampleCount())
+                        .arg(record.SampleRate)) +
+             QLatin1Char('\n');
+        //: The number of brake applications found in the test.
+        t += Cli::tr("Applications: %1").arg(applications.size()) + QLatin1Char('\n');
         t += analysis::AlignedText(analysis::ApplicationTable(applications, options.Unit));
         if (evaluation) {
             const analysis::TProfile& profile = *options.Profile;
-            t += QStringLiteral("Profile: %1").arg(profile.Name);
+            //: %1 is the criteria profile's name.
+            t += Cli::tr("Profile: %1").arg(profile.Name);
             t += profile.Citation.isEmpty() ? QStringLiteral("\n")
                                             : QStringLiteral(" (%1)\n").arg(profile.Citation);
             for (size_t i = 0; i < evaluation->Rules.size(); ++i) {
                 const analysis::TRuleOutcome& outcome = evaluation->Rules[i];
-                t += QStringLiteral("  Rule %1: %2: %3\n")
+                //: %1 is the rule's number, %2 the rule in words, %3 its verdict.
+                t += QStringLiteral("  ") +
+                     Cli::tr("Rule %1: %2: %3")
                          .arg(i + 1)
-                         .arg(analysis::RuleText(profile.Rules[i]), analysis::VerdictText(outcome.Verdict));
+                         .arg(analysis::RuleText(profile.Rules[i]), analysis::VerdictText(outcome.Verdict)) +
+                     QLatin1Char('\n');
                 for (const analysis::TRuleMeasure& m : outcome.Measures)
                     t += QStringLiteral("    ") + analysis::MeasureText(profile.Rules[i], m, options.Unit) +
                          QLatin1Char('\n');
             }
-            t += QStringLiteral("Verdict: %1\n").arg(analysis::VerdictText(evaluation->Overall));
+            t += Cli::tr("Verdict: %1").arg(analysis::VerdictText(evaluation->Overall)) + QLatin1Char('\n');
         }
         t += QLatin1Char('\n'); // a blank line between tests
         break;
@@ -136,8 +147,8 @@ int RunAnalyse(const QStringList& arguments) {
             profileName = value;
         } else if (arg == QLatin1String("--onset") || arg == QLatin1String("--release")) {
             if (!ReadNumber(value, number) || number < 0)
-                return UsageError(
-                    command, QStringLiteral("\"%1\" needs a force in newtons, not \"%2\"").arg(arg, value));
+                return UsageError(command,
+                                  Cli::tr("\"%1\" needs a force in newtons, not \"%2\"").arg(arg, value));
             (arg == QLatin1String("--onset") ? options.Settings.OnsetN : options.Settings.ReleaseN) = number;
         } else if (arg == QLatin1String("--format")) {
             if (value == QLatin1String("text"))
@@ -147,16 +158,15 @@ int RunAnalyse(const QStringList& arguments) {
             else if (value == QLatin1String("csv"))
                 options.Format = TFormat::Csv;
             else
-                return UsageError(command,
-                                  QStringLiteral("unknown format \"%1\" (text, json, csv)").arg(value));
+                return UsageError(command, Cli::tr("unknown format \"%1\" (text, json, csv)").arg(value));
         } else if (arg.startsWith(QLatin1String("--"))) {
-            return UsageError(command, QStringLiteral("unknown option \"%1\"").arg(arg));
+            return UsageError(command, Cli::tr("unknown option \"%1\"").arg(arg));
         } else {
             files << FullPath(arg);
         }
     }
     if (files.isEmpty())
-        return UsageError(command, QStringLiteral("expects at least one PED file"));
+        return UsageError(command, Cli::tr("expects at least one PED file"));
     // As the library does: a release above the onset is the onset (reported so in the JSON).
     options.Settings.ReleaseN = std::min(options.Settings.ReleaseN, options.Settings.OnsetN);
     if (!profileName.isEmpty()) {

@@ -50,7 +50,8 @@ int ArchiveChooseProfile(const QString& given, std::optional<analysis::TProfile>
         return ExitOk;
     analysis::TProfile found;
     if (const analysis::TProfileResult read = files::FindProfile(chosen, found); !read)
-        PrintError(QStringLiteral("tarvix-cli: archive: %1 Tests are archived without a verdict.")
+        //: %1 says why the criteria profile cannot be used.
+        PrintError(Cli::tr("tarvix-cli: archive: %1 Tests are archived without a verdict.")
                        .arg(analysis::ProfileMessage(chosen, read)));
     else
         profile = found;
@@ -63,10 +64,10 @@ int ArchiveAdd(const QString& database, QStringList args) {
         taken != ExitOk)
         return taken;
     if (args.isEmpty())
-        return UsageError(ArchiveCommand, QStringLiteral("add expects PED files or folders"));
+        return UsageError(ArchiveCommand, Cli::tr("add expects PED files or folders"));
     for (const QString& arg : args)
         if (arg.startsWith(QLatin1String("--")))
-            return UsageError(ArchiveCommand, QStringLiteral("unknown option \"%1\"").arg(arg));
+            return UsageError(ArchiveCommand, Cli::tr("unknown option \"%1\"").arg(arg));
     std::optional<analysis::TProfile> profile;
     if (const int chosen = ArchiveChooseProfile(profileName, profile); chosen != ExitOk)
         return chosen;
@@ -96,12 +97,11 @@ int ArchiveAdd(const QString& database, QStringList args) {
         PrintOut(QStringLiteral("%1 %2 %3: %4")
                      .arg(entry.Id)
                      .arg(entry.Sha256, path,
-                          isNew ? QStringLiteral("added") : QStringLiteral("already present")));
+                          //: What happened to a test given to the archive.
+                          isNew ? Cli::tr("added") : Cli::tr("already present")));
     }
-    PrintOut(QStringLiteral("%1 added, %2 already present, %3 unreadable")
-                 .arg(added)
-                 .arg(present)
-                 .arg(unreadable));
+    //: The numbers of tests added, present before and not readable.
+    PrintOut(Cli::tr("%1 added, %2 already present, %3 unreadable").arg(added).arg(present).arg(unreadable));
     return storeFailed != ExitOk ? storeFailed : readFailed;
 }
 
@@ -110,24 +110,25 @@ QString ArchiveIsoText(const QDateTime& time) {
                                             : QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
 }
 
-// The list's columns: option value, JSON key and heading.
+// The list's columns: option value, JSON key and heading (a source text: CSV keeps it, the
+// text shows it translated).
 struct TColumnName {
     archive::TColumn Column;
     const char* Key;
     const char* Heading;
 };
 const TColumnName Columns[] = {
-    {archive::TColumn::Id, "id", "ID"},
-    {archive::TColumn::Sha256, "sha256", "SHA-256"},
-    {archive::TColumn::Downloaded, "downloaded", "Downloaded"},
-    {archive::TColumn::SerialNo, "serial_no", "Serial No."},
-    {archive::TColumn::Vehicle, "vehicle", "Vehicle"},
-    {archive::TColumn::Operator, "operator", "Operator"},
-    {archive::TColumn::Site, "site", "Site"},
-    {archive::TColumn::Peak, "peak_n", "Peak (N)"},
-    {archive::TColumn::Verdict, "verdict", "Verdict"},
-    {archive::TColumn::Profile, "profile", "Profile"},
-    {archive::TColumn::FileName, "file_name", "File"},
+    {archive::TColumn::Id, "id", QT_TRANSLATE_NOOP("Cli", "ID")},
+    {archive::TColumn::Sha256, "sha256", QT_TRANSLATE_NOOP("Cli", "SHA-256")},
+    {archive::TColumn::Downloaded, "downloaded", QT_TRANSLATE_NOOP("Cli", "Downloaded")},
+    {archive::TColumn::SerialNo, "serial_no", QT_TRANSLATE_NOOP("Cli", "Serial No.")},
+    {archive::TColumn::Vehicle, "vehicle", QT_TRANSLATE_NOOP("Cli", "Vehicle")},
+    {archive::TColumn::Operator, "operator", QT_TRANSLATE_NOOP("Cli", "Operator")},
+    {archive::TColumn::Site, "site", QT_TRANSLATE_NOOP("Cli", "Site")},
+    {archive::TColumn::Peak, "peak_n", QT_TRANSLATE_NOOP("Cli", "Peak (N)")},
+    {archive::TColumn::Verdict, "verdict", QT_TRANSLATE_NOOP("Cli", "Verdict")},
+    {archive::TColumn::Profile, "profile", QT_TRANSLATE_NOOP("Cli", "Profile")},
+    {archive::TColumn::FileName, "file_name", QT_TRANSLATE_NOOP("Cli", "File")},
 };
 
 QStringList ArchiveColumnKeys() {
@@ -143,7 +144,7 @@ int ArchiveReadDay(const QString& option, const QString& text, std::optional<QDa
     const QDate parsed = QDate::fromString(text, Qt::ISODate);
     if (!parsed.isValid())
         return UsageError(ArchiveCommand,
-                          QStringLiteral("\"%1\" expects a date YYYY-MM-DD, not \"%2\"").arg(option, text));
+                          Cli::tr("\"%1\" expects a date YYYY-MM-DD, not \"%2\"").arg(option, text));
     day = parsed;
     return ExitOk;
 }
@@ -171,10 +172,10 @@ int ArchiveTakeFilter(QStringList& args, archive::TListFilter& filter, bool sort
     bool ok = true;
     if (!serial.isEmpty() && (filter.SerialNo = serial.toUInt(&ok), !ok))
         return UsageError(ArchiveCommand,
-                          QStringLiteral("\"--serial\" expects a serial number, not \"%1\"").arg(serial));
+                          Cli::tr("\"--serial\" expects a serial number, not \"%1\"").arg(serial));
     if (!limit.isEmpty() && (filter.Limit = limit.toInt(&ok), !ok || filter.Limit <= 0))
         return UsageError(ArchiveCommand,
-                          QStringLiteral("\"--limit\" expects a positive number, not \"%1\"").arg(limit));
+                          Cli::tr("\"--limit\" expects a positive number, not \"%1\"").arg(limit));
     if (const int read = ArchiveReadDay(QStringLiteral("--from"), from, filter.From); read != ExitOk)
         return read;
     if (const int read = ArchiveReadDay(QStringLiteral("--to"), to, filter.To); read != ExitOk)
@@ -183,26 +184,23 @@ int ArchiveTakeFilter(QStringList& args, archive::TListFilter& filter, bool sort
         static const QStringList verdicts = {
             "pass", "conditional_pass", "not_verifiable", "conditional_fail", "fail", "none"};
         if (!verdicts.contains(verdict))
-            return UsageError(
-                ArchiveCommand,
-                QStringLiteral("unknown verdict \"%1\" (%2)").arg(verdict, verdicts.join(", ")));
+            return UsageError(ArchiveCommand,
+                              Cli::tr("unknown verdict \"%1\" (%2)").arg(verdict, verdicts.join(", ")));
         filter.Verdict = verdict == QLatin1String("none") ? QString() : verdict;
     }
     if (!sensor.isEmpty()) {
         static const QStringList states = {"calibrated", "overdue", "unregistered"};
         const qsizetype state = states.indexOf(sensor);
         if (state < 0)
-            return UsageError(
-                ArchiveCommand,
-                QStringLiteral("\"--sensor\" expects %1, not \"%2\"").arg(states.join(", "), sensor));
+            return UsageError(ArchiveCommand,
+                              Cli::tr("\"--sensor\" expects %1, not \"%2\"").arg(states.join(", "), sensor));
         filter.Calibration = static_cast<archive::TCalibration>(state);
     }
     if (!sort.isEmpty()) {
         const qsizetype column = ArchiveColumnKeys().indexOf(sort);
         if (column < 0)
-            return UsageError(
-                ArchiveCommand,
-                QStringLiteral("\"--sort\" expects one of %1").arg(ArchiveColumnKeys().join(", ")));
+            return UsageError(ArchiveCommand,
+                              Cli::tr("\"--sort\" expects one of %1").arg(ArchiveColumnKeys().join(", ")));
         filter.SortBy = Columns[column].Column;
     }
     return ExitOk;
@@ -216,7 +214,7 @@ int ArchiveList(const QString& database, QStringList args) {
     if (const int taken = ArchiveTakeFilter(args, filter, true); taken != ExitOk)
         return taken;
     if (!args.isEmpty())
-        return UsageError(ArchiveCommand, QStringLiteral("list does not take \"%1\"").arg(args.first()));
+        return UsageError(ArchiveCommand, Cli::tr("list does not take \"%1\"").arg(args.first()));
     std::unique_ptr<archive::TArchive> store;
     if (const int opened = OpenArchive(database, store); opened != ExitOk)
         return opened;
@@ -251,18 +249,17 @@ int ArchiveTrend(const QString& database, QStringList args) {
     if (args.size() != 2 || args[0].startsWith(QLatin1String("--")) ||
         args[1].startsWith(QLatin1String("--")))
         return UsageError(ArchiveCommand,
-                          QStringLiteral("trend expects a figure (%1) and an output PNG, SVG or PDF file")
+                          Cli::tr("trend expects a figure (%1) and an output PNG, SVG or PDF file")
                               .arg(figures.join(", ")));
     const std::optional<archive::TTrendFigure> figure = archive::TrendFigureOf(args[0]);
     if (!figure)
         return UsageError(ArchiveCommand,
-                          QStringLiteral("unknown figure \"%1\" (%2)").arg(args[0], figures.join(", ")));
+                          Cli::tr("unknown figure \"%1\" (%2)").arg(args[0], figures.join(", ")));
     const QString out = FullPath(args[1]);
     const std::optional<TGraphFileFormat> format = GraphFileFormatOf(out);
     if (!format)
-        return UsageError(
-            ArchiveCommand,
-            QStringLiteral("the output \"%1\" names no graph type; use .png, .svg or .pdf").arg(out));
+        return UsageError(ArchiveCommand,
+                          Cli::tr("the output \"%1\" names no graph type; use .png, .svg or .pdf").arg(out));
     std::optional<analysis::TProfile> profile;
     if (const int chosen = ArchiveChooseProfile(profileName, profile); chosen != ExitOk)
         return chosen;
@@ -273,24 +270,24 @@ int ArchiveTrend(const QString& database, QStringList args) {
     if (const archive::TArchiveResult read = store->Trend(filter, *figure, points); !read)
         return ReportArchiveFailure(read, store->Display());
     const archive::TTrendFigureName& name = archive::TrendFigureName(*figure);
-    const TTrendGraph trend(MakeTrendSeries(
-        QString::fromUtf8(name.Title), QString::fromLatin1(name.Unit), points,
-        profile ? archive::TrendLimits(*profile, *figure) : std::vector<archive::TTrendLimit>{}));
+    const TTrendGraph trend(MakeTrendSeries(archive::TrendTitle(name), QString::fromLatin1(name.Unit), points,
+                                            profile ? archive::TrendLimits(*profile, *figure)
+                                                    : std::vector<archive::TTrendLimit>{}));
     const TWriteResult result = WriteGraphFile(trend.Graph(), DefaultGraphSize, out, *format);
-    return result ? ExitOk : ReportWriteFailure(result, QStringLiteral("draw the trend to"), out);
+    return result ? ExitOk : ReportWriteFailure(result, TNoMemoryFor::DrawTrend, out);
 }
 
 int ArchiveGet(const QString& database, const QStringList& args) {
     if (args.size() != 2)
         return UsageError(ArchiveCommand,
-                          QStringLiteral("get expects an archive id or SHA-256 and an output PED file"));
+                          Cli::tr("get expects an archive id or SHA-256 and an output PED file"));
     const QString key = args[0].toLower();
     bool isId = false;
     const qint64 id = key.toLongLong(&isId);
     static const QRegularExpression sha(QStringLiteral("^[0-9a-f]{64}$"));
     if (!isId && !sha.match(key).hasMatch())
         return UsageError(ArchiveCommand,
-                          QStringLiteral("\"%1\" is neither an archive id nor a SHA-256").arg(args[0]));
+                          Cli::tr("\"%1\" is neither an archive id nor a SHA-256").arg(args[0]));
     const QString out = FullPath(args[1]);
     std::unique_ptr<archive::TArchive> store;
     if (const int opened = OpenArchive(database, store); opened != ExitOk)
@@ -298,25 +295,24 @@ int ArchiveGet(const QString& database, const QStringList& args) {
     archive::TArchiveEntry entry;
     const archive::TArchiveResult found = isId ? store->Get(id, entry) : store->Get(key, entry);
     if (found == archive::TArchiveCode::NotFound) {
-        PrintError(QStringLiteral("tarvix-cli: archive: no test \"%1\" in the test archive \"%2\"")
+        PrintError(Cli::tr("tarvix-cli: archive: no test \"%1\" in the test archive \"%2\"")
                        .arg(args[0], store->Display()));
         return ExitNotInArchive;
     }
     if (!found)
         return ReportArchiveFailure(found, store->Display());
     if (const TWriteResult written = SaveAtomically(out, entry.Ped); !written)
-        return ReportWriteFailure(written, QStringLiteral("write the test to"), out);
+        return ReportWriteFailure(written, TNoMemoryFor::WriteTest, out);
     // The test whole: its details go beside it, as the window saves them.
     if (!entry.Details.Empty() || !entry.Details.PedSha256.isEmpty())
         if (const TWriteResult written = SaveTestRecord(out, entry.Details); !written)
-            return ReportWriteFailure(written, QStringLiteral("write the test details to"),
-                                      TestRecordPath(out));
+            return ReportWriteFailure(written, TNoMemoryFor::WriteTestDetails, TestRecordPath(out));
     return ExitOk;
 }
 
 int ArchiveVerify(const QString& database, const QStringList& args) {
     if (!args.isEmpty())
-        return UsageError(ArchiveCommand, QStringLiteral("verify does not take \"%1\"").arg(args.first()));
+        return UsageError(ArchiveCommand, Cli::tr("verify does not take \"%1\"").arg(args.first()));
     std::unique_ptr<archive::TArchive> store;
     if (const int opened = OpenArchive(database, store); opened != ExitOk)
         return opened;
@@ -325,10 +321,11 @@ int ArchiveVerify(const QString& database, const QStringList& args) {
     if (const archive::TArchiveResult verified = store->Verify(failures, checked); !verified)
         return ReportArchiveFailure(verified, store->Display());
     for (const archive::TVerifyFailure& f : failures)
-        PrintError(QStringLiteral("%1 %2: the stored test no longer has this SHA-256 (its bytes have %3)")
+        //: %1 is the test's archive id, %2 its SHA-256, %3 the SHA-256 of its bytes now (or none).
+        PrintError(Cli::tr("%1 %2: the stored test no longer has this SHA-256 (its bytes have %3)")
                        .arg(f.Id)
-                       .arg(f.Sha256, f.Actual.isEmpty() ? QStringLiteral("none") : f.Actual));
-    PrintOut(QStringLiteral("%1 tests checked, %2 changed").arg(checked).arg(failures.size()));
+                       .arg(f.Sha256, f.Actual.isEmpty() ? Cli::tr("none") : f.Actual));
+    PrintOut(Cli::tr("%1 tests checked, %2 changed").arg(checked).arg(failures.size()));
     return failures.empty() ? ExitOk : ExitRecordMismatch;
 }
 
@@ -351,7 +348,7 @@ int RunArchive(const QStringList& arguments) {
         return ArchiveVerify(database, args);
     if (action == QLatin1String("trend"))
         return ArchiveTrend(database, args);
-    return UsageError(ArchiveCommand, QStringLiteral("expects add, list, get, verify or trend"));
+    return UsageError(ArchiveCommand, Cli::tr("expects add, list, get, verify or trend"));
 }
 
 } // namespace cli

@@ -61,20 +61,20 @@ int RunCompare(const QStringList& arguments) {
             const std::optional<analysis::TAlignment> a = analysis::AlignmentFromKey(value);
             if (!a)
                 return UsageError(command,
-                                  QStringLiteral("unknown alignment \"%1\" (start, onset, peak)").arg(value));
+                                  Cli::tr("unknown alignment \"%1\" (start, onset, peak)").arg(value));
             alignment = *a;
         } else if (arg == QLatin1String("--baseline")) {
             baselineName = value;
         } else if (arg == QLatin1String("--profile")) {
             profileName = value;
         } else if (arg.startsWith(QLatin1String("--"))) {
-            return UsageError(command, QStringLiteral("unknown option \"%1\"").arg(arg));
+            return UsageError(command, Cli::tr("unknown option \"%1\"").arg(arg));
         } else {
             inputs << FullPath(arg);
         }
     }
     if (inputs.isEmpty())
-        return UsageError(command, QStringLiteral("expects at least one PED file or folder"));
+        return UsageError(command, Cli::tr("expects at least one PED file or folder"));
     for (const QString& input : inputs) {
         if (!out.isEmpty())
             if (const int refused = RefuseOutputOverInput(command, input, out); refused != ExitOk)
@@ -98,7 +98,7 @@ int RunCompare(const QStringList& arguments) {
     for (const analysis::TCompareSkip& skip : load.Skipped)
         PrintError(skip.Reason);
     if (load.Tests.empty()) {
-        PrintError(QStringLiteral("tarvix-cli: compare: no test to compare"));
+        PrintError(Cli::tr("tarvix-cli: compare: no test to compare"));
         return load.Skipped.empty() ? ExitReadFailed : ExitCodeOf(load.Skipped.front().Code);
     }
 
@@ -110,7 +110,7 @@ int RunCompare(const QStringList& arguments) {
     if (!baselineName.isEmpty()) {
         options.View.Baseline = FindBaseline(load.Tests, baselineName);
         if (!options.View.Baseline)
-            return UsageError(command, QStringLiteral("the baseline \"%1\" is none of the %2 tests compared")
+            return UsageError(command, Cli::tr("the baseline \"%1\" is none of the %2 tests compared")
                                            .arg(baselineName)
                                            .arg(load.Tests.size()));
     }
@@ -119,22 +119,22 @@ int RunCompare(const QStringList& arguments) {
         options.Caption = QStringLiteral("%1 - %2").arg(QFileInfo(out).completeBaseName(),
                                                         QString::fromLatin1(ApplicationTitleText));
         if (const TWriteResult written = PrintCompareReportToPdf(load.Tests, out, options); !written)
-            return ReportWriteFailure(written, QStringLiteral("print the comparison to"), out);
+            return ReportWriteFailure(written, TNoMemoryFor::PrintComparison, out);
     } else {
-        PrintOut(QStringLiteral("Tests: %1, aligned at: %2")
+        //: %1 is the number of tests, %2 where they are aligned: start, onset or peak (as the option says).
+        PrintOut(Cli::tr("Tests: %1, aligned at: %2")
                      .arg(load.Tests.size())
                      .arg(analysis::AlignmentKey(alignment)));
         if (options.View.Baseline)
-            PrintOut(
-                QStringLiteral("Baseline: %1").arg(analysis::LegendText(load.Tests[*options.View.Baseline])));
+            PrintOut(Cli::tr("Baseline: %1").arg(analysis::LegendText(load.Tests[*options.View.Baseline])));
         if (profile)
-            PrintOut(QStringLiteral("Profile: %1").arg(profile->Name));
+            PrintOut(Cli::tr("Profile: %1").arg(profile->Name));
         const analysis::TTextTable table =
             analysis::CompareTable(load.Tests, options.View, profile ? &*profile : nullptr);
         PrintOut(analysis::AlignedText(table).chopped(1));
         for (const analysis::TCompareTest& test : load.Tests) {
             if (!analysis::Aligned(test, alignment))
-                PrintOut(QStringLiteral("%1: no application; not aligned").arg(test.FileName));
+                PrintOut(Cli::tr("%1: no application; not aligned").arg(test.FileName));
             if (!test.DetailsNote.isEmpty())
                 PrintError(QStringLiteral("%1: %2").arg(test.FileName, test.DetailsNote));
         }

@@ -30,7 +30,7 @@ int DetailsSetField(const QString& assignment, QJsonObject& json) {
     const QString key = assignment.left(eq);
     const QString value = assignment.mid(eq + 1);
     if (eq <= 0 || (!TextKeys.contains(key) && !NumberKeys.contains(key)))
-        return UsageError(DetailsCommand, QStringLiteral("\"--set\" expects KEY=VALUE with KEY one of %1")
+        return UsageError(DetailsCommand, Cli::tr("\"--set\" expects KEY=VALUE with KEY one of %1")
                                               .arg((TextKeys + NumberKeys).join(QStringLiteral(", "))));
     if (TextKeys.contains(key)) {
         json.insert(key, value);
@@ -41,7 +41,7 @@ int DetailsSetField(const QString& assignment, QJsonObject& json) {
     if (!ok)
         return UsageError(
             DetailsCommand,
-            QStringLiteral("\"%1\" expects a number (with a decimal point), not \"%2\"").arg(key, value));
+            Cli::tr("\"%1\" expects a number (with a decimal point), not \"%2\"").arg(key, value));
     json.insert(key, value.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(number));
     return ExitOk;
 }
@@ -59,7 +59,7 @@ int DetailsUpdateArchive(const QString& database, const QString& sha, const TTes
         return ExitOk;
     if (!updated)
         return ReportArchiveFailure(updated, store->Display());
-    PrintOut(QStringLiteral("Test archive: details updated in %1").arg(store->Display()));
+    PrintOut(Cli::tr("Test archive: details updated in %1").arg(store->Display()));
     return ExitOk;
 }
 
@@ -75,7 +75,7 @@ int RunDetails(const QStringList& arguments) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--set")) {
             if (++i >= args.size())
-                return UsageError(DetailsCommand, QStringLiteral("\"--set\" needs KEY=VALUE"));
+                return UsageError(DetailsCommand, Cli::tr("\"--set\" needs KEY=VALUE"));
             assignments << args[i];
         } else if (args[i].startsWith(QLatin1String("--set="))) {
             assignments << args[i].mid(6);
@@ -85,14 +85,14 @@ int RunDetails(const QStringList& arguments) {
     }
     args = files;
     if (args.size() != 1 || args.first().startsWith(QLatin1String("--")))
-        return UsageError(DetailsCommand, QStringLiteral("expects one PED file"));
+        return UsageError(DetailsCommand, Cli::tr("expects one PED file"));
     const QString path = FullPath(args.first());
     TTarvixData test;
     if (const int loaded = LoadPed(path, test); loaded != ExitOk)
         return loaded;
     if (assignments.isEmpty()) {
         if (!PrintTestDetails(path, DetailsCommand))
-            PrintOut(QStringLiteral("%1: no test details recorded").arg(path));
+            PrintOut(Cli::tr("%1: no test details recorded").arg(path));
         return ExitOk;
     }
 
@@ -100,7 +100,7 @@ int RunDetails(const QStringList& arguments) {
     if (const TRecordReadResult read = LoadTestRecord(path, record);
         !read && read != TRecordReadCode::Missing) {
         // Writing over a record that cannot be read would lose it.
-        PrintError(QStringLiteral("tarvix-cli: details: ") + RecordReadFailureMessage(path, read));
+        PrintError(QStringLiteral("tarvix-cli: details: %1").arg(RecordReadFailureMessage(path, read)));
         return ExitRecordMismatch;
     }
     QJsonObject json = QJsonDocument::fromJson(EncodeTestRecord(record)).object();
@@ -108,7 +108,7 @@ int RunDetails(const QStringList& arguments) {
         if (const int set = DetailsSetField(assignment, json); set != ExitOk)
             return set;
     if (!DecodeTestRecord(QJsonDocument(json).toJson(), record))
-        return UsageError(DetailsCommand, QStringLiteral("the details cannot be kept"));
+        return UsageError(DetailsCommand, Cli::tr("the details cannot be kept"));
     int error = 0;
     const std::optional<QString> sha = FileSha256(path, &error);
     if (!sha) {
@@ -125,7 +125,7 @@ int RunDetails(const QStringList& arguments) {
         record.WrittenAt = now;
     record.ChangedAt = now;
     if (const TWriteResult written = SaveTestRecord(path, record); !written)
-        return ReportWriteFailure(written, QStringLiteral("write the test details to"), TestRecordPath(path));
+        return ReportWriteFailure(written, TNoMemoryFor::WriteTestDetails, TestRecordPath(path));
     PrintTestDetails(path, DetailsCommand);
     return DetailsUpdateArchive(database, *sha, record);
 }

@@ -50,16 +50,16 @@ QString ParseOptions(const QStringList& args, TDownloadOptions& o) {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (i + 1 >= args.size())
-            return QStringLiteral("%1 needs a value").arg(arg);
+            return Cli::tr("%1 needs a value").arg(arg);
         const QString value = args[++i];
         if (arg == QLatin1String("--port")) {
             const std::optional<uint32_t> no = ParsePortNo(value);
             if (!no)
-                return QStringLiteral("--port takes a port number from 1 to 20");
+                return Cli::tr("--port takes a port number from 1 to 20");
             o.PortNo = *no;
         } else if (arg == QLatin1String("--device")) {
             if (value.isEmpty())
-                return QStringLiteral("--device takes a device path");
+                return Cli::tr("--device takes a device path");
             o.Device = value;
         } else if (arg == QLatin1String("--out")) {
             o.Out = value;
@@ -67,16 +67,16 @@ QString ParseOptions(const QStringList& args, TDownloadOptions& o) {
             bool ok = false;
             const double seconds = value.toDouble(&ok);
             if (!ok || !std::isfinite(seconds) || seconds <= 0 || seconds > 86400.0 * 365)
-                return QStringLiteral("--timeout takes a number of seconds above 0");
+                return Cli::tr("--timeout takes a number of seconds above 0");
             o.TimeOut = std::chrono::milliseconds(static_cast<int64_t>(std::ceil(seconds * 1000)));
         } else {
-            return QStringLiteral("unknown option \"%1\"").arg(arg);
+            return Cli::tr("unknown option \"%1\"").arg(arg);
         }
     }
     if ((o.PortNo != 0) == !o.Device.isEmpty())
-        return QStringLiteral("give one of --port and --device");
+        return Cli::tr("give one of --port and --device");
     if (o.Out.isEmpty())
-        return QStringLiteral("--out FILE.PED is missing");
+        return Cli::tr("--out FILE.PED is missing");
     return QString();
 }
 
@@ -95,7 +95,8 @@ public:
             return;
         FShown = samples;
         FNext = now + std::chrono::milliseconds(100);
-        std::fprintf(stderr, "\rSamples received: %u", samples);
+        const QByteArray line = Cli::tr("Samples received: %1").arg(samples).toLocal8Bit();
+        std::fprintf(stderr, "\r%s", line.constData());
         std::fflush(stderr);
         FOpen = true;
     }
@@ -203,13 +204,12 @@ int RunDownload(const QStringList& args) {
                 port.ClosePort();
                 const QString seconds =
                     SecondsText(options.TimeOut.value_or(std::chrono::seconds(AnswerSilenceSeconds)));
-                PrintError(
-                    answering
-                        ? (conversation.AnswerBytes() == 0 ? NoAnswerMessage(portName, seconds)
-                                                           : SilentSensorMessage(portName, seconds))
-                        : QStringLiteral("No Pedal Effort Sensor answered on serial port \"%1\" within "
+                PrintError(answering
+                               ? (conversation.AnswerBytes() == 0 ? NoAnswerMessage(portName, seconds)
+                                                                  : SilentSensorMessage(portName, seconds))
+                               : Cli::tr("No Pedal Effort Sensor answered on serial port \"%1\" within "
                                          "%2 seconds.  Switch the sensor on, and check the serial port.")
-                              .arg(portName, SecondsText(*options.TimeOut)));
+                                     .arg(portName, SecondsText(*options.TimeOut)));
                 return ExitTimeOut;
             }
             waitMs = static_cast<int>(std::min<int64_t>(left.count(), INT32_MAX));

@@ -56,36 +56,33 @@ int RunGraph(const QStringList& arguments) {
             analysed = true;
         } else if (arg == QLatin1String("--profile") || arg.startsWith(QLatin1String("--profile="))) {
             if (!valueOf(i, profileName))
-                return UsageError(command, QStringLiteral("\"--profile\" needs a value"));
+                return UsageError(command, Cli::tr("\"--profile\" needs a value"));
         } else if (arg == QLatin1String("--size") || arg.startsWith(QLatin1String("--size="))) {
             QString text;
             if (!valueOf(i, text))
-                return UsageError(command, QStringLiteral("\"--size\" needs a value"));
+                return UsageError(command, Cli::tr("\"--size\" needs a value"));
             size = ParseSize(text);
             if (!size.isValid())
-                return UsageError(command,
-                                  QStringLiteral("\"--size\" takes WIDTHxHEIGHT in pixels, each 1 to %1, "
-                                                 "not \"%2\"")
-                                      .arg(GraphFileMaxSide)
-                                      .arg(text));
+                return UsageError(command, Cli::tr("\"--size\" takes WIDTHxHEIGHT in pixels, each 1 to %1, "
+                                                   "not \"%2\"")
+                                               .arg(GraphFileMaxSide)
+                                               .arg(text));
         } else if (arg.startsWith(QLatin1String("--"))) {
-            return UsageError(command, QStringLiteral("unknown option \"%1\"").arg(arg));
+            return UsageError(command, Cli::tr("unknown option \"%1\"").arg(arg));
         } else {
             files << arg;
         }
     }
     if (files.size() != 2)
-        return UsageError(command,
-                          QStringLiteral("expects an input PED file and an output PNG, SVG or PDF file"));
+        return UsageError(command, Cli::tr("expects an input PED file and an output PNG, SVG or PDF file"));
     if (!profileName.isEmpty() && !analysed)
-        return UsageError(command, QStringLiteral("\"--profile\" goes with \"--analysis\""));
+        return UsageError(command, Cli::tr("\"--profile\" goes with \"--analysis\""));
     const QString in = FullPath(files[0]);
     const QString out = FullPath(files[1]);
     const std::optional<TGraphFileFormat> format = GraphFileFormatOf(out);
     if (!format)
-        return UsageError(
-            command,
-            QStringLiteral("the output \"%1\" names no graph type; use .png, .svg or .pdf").arg(out));
+        return UsageError(command,
+                          Cli::tr("the output \"%1\" names no graph type; use .png, .svg or .pdf").arg(out));
     std::optional<analysis::TProfile> profile;
     if (const int found = FindProfileOption(command, profileName, profile); found != ExitOk)
         return found;
@@ -106,7 +103,7 @@ int RunGraph(const QStringList& arguments) {
         chart::WidenForLimits(graph.View, graph.Overlay.Limits);
     }
     const TWriteResult result = WriteGraphFile(graph, size, out, *format);
-    return result ? ExitOk : ReportWriteFailure(result, QStringLiteral("draw the graph to"), out);
+    return result ? ExitOk : ReportWriteFailure(result, TNoMemoryFor::DrawGraph, out);
 }
 
 } // namespace cli

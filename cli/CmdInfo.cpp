@@ -16,16 +16,18 @@ bool PrintTestDetails(const QString& path, const QString& command) {
     if (read == TRecordReadCode::Missing)
         return false;
     if (!read) {
-        PrintError(QStringLiteral("tarvix-cli: %1: ").arg(command) + RecordReadFailureMessage(path, read));
+        PrintError(QStringLiteral("tarvix-cli: %1: %2").arg(command, RecordReadFailureMessage(path, read)));
         return true;
     }
-    PrintOut(QStringLiteral("Test details: ") + TestRecordPath(path));
+    //: %1 is the file of the test details.
+    PrintOut(Cli::tr("Test details: %1").arg(TestRecordPath(path)));
     for (const TTestRecordLine& line : TestRecordLines(details))
         PrintOut(TestRecordLineText(line));
     const std::optional<QString> sha = FileSha256(path);
-    PrintOut(QStringLiteral("Test data: ") + (sha && *sha == details.PedSha256
-                                                  ? QStringLiteral("matches its details")
-                                                  : TestDataChangedText));
+    //: %1 says whether the test data still matches its details.
+    PrintOut(
+        Cli::tr("Test data: %1")
+            .arg(sha && *sha == details.PedSha256 ? Cli::tr("matches its details") : TestDataChangedText()));
     return true;
 }
 
@@ -35,7 +37,7 @@ int RunInfo(const QStringList& arguments) {
     if (const int refused = TakeForceUnitOption(QStringLiteral("info"), args, unit); refused != ExitOk)
         return refused;
     if (args.size() != 1)
-        return UsageError(QStringLiteral("info"), QStringLiteral("expects exactly one PED file"));
+        return UsageError(QStringLiteral("info"), Cli::tr("expects exactly one PED file"));
     const QString path = FullPath(args.first());
     TTarvixData record;
     if (const int result = LoadPed(path, record); result != ExitOk)
@@ -48,20 +50,24 @@ int RunInfo(const QStringList& arguments) {
                                  : toolkit::FigureText(static_cast<double>(count - 1) / record.SampleRate);
     const QString symbol = forceunit::Symbol(unit);
     const std::pair<QString, QString> lines[] = {
-        {QStringLiteral("File:"), path},
-        {QStringLiteral("Serial No.:"), record.SerialNoText()},
-        {QStringLiteral("Downloaded:"), toolkit::DateTimeToStr(record.DownloadTime)},
-        {QStringLiteral("Sample rate:"), QString::number(record.SampleRate)},
-        {QStringLiteral("Samples:"), QString::number(count)},
-        {QStringLiteral("Duration (s):"), duration},
-        {QStringLiteral("Average (%1):").arg(symbol), forceunit::FigureText(record.Average(), unit)},
-        {QStringLiteral("Peak (%1):").arg(symbol), forceunit::FigureText(record.Peak(), unit)},
+        {Cli::tr("File:"), path},
+        {Cli::tr("Serial No.:"), record.SerialNoText()},
+        //: The date and time the test was downloaded from the sensor.
+        {Cli::tr("Downloaded:"), toolkit::DateTimeToStr(record.DownloadTime)},
+        {Cli::tr("Sample rate:"), QString::number(record.SampleRate)},
+        {Cli::tr("Samples:"), QString::number(count)},
+        {Cli::tr("Duration (s):"), duration},
+        //: %1 is the force unit's symbol.
+        {Cli::tr("Average (%1):").arg(symbol), forceunit::FigureText(record.Average(), unit)},
+        //: The test's highest force; %1 is the force unit's symbol.
+        {Cli::tr("Peak (%1):").arg(symbol), forceunit::FigureText(record.Peak(), unit)},
     };
     for (const auto& [label, value] : lines)
         PrintOut(label + QLatin1Char(' ') + value);
     PrintTestDetails(path, QStringLiteral("info"));
     if (const std::optional<QString> calibration = CalibrationStatus(record))
-        PrintOut(QStringLiteral("Calibration: ") + *calibration);
+        //: %1 is the sensor's calibration status.
+        PrintOut(Cli::tr("Calibration: %1").arg(*calibration));
     return ExitOk;
 }
 

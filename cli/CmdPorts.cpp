@@ -17,8 +17,8 @@ namespace {
 int PrintTable() {
     // A settings file that cannot be read leaves its entries out; say so rather than list defaults as if set.
     if (const QString problem = SettingsProblem(); !problem.isEmpty())
-        PrintError(QStringLiteral("tarvix-cli: warning: ") + problem +
-                   QStringLiteral("; its settings are not used"));
+        //: %1 says why the settings file cannot be read.
+        PrintError(Cli::tr("tarvix-cli: warning: %1; its settings are not used").arg(problem));
     const std::vector<TComPortEntry> entries = ListComPorts();
     int width = 0;
     for (const TComPortEntry& entry : entries)
@@ -32,22 +32,21 @@ int PrintTable() {
 // there now is accepted (an adapter is plugged in later).
 QString DeviceProblem(const QString& path) {
     if (path != path.trimmed())
-        return QStringLiteral("the device \"%1\" begins or ends with a blank").arg(path);
+        return Cli::tr("the device \"%1\" begins or ends with a blank").arg(path);
     if (!path.startsWith(QLatin1Char('/')))
-        return QStringLiteral("the device \"%1\" is not an absolute path (for example /dev/ttyUSB0)")
-            .arg(path);
+        return Cli::tr("the device \"%1\" is not an absolute path (for example /dev/ttyUSB0)").arg(path);
     if (std::any_of(path.cbegin(), path.cend(), [](QChar c) { return c.category() == QChar::Other_Control; }))
-        return QStringLiteral("the device name holds a control character");
+        return Cli::tr("the device name holds a control character");
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISCHR(info.st_mode))
-        return QStringLiteral("\"%1\" is not a character device").arg(path);
+        return Cli::tr("\"%1\" is not a character device").arg(path);
     return QString();
 }
 
 int Store(uint32_t portNo, const QString* device) {
     const QString key = QStringLiteral("Ports/") + ComPortName(portNo);
     if (const TWriteResult saved = device ? SaveSettingText(key, *device) : RemoveSetting(key); !saved)
-        return ReportWriteFailure(saved, QStringLiteral("write the settings"), SettingsFilePath());
+        return ReportWriteFailure(saved, TNoMemoryFor::WriteSettings, SettingsFilePath());
     PrintOut(ComPortEntryText(DescribeComPort(portNo)).trimmed());
     return ExitOk;
 }
@@ -60,16 +59,15 @@ int RunPorts(const QStringList& args) {
         return PrintTable();
     const QString action = args.first();
     if (action != QLatin1String("set") && action != QLatin1String("reset"))
-        return UsageError(command, QStringLiteral("unknown action \"%1\"; use set or reset").arg(action));
+        return UsageError(command, Cli::tr("unknown action \"%1\"; use set or reset").arg(action));
     const bool set = action == QLatin1String("set");
     if (args.size() != (set ? 3 : 2))
-        return UsageError(command, set ? QStringLiteral("set takes a port number and a device")
-                                       : QStringLiteral("reset takes a port number"));
+        return UsageError(command, set ? Cli::tr("set takes a port number and a device")
+                                       : Cli::tr("reset takes a port number"));
     const uint32_t portNo = ParseComPortNumber(args.at(1));
     if (portNo == 0)
         return UsageError(
-            command,
-            QStringLiteral("\"%1\" is not a port number from 1 to %2").arg(args.at(1)).arg(ComPortCount));
+            command, Cli::tr("\"%1\" is not a port number from 1 to %2").arg(args.at(1)).arg(ComPortCount));
     if (!set)
         return Store(portNo, nullptr);
     const QString device = args.at(2);

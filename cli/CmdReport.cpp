@@ -35,7 +35,7 @@ int RunReport(const QStringList& arguments) {
             else if (++i < args.size())
                 profileName = args[i];
             if (profileName.isEmpty())
-                return UsageError(command, QStringLiteral("\"--profile\" needs a value"));
+                return UsageError(command, Cli::tr("\"--profile\" needs a value"));
         } else if (arg == QLatin1String("--landscape"))
             options.Orientation = TPrinterOrientation::poLandscape;
         else if (arg == QLatin1String("--no-summary"))
@@ -45,20 +45,20 @@ int RunReport(const QStringList& arguments) {
         else if (arg == QLatin1String("--no-graph"))
             options.Content.Graph = false;
         else if (arg.startsWith(QLatin1String("--")))
-            return UsageError(command, QStringLiteral("unknown option \"%1\"").arg(arg));
+            return UsageError(command, Cli::tr("unknown option \"%1\"").arg(arg));
         else
             files << arg;
     }
     if (files.size() != 2)
-        return UsageError(command, QStringLiteral("expects an input PED file and an output PDF file"));
+        return UsageError(command, Cli::tr("expects an input PED file and an output PDF file"));
     if (!profileName.isEmpty() && !analysed)
-        return UsageError(command, QStringLiteral("\"--profile\" goes with \"--analysis\""));
+        return UsageError(command, Cli::tr("\"--profile\" goes with \"--analysis\""));
     std::optional<analysis::TProfile> profile;
     if (const int found = FindProfileOption(command, profileName, profile); found != ExitOk)
         return found;
     options.Content.Analysis = analysed;
     if (!options.Content.ResultSummary && !options.Content.DataTable && !options.Content.Graph && !analysed)
-        return UsageError(command, QStringLiteral("Please select at least one content type."));
+        return UsageError(command, Cli::tr("Please select at least one content type."));
 
     const QString in = FullPath(files[0]);
     const QString out = FullPath(files[1]);
@@ -79,21 +79,22 @@ int RunReport(const QStringList& arguments) {
             options.Details =
                 TestRecordReportLines(recorded, FileSha256(in) != std::optional<QString>(recorded.PedSha256));
         else if (read != TRecordReadCode::Missing)
-            PrintError(QStringLiteral("tarvix-cli: report: ") + RecordReadFailureMessage(in, read));
+            PrintError(QStringLiteral("tarvix-cli: report: %1").arg(RecordReadFailureMessage(in, read)));
     }
     // The sensor's calibration, when the archive's register knows it, closes the details.
     if (const std::optional<QString> calibration = CalibrationStatus(record))
-        options.Details.push_back({QStringLiteral("Calibration:"), *calibration});
+        //: The label of the sensor's calibration status among the test's details.
+        options.Details.push_back({Cli::tr("Calibration:"), *calibration});
     // The job title the main window would give: the file's name, then the program's title.
     options.Caption = CaptionFor(in);
     TWriteResult result;
     {
         TTerminalProgress progress(
-            QStringLiteral("Writing the report \"%1\"").arg(out)); // cleared before any message
+            Cli::tr("Writing the report \"%1\"").arg(out)); // cleared before any message
         result = PrintReportToPdf(record, out, options, nullptr,
                                   [&progress](double done) { return progress(done); });
     }
-    return result ? ExitOk : ReportWriteFailure(result, QStringLiteral("print the report to"), out);
+    return result ? ExitOk : ReportWriteFailure(result, TNoMemoryFor::PrintReport, out);
 }
 
 } // namespace cli

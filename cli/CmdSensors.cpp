@@ -13,7 +13,7 @@ const QString SensorsCommand = QStringLiteral("sensors");
 int SensorReadSerial(const QString& text, uint32_t& serial) {
     bool ok = false;
     serial = text.toUInt(&ok);
-    return ok ? ExitOk : UsageError(SensorsCommand, QStringLiteral("\"%1\" is no serial number").arg(text));
+    return ok ? ExitOk : UsageError(SensorsCommand, Cli::tr("\"%1\" is no serial number").arg(text));
 }
 
 int SensorList(archive::TArchive& store, QStringList args) {
@@ -21,12 +21,14 @@ int SensorList(archive::TArchive& store, QStringList args) {
     if (const int taken = TakeFormatOption(SensorsCommand, args, format); taken != ExitOk)
         return taken;
     if (!args.isEmpty())
-        return UsageError(SensorsCommand, QStringLiteral("list does not take \"%1\"").arg(args.first()));
+        return UsageError(SensorsCommand, Cli::tr("list does not take \"%1\"").arg(args.first()));
     std::vector<archive::TSensor> sensors;
     if (const archive::TArchiveResult read = store.Sensors(sensors); !read)
         return ReportArchiveFailure(read, store.Display());
     TOutputTable table{{"serial_no", "calibrated", "due", "certificate", "laboratory", "remarks"},
-                       {"Serial No.", "Calibrated", "Due", "Certificate", "Laboratory", "Remarks"},
+                       {QT_TRANSLATE_NOOP("Cli", "Serial No."), QT_TRANSLATE_NOOP("Cli", "Calibrated"),
+                        QT_TRANSLATE_NOOP("Cli", "Due"), QT_TRANSLATE_NOOP("Cli", "Certificate"),
+                        QT_TRANSLATE_NOOP("Cli", "Laboratory"), QT_TRANSLATE_NOOP("Cli", "Remarks")},
                        {}};
     for (const archive::TSensor& s : sensors)
         table.Rows.push_back({QJsonValue(qint64(s.SerialNo)), s.Calibrated.toString(Qt::ISODate),
@@ -47,15 +49,15 @@ int SensorSet(archive::TArchive& store, QStringList args) {
         if (const int taken = TakeOption(SensorsCommand, args, QLatin1String(name), *value); taken != ExitOk)
             return taken;
     if (args.size() != 1)
-        return UsageError(SensorsCommand, QStringLiteral("set expects one serial number"));
+        return UsageError(SensorsCommand, Cli::tr("set expects one serial number"));
     if (const int read = SensorReadSerial(args.first(), sensor.SerialNo); read != ExitOk)
         return read;
     sensor.Calibrated = QDate::fromString(calibrated, Qt::ISODate);
     sensor.Due = QDate::fromString(due, Qt::ISODate);
     if (!sensor.Calibrated.isValid() || !sensor.Due.isValid())
-        return UsageError(SensorsCommand, QStringLiteral("set needs --calibrated and --due as YYYY-MM-DD"));
+        return UsageError(SensorsCommand, Cli::tr("set needs --calibrated and --due as YYYY-MM-DD"));
     if (sensor.Due < sensor.Calibrated)
-        return UsageError(SensorsCommand, QStringLiteral("the calibration is due before it was made"));
+        return UsageError(SensorsCommand, Cli::tr("the calibration is due before it was made"));
     if (const archive::TArchiveResult set = store.SetSensor(sensor); !set)
         return ReportArchiveFailure(set, store.Display());
     return ExitOk;
@@ -63,13 +65,13 @@ int SensorSet(archive::TArchive& store, QStringList args) {
 
 int SensorRemove(archive::TArchive& store, const QStringList& args) {
     if (args.size() != 1)
-        return UsageError(SensorsCommand, QStringLiteral("remove expects one serial number"));
+        return UsageError(SensorsCommand, Cli::tr("remove expects one serial number"));
     uint32_t serial = 0;
     if (const int read = SensorReadSerial(args.first(), serial); read != ExitOk)
         return read;
     const archive::TArchiveResult removed = store.RemoveSensor(serial);
     if (removed == archive::TArchiveCode::NotFound) {
-        PrintError(QStringLiteral("tarvix-cli: sensors: the register of \"%1\" has no sensor %2")
+        PrintError(Cli::tr("tarvix-cli: sensors: the register of \"%1\" has no sensor %2")
                        .arg(store.Display(), args.first()));
         return ExitNotInArchive;
     }
@@ -89,7 +91,7 @@ int RunSensors(const QStringList& arguments) {
                                : args.takeFirst();
     if (action != QLatin1String("list") && action != QLatin1String("set") &&
         action != QLatin1String("remove"))
-        return UsageError(SensorsCommand, QStringLiteral("expects list, set or remove"));
+        return UsageError(SensorsCommand, Cli::tr("expects list, set or remove"));
     std::unique_ptr<archive::TArchive> store;
     if (const int opened = OpenArchive(database, store); opened != ExitOk)
         return opened;

@@ -11,7 +11,7 @@ namespace cli {
 
 int RunVerify(const QStringList& args) {
     if (args.isEmpty())
-        return UsageError(QStringLiteral("verify"), QStringLiteral("expects one or more PED files"));
+        return UsageError(QStringLiteral("verify"), Cli::tr("expects one or more PED files"));
     bool recordFailed = false;
     int readFailed = ExitOk; // the first PED file that could not be read decides
     for (const QString& arg : args) {
@@ -34,13 +34,14 @@ int RunVerify(const QStringList& args) {
         TTestRecord record;
         const TRecordReadResult read = LoadTestRecord(path, record);
         if (read == TRecordReadCode::Missing)
-            PrintError(QStringLiteral("%1: no test details recorded").arg(path));
+            PrintError(Cli::tr("%1: no test details recorded").arg(path));
         else if (!read)
             PrintError(QStringLiteral("%1: %2").arg(path, RecordReadFailureMessage(path, read)));
         else if (*sha != record.PedSha256)
-            PrintError(QStringLiteral("%1: %2").arg(path, TestDataChangedText));
+            PrintError(QStringLiteral("%1: %2").arg(path, TestDataChangedText()));
         else
-            PrintOut(QStringLiteral("%1: OK").arg(path));
+            //: A test whose data still matches its details; %1 is its file.
+            PrintOut(Cli::tr("%1: OK").arg(path));
         recordFailed = recordFailed || !read || *sha != record.PedSha256;
     }
     // A file that cannot be read is the more basic fault.

@@ -22,11 +22,10 @@ int TakeForceUnitOption(const QString& command, QStringList& args, TForceUnit& u
             args.remove(i, std::min<qsizetype>(2, args.size() - i));
         }
         if (value.isEmpty())
-            return UsageError(command, QStringLiteral("\"--unit\" needs a value (N, lbf, kgf, daN)"));
+            return UsageError(command, Cli::tr("\"--unit\" needs a value (N, lbf, kgf, daN)"));
         const std::optional<TForceUnit> parsed = forceunit::Parse(value);
         if (!parsed)
-            return UsageError(command,
-                              QStringLiteral("unknown force unit \"%1\" (N, lbf, kgf, daN)").arg(value));
+            return UsageError(command, Cli::tr("unknown force unit \"%1\" (N, lbf, kgf, daN)").arg(value));
         unit = *parsed;
     }
     return ExitOk;

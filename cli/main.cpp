@@ -10,6 +10,8 @@
 #include "files/AtomicFile.h"
 #include "files/PedFile.h"
 #include "files/ProfileFiles.h"
+#include "files/Registrysettings.h"
+#include "translations/Language.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -26,75 +28,106 @@
 
 namespace {
 
+// The arguments and summaries are source texts, translated where the usage text shows them.
 const cli::Command Commands[] = {
-    {"info", "FILE.PED [--unit U]", "print the test held in a PED file", false, cli::RunInfo},
-    {"convert", "IN.PED OUT [--semicolon] [--unit U]",
-     "read a PED file and write it to OUT; the type follows OUT's extension (.PED, .CSV, .XLS); "
-     "--semicolon: CSV with ';' and a decimal comma; --unit: the forces of a CSV or XLS output",
+    //: A command's arguments in the usage text: keep the option names (--unit) and the words
+    //: between | (text|json) as they are; the placeholders in capitals may be translated.
+    {"info", QT_TRANSLATE_NOOP("Cli", "FILE.PED [--unit U]"),
+     //: What a command does, in the usage text.
+     QT_TRANSLATE_NOOP("Cli", "print the test held in a PED file"), false, cli::RunInfo},
+    {"convert", QT_TRANSLATE_NOOP("Cli", "IN.PED OUT [--semicolon] [--unit U] [--localized-headings]"),
+     QT_TRANSLATE_NOOP(
+         "Cli", "read a PED file and write it to OUT; the type follows OUT's extension (.PED, .CSV, .XLS); "
+                "--semicolon: CSV with ';' and a decimal comma; --unit: the forces of a CSV or XLS output"),
      false, cli::RunConvert},
-    {"download", "(--port N | --device PATH) --out FILE.PED [--timeout SECONDS]",
-     "download a test from the sensor and save it", false, cli::RunDownload},
-    {"ports", "[set N DEVICE | reset N]",
-     "list COM1 to COM20 with their devices, or set or reset the device of COMN", false, cli::RunPorts},
+    {"download", QT_TRANSLATE_NOOP("Cli", "(--port N | --device PATH) --out FILE.PED [--timeout SECONDS]"),
+     QT_TRANSLATE_NOOP("Cli", "download a test from the sensor and save it"), false, cli::RunDownload},
+    {"ports", QT_TRANSLATE_NOOP("Cli", "[set N DEVICE | reset N]"),
+     QT_TRANSLATE_NOOP("Cli", "list COM1 to COM20 with their devices, or set or reset the device of COMN"),
+     false, cli::RunPorts},
     {"report",
-     "IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph] [--details] [--analysis "
-     "[--profile NAME|FILE]] [--unit U]",
-     "print the report of a PED file to an A4 PDF file", true, cli::RunReport},
-    {"graph", "IN.PED OUT.png|svg|pdf [--size WxH] [--analysis [--profile NAME|FILE]] [--unit U]",
-     "draw the graph of a PED file to an image, an SVG drawing or a PDF page (800x500 by default)", true,
-     cli::RunGraph},
+     QT_TRANSLATE_NOOP("Cli",
+                       "IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph] [--details] "
+                       "[--analysis [--profile NAME|FILE]] [--unit U]"),
+     QT_TRANSLATE_NOOP("Cli", "print the report of a PED file to an A4 PDF file"), true, cli::RunReport},
+    {"graph",
+     QT_TRANSLATE_NOOP("Cli",
+                       "IN.PED OUT.png|svg|pdf [--size WxH] [--analysis [--profile NAME|FILE]] [--unit U]"),
+     QT_TRANSLATE_NOOP(
+         "Cli",
+         "draw the graph of a PED file to an image, an SVG drawing or a PDF page (800x500 by default)"),
+     true, cli::RunGraph},
     {"analyse",
-     "FILE.PED... [--profile NAME|FILE] [--onset N] [--release N] [--format text|json|csv] [--unit U]",
-     "the brake applications of each test, their figures and the profile's verdicts (--unit: the text's "
-     "forces; JSON and CSV stay in newtons)",
+     QT_TRANSLATE_NOOP("Cli", "FILE.PED... [--profile NAME|FILE] [--onset N] [--release N] [--format "
+                              "text|json|csv] [--unit U]"),
+     QT_TRANSLATE_NOOP("Cli", "the brake applications of each test, their figures and the profile's verdicts "
+                              "(--unit: the text's forces; JSON and CSV stay in newtons)"),
      false, cli::RunAnalyse},
-    {"verify", "FILE.PED...",
-     "check that each PED file still has the data its test details were recorded for", false, cli::RunVerify},
+    {"verify", QT_TRANSLATE_NOOP("Cli", "FILE.PED..."),
+     QT_TRANSLATE_NOOP("Cli",
+                       "check that each PED file still has the data its test details were recorded for"),
+     false, cli::RunVerify},
     {"compare",
-     "FILE.PED|FOLDER... [--out REPORT.PDF] [--align start|onset|peak] [--baseline FILE|N] [--profile "
-     "NAME|FILE] [--unit U]",
-     "compare tests: the table of their figures with mean, SD, CV % and the differences from the baseline, "
-     "or with --out the printed comparison as an A4 PDF file",
+     QT_TRANSLATE_NOOP("Cli", "FILE.PED|FOLDER... [--out REPORT.PDF] [--align start|onset|peak] [--baseline "
+                              "FILE|N] [--profile NAME|FILE] [--unit U]"),
+     QT_TRANSLATE_NOOP("Cli",
+                       "compare tests: the table of their figures with mean, SD, CV % and the differences "
+                       "from the baseline, or with --out the printed comparison as an A4 PDF file"),
      true, cli::RunCompare},
     {"archive",
-     "add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] "
-     "[--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] "
-     "[--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] "
-     "[--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|"
-     "rise_rate OUT.png|svg|pdf [the list's filters] [--profile NAME|FILE]  [--database URL]",
-     "the test archive: add tests whole (once each), list them with their archive id and SHA-256, get one "
-     "back byte for byte, check every entry against its hash, draw a figure of the listed tests over time "
-     "with the profile's limits",
+     QT_TRANSLATE_NOOP("Cli",
+                       "add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] "
+                       "[--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] "
+                       "[--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] "
+                       "[--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend "
+                       "peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [the list's filters] "
+                       "[--profile NAME|FILE]  [--database URL]"),
+     QT_TRANSLATE_NOOP("Cli",
+                       "the test archive: add tests whole (once each), list them with their archive id and "
+                       "SHA-256, get one back byte for byte, check every entry against its hash, draw a "
+                       "figure of the listed tests over time with the profile's limits"),
      false, cli::RunArchive},
     {"sensors",
-     "[list [--format text|csv|json] | set SERIAL --calibrated YYYY-MM-DD --due YYYY-MM-DD "
-     "[--certificate TEXT] [--lab TEXT] [--remarks TEXT] | remove SERIAL]  [--database URL]",
-     "the register of sensors and their calibration, in the archive's database", false, cli::RunSensors},
-    {"details", "FILE.PED [--set KEY=VALUE]... [--database URL]",
-     "print or set the test details beside a PED file (make, model, registration, odometer_km, "
-     "load_condition, procedure, brake_condition, operator, site, ambient_temperature_c, notes); an archived "
-     "test gets them too",
+     QT_TRANSLATE_NOOP("Cli",
+                       "[list [--format text|csv|json] | set SERIAL --calibrated YYYY-MM-DD --due "
+                       "YYYY-MM-DD [--certificate TEXT] [--lab TEXT] [--remarks TEXT] | remove SERIAL]  "
+                       "[--database URL]"),
+     QT_TRANSLATE_NOOP("Cli", "the register of sensors and their calibration, in the archive's database"),
+     false, cli::RunSensors},
+    {"details", QT_TRANSLATE_NOOP("Cli", "FILE.PED [--set KEY=VALUE]... [--database URL]"),
+     QT_TRANSLATE_NOOP("Cli", "print or set the test details beside a PED file (make, model, registration, "
+                              "odometer_km, load_condition, procedure, brake_condition, operator, site, "
+                              "ambient_temperature_c, notes); an archived test gets them too"),
      false, cli::RunDetails},
 };
 
-const cli::Command* findCommand(const char* name) {
+const cli::Command* findCommand(const QString& name) {
     for (const cli::Command& c : Commands) {
-        if (qstrcmp(c.name, name) == 0)
+        if (name == QLatin1String(c.name))
             return &c;
     }
     return nullptr;
 }
 
 QString usageText() {
-    QString text = QStringLiteral("Usage: tarvix-cli COMMAND [ARGUMENTS]\n\nCommands:\n");
+    QString text = Cli::tr("Usage: tarvix-cli COMMAND [ARGUMENTS]") + QStringLiteral("\n\n") +
+                   Cli::tr("Commands:") + QLatin1Char('\n');
     for (const cli::Command& c : Commands) {
-        const QString call = QStringLiteral("%1 %2").arg(QLatin1String(c.name), QLatin1String(c.arguments));
-        text += QStringLiteral("  %1  %2\n").arg(call, -28).arg(QLatin1String(c.summary));
+        const QString call = QStringLiteral("%1 %2").arg(QLatin1String(c.name), Cli::tr(c.arguments));
+        text += QStringLiteral("  %1  %2\n").arg(call, -28).arg(Cli::tr(c.summary));
     }
-    text += QStringLiteral("\nOptions:\n  %1  print this text\n").arg(QStringLiteral("-h, --help"), -28);
-    text += QStringLiteral("  %1  show forces in N (default), lbf, kgf or daN; files keep newtons\n\n")
-                .arg(QStringLiteral("--unit U"), -28);
-    text += QStringLiteral(
+    const auto option = [](const QString& name, const QString& what) {
+        return QStringLiteral("  %1  %2\n").arg(name, -28).arg(what);
+    };
+    text += QLatin1Char('\n') + Cli::tr("Options:") + QLatin1Char('\n');
+    text += option(QStringLiteral("-h, --help"), Cli::tr("print this text"));
+    text += option(QStringLiteral("--unit U"),
+                   Cli::tr("show forces in N (default), lbf, kgf or daN; files keep newtons"));
+    //: %1 names the languages; without the option the program speaks the settings' or the system's.
+    text += option(QStringLiteral("--language L"),
+                   Cli::tr("the language of the messages: %1").arg(language::SupportedList()));
+    text += QLatin1Char('\n');
+    text += Cli::tr(
         "Exit status: 0 success; 1 a file could not be read, 2 no PED signature, 3 PED file of a later\n"
         "version, 4 invalid data in the PED file; 5 a file could not be written; 6 the port could not be\n"
         "opened; 7 invalid data from the sensor; 8 time-out; 9 connection to the sensor lost; 10 a rule of\n"
@@ -104,7 +137,9 @@ QString usageText() {
         "opened or reached, or its server went away; 16 the test archive is of a later version of the\n"
         "program; 17 the test archive is damaged, no archive, or stayed locked by another program; 18 no\n"
         "such test in the archive or sensor in the register; 64 wrong usage (also an output that is the\n"
-        "input file, a name that is not valid UTF-8).\n\n"
+        "input file, a name that is not valid UTF-8).");
+    text += QStringLiteral("\n\n");
+    text += Cli::tr(
         "Archive: --database sqlite:///PATH, a plain PATH or postgresql://USER[:PASSWORD]@HOST[:PORT]/DB;\n"
         "without it [Archive] Database of the settings, else the program's own archive.sqlite.");
     return text;
@@ -158,12 +193,12 @@ int ReadOption(const QString& command, const QStringList& args, qsizetype& i, co
         name = name.left(eq);
     } else if (valued.contains(name)) {
         if (++i >= args.size())
-            return UsageError(command, QStringLiteral("\"%1\" needs a value").arg(name));
+            return UsageError(command, Cli::tr("\"%1\" needs a value").arg(name));
         value = args[i];
     }
     // "--profile ''" is no profile: refused, never taken as the option left out.
     if (valued.contains(name) && value.isEmpty())
-        return UsageError(command, QStringLiteral("\"%1\" needs a value").arg(name));
+        return UsageError(command, Cli::tr("\"%1\" needs a value").arg(name));
     return ExitOk;
 }
 
@@ -222,7 +257,7 @@ bool IsSameFile(const QString& a, const QString& b) {
            first.st_ino == second.st_ino;
 }
 
-int ReportWriteFailure(const TWriteResult& result, const QString& doing, const QString& out) {
+int ReportWriteFailure(const TWriteResult& result, TNoMemoryFor doing, const QString& out) {
     PrintError(FailureText(
         out, result.Code == TWriteCode::OutOfMemory ? NoMemoryMessage(doing, out) : WriteFailureMessage(out),
         result.Reason()));
@@ -242,14 +277,17 @@ int FindProfileOption(const QString& command, const QString& name,
 
 int RefuseOutputOverInput(const QString& command, const QString& in, const QString& out) {
     // A test's details beside it are read with it: replacing them would lose them.
-    const QString what = IsSameFile(in, out) ? QStringLiteral("is the input file")
-                         : IsSameFile(TestRecordPath(in), out)
-                             ? QStringLiteral("holds the test details of an input")
-                             : QString();
-    if (what.isEmpty())
+    //: %1 is the command, %2 the output file.
+    const QString refused =
+        IsSameFile(in, out)
+            ? Cli::tr("tarvix-cli: %1: the output \"%2\" is the input file; nothing was written")
+        : IsSameFile(TestRecordPath(in), out)
+            ? Cli::tr("tarvix-cli: %1: the output \"%2\" holds the test details of an input; nothing "
+                      "was written")
+            : QString();
+    if (refused.isEmpty())
         return ExitOk;
-    PrintError(
-        QStringLiteral("tarvix-cli: %1: the output \"%2\" %3; nothing was written").arg(command, out, what));
+    PrintError(refused.arg(command, out));
     return ExitUsage;
 }
 
@@ -257,9 +295,8 @@ int RefuseOutputOverProfile(const QString& command, const std::optional<analysis
                             const QString& out) {
     if (!profile || !IsSameFile(profile->Path, out))
         return ExitOk;
-    PrintError(
-        QStringLiteral("tarvix-cli: %1: the output \"%2\" is the criteria profile; nothing was written")
-            .arg(command, out));
+    PrintError(Cli::tr("tarvix-cli: %1: the output \"%2\" is the criteria profile; nothing was written")
+                   .arg(command, out));
     return ExitUsage;
 }
 
@@ -275,7 +312,8 @@ int CheckStandardOutput(int exitCode) {
     if (cli::StandardOutputError == 0 && !std::ferror(stdout))
         return exitCode;
     cli::PrintError(
-        QStringLiteral("tarvix-cli: cannot write to standard output (%1)")
+        //: %1 is the system's reason.
+        Cli::tr("tarvix-cli: cannot write to standard output (%1)")
             .arg(toolkit::SystemReason(cli::StandardOutputError ? cli::StandardOutputError : EIO)));
     return exitCode == cli::ExitOk ? cli::ExitWriteFailed : exitCode;
 }
@@ -293,7 +331,7 @@ int main(int argc, char** argv) {
     try {
         exitCode = Run(argc, argv);
     } catch (const std::bad_alloc&) {
-        cli::PrintError(QStringLiteral("tarvix-cli: not enough memory"));
+        cli::PrintError(Cli::tr("tarvix-cli: not enough memory"));
         exitCode = cli::ExitNoMemory;
     } catch (const std::exception& e) {
         cli::PrintError(QStringLiteral("tarvix-cli: %1").arg(QString::fromLocal8Bit(e.what())));
@@ -305,13 +343,17 @@ int main(int argc, char** argv) {
 namespace {
 
 int Run(int argc, char** argv) {
-    // The command decides which application object it needs, so find it before creating one.
-    const cli::Command* command = argc > 1 ? findCommand(argv[1]) : nullptr;
+    // The command decides which application object it needs, so find it before creating one;
+    // --language may stand before or after it.
+    QStringList given;
+    for (int i = 1; i < argc; ++i)
+        given << QString::fromLocal8Bit(argv[i]);
+    const language::TOption languageOption = language::TakeOption(given);
+    const cli::Command* command = given.isEmpty() ? nullptr : findCommand(given.first());
     std::unique_ptr<QCoreApplication> app;
     // Of the archive's actions only the trend draws (with fonts).
-    const bool drawsTrend =
-        command && std::string_view(command->name) == "archive" &&
-        std::any_of(argv + 2, argv + argc, [](const char* arg) { return std::string_view(arg) == "trend"; });
+    const bool drawsTrend = command && std::string_view(command->name) == "archive" &&
+                            given.mid(1).contains(QLatin1String("trend"));
     if (command && (command->needsGui || drawsTrend)) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
             qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
@@ -321,23 +363,33 @@ int Run(int argc, char** argv) {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setApplicationName(QStringLiteral("tarvix-cli"));
+    // The language before any message; a language the tool does not speak is told in English.
+    language::Install(languageOption.Given
+                          ? (languageOption.Usable() ? languageOption.Code : QStringLiteral("en"))
+                          : language::Choose(QString(), LoadLanguage(), language::TEnvironment::OfProcess()));
+    if (languageOption.Given && languageOption.Code.isEmpty())
+        return cli::UsageError(QString(), Cli::tr("\"%1\" needs a value").arg(QStringLiteral("--language")));
+    if (languageOption.Given && !languageOption.Usable())
+        return cli::UsageError(
+            QString(),
+            Cli::tr("unknown language \"%1\" (%2)").arg(languageOption.Code, language::SupportedList()));
 
     for (int i = 1; i < argc; ++i) {
         if (!toolkit::FileNameIsText(QByteArray(argv[i])))
-            return cli::UsageError(QString(),
-                                   QStringLiteral("the name \"%1\" is not valid UTF-8; rename the file")
-                                       .arg(QFile::decodeName(argv[i])));
+            return cli::UsageError(QString(), Cli::tr("the name \"%1\" is not valid UTF-8; rename the file")
+                                                  .arg(QFile::decodeName(argv[i])));
     }
     QStringList args = QCoreApplication::arguments();
     args.removeFirst();
+    language::TakeOption(args);
     if (args.isEmpty())
-        return cli::UsageError(QString(), QStringLiteral("no command given"));
+        return cli::UsageError(QString(), Cli::tr("no command given"));
     if (isHelp(args.first()) || args.first() == QLatin1String("help")) {
         cli::PrintOut(usageText());
         return cli::ExitOk;
     }
     if (!command)
-        return cli::UsageError(QString(), QStringLiteral("unknown command \"%1\"").arg(args.first()));
+        return cli::UsageError(QString(), Cli::tr("unknown command \"%1\"").arg(args.first()));
     args.removeFirst();
     if (std::any_of(args.cbegin(), args.cend(), isHelp)) {
         cli::PrintOut(usageText());

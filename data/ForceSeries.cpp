@@ -5,14 +5,31 @@
 #include <QLocale>
 #include <algorithm>
 
-TForceSeries ForceSeriesOf(const TTarvixData& record, TForceUnit unit) {
+// The context of the texts below for the translators.
+struct ForceSeries {
+    Q_DECLARE_TR_FUNCTIONS(ForceSeries)
+};
+
+namespace forceseries {
+
+QString TimeHeading(TTextFor reader) {
+    return toolkit::TextFor(reader, "ForceSeries", QT_TRANSLATE_NOOP("ForceSeries", "Time (s)"));
+}
+
+QString SampleHeading(TTextFor reader) {
+    //: The first column's heading when a test has no sample rate: the sample's number.
+    return toolkit::TextFor(reader, "ForceSeries", QT_TRANSLATE_NOOP("ForceSeries", "Sample"));
+}
+
+} // namespace forceseries
+
+TForceSeries ForceSeriesOf(const TTarvixData& record, TForceUnit unit, TTextFor headings) {
     const uint32_t count = record.SampleCount();
     const uint32_t rate = record.SampleRate;
     TForceSeries series;
-    series.TimeName = TimeHeadingOf(record);
+    series.TimeName = TimeHeadingOf(record, headings);
     series.Unit = unit;
-    if (unit != TForceUnit::Newton)
-        series.ForceName = forceunit::ForceHeading(unit);
+    series.ForceName = forceunit::ForceHeading(unit, headings);
     series.Time.reserve(count);
     series.Force.reserve(count);
     for (uint32_t i = 0; i < count; ++i) {
@@ -23,13 +40,15 @@ TForceSeries ForceSeriesOf(const TTarvixData& record, TForceUnit unit) {
     return series;
 }
 
-QString TimeHeadingOf(const TTarvixData& record) {
-    return record.SampleRate == 0 ? forceseries::SampleHeading : forceseries::TimeHeading;
+QString TimeHeadingOf(const TTarvixData& record, TTextFor reader) {
+    return record.SampleRate == 0 ? forceseries::SampleHeading(reader) : forceseries::TimeHeading(reader);
 }
 
 QStringList GraphTitleLines(const TTarvixData& record) {
-    return {QStringLiteral("Varento Pedal Effort Sensor S/N: ") + record.SerialNoText(),
-            QStringLiteral("Data Downloaded on ") + toolkit::DateTimeToStr(record.DownloadTime)};
+    //: %1 is the sensor's serial number; the sensor's name stays as it is.
+    return {ForceSeries::tr("Varento Pedal Effort Sensor S/N: %1").arg(record.SerialNoText()),
+            //: %1 is the date and time of the download.
+            ForceSeries::tr("Data Downloaded on %1").arg(toolkit::DateTimeToStr(record.DownloadTime))};
 }
 
 QString TableCellText(const TTarvixData& record, int col, qint64 row, TForceUnit unit) {

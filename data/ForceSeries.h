@@ -6,6 +6,7 @@
 
 #include "data/ForceUnit.h"
 #include "data/Tarvixdata.h"
+#include "toolkit/Texts.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,15 +14,17 @@
 #include <optional>
 #include <vector>
 
+using toolkit::TTextFor;
+
 namespace forceseries {
-inline const QString TimeHeading = QStringLiteral("Time (s)");
-inline const QString SampleHeading = QStringLiteral("Sample"); // stands for time at a rate of 0
-inline const QString ForceHeading = QStringLiteral("Force (N)");
+QString TimeHeading(TTextFor reader = TTextFor::People);   // "Time (s)"
+QString SampleHeading(TTextFor reader = TTextFor::People); // "Sample": stands for time at a rate of 0
 } // namespace forceseries
 
 struct TForceSeries {
-    QString TimeName = forceseries::TimeHeading;   // first column's heading, the time axis' title
-    QString ForceName = forceseries::ForceHeading; // second column's heading, the force axis' title
+    QString TimeName = forceseries::TimeHeading(); // first column's heading, the time axis' title
+    QString ForceName =
+        forceunit::ForceHeading(TForceUnit::Newton); // second column's heading, the force axis' title
     std::vector<double> Time;  // seconds (index / rate), or the index itself for a rate of 0
     std::vector<double> Force; // newtons at full precision, or in Unit (forceunit::SeriesValue)
     TForceUnit Unit = TForceUnit::Newton;
@@ -30,11 +33,13 @@ struct TForceSeries {
 };
 
 // One point per sample of the record, named as above; forces in the unit (SeriesValue) and the
-// force heading naming it ("Force (lbf)").
-TForceSeries ForceSeriesOf(const TTarvixData& record, TForceUnit unit = TForceUnit::Newton);
+// force heading naming it ("Force (lbf)"). An export names its columns for files unless the user
+// asked for the program's language.
+TForceSeries ForceSeriesOf(const TTarvixData& record, TForceUnit unit = TForceUnit::Newton,
+                           TTextFor headings = TTextFor::People);
 
 // The time column's heading for a record: "Time (s)", or "Sample" for a rate of 0.
-QString TimeHeadingOf(const TTarvixData& record);
+QString TimeHeadingOf(const TTarvixData& record, TTextFor reader = TTextFor::People);
 
 // The graph's two title lines: the sensor's serial number and the download time.
 QStringList GraphTitleLines(const TTarvixData& record);

@@ -64,8 +64,10 @@ double SeriesValue(double newtons, TForceUnit unit) {
     return std::round(FromNewtons(newtons, unit) * scale) / scale;
 }
 
-QString ForceHeading(TForceUnit unit) {
-    return QStringLiteral("Force (%1)").arg(Symbol(unit));
+QString ForceHeading(TForceUnit unit, toolkit::TTextFor reader) {
+    //: A heading and an axis title; %1 is the unit's symbol (N, lbf, kgf, daN).
+    return toolkit::TextFor(reader, "ForceUnit", QT_TRANSLATE_NOOP("ForceUnit", "Force (%1)"))
+        .arg(Symbol(unit));
 }
 
 } // namespace forceunit

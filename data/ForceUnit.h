@@ -3,6 +3,8 @@
 // kilograms-force or decanewtons. Values are converted only for people to read; every record,
 // PED file and JSON result stays in newtons.
 
+#include "toolkit/Texts.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -47,6 +49,6 @@ inline constexpr int SeriesDecimals = 4;
 double SeriesValue(double newtons, TForceUnit unit);
 
 // "Force (N)", "Force (lbf)": the force column's heading and the graph's force axis title.
-QString ForceHeading(TForceUnit unit);
+QString ForceHeading(TForceUnit unit, toolkit::TTextFor reader = toolkit::TTextFor::People);
 
 } // namespace forceunit

@@ -20,9 +20,24 @@ QString PedResultMessage(TPedCode code, const QString& path);
 // device)"), the same way for every reader and writer; the message alone without a reason.
 QString WithReason(const QString& message, const QString& reason);
 
-// "Not enough memory to <doing> "<path>"." (doing: "open the file", "export data to file", ...);
-// without a path, "Not enough memory to <doing>."
-QString NoMemoryMessage(const QString& doing, const QString& path = QString());
+// What the program was doing when memory ran out.
+enum class TNoMemoryFor {
+    OpenFile,         // "Not enough memory to open the file "<path>"."
+    OpenFiles,        // "Not enough memory to open the files."
+    ExportFile,       // "... to export data to file "<path>"."
+    CopyRows,         // "... to copy the rows to the clipboard."
+    SaveGraph,        // "... to save the graph to "<path>"."
+    PrintReportOn,    // "... to print the report on "<printer>"."
+    PrintReport,      // "... to print the report to "<path>"."
+    PrintComparison,  // "... to print the comparison to "<path>"."
+    DrawGraph,        // "... to draw the graph to "<path>"."
+    DrawTrend,        // "... to draw the trend to "<path>"."
+    WriteSettings,    // "... to write the settings "<path>"."
+    WriteTest,        // "... to write the test to "<path>"."
+    WriteTestDetails, // "... to write the test details to "<path>"."
+};
+// "Not enough memory to <doing> "<path>"."; the sentences without a path name none.
+QString NoMemoryMessage(TNoMemoryFor doing, const QString& path = QString());
 
 // "Failed to export data to file "<path>", check that ..."
 QString ExportFailureMessage(const QString& path);

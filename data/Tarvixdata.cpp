@@ -1,5 +1,6 @@
 #include "data/Tarvixdata.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 #include <algorithm>
 #include <cerrno>
@@ -148,8 +149,9 @@ void TTarvixData::MarkSaved(const QString& path) {
 namespace ped {
 
 TPedResult EndsAfter(qint64 have, qint64 need) {
-    return TPedResult::Failure(TPedCode::PedReadFailed, 0,
-                               QStringLiteral("the file ends after %1 of %2 bytes").arg(have).arg(need));
+    return TPedResult::Failure(
+        TPedCode::PedReadFailed, 0,
+        QCoreApplication::translate("PedFile", "the file ends after %1 of %2 bytes").arg(have).arg(need));
 }
 
 TPedCode DecodeHeader(const char* data, qint64 size, TTarvixData& record, quint32& count) {

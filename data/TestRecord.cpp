@@ -2,6 +2,7 @@
 
 #include "toolkit/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QJsonDocument>
@@ -9,8 +10,14 @@
 #include <QJsonValue>
 #include <cerrno>
 #include <cmath>
+#include <iterator>
 #include <unistd.h>
 #include <vector>
+
+// The context of the texts below for the translators.
+struct TestRecord {
+    Q_DECLARE_TR_FUNCTIONS(TestRecord)
+};
 
 namespace {
 
@@ -49,10 +56,10 @@ const TTimeField TimeFields[] = {
     {"changed_at", &TTestRecord::ChangedAt},
 };
 
-TTestRecordResult WrongType(const char* key, const char* what) {
-    return TTestRecordResult::Failure(
-        TTestRecordCode::WrongType, 0,
-        QStringLiteral("field \"%1\" is not %2").arg(QLatin1String(key), QLatin1String(what)));
+// problem: the sentence with the key as %1, marked for translation.
+TTestRecordResult WrongType(const char* key, const char* problem) {
+    return TTestRecordResult::Failure(TTestRecordCode::WrongType, 0,
+                                      TestRecord::tr(problem).arg(QLatin1String(key)));
 }
 
 QString NumberText(double value) {
@@ -90,9 +97,10 @@ TTestRecordResult DecodeTestRecord(const QByteArray& json, TTestRecord& record) 
     if (error.error != QJsonParseError::NoError)
         return TTestRecordResult::Failure(
             TTestRecordCode::BadJson, 0,
-            QStringLiteral("%1 at offset %2").arg(error.errorString()).arg(error.offset));
+            //: %1 is what is wrong with the JSON text, %2 where.
+            TestRecord::tr("%1 at offset %2").arg(error.errorString()).arg(error.offset));
     if (!document.isObject())
-        return TTestRecordResult::Failure(TTestRecordCode::BadJson, 0, QStringLiteral("not a JSON object"));
+        return TTestRecordResult::Failure(TTestRecordCode::BadJson, 0, TestRecord::tr("not a JSON object"));
     QJsonObject object = document.object();
 
     TTestRecord read;
@@ -101,14 +109,14 @@ TTestRecordResult DecodeTestRecord(const QByteArray& json, TTestRecord& record) 
         if (value.isString())
             read.*field.Member = value.toString();
         else if (!value.isUndefined() && !value.isNull())
-            return WrongType(field.Key, "a text");
+            return WrongType(field.Key, QT_TRANSLATE_NOOP("TestRecord", "field \"%1\" is not a text"));
     }
     for (const TNumberField& field : NumberFields) {
         const QJsonValue value = object.take(QLatin1String(field.Key));
         if (value.isDouble() && std::isfinite(value.toDouble()))
             read.*field.Member = value.toDouble();
         else if (!value.isUndefined() && !value.isNull())
-            return WrongType(field.Key, "a number");
+            return WrongType(field.Key, QT_TRANSLATE_NOOP("TestRecord", "field \"%1\" is not a number"));
     }
     for (const TTimeField& field : TimeFields) {
         const QJsonValue value = object.take(QLatin1String(field.Key));
@@ -116,7 +124,8 @@ TTestRecordResult DecodeTestRecord(const QByteArray& json, TTestRecord& record) 
             continue;
         const QDateTime time = QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
         if (!value.isString() || !time.isValid())
-            return WrongType(field.Key, "a date and time");
+            return WrongType(field.Key,
+                             QT_TRANSLATE_NOOP("TestRecord", "field \"%1\" is not a date and time"));
         read.*field.Member = time.toUTC();
     }
     read.Unknown = object;
@@ -131,6 +140,7 @@ QString Sha256Hex(const QByteArray& bytes) {
 TTestRecord RecordForNewFile(TTestRecord record, bool dataChanged, const QString& fromFile,
                              const QString& newSha256) {
     if (dataChanged) {
+        // Kept in the record file: as written, whatever the program's language.
         const QString note = QStringLiteral("the test data of %1 had been changed after its details were "
                                             "recorded (recorded SHA-256 %2)")
                                  .arg(fromFile.isEmpty() ? QStringLiteral("a downloaded test") : fromFile,
@@ -143,30 +153,43 @@ TTestRecord RecordForNewFile(TTestRecord record, bool dataChanged, const QString
     return record;
 }
 
-std::vector<TTestRecordLine> TestRecordLines(const TTestRecord& record) {
+namespace {
+
+// The record's fields with their labels, empty values left out; the last three are the
+// record's own keeping (written, changed, hash), which a report leaves out.
+std::vector<TTestRecordLine> Lines(const TTestRecord& record, bool keeping) {
     const std::pair<const char*, QString> all[] = {
-        {"Make:", record.Make},
-        {"Model:", record.Model},
-        {"Registration or VIN:", record.Registration},
-        {"Odometer (km):", record.OdometerKm ? NumberText(*record.OdometerKm) : QString()},
-        {"Load condition:", record.LoadCondition},
-        {"Procedure or profile:", record.Procedure},
-        {"Brake condition:", record.BrakeCondition},
-        {"Operator:", record.Operator},
-        {"Site:", record.Site},
-        {"Ambient temperature (°C):",
+        {QT_TRANSLATE_NOOP("TestRecord", "Make:"), record.Make},
+        {QT_TRANSLATE_NOOP("TestRecord", "Model:"), record.Model},
+        {QT_TRANSLATE_NOOP("TestRecord", "Registration or VIN:"), record.Registration},
+        {QT_TRANSLATE_NOOP("TestRecord", "Odometer (km):"),
+         record.OdometerKm ? NumberText(*record.OdometerKm) : QString()},
+        {QT_TRANSLATE_NOOP("TestRecord", "Load condition:"), record.LoadCondition},
+        {QT_TRANSLATE_NOOP("TestRecord", "Procedure or profile:"), record.Procedure},
+        {QT_TRANSLATE_NOOP("TestRecord", "Brake condition:"), record.BrakeCondition},
+        {QT_TRANSLATE_NOOP("TestRecord", "Operator:"), record.Operator},
+        {QT_TRANSLATE_NOOP("TestRecord", "Site:"), record.Site},
+        {QT_TRANSLATE_NOOP("TestRecord", "Ambient temperature (°C):"),
          record.AmbientTemperatureC ? NumberText(*record.AmbientTemperatureC) : QString()},
-        {"Notes:", record.Notes},
-        {"Data changed before:", record.DataChangedBefore},
-        {"Details written:", record.WrittenAt.isValid() ? record.WrittenAt.toString(Qt::ISODate) : QString()},
-        {"Details changed:", record.ChangedAt.isValid() ? record.ChangedAt.toString(Qt::ISODate) : QString()},
-        {"Recorded SHA-256:", record.PedSha256},
+        {QT_TRANSLATE_NOOP("TestRecord", "Notes:"), record.Notes},
+        {QT_TRANSLATE_NOOP("TestRecord", "Data changed before:"), record.DataChangedBefore},
+        {QT_TRANSLATE_NOOP("TestRecord", "Details written:"),
+         record.WrittenAt.isValid() ? record.WrittenAt.toString(Qt::ISODate) : QString()},
+        {QT_TRANSLATE_NOOP("TestRecord", "Details changed:"),
+         record.ChangedAt.isValid() ? record.ChangedAt.toString(Qt::ISODate) : QString()},
+        {QT_TRANSLATE_NOOP("TestRecord", "Recorded SHA-256:"), record.PedSha256},
     };
     std::vector<TTestRecordLine> lines;
-    for (const auto& [label, value] : all)
-        if (!value.isEmpty())
-            lines.push_back({QString::fromUtf8(label), value});
+    for (size_t i = 0; i < std::size(all) - (keeping ? 0 : 3); ++i)
+        if (!all[i].second.isEmpty())
+            lines.push_back({TestRecord::tr(all[i].first), all[i].second});
     return lines;
+}
+
+} // namespace
+
+std::vector<TTestRecordLine> TestRecordLines(const TTestRecord& record) {
+    return Lines(record, true);
 }
 
 QString TestRecordLineText(const TTestRecordLine& line) {
@@ -187,17 +210,12 @@ QString TestRecordLineText(const TTestRecordLine& line) {
 }
 
 std::vector<TTestRecordLine> TestRecordReportLines(const TTestRecord& record, bool changed) {
-    std::vector<TTestRecordLine> lines = TestRecordLines(record);
-    // The last three are the record's own keeping: written, changed, hash.
-    std::erase_if(lines, [](const TTestRecordLine& line) {
-        return line.Label.startsWith(QLatin1String("Details ")) ||
-               line.Label.startsWith(QLatin1String("Recorded "));
-    });
+    std::vector<TTestRecordLine> lines = Lines(record, false);
     for (TTestRecordLine& line : lines)
         line.Value.replace(QLatin1Char('\n'),
                            QLatin1Char(' ')); // the page prints a value as one wrapped line
     if (changed)
-        lines.push_back({QStringLiteral("Warning:"), TestDataChangedText});
+        lines.push_back({TestRecord::tr("Warning:"), TestDataChangedText()});
     return lines;
 }
 
@@ -263,8 +281,14 @@ std::optional<QString> FileSha256(const QString& path, int* error) {
 }
 
 QString RecordReadFailureMessage(const QString& pedPath, const TRecordReadResult& result) {
-    const QString text =
-        QStringLiteral("The test details in file \"%1\" could not be read").arg(TestRecordPath(pedPath));
     const QString reason = result.Reason();
-    return reason.isEmpty() ? text + QLatin1Char('.') : QStringLiteral("%1: %2.").arg(text, reason);
+    return reason.isEmpty() ? TestRecord::tr("The test details in file \"%1\" could not be read.")
+                                  .arg(TestRecordPath(pedPath))
+                            //: %2 is the reason.
+                            : TestRecord::tr("The test details in file \"%1\" could not be read: %2.")
+                                  .arg(TestRecordPath(pedPath), reason);
+}
+
+QString TestDataChangedText() {
+    return TestRecord::tr("the test data was changed after its details were recorded");
 }

@@ -71,8 +71,7 @@ QString TestRecordLineText(const TTestRecordLine& line);
 std::vector<TTestRecordLine> TestRecordReportLines(const TTestRecord& record, bool changed);
 
 // The warning shown wherever a record's hash differs from its PED file.
-inline const QString TestDataChangedText =
-    QStringLiteral("the test data was changed after its details were recorded");
+QString TestDataChangedText();
 
 // The record to write beside a new file the program wrote from the data it shows: it holds the
 // new file's hash, so it matches. When the shown details did not match the data they came with

@@ -63,7 +63,7 @@ QJsonObject RuleJson(const analysis::TRule& rule, const analysis::TRuleOutcome& 
              m.Application >= 0 ? QJsonValue(m.Application + 1) : QJsonValue()},
             {QStringLiteral("value"), Number(m.Value)},
             {QStringLiteral("verdict"), analysis::VerdictKey(m.Verdict)},
-            {QStringLiteral("note"), m.Note.isEmpty() ? QJsonValue() : QJsonValue(m.Note)},
+            {QStringLiteral("note"), m.FileNote.isEmpty() ? QJsonValue() : QJsonValue(m.FileNote)},
         });
     // A rule relative to a baseline has no limits of its own here: analyse compares no tests.
     const bool low = rule.Comparison != analysis::TComparison::AtMost && !rule.RelativeToBaseline;
@@ -79,7 +79,7 @@ QJsonObject RuleJson(const analysis::TRule& rule, const analysis::TRuleOutcome& 
         {QStringLiteral("high_limit"), high ? QJsonValue(rule.High) : QJsonValue()},
         {QStringLiteral("at"), at ? QJsonValue(rule.At) : QJsonValue()},
         {QStringLiteral("guard_band"), Number(rule.GuardBand)},
-        {QStringLiteral("limit_text"), rule.LimitText},
+        {QStringLiteral("limit_text"), rule.FileLimitText},
         {QStringLiteral("relative_to"),
          rule.RelativeToBaseline ? QJsonValue(QStringLiteral("baseline")) : QJsonValue()},
         {QStringLiteral("verdict"), analysis::VerdictKey(outcome.Verdict)},

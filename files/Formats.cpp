@@ -4,6 +4,8 @@
 #include "files/SeriesDataXLS.h"
 #include "toolkit/Toolkit.h"
 
+#include <QCoreApplication>
+
 namespace files {
 
 namespace {
@@ -39,16 +41,18 @@ TWriteResult WriteCsvSemicolon(const TForceSeries& series, const QString& path,
 } // namespace
 
 QString TExportType::FilterName() const {
-    return QStringLiteral("%1 (*.%2)").arg(Description, Extension);
+    return QStringLiteral("%1 (*.%2)").arg(QCoreApplication::translate("Formats", Description), Extension);
 }
 
 const std::vector<TExportType>& ExportTypes() {
     static const std::vector<TExportType> types{
-        {TExportFormat::Xls, QStringLiteral("Excel file"), QStringLiteral("XLS"), QString(), false, WriteXls},
-        {TExportFormat::Csv, QStringLiteral("Comma-Separated Values file"), QStringLiteral("CSV"), QString(),
-         true, WriteCsv},
-        {TExportFormat::CsvSemicolon, QStringLiteral("CSV, semicolon separated"), QStringLiteral("CSV"),
-         QStringLiteral("--semicolon"), true, WriteCsvSemicolon},
+        //: The export dialog's file types.
+        {TExportFormat::Xls, QT_TRANSLATE_NOOP("Formats", "Excel file"), QStringLiteral("XLS"), QString(),
+         false, WriteXls},
+        {TExportFormat::Csv, QT_TRANSLATE_NOOP("Formats", "Comma-Separated Values file"),
+         QStringLiteral("CSV"), QString(), true, WriteCsv},
+        {TExportFormat::CsvSemicolon, QT_TRANSLATE_NOOP("Formats", "CSV, semicolon separated"),
+         QStringLiteral("CSV"), QStringLiteral("--semicolon"), true, WriteCsvSemicolon},
     };
     return types;
 }

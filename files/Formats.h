@@ -20,13 +20,13 @@ namespace files {
 
 struct TExportType {
     TExportFormat Format;
-    QString Description; // the dialog's name of the type without its pattern: "Excel file"
-    QString Extension;   // as the dialog adds it and lists it in the pattern: "XLS"
-    QString Option;      // what picks it on the command line beside the extension ("--semicolon")
-    bool Streams;        // written front to back, so a FIFO or device can take it
+    const char* Description; // the dialog's name of the type without its pattern: "Excel file" (source text)
+    QString Extension;       // as the dialog adds it and lists it in the pattern: "XLS"
+    QString Option;          // what picks it on the command line beside the extension ("--semicolon")
+    bool Streams;            // written front to back, so a FIFO or device can take it
     TWriteResult (*Write)(const TForceSeries& series, const QString& path, const TExportProgress& progress);
 
-    QString FilterName() const; // "Excel file (*.XLS)"
+    QString FilterName() const; // "Excel file (*.XLS)", in the program's language
 };
 
 // In the order of the export dialog's types.

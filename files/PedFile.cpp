@@ -1,5 +1,6 @@
 #include "files/PedFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -42,7 +43,8 @@ TPedResult Read(const QString& path, TTarvixData& record) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return TPedResult::Failure(TPedCode::PedReadFailed, 0, QStringLiteral("not a regular file"));
+        return TPedResult::Failure(TPedCode::PedReadFailed, 0,
+                                   QCoreApplication::translate("PedFile", "not a regular file"));
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
@@ -95,7 +97,8 @@ TWriteResult SavePedFile(const TTarvixData& record, const QString& path) {
         return TWriteResult::Failure(TWriteCode::WriteFailed, ENOENT);
     const std::optional<QByteArray> bytes = record.PedBytes();
     if (!bytes)
-        return TWriteResult::Failure(TWriteCode::NotWritable, 0,
-                                     QStringLiteral("The test cannot be stored in a PED file."));
+        return TWriteResult::Failure(
+            TWriteCode::NotWritable, 0,
+            QCoreApplication::translate("PedFile", "The test cannot be stored in a PED file."));
     return SaveAtomically(path, *bytes);
 }

@@ -2,6 +2,7 @@
 
 #include "toolkit/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,7 +38,9 @@ TProfileResult LoadProfile(const QString& path, analysis::TProfile& profile) {
         return TProfileResult::Failure(
             TProfileCode::ReadFailed, read.Error,
             read.Code == toolkit::TOpenCode::TooLarge
-                ? QStringLiteral("the file is too large for a profile (over %1 bytes)").arg(MaxProfileBytes)
+                ? QCoreApplication::translate("ProfileFiles",
+                                              "the file is too large for a profile (over %1 bytes)")
+                      .arg(MaxProfileBytes)
                 : read.Detail);
     }
     return analysis::ParseProfile(bytes, path, profile);
@@ -76,7 +79,8 @@ TProfileResult FindProfile(const QString& nameOrPath, analysis::TProfile& profil
     }
     return TProfileResult::Failure(
         TProfileCode::NotFound, 0,
-        QStringLiteral("no such file, nor a profile of that name in \"%1\"").arg(ProfilesFolder()));
+        QCoreApplication::translate("ProfileFiles", "no such file, nor a profile of that name in \"%1\"")
+            .arg(ProfilesFolder()));
 }
 
 } // namespace files

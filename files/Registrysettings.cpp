@@ -3,6 +3,7 @@
 #include "toolkit/RegularFile.h"
 #include "toolkit/Toolkit.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,11 @@
 #include <mutex>
 #include <new>
 #include <optional>
+
+// The context of the settings file's problems for the translators.
+struct Settings {
+    Q_DECLARE_TR_FUNCTIONS(Settings)
+};
 
 namespace {
 
@@ -101,23 +107,23 @@ TWriteResult WriteUserSetting(const QString& key, const QVariant* value) {
             bytes.remove(0, 3);
         QTemporaryFile copy;
         if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
-            return Failed(QStringLiteral("no private copy could be made: ") + copy.errorString());
+            return Failed(Settings::tr("no private copy could be made: %1").arg(copy.errorString()));
         {
             QSettings settings(copy.fileName(), QSettings::IniFormat);
             if (settings.status() == QSettings::FormatError)
-                return Failed(QStringLiteral("the file is not in the settings' INI format"));
+                return Failed(Settings::tr("the file is not in the settings' INI format"));
             if (value)
                 settings.setValue(key, *value);
             else
                 settings.remove(key);
             settings.sync();
             if (settings.status() != QSettings::NoError)
-                return Failed(QStringLiteral("the private copy could not be written"));
+                return Failed(Settings::tr("the private copy could not be written"));
         }
         // QSettings puts a new file in the copy's place, so it is read again by name.
         QFile written(copy.fileName());
         if (!written.open(QIODevice::ReadOnly))
-            return Failed(QStringLiteral("the private copy could not be read: ") + written.errorString());
+            return Failed(Settings::tr("the private copy could not be read: %1").arg(written.errorString()));
         const QByteArray changed = written.readAll();
         // The folder is made as QSettings would; if that fails, the save names the reason.
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -176,6 +182,7 @@ TWriteResult RemoveSetting(const QString& key) {
 namespace {
 const QString FitForceAxisKey = QStringLiteral("Graph/FitForceAxis");
 const QString ForceUnitKey = QStringLiteral("Display/ForceUnit");
+const QString LocalizedHeadingsKey = QStringLiteral("Export/LocalizedHeadings");
 } // namespace
 
 bool LoadSettingFlag(const QString& key) {
@@ -201,6 +208,18 @@ TForceUnit LoadForceUnit() {
 
 TWriteResult SaveForceUnit(TForceUnit unit) {
     return SaveSettingText(ForceUnitKey, forceunit::Symbol(unit));
+}
+
+QString LoadLanguage() {
+    return LoadSettingText(QStringLiteral("Display/Language")).trimmed();
+}
+
+bool LoadLocalizedHeadings() {
+    return LoadSettingFlag(LocalizedHeadingsKey);
+}
+
+TWriteResult SaveLocalizedHeadings(bool localized) {
+    return SaveSettingFlag(LocalizedHeadingsKey, localized);
 }
 
 bool LoadAutomaticArchiving() {

@@ -49,3 +49,12 @@ bool LoadAutomaticArchiving();
 // known symbol can be read.
 TForceUnit LoadForceUnit();
 TWriteResult SaveForceUnit(TForceUnit unit);
+
+// The language the user chose for the program (key Display/Language: de, en, es, fr); empty
+// when the program follows the system's.
+QString LoadLanguage();
+
+// Whether an export names its columns in the program's language rather than in English (key
+// Export/LocalizedHeadings); no unless the user said so.
+bool LoadLocalizedHeadings();
+TWriteResult SaveLocalizedHeadings(bool localized);

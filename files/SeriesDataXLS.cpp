@@ -2,6 +2,7 @@
 
 #include "files/Biff8.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -87,12 +88,17 @@ template <typename T> using TGObject = std::unique_ptr<T, TUnref>;
 constexpr guint8 WorkbookClassId[16] = {0x20, 0x08, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00,
                                         0xC0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46};
 
+// The reason when neither the container nor the system gives one.
+QString WriteErrorText() {
+    return QCoreApplication::translate("SeriesDataXLS", "Write error.");
+}
+
 QString OutputError(GsfOutput* output, std::FILE* stream) {
     if (const GError* error = Gsf().Error(output); error && error->message)
         return QString::fromUtf8(error->message);
     if (stream && std::ferror(stream) && errno)
         return QString::fromLocal8Bit(std::strerror(errno));
-    return QStringLiteral("Write error.");
+    return WriteErrorText();
 }
 
 // Buffers records and hands them to the container stream in large pieces.
@@ -159,7 +165,8 @@ bool TSeriesDataXLS::WriteTo(std::FILE* stream, QString& error) const {
     size_t position = biff8::Globals(names, {}, strings, headerRefs).size();
     for (const TSheetRange& sheet : sheets) {
         if (position > UINT32_MAX) {
-            error = QStringLiteral("The series is too long for an Excel workbook.");
+            error =
+                QCoreApplication::translate("SeriesDataXLS", "The series is too long for an Excel workbook.");
             return false;
         }
         offsets.push_back(uint32_t(position));
@@ -169,13 +176,13 @@ bool TSeriesDataXLS::WriteTo(std::FILE* stream, QString& error) const {
                 position += std::isfinite(v) ? biff8::NumberCellBytes : biff8::ErrorCellBytes;
     }
     if (position > UINT32_MAX) {
-        error = QStringLiteral("The series is too long for an Excel workbook.");
+        error = QCoreApplication::translate("SeriesDataXLS", "The series is too long for an Excel workbook.");
         return false;
     }
 
     TGObject<GsfOutput> sink(Gsf().StdioNewFile("workbook", stream, TRUE));
     if (!sink) {
-        error = QStringLiteral("Cannot write the file.");
+        error = QCoreApplication::translate("SeriesDataXLS", "Cannot write the file.");
         return false;
     }
     TGObject<GsfOutfile> container(Gsf().MsoleNew(sink.get()));
@@ -194,7 +201,7 @@ bool TSeriesDataXLS::WriteTo(std::FILE* stream, QString& error) const {
     // discarded by the caller.
     const auto fail = [&](GsfOutput* where) {
         error = OutputError(where, stream);
-        if (error == QStringLiteral("Write error."))
+        if (error == WriteErrorText())
             error = OutputError(sink.get(), stream);
         return false;
     };

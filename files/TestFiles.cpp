@@ -4,6 +4,7 @@
 #include "files/PedFile.h"
 #include "toolkit/Result.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
@@ -21,7 +22,7 @@ void ReadDetails(TLoadedTest& test) {
         return;
     }
     if (FileSha256(test.Path) != std::optional<QString>(details.PedSha256))
-        test.DetailsNote = TestDataChangedText;
+        test.DetailsNote = TestDataChangedText();
     test.Details = std::move(details);
 }
 
@@ -58,7 +59,8 @@ TLoadedTests ReadTestFiles(const QStringList& filesOrFolders) {
             folder.entryList({QStringLiteral("*.ped")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
         if (names.isEmpty())
             loaded.Skipped.push_back(
-                {path, QStringLiteral("The folder \"%1\" holds no PED files.").arg(path)});
+                {path, QCoreApplication::translate("TestFiles", "The folder \"%1\" holds no PED files.")
+                           .arg(path)});
         for (const QString& name : names)
             ReadFile(folder.filePath(name), loaded);
     }

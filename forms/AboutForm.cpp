@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString VersionText = QStringLiteral("Version 1.10.0000");
+const QString VersionNumber = QStringLiteral("1.10.0000");
 constexpr int OpenerSucceeded = 42; // any shell-execute result above 32
 
 // xdg-open's exit statuses.
@@ -23,12 +23,14 @@ constexpr int XdgToolNotFound = 3;
 QString OpenerTried(const QProcess& process) {
     const QString program = process.program();
     const QString found = QStandardPaths::findExecutable(program);
-    QString text = QStringLiteral("tried the opener \"%1\"").arg(found.isEmpty() ? program : found);
+    const QString opener = found.isEmpty() ? program : found;
+    //: %1 is the program that opens web links (xdg-open).
     if (process.error() == QProcess::FailedToStart)
-        return text + QStringLiteral(", which could not be started");
+        return TAbout::tr("tried the opener \"%1\", which could not be started").arg(opener);
     if (process.exitStatus() == QProcess::CrashExit)
-        return text + QStringLiteral(", which crashed");
-    return text + QStringLiteral(", which ended with exit status %1").arg(process.exitCode());
+        return TAbout::tr("tried the opener \"%1\", which crashed").arg(opener);
+    return TAbout::tr("tried the opener \"%1\", which ended with exit status %2")
+        .arg(opener, QString::number(process.exitCode()));
 }
 
 } // namespace
@@ -82,7 +84,7 @@ void TAbout::showEvent(QShowEvent* event) {
 
 void TAbout::FormShow() {
     ui->lAppTitle->setText(QString::fromLatin1(ApplicationTitleText));
-    ui->lAppVersion->setText(VersionText);
+    ui->lAppVersion->setText(tr("Version %1").arg(VersionNumber));
 }
 
 void TAbout::reject() {
@@ -152,50 +154,55 @@ int TAbout::OpenerResult(bool started, bool openerExists, QProcess::ExitStatus s
 }
 
 QString TAbout::LinkFailureMessage(int result) {
-    const char* reason = "Unknown error.";
+    const char* reason = QT_TRANSLATE_NOOP("TAbout", "Unknown error.");
     switch (result) {
     case 0:
-        reason = "The operating system is out of memory or resources.";
+        reason = QT_TRANSLATE_NOOP("TAbout", "The operating system is out of memory or resources.");
         break;
     case 2:
-        reason = "The specified file was not found.";
+        reason = QT_TRANSLATE_NOOP("TAbout", "The specified file was not found.");
         break;
     case 3:
-        reason = "The specified path was not found.";
+        reason = QT_TRANSLATE_NOOP("TAbout", "The specified path was not found.");
         break;
     case 5:
-        reason = "The operating system denied access to the specified file.";
+        reason = QT_TRANSLATE_NOOP("TAbout", "The operating system denied access to the specified file.");
         break;
     case 8:
-        reason = "There was not enough memory to complete the operation.";
+        reason = QT_TRANSLATE_NOOP("TAbout", "There was not enough memory to complete the operation.");
         break;
     case 11:
-        reason = "The .exe file is invalid (non-Microsoft Win32 .exe or error in .exe image).";
+        reason = QT_TRANSLATE_NOOP(
+            "TAbout", "The .exe file is invalid (non-Microsoft Win32 .exe or error in .exe image).");
         break;
     case 26:
-        reason = "A sharing violation occurred.";
+        reason = QT_TRANSLATE_NOOP("TAbout", "A sharing violation occurred.");
         break;
     case 27:
-        reason = "The file name association is incomplete or invalid.";
+        reason = QT_TRANSLATE_NOOP("TAbout", "The file name association is incomplete or invalid.");
         break;
     case 28:
-        reason = "The DDE transaction could not be completed because the request timed out.";
+        reason = QT_TRANSLATE_NOOP(
+            "TAbout", "The DDE transaction could not be completed because the request timed out.");
         break;
     case 29:
-        reason = "The DDE transaction failed.";
+        reason = QT_TRANSLATE_NOOP("TAbout", "The DDE transaction failed.");
         break;
     case 30:
-        reason = "The Dynamic Data Exchange (DDE) transaction could not be completed because other DDE "
-                 "transactions were being processed.";
+        reason = QT_TRANSLATE_NOOP(
+            "TAbout", "The Dynamic Data Exchange (DDE) transaction could not be completed because other DDE "
+                      "transactions were being processed.");
         break;
     case 31:
-        reason = "There is no application associated with the given file name extension.";
+        reason = QT_TRANSLATE_NOOP("TAbout",
+                                   "There is no application associated with the given file name extension.");
         break;
     case 32:
-        reason = "The specified DLL was not found.";
+        reason = QT_TRANSLATE_NOOP("TAbout", "The specified DLL was not found.");
         break;
     default:
         break;
     }
-    return QStringLiteral("Failed to open web site link: ") + QString::fromLatin1(reason);
+    //: %1 is the reason.
+    return tr("Failed to open web site link: %1").arg(tr(reason));
 }

@@ -21,8 +21,6 @@ constexpr int RuleVerdictColumn = 0;
 constexpr int RuleSubjectColumn = 1;
 constexpr int RuleLimitColumn = 2;
 
-const QString CursorHint = QStringLiteral("Press C on the graph to show cursors A and B.");
-
 QTableWidget* MakeTable(QWidget* parent) {
     auto* table = new QTableWidget(parent);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -93,21 +91,21 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // The test's details (vehicle, conditions) under the applications, where the table has room.
-    Details = new QPushButton(QStringLiteral("&Test Details…"), this);
+    Details = new QPushButton(tr("&Test Details…"), this);
     Details->setObjectName(QStringLiteral("bbTestDetails"));
     Details->setAutoDefault(false);
-    Compare = new QPushButton(QStringLiteral("Co&mpare Tests…"), this);
+    Compare = new QPushButton(tr("Co&mpare Tests…"), this);
     Compare->setObjectName(QStringLiteral("bbCompareTests"));
     Compare->setAutoDefault(false);
     Archive = new QPushButton(tr("Add to Arc&hive"), this);
     Archive->setObjectName(QStringLiteral("bbAddToArchive"));
     Archive->setAutoDefault(false);
 
-    auto* applications = new QGroupBox(QStringLiteral("Brake applications"), this);
+    auto* applications = new QGroupBox(tr("Brake applications"), this);
     auto* applicationsLayout = new QVBoxLayout(applications);
     Applications = MakeTable(applications);
     Applications->setObjectName(QStringLiteral("sgApplications"));
-    Applications->setToolTip(QStringLiteral("Double-click an application to put the cursors on it"));
+    Applications->setToolTip(tr("Double-click an application to put the cursors on it"));
     applicationsLayout->addWidget(Applications);
     auto* applicationButtons = new QHBoxLayout;
     applicationButtons->addWidget(Details);
@@ -117,7 +115,7 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     applicationsLayout->addLayout(applicationButtons);
     layout->addWidget(applications, 4);
 
-    auto* criteria = new QGroupBox(QStringLiteral("Criteria"), this);
+    auto* criteria = new QGroupBox(tr("Criteria"), this);
     auto* criteriaLayout = new QVBoxLayout(criteria);
     Profiles = new QComboBox(criteria);
     Profiles->setObjectName(QStringLiteral("cbProfile"));
@@ -143,7 +141,7 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     criteriaLayout->addWidget(Verdict);
     layout->addWidget(criteria, 3);
 
-    auto* cursors = new QGroupBox(QStringLiteral("Cursors"), this);
+    auto* cursors = new QGroupBox(tr("Cursors"), this);
     auto* cursorsLayout = new QVBoxLayout(cursors);
     Readout = MakeTable(cursors);
     Readout->setObjectName(QStringLiteral("sgCursors"));
@@ -154,10 +152,10 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     Readout->verticalHeader()->setMinimumSectionSize(Readout->fontMetrics().height() + 1);
     Readout->verticalHeader()->setDefaultSectionSize(Readout->fontMetrics().height() + 1);
     Readout->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ReadoutHint = new QLabel(CursorHint, cursors);
+    ReadoutHint = new QLabel(tr("Press C on the graph to show cursors A and B."), cursors);
     ReadoutHint->setWordWrap(true);
     ReadoutHint->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    Copy = new QPushButton(QStringLiteral("&Copy Read-out"), cursors);
+    Copy = new QPushButton(tr("&Copy Read-out"), cursors);
     Copy->setObjectName(QStringLiteral("bbCopyReadout"));
     Copy->setAutoDefault(false);
     cursorsLayout->addWidget(Readout, 1);
@@ -189,7 +187,7 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
 void TAnalysisPanel::SetProfiles(const std::vector<files::TProfileEntry>& profiles, const QString& current,
                                  const QString& currentName) {
     Profiles->clear();
-    Profiles->addItem(QStringLiteral("No criteria profile"), QString());
+    Profiles->addItem(tr("No criteria profile"), QString());
     for (const files::TProfileEntry& entry : profiles)
         Profiles->addItem(entry.Name, entry.Path);
     int index = current.isEmpty() ? 0 : Profiles->findData(current);
@@ -198,7 +196,7 @@ void TAnalysisPanel::SetProfiles(const std::vector<files::TProfileEntry>& profil
         index = Profiles->count() - 1;
     }
     Profiles->insertSeparator(Profiles->count());
-    Profiles->addItem(QStringLiteral("Profile File…"), QStringLiteral("?"));
+    Profiles->addItem(tr("Profile File…"), QStringLiteral("?"));
     ChosenIndex = std::max(index, 0);
     Profiles->setCurrentIndex(ChosenIndex);
 }
@@ -211,8 +209,8 @@ void TAnalysisPanel::ShowAnalysis(const analysis::TAnalysis& analysis, TForceUni
     Fill(*Applications, analysis::ApplicationTable(analysis.Applications, unit), true);
     Rules->clear();
     if (!analysis.Profile || !analysis.Evaluation) {
-        Verdict->setText(analysis.Applications.empty() ? QStringLiteral("No brake application found.")
-                                                       : QStringLiteral("No criteria profile chosen."));
+        Verdict->setText(analysis.Applications.empty() ? tr("No brake application found.")
+                                                       : tr("No criteria profile chosen."));
         Verdict->setStyleSheet(QString());
         return;
     }
@@ -239,7 +237,7 @@ void TAnalysisPanel::ShowAnalysis(const analysis::TAnalysis& analysis, TForceUni
     }
     if (!profile.Citation.isEmpty())
         Rules->setToolTip(profile.Citation + QStringLiteral("\n\n") + analysis::DecisionRuleText(profile));
-    Verdict->setText(QStringLiteral("Verdict: %1").arg(analysis::VerdictText(evaluation.Overall)));
+    Verdict->setText(tr("Verdict: %1").arg(analysis::VerdictText(evaluation.Overall)));
     Verdict->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; color: %1; }")
                                .arg(VerdictColor(evaluation.Overall).name()));
 }

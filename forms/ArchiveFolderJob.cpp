@@ -109,7 +109,7 @@ void TArchiveFolderJob::AddNext() {
 
 QString TArchiveFolderJob::Summary() const {
     if (Count.Total == 0 && !Count.Cancelled)
-        return QStringLiteral("The folder \"%1\" holds no PED files.").arg(Folder);
+        return tr("The folder \"%1\" holds no PED files.").arg(Folder);
     QString text;
     if (Count.Cancelled)
         text =

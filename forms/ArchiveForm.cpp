@@ -34,8 +34,6 @@
 
 namespace {
 
-const QString ArchiveTitle = QStringLiteral("Archive");
-
 // The verdict list's entries after "Any": the archive's key of each ("" for no profile).
 const char* const VerdictKeys[] = {"pass", "conditional_pass", "not_verifiable", "conditional_fail", "fail",
                                    ""};
@@ -63,19 +61,20 @@ struct TExport {
 
 TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent, Qt::Window), Link(link) {
     setObjectName(QStringLiteral("ArchiveForm"));
-    setWindowTitle(ArchiveTitle);
+    //: The title of the window of archived tests.
+    setWindowTitle(tr("Archive"));
 
     PedFolderDialog.Kind = TFileDialog::TKind::Folder;
-    PedFolderDialog.Title = QStringLiteral("Export PED Files to Folder");
+    PedFolderDialog.Title = tr("Export PED Files to Folder");
     CsvDialog.Kind = TFileDialog::TKind::Save;
-    CsvDialog.Title = QStringLiteral("Export List");
-    CsvDialog.Filter = QStringLiteral("CSV files (*.csv)|*.csv");
+    CsvDialog.Title = tr("Export List");
+    CsvDialog.Filter = tr("CSV files (*.csv)") + QStringLiteral("|*.csv");
     CsvDialog.DefaultExt = QStringLiteral("csv");
     CsvDialog.OverwritePrompt = true;
     AddFolderDialog.Kind = TFileDialog::TKind::Folder;
-    AddFolderDialog.Title = QStringLiteral("Add Folder to Archive");
+    AddFolderDialog.Title = tr("Add Folder to Archive");
     TrendDialog.Kind = TFileDialog::TKind::Save;
-    TrendDialog.Title = QStringLiteral("Save Graph As");
+    TrendDialog.Title = tr("Save Graph As");
     TrendDialog.Filter = GraphFileFilter();
     TrendDialog.DefaultExt = QStringLiteral("png");
     TrendDialog.OverwritePrompt = true;
@@ -88,7 +87,8 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
     // The filters, in two rows above the table.
     TextFilter = new QLineEdit;
     TextFilter->setObjectName(QStringLiteral("edText"));
-    TextFilter->setPlaceholderText(QStringLiteral("vehicle, operator, site, notes, file\u2026"));
+    //: What the search field looks in.
+    TextFilter->setPlaceholderText(tr("vehicle, operator, site, notes, file\u2026"));
     TextFilter->setClearButtonEnabled(true);
     SerialFilter = new QLineEdit;
     SerialFilter->setObjectName(QStringLiteral("edSerial"));
@@ -96,8 +96,8 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
     VehicleFilter = new QLineEdit;
     VehicleFilter->setObjectName(QStringLiteral("edVehicle"));
     VehicleFilter->setClearButtonEnabled(true);
-    FromOn = new QCheckBox(QStringLiteral("From"));
-    ToOn = new QCheckBox(QStringLiteral("To"));
+    FromOn = new QCheckBox(tr("From"));
+    ToOn = new QCheckBox(tr("To"));
     FromDay = new QDateEdit(QDate::currentDate().addMonths(-1));
     ToDay = new QDateEdit(QDate::currentDate());
     for (QDateEdit* day : {FromDay, ToDay}) {
@@ -107,20 +107,22 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
     }
     VerdictFilter = new QComboBox;
     VerdictFilter->setObjectName(QStringLiteral("cbVerdict"));
-    VerdictFilter->addItem(QStringLiteral("Any"));
+    //: Any verdict: the list is not filtered by it.
+    VerdictFilter->addItem(tr("Any"));
     for (const char* key : VerdictKeys)
-        VerdictFilter->addItem(*key ? VerdictTextOfKey(QLatin1String(key)) : QStringLiteral("No profile"));
+        VerdictFilter->addItem(*key ? VerdictTextOfKey(QLatin1String(key)) : tr("No profile"));
     SensorFilter = new QComboBox;
     SensorFilter->setObjectName(QStringLiteral("cbSensor"));
-    SensorFilter->addItems({QStringLiteral("Any"), QStringLiteral("Calibrated"), QStringLiteral("Overdue"),
-                            QStringLiteral("Not in the register")});
+    //: The sensor's calibration: any, calibrated when the test was made, overdue then, or a sensor
+    //: not in the register.
+    SensorFilter->addItems({tr("Any"), tr("Calibrated"), tr("Overdue"), tr("Not in the register")});
 
     auto* filters = new QGridLayout;
-    filters->addWidget(new QLabel(QStringLiteral("Search:")), 0, 0);
+    filters->addWidget(new QLabel(tr("Search:")), 0, 0);
     filters->addWidget(TextFilter, 0, 1, 1, 3);
-    filters->addWidget(new QLabel(QStringLiteral("Vehicle:")), 0, 4);
+    filters->addWidget(new QLabel(tr("Vehicle:")), 0, 4);
     filters->addWidget(VehicleFilter, 0, 5, 1, 3);
-    filters->addWidget(new QLabel(QStringLiteral("Serial No.:")), 1, 0);
+    filters->addWidget(new QLabel(tr("Serial No.:")), 1, 0);
     filters->addWidget(SerialFilter, 1, 1);
     auto* days = new QHBoxLayout;
     days->addWidget(FromOn);
@@ -128,9 +130,9 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
     days->addWidget(ToOn);
     days->addWidget(ToDay);
     filters->addLayout(days, 1, 2, 1, 2);
-    filters->addWidget(new QLabel(QStringLiteral("Verdict:")), 1, 4);
+    filters->addWidget(new QLabel(tr("Verdict:")), 1, 4);
     filters->addWidget(VerdictFilter, 1, 5);
-    filters->addWidget(new QLabel(QStringLiteral("Sensor:")), 1, 6);
+    filters->addWidget(new QLabel(tr("Sensor:")), 1, 6);
     filters->addWidget(SensorFilter, 1, 7);
     filters->setColumnStretch(3, 1);
     filters->setColumnStretch(5, 1);
@@ -159,7 +161,7 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
     const QFontMetrics metrics = TableView->fontMetrics();
     const int pad = 3 * metrics.averageCharWidth();
     header->resizeSection(0, metrics.horizontalAdvance(QStringLiteral("0000-00-00 00:00:00")) + pad);
-    header->resizeSection(1, metrics.horizontalAdvance(QStringLiteral("Serial No.")) + pad);
+    header->resizeSection(1, metrics.horizontalAdvance(TArchiveTableModel::Headings()[1]) + pad);
     const int texts[] = {22, 13, 13, 9, 12, 20}; // vehicle, operator, site, peak, verdict, profile
     for (int c = 0; c < int(std::size(texts)); ++c)
         header->resizeSection(c + 2, texts[c] * metrics.averageCharWidth() + pad);
@@ -168,15 +170,15 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
     Figure = new QComboBox;
     Figure->setObjectName(QStringLiteral("cbFigure"));
     for (const archive::TTrendFigureName& name : archive::TrendFigures)
-        Figure->addItem(QString::fromUtf8(name.Title));
+        Figure->addItem(archive::TrendTitle(name));
     TrendGraph = new TTrendView;
     TrendGraph->setObjectName(QStringLiteral("cTrend"));
-    auto* copyTrend = new QPushButton(QStringLiteral("Copy Graph"));
-    auto* saveTrend = new QPushButton(QStringLiteral("Save Graph As\u2026"));
+    auto* copyTrend = new QPushButton(tr("Copy Graph"));
+    auto* saveTrend = new QPushButton(tr("Save Graph As\u2026"));
     auto* printTrend = new QPushButton(tr("Print\u2026"));
     printTrend->setObjectName(QStringLiteral("bbPrintTrend"));
     auto* trendTop = new QHBoxLayout;
-    trendTop->addWidget(new QLabel(QStringLiteral("Figure:")));
+    trendTop->addWidget(new QLabel(tr("Figure:")));
     trendTop->addWidget(Figure);
     trendTop->addStretch();
     trendTop->addWidget(copyTrend);
@@ -188,16 +190,16 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
     trendLayout->addWidget(TrendGraph, 1);
 
     Pages = new QTabWidget;
-    Pages->addTab(TableView, QStringLiteral("Tests"));
-    Pages->addTab(trendPage, QStringLiteral("Trend"));
+    Pages->addTab(TableView, tr("Tests"));
+    Pages->addTab(trendPage, tr("Trend"));
 
     Count = new QLabel;
     Count->setObjectName(QStringLiteral("lCount"));
-    Open = new QPushButton(QStringLiteral("Open"));
-    Compare = new QPushButton(QStringLiteral("Compare"));
-    ExportPed = new QPushButton(QStringLiteral("Export PED Files\u2026"));
-    ExportCsv = new QPushButton(QStringLiteral("Export List as CSV\u2026"));
-    auto* addFolder = new QPushButton(QStringLiteral("Add Folder\u2026"));
+    Open = new QPushButton(tr("Open"));
+    Compare = new QPushButton(tr("Compare"));
+    ExportPed = new QPushButton(tr("Export PED Files\u2026"));
+    ExportCsv = new QPushButton(tr("Export List as CSV\u2026"));
+    auto* addFolder = new QPushButton(tr("Add Folder\u2026"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Count, 1);
     for (QPushButton* button : {Open, Compare, ExportPed, ExportCsv, addFolder})
@@ -303,10 +305,9 @@ void TArchiveForm::List(const archive::TListFilter& filter, int generation, bool
                 Link.Tell(listed->first, QString());
             Rows->SetRows(listed && listed->first ? std::move(listed->second)
                                                   : std::vector<archive::TListRow>{});
-            Count->setText(
-                !listed ? QStringLiteral("The archive cannot be opened.")
-                : whole ? QStringLiteral("%1 tests").arg(QLocale().toString(qlonglong(Rows->rowCount())))
-                        : QStringLiteral("Listing\u2026"));
+            Count->setText(!listed ? tr("The archive cannot be opened.")
+                           : whole ? tr("%1 tests").arg(QLocale().toString(qlonglong(Rows->rowCount())))
+                                   : tr("Listing\u2026"));
             UpdateButtons();
             emit(whole ? Listed() : FirstRowsListed());
         });
@@ -334,8 +335,8 @@ void TArchiveForm::DrawTrend() {
             if (!store.Trend(filter, name.Figure, points))
                 return nullptr;
             // The graph is made here too: 10,000 tests cost the window nothing.
-            return std::make_shared<const TTrendGraph>(MakeTrendSeries(
-                QString::fromUtf8(name.Title), QString::fromLatin1(name.Unit), points, limits));
+            return std::make_shared<const TTrendGraph>(
+                MakeTrendSeries(archive::TrendTitle(name), QString::fromLatin1(name.Unit), points, limits));
         },
         [this, generation](std::optional<std::shared_ptr<const TTrendGraph>> drawn) {
             if (generation != TrendGeneration)
@@ -415,9 +416,10 @@ void TArchiveForm::bbExportCsvClick() {
     if (Rows->rowCount() == 0 || !CsvDialog.Execute(this))
         return;
     files::TCsvTable table;
-    table.Header(TArchiveTableModel::Headings());
+    // A CSV file for the programs that read it: headings and verdicts in English.
+    table.Header(TArchiveTableModel::Headings(toolkit::TTextFor::Files));
     for (const archive::TListRow& row : Rows->Rows())
-        table.Row(TArchiveTableModel::Texts(row));
+        table.Row(TArchiveTableModel::Texts(row, toolkit::TTextFor::Files));
     const std::string_view bytes = table.Bytes();
     const TWriteResult written =
         SaveAtomically(CsvDialog.FileName, QByteArray(bytes.data(), qsizetype(bytes.size())));

@@ -9,24 +9,29 @@ struct TArchiveColumn {
     const char* Heading;
     archive::TColumn Sort;
 };
+//: The Archive window's columns: when each test was downloaded, its sensor, vehicle...
 constexpr TArchiveColumn Columns[] = {
-    {"Date", archive::TColumn::Downloaded},    {"Serial No.", archive::TColumn::SerialNo},
-    {"Vehicle", archive::TColumn::Vehicle},    {"Operator", archive::TColumn::Operator},
-    {"Site", archive::TColumn::Site},          {"Peak (N)", archive::TColumn::Peak},
-    {"Verdict", archive::TColumn::Verdict},    {"Profile", archive::TColumn::Profile},
-    {"File Name", archive::TColumn::FileName},
+    {QT_TRANSLATE_NOOP("TArchiveTableModel", "Date"), archive::TColumn::Downloaded},
+    {QT_TRANSLATE_NOOP("TArchiveTableModel", "Serial No."), archive::TColumn::SerialNo},
+    {QT_TRANSLATE_NOOP("TArchiveTableModel", "Vehicle"), archive::TColumn::Vehicle},
+    {QT_TRANSLATE_NOOP("TArchiveTableModel", "Operator"), archive::TColumn::Operator},
+    {QT_TRANSLATE_NOOP("TArchiveTableModel", "Site"), archive::TColumn::Site},
+    {QT_TRANSLATE_NOOP("TArchiveTableModel", "Peak (N)"), archive::TColumn::Peak},
+    {QT_TRANSLATE_NOOP("TArchiveTableModel", "Verdict"), archive::TColumn::Verdict},
+    {QT_TRANSLATE_NOOP("TArchiveTableModel", "Profile"), archive::TColumn::Profile},
+    {QT_TRANSLATE_NOOP("TArchiveTableModel", "File Name"), archive::TColumn::FileName},
 };
 constexpr int PeakColumn = 5;
 constexpr int SerialColumn = 1;
 
 } // namespace
 
-QString VerdictTextOfKey(const QString& key) {
+QString VerdictTextOfKey(const QString& key, toolkit::TTextFor reader) {
     for (analysis::TVerdict verdict :
          {analysis::TVerdict::Pass, analysis::TVerdict::ConditionalPass, analysis::TVerdict::NotVerifiable,
           analysis::TVerdict::ConditionalFail, analysis::TVerdict::Fail})
         if (analysis::VerdictKey(verdict) == key)
-            return analysis::VerdictText(verdict);
+            return analysis::VerdictText(verdict, reader);
     return key;
 }
 
@@ -44,14 +49,14 @@ int TArchiveTableModel::ColumnCount() {
     return int(std::size(Columns));
 }
 
-QStringList TArchiveTableModel::Headings() {
+QStringList TArchiveTableModel::Headings(toolkit::TTextFor reader) {
     QStringList headings;
     for (const TArchiveColumn& column : Columns)
-        headings << QString::fromLatin1(column.Heading);
+        headings << toolkit::TextFor(reader, "TArchiveTableModel", column.Heading);
     return headings;
 }
 
-QString TArchiveTableModel::Text(const archive::TListRow& row, int column) {
+QString TArchiveTableModel::Text(const archive::TListRow& row, int column, toolkit::TTextFor reader) {
     switch (column) {
     case 0:
         return row.Downloaded.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -66,7 +71,7 @@ QString TArchiveTableModel::Text(const archive::TListRow& row, int column) {
     case PeakColumn:
         return forceunit::FigureText(row.PeakN, TForceUnit::Newton);
     case 6:
-        return VerdictTextOfKey(row.Verdict);
+        return VerdictTextOfKey(row.Verdict, reader);
     case 7:
         return row.Profile;
     default:
@@ -74,10 +79,10 @@ QString TArchiveTableModel::Text(const archive::TListRow& row, int column) {
     }
 }
 
-QStringList TArchiveTableModel::Texts(const archive::TListRow& row) {
+QStringList TArchiveTableModel::Texts(const archive::TListRow& row, toolkit::TTextFor reader) {
     QStringList texts;
     for (int column = 0; column < ColumnCount(); ++column)
-        texts << Text(row, column);
+        texts << Text(row, column, reader);
     return texts;
 }
 
@@ -107,6 +112,5 @@ QVariant TArchiveTableModel::headerData(int section, Qt::Orientation orientation
         return {};
     if (orientation == Qt::Vertical)
         return section + 1;
-    return section >= 0 && section < ColumnCount() ? QString::fromLatin1(Columns[section].Heading)
-                                                   : QVariant();
+    return section >= 0 && section < ColumnCount() ? tr(Columns[section].Heading) : QVariant();
 }

@@ -3,6 +3,7 @@
 // read), in the order the archive sorted them.
 
 #include "archive/Archive.h"
+#include "toolkit/Texts.h"
 
 #include <QAbstractTableModel>
 #include <vector>
@@ -19,10 +20,12 @@ public:
     // The archive's sort column for a column of the table.
     static archive::TColumn SortColumn(int column);
     static int ColumnCount();
-    // The table's headings and a row's texts as shown (also the CSV list's).
-    static QStringList Headings();
-    static QString Text(const archive::TListRow& row, int column);
-    static QStringList Texts(const archive::TListRow& row);
+    // The table's headings and a row's texts as shown; the CSV list's in English.
+    static QStringList Headings(toolkit::TTextFor reader = toolkit::TTextFor::People);
+    static QString Text(const archive::TListRow& row, int column,
+                        toolkit::TTextFor reader = toolkit::TTextFor::People);
+    static QStringList Texts(const archive::TListRow& row,
+                             toolkit::TTextFor reader = toolkit::TTextFor::People);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -34,4 +37,4 @@ private:
 };
 
 // "Pass", ... for a verdict key; "" stays "" (archived without a profile).
-QString VerdictTextOfKey(const QString& key);
+QString VerdictTextOfKey(const QString& key, toolkit::TTextFor reader = toolkit::TTextFor::People);

@@ -21,7 +21,7 @@ TBusyCursor::~TBusyCursor() {
 
 TBackgroundJob::TBackgroundJob(QWidget* parent, const QString& title, const QString& label)
     : QObject(parent) {
-    Dialog = new QProgressDialog(label, QStringLiteral("Cancel"), 0, ProgressSteps, parent);
+    Dialog = new QProgressDialog(label, tr("Cancel"), 0, ProgressSteps, parent);
     Dialog->setWindowTitle(title);
     Dialog->setWindowModality(Qt::WindowModal);
     Dialog->setMinimumDuration(ShowAfterMs);

@@ -34,7 +34,6 @@
 
 namespace {
 
-const QString WindowTitle = QStringLiteral("Compare Tests");
 constexpr int MessageLines = 10; // skipped files named in the message; the list has them all
 const QColor StatisticsRow(240, 240, 240);
 const QColor DifferenceRow(232, 240, 250);
@@ -60,23 +59,24 @@ QStringList LocalPaths(const QMimeData* data) {
 
 TCompareForm::TCompareForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("CompareForm"));
-    setWindowTitle(WindowTitle);
+    setWindowTitle(tr("Compare Tests"));
     setAcceptDrops(true);
 
     FilesDialog.Kind = TFileDialog::TKind::OpenMany;
-    FilesDialog.Title = QStringLiteral("Add Tests");
-    FilesDialog.Filter = QStringLiteral("Test files (*.PED)|*.PED;*.ped|All files (*.*)|*");
+    FilesDialog.Title = tr("Add Tests");
+    FilesDialog.Filter = tr("Test files (*.PED)") + QStringLiteral("|*.PED;*.ped|") + tr("All files (*.*)") +
+                         QStringLiteral("|*");
     FilesDialog.FileMustExist = true;
     FolderDialog.Kind = TFileDialog::TKind::Folder;
-    FolderDialog.Title = QStringLiteral("Add Folder");
+    FolderDialog.Title = tr("Add Folder");
     CsvDialog.Kind = TFileDialog::TKind::Save;
-    CsvDialog.Title = QStringLiteral("Export Table");
-    CsvDialog.Filter = QStringLiteral("CSV files (*.csv)|*.csv");
+    CsvDialog.Title = tr("Export Table");
+    CsvDialog.Filter = tr("CSV files (*.csv)") + QStringLiteral("|*.csv");
     CsvDialog.DefaultExt = QStringLiteral("csv");
     CsvDialog.OverwritePrompt = true;
     PdfDialog.Kind = TFileDialog::TKind::Save;
-    PdfDialog.Title = QStringLiteral("Print to PDF File");
-    PdfDialog.Filter = QStringLiteral("PDF files (*.pdf)|*.pdf");
+    PdfDialog.Title = tr("Print to PDF File");
+    PdfDialog.Filter = tr("PDF files (*.pdf)") + QStringLiteral("|*.pdf");
     PdfDialog.DefaultExt = QStringLiteral("pdf");
     PdfDialog.OverwritePrompt = true;
 
@@ -88,16 +88,16 @@ TCompareForm::TCompareForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     List->setWordWrap(true); // file name and vehicle read whole in a narrow list
     List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List->setResizeMode(QListView::Adjust);
-    auto* addFiles = new QPushButton(QStringLiteral("Add Files\u2026"));
-    auto* addFolder = new QPushButton(QStringLiteral("Add Folder\u2026"));
-    Remove = new QPushButton(QStringLiteral("Remove"));
-    BaselineButton = new QPushButton(QStringLiteral("Set as Baseline"));
+    auto* addFiles = new QPushButton(tr("Add Files\u2026"));
+    auto* addFolder = new QPushButton(tr("Add Folder\u2026"));
+    Remove = new QPushButton(tr("Remove"));
+    BaselineButton = new QPushButton(tr("Set as Baseline"));
     auto* listButtons = new QGridLayout;
     listButtons->addWidget(addFiles, 0, 0);
     listButtons->addWidget(addFolder, 0, 1);
     listButtons->addWidget(Remove, 1, 0);
     listButtons->addWidget(BaselineButton, 1, 1);
-    SkippedLabel = new QLabel(QStringLiteral("Skipped files:"));
+    SkippedLabel = new QLabel(tr("Skipped files:"));
     SkippedView = new QListWidget;
     SkippedView->setObjectName(QStringLiteral("lbSkipped"));
     SkippedView->setWordWrap(true);
@@ -105,7 +105,7 @@ TCompareForm::TCompareForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* left = new QWidget;
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(new QLabel(QStringLiteral("Tests:")));
+    leftLayout->addWidget(new QLabel(tr("Tests:")));
     leftLayout->addWidget(List, 1);
     leftLayout->addLayout(listButtons);
     leftLayout->addWidget(SkippedLabel);
@@ -113,13 +113,11 @@ TCompareForm::TCompareForm(QWidget* parent) : QWidget(parent, Qt::Window) {
 
     Align = new QComboBox;
     Align->setObjectName(QStringLiteral("cbAlign"));
-    Align->addItem(QStringLiteral("Start"),
-                   QVariant::fromValue(static_cast<int>(analysis::TAlignment::Start)));
-    Align->addItem(QStringLiteral("First onset"),
-                   QVariant::fromValue(static_cast<int>(analysis::TAlignment::Onset)));
-    Align->addItem(QStringLiteral("First peak"),
-                   QVariant::fromValue(static_cast<int>(analysis::TAlignment::Peak)));
-    auto* alignLabel = new QLabel(QStringLiteral("Align at:"));
+    //: Where the tests are lined up: at their start, their first onset or their first peak.
+    Align->addItem(tr("Start"), QVariant::fromValue(static_cast<int>(analysis::TAlignment::Start)));
+    Align->addItem(tr("First onset"), QVariant::fromValue(static_cast<int>(analysis::TAlignment::Onset)));
+    Align->addItem(tr("First peak"), QVariant::fromValue(static_cast<int>(analysis::TAlignment::Peak)));
+    auto* alignLabel = new QLabel(tr("Align at:"));
     alignLabel->setBuddy(Align);
     Graph = new TChart;
     Graph->setObjectName(QStringLiteral("cGraph"));
@@ -147,10 +145,10 @@ TCompareForm::TCompareForm(QWidget* parent) : QWidget(parent, Qt::Window) {
     TableView->verticalHeader()->hide();
     TableView->verticalHeader()->setDefaultSectionSize(TableView->fontMetrics().height() + 6);
     TableView->setSelectionMode(QAbstractItemView::ContiguousSelection);
-    CopyTable = new QPushButton(QStringLiteral("Copy Table"));
-    ExportCsv = new QPushButton(QStringLiteral("Export CSV\u2026"));
-    CopyGraph = new QPushButton(QStringLiteral("Copy Graph"));
-    Print = new QPushButton(QStringLiteral("Print\u2026"));
+    CopyTable = new QPushButton(tr("Copy Table"));
+    ExportCsv = new QPushButton(tr("Export CSV\u2026"));
+    CopyGraph = new QPushButton(tr("Copy Graph"));
+    Print = new QPushButton(tr("Print\u2026"));
     auto* bottom = new QWidget;
     auto* bottomLayout = new QVBoxLayout(bottom);
     bottomLayout->setContentsMargins(0, 0, 0, 0);
@@ -189,7 +187,7 @@ TCompareForm::TCompareForm(QWidget* parent) : QWidget(parent, Qt::Window) {
         // Shown without a loop of its own; it deletes itself once closed.
         auto* menu = new QMenu(this);
         menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addAction(QStringLiteral("Remove"), this, &TCompareForm::bbRemoveClick);
+        menu->addAction(tr("Remove"), this, &TCompareForm::bbRemoveClick);
         menu->addAction(BaselineButton->text(), this, &TCompareForm::bbBaselineClick);
         menu->popup(List->viewport()->mapToGlobal(pos));
     });
@@ -268,8 +266,7 @@ int TCompareForm::AddPaths(const QStringList& filesOrFolders) {
             load = analysis::CompareTestsOf(ReadTestFiles(filesOrFolders), Settings,
                                             Profile ? &*Profile : nullptr);
         })) {
-        ApplicationMessageBox(this, NoMemoryMessage(QStringLiteral("open the files")),
-                              mb::OK | mb::IconError);
+        ApplicationMessageBox(this, NoMemoryMessage(TNoMemoryFor::OpenFiles), mb::OK | mb::IconError);
         return 0;
     }
     int added = 0;
@@ -293,12 +290,11 @@ int TCompareForm::AddPaths(const QStringList& filesOrFolders) {
         for (size_t i = 0; i < load.Skipped.size() && i < MessageLines; ++i)
             lines << load.Skipped[i].Reason;
         if (load.Skipped.size() > MessageLines)
-            lines << QStringLiteral("and %1 more (listed under the tests)")
-                         .arg(load.Skipped.size() - MessageLines);
+            lines << tr("and %1 more (listed under the tests)").arg(load.Skipped.size() - MessageLines);
         const QString head =
             load.Skipped.size() == 1
-                ? QStringLiteral("1 file could not be read and was skipped:")
-                : QStringLiteral("%1 files could not be read and were skipped:").arg(load.Skipped.size());
+                ? tr("1 file could not be read and was skipped:")
+                : tr("%1 files could not be read and were skipped:").arg(load.Skipped.size());
         // Each file's message has lines of its own (the sentence, its cause): a blank line
         // between two files keeps them apart.
         ApplicationMessageBox(this, head + QStringLiteral("\n\n") + lines.join(QStringLiteral("\n\n")),
@@ -383,10 +379,9 @@ analysis::TCompareView TCompareForm::View() const {
 }
 
 QString TCompareForm::LabelOf(int index) const {
-    QString label = analysis::LegendText(Test(index));
-    if (BaselineIndex == index)
-        label += QStringLiteral(" (baseline)");
-    return label;
+    //: The baseline test's entry in the list and the legend: %1 names the test.
+    return BaselineIndex == index ? tr("%1 (baseline)").arg(analysis::LegendText(Test(index)))
+                                  : analysis::LegendText(Test(index));
 }
 
 void TCompareForm::RebuildList() {
@@ -404,7 +399,7 @@ void TCompareForm::RebuildList() {
         if (!Test(i).DetailsNote.isEmpty())
             tip << Test(i).DetailsNote;
         if (!analysis::Aligned(Test(i), Alignment()))
-            tip << QStringLiteral("No brake application: drawn from its start.");
+            tip << tr("No brake application: drawn from its start.");
         item->setToolTip(tip.join(QLatin1Char('\n')));
     }
     if (current >= 0 && current < TestCount())
@@ -431,10 +426,10 @@ void TCompareForm::UpdateView() {
     }
     Graph->SetTraces(std::move(traces));
     Graph->UndoZoom(); // the whole of the tests as now lined up
-    Graph->GetSeries(0).XValuesName = alignment == analysis::TAlignment::Start ? QStringLiteral("Time (s)")
+    Graph->GetSeries(0).XValuesName = alignment == analysis::TAlignment::Start ? forceseries::TimeHeading()
                                       : alignment == analysis::TAlignment::Onset
-                                          ? QStringLiteral("Time from the first onset (s)")
-                                          : QStringLiteral("Time from the first peak (s)");
+                                          ? tr("Time from the first onset (s)")
+                                          : tr("Time from the first peak (s)");
     Graph->GetSeries(0).YValuesName = forceunit::ForceHeading(Unit);
 
     Table = analysis::CompareTable(Tests, View(), Profile ? &*Profile : nullptr);
@@ -463,8 +458,7 @@ void TCompareForm::UpdateButtons() {
     const int row = SelectedRow();
     Remove->setEnabled(row >= 0);
     BaselineButton->setEnabled(row >= 0);
-    BaselineButton->setText(row >= 0 && BaselineIndex == row ? QStringLiteral("Clear Baseline")
-                                                             : QStringLiteral("Set as Baseline"));
+    BaselineButton->setText(row >= 0 && BaselineIndex == row ? tr("Clear Baseline") : tr("Set as Baseline"));
     for (QPushButton* button : {CopyTable, ExportCsv, CopyGraph, Print})
         button->setEnabled(any);
 }
@@ -531,9 +525,9 @@ void TCompareForm::bbPrintClick() {
     options.Profile = Profile;
     options.Skipped = SkippedFiles;
     options.Colors = Colors;
-    options.Caption = WindowTitle;
+    options.Caption = windowTitle();
     PrintDocument(this, PdfDialog,
-                  {WindowTitle, QString::fromLatin1(ComparePdfFolderKey), QStringLiteral("comparison.pdf"),
-                   QStringLiteral("The comparison could not be printed."),
+                  {windowTitle(), QString::fromLatin1(ComparePdfFolderKey), QStringLiteral("comparison.pdf"),
+                   tr("The comparison could not be printed."),
                    CompareReportLayout(Tests, options)});
 }

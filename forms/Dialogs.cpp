@@ -5,10 +5,12 @@
 #include "data/Messages.h"
 #include "toolkit/Toolkit.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -213,6 +215,17 @@ bool TQtDialogSeam::ExecuteFileDialog(QWidget* parent, TFileDialog& dialog) {
         fd.selectNameFilter(filters[index >= 0 && index < filters.size() ? index : 0]);
     }
     fd.setDefaultSuffix(dialog.DefaultExt);
+    QCheckBox* option = nullptr;
+    if (!dialog.OptionText.isEmpty()) {
+        // Qt's own dialog has room for the box below its types; a platform's dialog has none.
+        fd.setOption(QFileDialog::DontUseNativeDialog, true);
+        if (auto* grid = qobject_cast<QGridLayout*>(fd.layout())) {
+            option = new QCheckBox(dialog.OptionText, &fd);
+            option->setObjectName(QStringLiteral("cbFileDialogOption"));
+            option->setChecked(dialog.OptionChecked);
+            grid->addWidget(option, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    }
     ShowDetailsWhole(fd);
 
     if (!dialog.FileName.isEmpty()) {
@@ -255,6 +268,8 @@ bool TQtDialogSeam::ExecuteFileDialog(QWidget* parent, TFileDialog& dialog) {
         return false;
     dialog.FileName = chosen.front();
     dialog.FileNames = chosen;
+    if (option)
+        dialog.OptionChecked = option->isChecked();
     const qsizetype index = filters.indexOf(fd.selectedNameFilter());
     if (index >= 0)
         dialog.FilterIndex = static_cast<int>(index) + 1;
@@ -299,10 +314,10 @@ void ConfigurePrinterSetup(QPrintDialog& dialog) {
     dialog.setOption(QAbstractPrintDialog::PrintShowPageSize, true);
     dialog.installEventFilter(new THidePrintRange(&dialog));
     // A set-up, not a print: it only chooses, so it says so in its title and button.
-    dialog.setWindowTitle(QStringLiteral("Printer Setup"));
+    dialog.setWindowTitle(QCoreApplication::translate("Dialogs", "Printer Setup"));
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+            ok->setText(QCoreApplication::translate("Dialogs", "OK"));
 }
 
 QStringList TFileDialog::QtNameFilters() const {

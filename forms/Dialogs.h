@@ -46,6 +46,10 @@ public:
     int FilterIndex = 1;   // 1-based, in and out
     bool OverwritePrompt = false;
     bool FileMustExist = false;
+    // A check box beneath the file types when OptionText is set; OptionChecked is its state, in
+    // and, once the user chose a file, out.
+    QString OptionText;
+    bool OptionChecked = false;
     // Called while the dialog is open when the user picks another file type; it may change
     // DefaultExt, which the dialog then applies.
     std::function<void()> OnTypeChange;

@@ -157,7 +157,7 @@ void TDownloadWizard::ShowSamplesReceived() {
     if (count == SamplesShown)
         return;
     SamplesShown = count;
-    ui->lSamplesReceived->setText(QStringLiteral("Samples received: %1").arg(count));
+    ui->lSamplesReceived->setText(tr("Samples received: %1").arg(count));
 }
 
 void TDownloadWizard::ShowResults() {
@@ -256,7 +256,7 @@ void TDownloadWizard::bbNextClick() {
         return;
     const int index = ui->cbSerialPort->currentIndex();
     if (index < 0) {
-        WizardMessageBox(QStringLiteral("Please select a serial port."), mb::OK | mb::IconInformation);
+        WizardMessageBox(tr("Please select a serial port."), mb::OK | mb::IconInformation);
         ui->cbSerialPort->setFocus();
         return;
     }

@@ -91,10 +91,10 @@ void TMain::SetUpControls() {
     pmGraph = new QMenu(this);
     pmGraph->setObjectName(QStringLiteral("pmGraph"));
     pmGraph->addAction(ui->pmGraph_CopyGraph);
-    pmGraph_SaveGraphAs = new QAction(QStringLiteral("Save Graph As\u2026"), this);
+    pmGraph_SaveGraphAs = new QAction(tr("Save Graph As\u2026"), this);
     pmGraph_SaveGraphAs->setObjectName(QStringLiteral("pmGraph_SaveGraphAs"));
     pmGraph->addAction(pmGraph_SaveGraphAs);
-    pmGraph_FitForceAxis = new QAction(QStringLiteral("Fit Force Axis to Test"), this);
+    pmGraph_FitForceAxis = new QAction(tr("Fit Force Axis to Test"), this);
     pmGraph_FitForceAxis->setObjectName(QStringLiteral("pmGraph_FitForceAxis"));
     pmGraph_FitForceAxis->setCheckable(true);
     pmGraph_FitForceAxis->setChecked(LoadFitForceAxis());
@@ -104,10 +104,9 @@ void TMain::SetUpControls() {
     // (a 300-450 N test would otherwise look broken at first sight).
     bbFitForceAxis = new QToolButton(ui->cGraph);
     bbFitForceAxis->setObjectName(QStringLiteral("bbFitForceAxis"));
-    bbFitForceAxis->setText(QStringLiteral("Fit force axis"));
-    bbFitForceAxis->setToolTip(
-        QStringLiteral("The test's forces leave the scale: fit the force axis to the test "
-                       "(Fit Force Axis to Test in the graph's popup menu)"));
+    bbFitForceAxis->setText(tr("Fit force axis"));
+    bbFitForceAxis->setToolTip(tr("The test's forces leave the scale: fit the force axis to the test "
+                                  "(Fit Force Axis to Test in the graph's popup menu)"));
     bbFitForceAxis->setCursor(Qt::ArrowCursor);
     bbFitForceAxis->hide();
     connect(bbFitForceAxis, &QToolButton::clicked, pmGraph_FitForceAxis,
@@ -127,7 +126,7 @@ void TMain::SetUpControls() {
 
 void TMain::SetUpForceUnit() {
     Shown.RestoreUnit(); // before the window follows the model: nothing is shown yet
-    pmForceUnit = new QMenu(QStringLiteral("Force Unit"), this);
+    pmForceUnit = new QMenu(tr("Force Unit"), this);
     pmForceUnit->setObjectName(QStringLiteral("pmForceUnit"));
     auto* group = new QActionGroup(pmForceUnit);
     group->setExclusive(true);
@@ -192,8 +191,10 @@ void TMain::ShowUnitChange() {
 void TMain::ShowForceFigures() {
     const TForceUnit unit = Shown.Unit();
     const QString symbol = forceunit::Symbol(unit);
-    ui->leAverage->setLabelText(QStringLiteral("Average (%1):").arg(symbol));
-    ui->lePeak->setLabelText(QStringLiteral("Peak (%1):").arg(symbol));
+    //: %1 is the force unit's symbol (N, lbf, kgf, daN).
+    ui->leAverage->setLabelText(tr("Average (%1):").arg(symbol));
+    //: The test's highest force; %1 is the force unit's symbol.
+    ui->lePeak->setLabelText(tr("Peak (%1):").arg(symbol));
     if (Shown.HasTest()) {
         ui->leAverage->setText(forceunit::FigureText(Shown.Record().Average(), unit));
         ui->lePeak->setText(forceunit::FigureText(Shown.Record().Peak(), unit));
@@ -239,7 +240,7 @@ void TMain::SetUpShortcuts() {
         button->setToolTip(QStringLiteral("%1 (%2)").arg(button->text().remove(QLatin1Char('&')),
                                                          names.join(QStringLiteral(", "))));
     }
-    auto* quit = new QAction(QStringLiteral("Quit"), this);
+    auto* quit = new QAction(tr("Quit"), this);
     quit->setObjectName(QStringLiteral("acQuit"));
     quit->setShortcuts(keysFor(QKeySequence::Quit, "Ctrl+Q"));
     quit->setShortcutContext(Qt::WindowShortcut);
@@ -432,8 +433,9 @@ void TMain::ReportSettingNotSaved(const TWriteResult& saved) {
         return;
     SettingsFailureShown = true;
     ApplicationMessageBox(this,
-                          WithReason(WriteFailureMessage(SettingsFilePath()) +
-                                         QStringLiteral(" The choice applies until the program is closed."),
+                          //: %1 is the message that the settings file could not be written.
+                          WithReason(tr("%1 The choice applies until the program is closed.")
+                                         .arg(WriteFailureMessage(SettingsFilePath())),
                                      saved.Reason()),
                           mb::OK | mb::IconWarning);
 }

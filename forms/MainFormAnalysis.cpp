@@ -48,7 +48,7 @@ void TMain::SetUpAnalysis() {
     // A button on the graph's corner rather than in the button row, which has no room left.
     bbAnalysis = new QToolButton(ui->cGraph);
     bbAnalysis->setObjectName(QStringLiteral("bbAnalysis"));
-    bbAnalysis->setText(QStringLiteral("A&nalysis"));
+    bbAnalysis->setText(tr("A&nalysis"));
     bbAnalysis->setCheckable(true);
     bbAnalysis->setIcon(AnalysisIcon());
     bbAnalysis->setIconSize(QSize(16, 16));
@@ -57,7 +57,7 @@ void TMain::SetUpAnalysis() {
     ui->cGraph->installEventFilter(this);
     PlaceAnalysisButton();
 
-    pmGraph_Cursors = new QAction(QStringLiteral("Cursors"), this);
+    pmGraph_Cursors = new QAction(tr("Cursors"), this);
     pmGraph_Cursors->setObjectName(QStringLiteral("pmGraph_Cursors"));
     pmGraph_Cursors->setCheckable(true);
     pmGraph_Cursors->setShortcut(QKeySequence(Qt::Key_C)); // named in the menu; the graph takes the key
@@ -102,8 +102,9 @@ TAnalysisPanel& TMain::Panel() {
     connect(AnalysisPanel, &TAnalysisPanel::ProfileFileWanted, this, [this] {
         TFileDialog dialog;
         dialog.Kind = TFileDialog::TKind::Open;
-        dialog.Title = QStringLiteral("Open Criteria Profile");
-        dialog.Filter = QStringLiteral("Criteria Profiles (*.json)|*.json|All Files (*)|*");
+        dialog.Title = tr("Open Criteria Profile");
+        dialog.Filter = tr("Criteria Profiles (*.json)") + QStringLiteral("|*.json|") + tr("All Files (*)") +
+                        QStringLiteral("|*");
         dialog.FileMustExist = true;
         dialog.FileName = files::ProfilesFolder() + QLatin1Char('/');
         if (dialog.Execute(this))

@@ -52,7 +52,7 @@ TAdded AddTest(archive::TArchive& store, const TShownCopy& shown) {
     }
     if (!made) {
         added.Problem =
-            PedResultMessage(made.Code, shown.Path.isEmpty() ? QStringLiteral("Untitled") : shown.Path);
+            PedResultMessage(made.Code, shown.Path.isEmpty() ? TMain::tr("Untitled") : shown.Path);
         return added;
     }
     entry.Details = shown.Details;
@@ -74,10 +74,10 @@ struct TCalibrationAnswer {
 } // namespace
 
 void TMain::SetUpArchive() {
-    acAddToArchive = new QAction(QStringLiteral("Add to Archive"), this);
+    acAddToArchive = new QAction(tr("Add to Archive"), this);
     acAddToArchive->setObjectName(QStringLiteral("acAddToArchive"));
     acAddToArchive->setEnabled(false);
-    acArchive = new QAction(QStringLiteral("Archive\u2026"), this);
+    acArchive = new QAction(tr("Archive\u2026"), this);
     acArchive->setObjectName(QStringLiteral("acArchive"));
     // Ctrl+Shift+A belongs to the Analysis panel.
     acArchive->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
@@ -124,8 +124,8 @@ TArchiveLink& TMain::Archive() {
         connect(ArchiveConnection.get(), &TArchiveLink::Unavailable, this, [this](const QString& message) {
             ApplicationMessageBox(
                 this,
-                message +
-                    QStringLiteral("\nThe window goes on without the test archive until it is opened again."),
+                //: %1 says why the test archive cannot be used.
+                tr("%1\nThe window goes on without the test archive until it is opened again.").arg(message),
                 mb::OK | mb::IconWarning);
         });
     }
@@ -192,13 +192,12 @@ void TMain::AddShownTest(bool tell) {
             else if (added && !added->Result)
                 Archive().Tell(added->Result, added->Display);
             else if (added && tell)
-                ApplicationMessageBox(
-                    this,
-                    (added->Outcome == archive::TAddOutcome::Added
-                         ? QStringLiteral("The test was added to the test archive \"%1\".")
-                         : QStringLiteral("The test is in the test archive \"%1\" already."))
-                        .arg(added->Display),
-                    mb::OK | mb::IconInformation);
+                ApplicationMessageBox(this,
+                                      (added->Outcome == archive::TAddOutcome::Added
+                                           ? tr("The test was added to the test archive \"%1\".")
+                                           : tr("The test is in the test archive \"%1\" already."))
+                                          .arg(added->Display),
+                                      mb::OK | mb::IconInformation);
             if (ArchiveForm)
                 ArchiveForm->Refresh();
             if (tell)
@@ -236,8 +235,7 @@ void TMain::LookUpCalibration() {
                 const bool warn = answer->RegisterKept && (!answer->Sensor || recorded > answer->Sensor->Due);
                 if (warn) {
                     CalibrationWarning->setText(
-                        QStringLiteral("Warning: %1.")
-                            .arg(archive::CalibrationStatusText(answer->Sensor, recorded)));
+                        tr("Warning: %1.").arg(archive::CalibrationStatusText(answer->Sensor, recorded)));
                     CalibrationWarning->show();
                 }
             } else if (answer)
@@ -312,7 +310,7 @@ TArchivedTest GetTest(archive::TArchive& store, qint64 id) {
 }
 
 QString ArchivedName(const TTarvixData& record, qint64 id) {
-    return record.FileName.isEmpty() ? QStringLiteral("Archived test %1").arg(id) : record.FileName;
+    return record.FileName.isEmpty() ? TMain::tr("Archived test %1").arg(id) : record.FileName;
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 void TMain::SetUpCompare() {
-    pmGraph_CompareTests = new QAction(QStringLiteral("Compare Tests\u2026"), this);
+    pmGraph_CompareTests = new QAction(tr("Compare Tests\u2026"), this);
     pmGraph_CompareTests->setObjectName(QStringLiteral("pmGraph_CompareTests"));
     pmGraph->addAction(pmGraph_CompareTests);
     connect(pmGraph_CompareTests, &QAction::triggered, this, &TMain::CompareTestsClick);
@@ -41,7 +41,7 @@ void TMain::CompareTestsClick() {
     // A saved test is read from its file, with the details beside it; a test not saved yet
     // is compared as it is on display.
     const QString path = shown.FileName.isEmpty() ? QString() : QFileInfo(shown.FileName).absoluteFilePath();
-    const QString listedAs = path.isEmpty() ? QStringLiteral("Untitled") : path;
+    const QString listedAs = path.isEmpty() ? tr("Untitled") : path;
     for (int i = 0; i < form.TestCount(); ++i)
         if (form.Test(i).Path == listedAs)
             return;

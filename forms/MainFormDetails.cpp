@@ -23,8 +23,9 @@
 namespace {
 
 QString MismatchMessage(const QString& pedPath) {
-    return QStringLiteral("The test details in file \"%1\" do not match the test: %2.")
-        .arg(TestRecordPath(pedPath), TestDataChangedText);
+    //: %2 says how: "the test data was changed after its details were recorded".
+    return TMain::tr("The test details in file \"%1\" do not match the test: %2.")
+        .arg(TestRecordPath(pedPath), TestDataChangedText());
 }
 
 } // namespace
@@ -38,7 +39,7 @@ void TMain::SetUpDetails() {
     RecordWarning->hide();
     ui->loMain->insertWidget(1, RecordWarning); // under the buttons
     // Also from the window itself: the graph's and the table's popup menus and Ctrl+T.
-    acTestDetails = new QAction(QStringLiteral("Test Details\u2026"), this);
+    acTestDetails = new QAction(tr("Test Details\u2026"), this);
     acTestDetails->setObjectName(QStringLiteral("acTestDetails"));
     acTestDetails->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     acTestDetails->setShortcutContext(Qt::WindowShortcut);
@@ -56,7 +57,7 @@ void TMain::ShowTestRecordState() {
         AnalysisPanel->DetailsButton().setEnabled(Shown.HasTest());
     acTestDetails->setEnabled(Shown.HasTest());
     const bool warn = Shown.HasTest() && RecordMismatch;
-    RecordWarning->setText(warn ? QStringLiteral("Warning: %1.").arg(TestDataChangedText) : QString());
+    RecordWarning->setText(warn ? tr("Warning: %1.").arg(TestDataChangedText()) : QString());
     RecordWarning->setVisible(warn);
 }
 
@@ -79,17 +80,6 @@ void TMain::bbTestDetailsClick() {
     ApplyTestDetails(form.Record());
 }
 
-namespace {
-
-const QString ChangedOnDiskText = QStringLiteral(
-    "The file \"%1\" was changed by another program after it was opened, so the details were not "
-    "written to it: they describe the test shown here, not what the file holds now.\n\n"
-    "Yes: save the test shown, with these details, as a new file.\n"
-    "No: open the file again as it is now (the details just entered are not kept).\n"
-    "Cancel: keep the details in the window only.");
-
-} // namespace
-
 void TMain::ApplyTestDetails(const TTestRecord& record) {
     Shown.SetDetails(record);
     if (!Shown.Record().Saved || Shown.Record().FileName.isEmpty()) {
@@ -100,8 +90,18 @@ void TMain::ApplyTestDetails(const TTestRecord& record) {
     // The record must describe the data on display. When another program changed the file since
     // it was opened, stamping it with the new file's hash would vouch for data nobody has seen.
     if (FileSha256(path).value_or(QString()) != TestFileSha256) {
-        const int answer =
-            ApplicationMessageBox(this, ChangedOnDiskText.arg(path), mb::YesNoCancel | mb::IconWarning);
+        const int answer = ApplicationMessageBox(
+            this,
+            //: Yes, No and Cancel name the message box's buttons.
+            tr("The file \"%1\" was changed by another program after it was opened, so the "
+               "details were not written to it: they describe the test shown here, not what "
+               "the file holds now.\n\n"
+               "Yes: save the test shown, with these details, as a new file.\n"
+               "No: open the file again as it is now (the details just entered are not "
+               "kept).\n"
+               "Cancel: keep the details in the window only.")
+                .arg(path),
+            mb::YesNoCancel | mb::IconWarning);
         if (answer == mb::IdYes)
             bbSaveAsClick(); // the test shown, with these details, as a new file
         else if (answer == mb::IdNo)
@@ -124,10 +124,11 @@ void TMain::ReadTestRecord(const QString& pedPath) {
     if (!result) {
         // The test stands without its details; the file is left for the user to look at.
         ShowTestRecordState();
-        ApplicationMessageBox(this,
-                              RecordReadFailureMessage(pedPath, result) +
-                                  QStringLiteral("\nThe test is shown without its details."),
-                              mb::OK | mb::IconWarning);
+        ApplicationMessageBox(
+            this,
+            //: %1 says that and why the test details could not be read.
+            tr("%1\nThe test is shown without its details.").arg(RecordReadFailureMessage(pedPath, result)),
+            mb::OK | mb::IconWarning);
         return;
     }
     RecordMismatch = TestFileSha256.isEmpty() || read.PedSha256 != TestFileSha256;

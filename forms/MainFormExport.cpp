@@ -9,6 +9,7 @@
 #include "data/ForceSeries.h"
 #include "data/Messages.h"
 #include "files/Formats.h"
+#include "files/Registrysettings.h"
 #include "plot/AnalysisOverlay.h"
 #include "report/GraphFile.h"
 #include "report/RecordSource.h"
@@ -64,8 +65,11 @@ void TMain::bbExportClick() {
     if (!Shown.HasTest() || ExportRunning())
         return;
     ExportDialog.FileName = toolkit::FileNameWithoutExt(Shown.Record().FileName);
+    const bool localized = ExportDialog.OptionChecked;
     if (!ExportDialog.Execute(this))
         return;
+    if (ExportDialog.OptionChecked != localized)
+        ReportSettingNotSaved(SaveLocalizedHeadings(ExportDialog.OptionChecked));
     const QString path = QFileInfo(ExportDialog.FileName).absoluteFilePath();
 
     const files::TExportType* type = files::ExportTypeAt(ExportDialog.FilterIndex);
@@ -76,7 +80,8 @@ void TMain::bbExportClick() {
     // Export never touches the record: Saved, the caption and the display stay as they are.
     bool inBackground = false;
     const TWriteResult written = GuardMemory([&] {
-        TForceSeries series = ForceSeriesOf(Shown.Record(), Shown.Unit());
+        TForceSeries series = ForceSeriesOf(Shown.Record(), Shown.Unit(),
+                                            ExportDialog.OptionChecked ? TTextFor::People : TTextFor::Files);
         if (series.Count() > BackgroundExportPoints) {
             StartBackgroundExport(std::move(series), path, format);
             inBackground = true;
@@ -93,7 +98,7 @@ void TMain::bbExportClick() {
 
 void TMain::StartBackgroundExport(TForceSeries series, const QString& path, TExportFormat format) {
     auto job = std::make_unique<TBackgroundJob>(this, windowTitle(),
-                                                QStringLiteral("Exporting data to file \"%1\"...").arg(path));
+                                                tr("Exporting data to file \"%1\"...").arg(path));
     auto result = std::make_shared<TWriteResult>();
     connect(job.get(), &TBackgroundJob::Finished, this, [this, result, path] {
         ExportJob.release()->deleteLater();
@@ -136,7 +141,7 @@ void TMain::ReportExportFailure(const TWriteResult& result, const QString& path)
     if (result || result.Code == TWriteCode::Cancelled)
         return; // a cancelled export leaves the older file and asks nothing
     const QString message = result.Code == TWriteCode::OutOfMemory
-                                ? NoMemoryMessage(QStringLiteral("export data to file"), path)
+                                ? NoMemoryMessage(TNoMemoryFor::ExportFile, path)
                                 : ExportFailureMessage(path);
     ApplicationMessageBox(this, WithReason(message, result.Reason()), mb::OK | mb::IconError);
 }
@@ -148,7 +153,7 @@ void TMain::ExportDialogTypeChange() {
 
 void TMain::SetUpGraphAndExportTypes() {
     GraphDialog.Kind = TFileDialog::TKind::Save;
-    GraphDialog.Title = QStringLiteral("Save Graph As");
+    GraphDialog.Title = tr("Save Graph As");
     GraphDialog.Filter = GraphFileFilter();
     GraphDialog.DefaultExt = QLatin1String(GraphFileTypes[0].Extension);
     GraphDialog.FilterIndex = 1;
@@ -202,7 +207,7 @@ void TMain::pmDataTable_CopyClick() {
     };
     auto copied = std::make_shared<TCopied>();
     auto job = std::make_unique<TBackgroundJob>(
-        this, windowTitle(), QStringLiteral("Copying %1 rows to the clipboard...").arg(bottom - top + 1));
+        this, windowTitle(), tr("Copying %1 rows to the clipboard...").arg(bottom - top + 1));
     connect(job.get(), &TBackgroundJob::Finished, this, [this, copied] {
         CopyJob.release()->deleteLater();
         if (copied->NoMemory)
@@ -232,10 +237,9 @@ void TMain::pmDataTable_CopyClick() {
 }
 
 void TMain::ReportCopyFailure(int error) {
-    const QString message = error == ENOMEM
-                                ? NoMemoryMessage(QStringLiteral("copy the rows to the clipboard"))
-                                : WithReason(QStringLiteral("Failed to copy the rows to the clipboard."),
-                                             QString::fromLocal8Bit(std::strerror(error)));
+    const QString message = error == ENOMEM ? NoMemoryMessage(TNoMemoryFor::CopyRows)
+                                            : WithReason(tr("Failed to copy the rows to the clipboard."),
+                                                         QString::fromLocal8Bit(std::strerror(error)));
     ApplicationMessageBox(this, message, mb::OK | mb::IconError);
 }
 
@@ -262,7 +266,7 @@ void TMain::pmGraph_SaveGraphAsClick() {
     if (written)
         return;
     const QString message = written.Code == TWriteCode::OutOfMemory
-                                ? NoMemoryMessage(QStringLiteral("save the graph to"), path)
+                                ? NoMemoryMessage(TNoMemoryFor::SaveGraph, path)
                                 : WriteFailureMessage(path);
     ApplicationMessageBox(this, WithReason(message, written.Reason()), mb::OK | mb::IconError);
 }
@@ -288,7 +292,8 @@ std::unique_ptr<TReportSource> TMain::MakeReportSource() const {
     // The sensor's calibration, when the archive's register knows it, closes the details (as the
     // command line's report has it).
     if (Calibration)
-        lines.push_back({QStringLiteral("Calibration:"), *Calibration});
+        //: The label of the sensor's calibration status among the test's details.
+        lines.push_back({tr("Calibration:"), *Calibration});
     source->SetDetailLines(std::move(lines));
     return source;
 }

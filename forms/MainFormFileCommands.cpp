@@ -5,6 +5,7 @@
 
 #include "data/Messages.h"
 #include "files/PedFile.h"
+#include "files/Registrysettings.h"
 #include "forms/DownloadWizardForm.h"
 #include "toolkit/Toolkit.h"
 
@@ -15,11 +16,12 @@
 
 namespace {
 
-const QString PedFilter = QStringLiteral("Pedal Effort Sensor Data file (*.PED)|*.PED|All files (*.*)|*.*");
-const QString SavePromptText = QStringLiteral("Do you want to save the data?");
+QString PedFilter() {
+    return TMain::tr("Pedal Effort Sensor Data file (*.PED)") + QStringLiteral("|*.PED|") +
+           TMain::tr("All files (*.*)") + QStringLiteral("|*.*");
+}
 // Yes, No and Cancel, Yes the default; shown with the question mark.
 constexpr unsigned SavePromptFlags = 0x33;
-const QString UntitledName = QStringLiteral("Untitled");
 
 bool HoldsUnsavedTest(const TTarvixData& data) {
     return data.HasTest && !data.Saved;
@@ -67,29 +69,33 @@ void OpenTestFrom(TMain& main, const QString& path) {
 
 void TMain::SetUpFileDialogs() {
     OpenDialog.Kind = TFileDialog::TKind::Open;
-    OpenDialog.Title = QStringLiteral("Open");
-    OpenDialog.Filter = PedFilter;
+    //: The title of the dialog that opens a PED file.
+    OpenDialog.Title = tr("Open");
+    OpenDialog.Filter = PedFilter();
     OpenDialog.DefaultExt = QStringLiteral("PED");
     OpenDialog.FilterIndex = 1;
     OpenDialog.FileMustExist = true;
     OpenDialog.OverwritePrompt = false;
 
     SaveDialog.Kind = TFileDialog::TKind::Save;
-    SaveDialog.Title = QStringLiteral("Save As");
-    SaveDialog.Filter = PedFilter;
+    SaveDialog.Title = tr("Save As");
+    SaveDialog.Filter = PedFilter();
     SaveDialog.DefaultExt = QStringLiteral("PED");
     SaveDialog.FilterIndex = 1;
     SaveDialog.FileMustExist = false;
     SaveDialog.OverwritePrompt = true;
 
     ExportDialog.Kind = TFileDialog::TKind::Save;
-    ExportDialog.Title = QStringLiteral("Export As");
+    ExportDialog.Title = tr("Export As");
     ExportDialog.Filter = files::ExportFilter();
     ExportDialog.DefaultExt = files::ExportTypes().front().Extension;
     ExportDialog.FilterIndex = 1;
     ExportDialog.FileMustExist = false;
     ExportDialog.OverwritePrompt = true;
     ExportDialog.OnTypeChange = [this] { ExportDialogTypeChange(); };
+    // An export's headings are English, for the programs that read the file, unless asked.
+    ExportDialog.OptionText = tr("Headings in the program's language");
+    ExportDialog.OptionChecked = LoadLocalizedHeadings();
 }
 
 void TMain::UpdateCaption(const QString& path) {
@@ -97,7 +103,7 @@ void TMain::UpdateCaption(const QString& path) {
 }
 
 bool TMain::QuerySave() {
-    const int answer = ApplicationMessageBox(this, SavePromptText, SavePromptFlags);
+    const int answer = ApplicationMessageBox(this, tr("Do you want to save the data?"), SavePromptFlags);
     if (answer == mb::IdNo)
         return true;
     // Cancel, closing the box, and any answer the box should never give keep the test.
@@ -130,7 +136,8 @@ void TMain::bbDownloadClick() {
         return;
     // Finish accepts with the downloaded test; taking it leaves the wizard's record cleared.
     Shown.ShowTest(DownloadWizard().TakeDownloadedData());
-    UpdateCaption(UntitledName);
+    //: The window's caption for a downloaded test not saved yet.
+    UpdateCaption(tr("Untitled"));
     // Archived as soon as it arrives: a test never exists only in the window.
     ArchiveShownTest(TArchiveStep::Downloaded);
 }

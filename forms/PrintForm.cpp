@@ -26,8 +26,6 @@
 
 namespace {
 
-const QString PdfFileEntry = QStringLiteral("PDF file");
-const QString NoContentText = QStringLiteral("Please select at least one content type.");
 // Reports of more rows than this (about 0.2 s) are made on a worker thread.
 constexpr int BackgroundPrintRows = 10'000;
 
@@ -55,8 +53,8 @@ TPrint::~TPrint() = default;
 
 void TPrint::SetUpPdfDialog() {
     PdfDialog.Kind = TFileDialog::TKind::Save;
-    PdfDialog.Title = QStringLiteral("Print to PDF File");
-    PdfDialog.Filter = QStringLiteral("PDF Files (*.pdf)|*.pdf");
+    PdfDialog.Title = tr("Print to PDF File");
+    PdfDialog.Filter = tr("PDF Files (*.pdf)") + QStringLiteral("|*.pdf");
     PdfDialog.DefaultExt = QStringLiteral("pdf");
     PdfDialog.OverwritePrompt = true;
 }
@@ -109,7 +107,8 @@ bool TPrint::FillPrinterList() {
     // The last entry makes a PDF file, so a report can be made without any printer.
     const QStringList printers = QPrinterInfo::availablePrinterNames();
     ui->cbPrinterList->addItems(printers);
-    ui->cbPrinterList->addItem(PdfFileEntry);
+    //: The printer list's entry that prints the report to a PDF file.
+    ui->cbPrinterList->addItem(tr("PDF file"));
     int index = printers.indexOf(Printer().printerName());
     if (!PdfFileChosen && index < 0 && !printers.isEmpty()) {
         // The printer in use is gone (or none was chosen yet): the system's default, else the first.
@@ -160,7 +159,8 @@ void TPrint::bbPrintClick() {
     const TReportContent content{ui->cbResultSummary->isChecked(), ui->cbDataTable->isChecked(),
                                  ui->cbGraph->isChecked(), ui->cbAnalysis->isChecked()};
     if (!content.ResultSummary && !content.DataTable && !content.Graph && !content.Analysis) {
-        ApplicationMessageBox(this, NoContentText, mb::OK | mb::IconInformation);
+        ApplicationMessageBox(this, tr("Please select at least one content type."),
+                              mb::OK | mb::IconInformation);
         ui->cbDataTable->setFocus();
         return;
     }
@@ -197,8 +197,7 @@ void TPrint::bbPrintClick() {
         return;
     }
     auto result = std::make_shared<TWriteResult>();
-    auto job =
-        std::make_unique<TBackgroundJob>(this, windowTitle(), QStringLiteral("Printing the report..."));
+    auto job = std::make_unique<TBackgroundJob>(this, windowTitle(), tr("Printing the report..."));
     connect(job.get(), &TBackgroundJob::Finished, this, [this, result, target] {
         Job.release()->deleteLater();
         PrintEnded(*result, target);
@@ -221,8 +220,9 @@ void TPrint::PrintEnded(const TWriteResult& result, const TPrintTarget& target) 
         // Not reported as printed when the job never reached the printer.
         const QString where = target.FileName.isEmpty() ? target.PrinterName : target.FileName;
         const QString message = result.Code == TWriteCode::OutOfMemory
-                                    ? NoMemoryMessage(QStringLiteral("print the report on"), where)
-                                    : QStringLiteral("Failed to print the report on \"%1\".").arg(where);
+                                    ? NoMemoryMessage(TNoMemoryFor::PrintReportOn, where)
+                                    //: %1 is the printer or the PDF file.
+                                    : tr("Failed to print the report on \"%1\".").arg(where);
         ApplicationMessageBox(this, WithReason(message, result.Reason()), mb::OK | mb::IconError);
     }
     emit PrintFinished(); // a cancelled report leaves the dialog open, as it was

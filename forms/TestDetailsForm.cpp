@@ -18,9 +18,6 @@ namespace {
 const QString OperatorsKey = QStringLiteral("Details/Operators");
 const QString SitesKey = QStringLiteral("Details/Sites");
 constexpr int RecentCount = 8;
-const QString IncompleteNumberText =
-    QStringLiteral("This is not a number the field can hold. Type it with digits and one decimal mark, "
-                   "or leave the field empty.");
 
 // Takes what the user's locale writes and a decimal point everywhere; refuses anything else
 // while typing (a group separator too: "45,300" must not silently become 45300 or 45.3).
@@ -90,7 +87,7 @@ QStringList RecentDetailValues(const QString& key) {
 
 TTestDetailsForm::TTestDetailsForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TestDetails"));
-    setWindowTitle(QStringLiteral("Test Details"));
+    setWindowTitle(tr("Test Details"));
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
@@ -100,10 +97,11 @@ TTestDetailsForm::TTestDetailsForm(QWidget* parent) : QDialog(parent) {
     Registration = new QLineEdit(this);
     Odometer = NumberEdit(this, 0, 1e8);
     LoadCondition = new QLineEdit(this);
-    LoadCondition->setPlaceholderText(QStringLiteral("e.g. laden, unladen"));
+    LoadCondition->setPlaceholderText(tr("e.g. laden, unladen"));
     Procedure = new QLineEdit(this);
     BrakeCondition =
-        EditableBox(this, {QStringLiteral("cold"), QStringLiteral("hot"), QStringLiteral("after repair")});
+        //: Suggestions for the brakes' condition during the test; the chosen one is kept as typed.
+        EditableBox(this, {tr("cold"), tr("hot"), tr("after repair")});
     Operator = EditableBox(this, RecentDetailValues(OperatorsKey));
     Site = EditableBox(this, RecentDetailValues(SitesKey));
     Temperature = NumberEdit(this, -100, 100);
@@ -111,17 +109,17 @@ TTestDetailsForm::TTestDetailsForm(QWidget* parent) : QDialog(parent) {
     Notes->setTabChangesFocus(true);
     Notes->setFixedHeight(Notes->fontMetrics().height() * 4 + 10);
 
-    form->addRow(QStringLiteral("&Make:"), Make);
-    form->addRow(QStringLiteral("M&odel:"), Model);
-    form->addRow(QStringLiteral("&Registration or VIN:"), Registration);
-    form->addRow(QStringLiteral("Odometer (&km):"), Odometer);
-    form->addRow(QStringLiteral("&Load condition:"), LoadCondition);
-    form->addRow(QStringLiteral("&Procedure or profile:"), Procedure);
-    form->addRow(QStringLiteral("&Brake condition:"), BrakeCondition);
-    form->addRow(QStringLiteral("Op&erator:"), Operator);
-    form->addRow(QStringLiteral("&Site:"), Site);
-    form->addRow(QStringLiteral("Ambient &temperature (°C):"), Temperature);
-    form->addRow(QStringLiteral("&Notes:"), Notes);
+    form->addRow(tr("&Make:"), Make);
+    form->addRow(tr("M&odel:"), Model);
+    form->addRow(tr("&Registration or VIN:"), Registration);
+    form->addRow(tr("Odometer (&km):"), Odometer);
+    form->addRow(tr("&Load condition:"), LoadCondition);
+    form->addRow(tr("&Procedure or profile:"), Procedure);
+    form->addRow(tr("&Brake condition:"), BrakeCondition);
+    form->addRow(tr("Op&erator:"), Operator);
+    form->addRow(tr("&Site:"), Site);
+    form->addRow(tr("Ambient &temperature (°C):"), Temperature);
+    form->addRow(tr("&Notes:"), Notes);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttons);
@@ -164,7 +162,10 @@ void TTestDetailsForm::AcceptIfComplete() {
     // A number typed only in part ("-", "12,", out of range) is never stored as nothing.
     for (QLineEdit* edit : {Odometer, Temperature})
         if (!edit->text().trimmed().isEmpty() && !edit->hasAcceptableInput()) {
-            ApplicationMessageBox(this, IncompleteNumberText, mb::OK | mb::IconWarning);
+            ApplicationMessageBox(this,
+                                  tr("This is not a number the field can hold. Type it with digits and one "
+                                     "decimal mark, or leave the field empty."),
+                                  mb::OK | mb::IconWarning);
             edit->setFocus();
             edit->selectAll();
             return;

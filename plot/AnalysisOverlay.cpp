@@ -43,8 +43,7 @@ std::vector<TGraphLimit> LimitLines(const analysis::TProfile& profile, TForceUni
         // A rule relative to a baseline has no fixed force to draw.
         if (!IsForce(rule.Metric) || rule.RelativeToBaseline)
             continue;
-        const QString what = analysis::MetricKey(rule.Metric).replace(QLatin1Char('_'), QLatin1Char(' '));
-        const QString text = what + QLatin1Char(' ') + rule.LimitText;
+        const QString text = analysis::MetricText(rule.Metric) + QLatin1Char(' ') + rule.LimitText;
         std::vector<double> values;
         if (rule.Comparison != analysis::TComparison::AtLeast)
             values.push_back(rule.High);

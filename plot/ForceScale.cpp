@@ -2,6 +2,7 @@
 
 #include "toolkit/Toolkit.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -78,8 +79,10 @@ TOffScale FindOffScale(const QList<QPointF>& points, const TGraphRange& view) {
 }
 
 QString OffScaleText(double value, bool above, TForceUnit unit) {
-    return forceunit::UnitFigureText(value, unit) + QLatin1Char(' ') + forceunit::Symbol(unit) +
-           (above ? QStringLiteral(" above the scale") : QStringLiteral(" below the scale"));
+    //: The graph's mark of forces beyond its force axis: %1 is the force, %2 its unit.
+    return (above ? QCoreApplication::translate("Graph", "%1 %2 above the scale")
+                  : QCoreApplication::translate("Graph", "%1 %2 below the scale"))
+        .arg(forceunit::UnitFigureText(value, unit), forceunit::Symbol(unit));
 }
 
 } // namespace chart

@@ -3,6 +3,7 @@
 // line's colour. The one painter (GraphPainter.h) draws it alike on the screen, on paper, in
 // PDF files and in images.
 
+#include "data/ForceSeries.h"
 #include "data/ForceUnit.h"
 #include "data/Tarvixdata.h"
 #include "plot/AxisSteps.h"
@@ -74,11 +75,11 @@ struct TSampleLine {
 
 struct TGraph {
     QStringList Title; // lines centred above the plot; none when all are empty
-    QString XTitle = QStringLiteral("Time (s)");
+    QString XTitle = forceseries::TimeHeading();
     // When valid, x counts days from the midnight that starts this day, and the x axis is
     // labelled with calendar dates (plot/DateAxis.h).
     QDate XDays;
-    QString YTitle = QStringLiteral("Force (N)");
+    QString YTitle = forceunit::ForceHeading(TForceUnit::Newton);
     TForceUnit YUnit = TForceUnit::Newton;      // the unit of Y, named by the off-scale marker
     double YMinStep = chart::ForceMinLabelStep; // the finest step between the y axis' labels
     // The points (not owned: valid while the graph is drawn); x ascending allows a binary search.

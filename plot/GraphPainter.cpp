@@ -5,6 +5,7 @@
 #include "plot/ForceScale.h"
 #include "plot/SeriesReduction.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPaintDevice>
@@ -166,7 +167,11 @@ void DrawApplications(QPainter& painter, const TMetrics& m, const QRectF& plot, 
         painter.drawLine(QPointF(toX(a.StartX), plot.top()), QPointF(toX(a.StartX), plot.bottom()));
         if (toX(a.StartX) >= plot.left() - 1 && toX(a.StartX) <= plot.right() + 1)
             DrawTag(painter, m, plot, toX(a.StartX) + 1, plot.bottom() - m.Labels.height() - 1,
-                    QString::number(i + 1) + (a.OpenEnded ? QStringLiteral(" open") : QString()), MarkColor);
+                    a.OpenEnded
+                        //: The tag of an application still pressed at the last sample: %1 is its number.
+                        ? QCoreApplication::translate("Graph", "%1 open").arg(i + 1)
+                        : QString::number(i + 1),
+                    MarkColor);
         if (a.HasPlateau) {
             painter.setPen(QPen(MarkColor, 2, Qt::SolidLine, Qt::FlatCap));
             painter.drawLine(QPointF(toX(a.PlateauStartX), toY(a.PlateauY)),
@@ -251,7 +256,8 @@ TLegend LayOutLegend(const TMetrics& m, const QRectF& plot, const std::vector<TG
         legend.Entries.push_back({text, labelled[i]->Color, true, labelled[i]->Bold});
     }
     if (shown < labelled.size()) {
-        const QString more = QStringLiteral("and %1 more").arg(labelled.size() - shown);
+        //: The legend's last line when not every test fits in it.
+        const QString more = QCoreApplication::translate("Graph", "and %1 more").arg(labelled.size() - shown);
         widest = std::max(widest, m.Width(more));
         legend.Entries.push_back({more, Qt::black, false, false});
     }

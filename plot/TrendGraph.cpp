@@ -24,15 +24,17 @@ TTrendGraph::TTrendGraph(const TTrendSeries& series) {
         high = std::max(high, limit.Y);
     }
     const QString unit = series.Unit.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(series.Unit);
-    Drawn.Title << QStringLiteral("%1 of %2 %3")
+    //: A trend's title: %1 is the figure (Peak, Rise rate...), %2 the number of tests.
+    Drawn.Title << (count == 1 ? QCoreApplication::translate("Graph", "%1 of %2 test")
+                               : QCoreApplication::translate("Graph", "%1 of %2 tests"))
                        .arg(series.Figure)
-                       .arg(count)
-                       .arg(count == 1 ? QStringLiteral("test") : QStringLiteral("tests"));
+                       .arg(count);
     if (count > 0)
-        Drawn.Title << QStringLiteral("%1 to %2")
+        //: The dates of a trend's first and last test.
+        Drawn.Title << QCoreApplication::translate("Graph", "%1 to %2")
                            .arg(First.toString(Qt::ISODate),
                                 series.Times.back().date().toString(Qt::ISODate));
-    Drawn.XTitle = QCoreApplication::translate("TTrendGraph", "Download date");
+    Drawn.XTitle = QCoreApplication::translate("Graph", "Download date");
     // The days are counted from the first day's midnight; without tests, from today's.
     Drawn.XDays = First.isValid() ? First : QDate::currentDate();
     Drawn.YTitle = series.Figure + unit;

@@ -7,9 +7,15 @@
 #include "report/PdfReport.h"
 #include "report/Report.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cerrno>
 #include <new>
+
+// The context of the texts below for the translators.
+struct CompareReport {
+    Q_DECLARE_TR_FUNCTIONS(CompareReport)
+};
 
 namespace {
 
@@ -50,7 +56,7 @@ private:
     int Header() {
         Canvas.SetFontStyle(TFontStyle::fsBold);
         Canvas.SetFontSize(16);
-        const QString title = QStringLiteral("Comparison of tests");
+        const QString title = CompareReport::tr("Comparison of tests");
         Canvas.TextOut(Left, Top, title);
         int y = Top + Canvas.TextHeight(title);
         if (Logo) {
@@ -64,15 +70,17 @@ private:
             for (size_t i = 0; i < Tests.size(); ++i)
                 shown += Shown(i) ? 1 : 0;
             QStringList lines;
-            lines << QStringLiteral("%1 of %2 tests shown, aligned at %3")
+            //: %1 and %2 are numbers of tests, %3 where they are aligned (their start...).
+            lines << CompareReport::tr("%1 of %2 tests shown, aligned at %3")
                          .arg(shown)
                          .arg(Tests.size())
                          .arg(AlignmentPhrase(Options.View.Alignment));
             const std::optional<int>& b = Options.View.Baseline;
             if (b && *b >= 0 && static_cast<size_t>(*b) < Tests.size() && Shown(*b))
-                lines << QStringLiteral("Baseline: %1").arg(analysis::LegendText(Tests[*b]));
+                lines << CompareReport::tr("Baseline: %1").arg(analysis::LegendText(Tests[*b]));
             if (Options.Profile)
-                lines << QStringLiteral("Profile: %1%2")
+                //: %1 is the criteria profile's name, %2 its citation in brackets (or nothing).
+                lines << CompareReport::tr("Profile: %1%2")
                              .arg(Options.Profile->Name,
                                   Options.Profile->Citation.isEmpty()
                                       ? QString()
@@ -88,11 +96,12 @@ private:
     static QString AlignmentPhrase(analysis::TAlignment alignment) {
         switch (alignment) {
         case analysis::TAlignment::Start:
-            return QStringLiteral("their start");
+            //: As %3 in "%1 of %2 tests shown, aligned at %3".
+            return CompareReport::tr("their start");
         case analysis::TAlignment::Onset:
-            return QStringLiteral("the first application's onset");
+            return CompareReport::tr("the first application's onset");
         case analysis::TAlignment::Peak:
-            return QStringLiteral("the first application's peak");
+            return CompareReport::tr("the first application's peak");
         }
         return {};
     }
@@ -102,8 +111,9 @@ private:
         const TFontStyle style = Canvas.FontStyle();
         Canvas.SetFontSize(8);
         Canvas.SetFontStyle(TFontStyle::fsRegular);
-        const QString text = Pages > 0 ? QStringLiteral("Page %1 of %2").arg(Canvas.PageNumber()).arg(Pages)
-                                       : QStringLiteral("Page %1").arg(Canvas.PageNumber());
+        const QString text = Pages > 0
+                                 ? CompareReport::tr("Page %1 of %2").arg(Canvas.PageNumber()).arg(Pages)
+                                 : CompareReport::tr("Page %1").arg(Canvas.PageNumber());
         Canvas.TextOut(Right - Canvas.TextWidth(text), Canvas.PageHeight() - Canvas.TextHeight(text) - 1,
                        text);
         Canvas.SetFontSize(size);
@@ -142,8 +152,9 @@ private:
             trace.XOffset = -analysis::AlignmentOffset(test, Options.View.Alignment);
             trace.Color = i < Options.Colors.size() ? Options.Colors[i] : palette[i];
             trace.Bold = Options.View.Baseline == static_cast<int>(i);
-            trace.Label =
-                analysis::LegendText(test) + (trace.Bold ? QStringLiteral(" (baseline)") : QString());
+            //: The baseline test's line in the graph's legend: %1 names the test.
+            trace.Label = trace.Bold ? CompareReport::tr("%1 (baseline)").arg(analysis::LegendText(test))
+                                     : analysis::LegendText(test);
             traces.push_back(trace);
             timed |= test.Record.SampleRate > 0;
         }
@@ -156,11 +167,11 @@ private:
         graph.View = FullView(graph.Traces, true);
         graph.YTitle = forceunit::ForceHeading(Options.View.Unit);
         if (!timed)
-            graph.XTitle = QStringLiteral("Sample");
+            graph.XTitle = forceseries::SampleHeading();
         else if (Options.View.Alignment == analysis::TAlignment::Onset)
-            graph.XTitle = QStringLiteral("Time from the first onset (s)");
+            graph.XTitle = CompareReport::tr("Time from the first onset (s)");
         else if (Options.View.Alignment == analysis::TAlignment::Peak)
-            graph.XTitle = QStringLiteral("Time from the first peak (s)");
+            graph.XTitle = CompareReport::tr("Time from the first peak (s)");
         const bool portrait = Canvas.Orientation() == TPrinterOrientation::poPortrait;
         const int height = (Bottom - Top) * (portrait ? 35 : 45) / 100;
         y = RoomFor(y, height);
@@ -205,18 +216,19 @@ private:
                 continue;
             const analysis::TCompareTest& test = Tests[i];
             if (!analysis::Aligned(test, Options.View.Alignment))
-                lines << QStringLiteral("%1: no application; drawn from its start.").arg(test.FileName);
+                //: %1 is a test's file name.
+                lines << CompareReport::tr("%1: no application; drawn from its start.").arg(test.FileName);
             if (!test.DetailsNote.isEmpty())
                 lines << QStringLiteral("%1: %2").arg(test.FileName, test.DetailsNote);
         }
-        return Section(y, QStringLiteral("Notes"), lines);
+        return Section(y, CompareReport::tr("Notes"), lines);
     }
 
     int Skipped(int y) {
         QStringList lines;
         for (const analysis::TCompareSkip& skip : Options.Skipped)
             lines << skip.Reason.simplified();
-        return Section(y, QStringLiteral("Files not compared"), lines);
+        return Section(y, CompareReport::tr("Files not compared"), lines);
     }
 
     TCanvas& Canvas;
@@ -252,7 +264,7 @@ TPdfLayout CompareReportLayout(const std::vector<analysis::TCompareTest>& tests,
     return [&tests, options, pages](TCanvas& canvas, const TPicture& logo) {
         if (!PrintCompareReport(canvas, tests, options, &logo, pages))
             return TWriteResult::Failure(TWriteCode::WriteFailed, 0,
-                                         QStringLiteral("The report could not be laid out."));
+                                         CompareReport::tr("The report could not be laid out."));
         return TWriteResult{};
     };
 }

@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -21,7 +22,7 @@ struct TCompareReportOptions {
     std::optional<analysis::TProfile> Profile; // adds the verdict column
     std::vector<analysis::TCompareSkip> Skipped;
     std::vector<QColor> Colors; // each test's line, as the window shows it; empty: a default palette
-    QString Caption = QStringLiteral("Comparison"); // the document's title
+    QString Caption = QCoreApplication::translate("CompareReport", "Comparison"); // the document's title
 };
 
 // The whole job on canvas, from BeginDoc to EndDoc; logo may be null. The pages are laid out

@@ -4,6 +4,7 @@
 #include "plot/GraphPainter.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
@@ -44,8 +45,9 @@ TWriteResult RenderPng(const TGraph& graph, QSize size, QByteArray& bytes) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
-        return TWriteResult::Failure(TWriteCode::NotWritable, 0,
-                                     QStringLiteral("The image could not be encoded."));
+        return TWriteResult::Failure(
+            TWriteCode::NotWritable, 0,
+            QCoreApplication::translate("GraphFile", "The image could not be encoded."));
     return {};
 }
 
@@ -61,8 +63,9 @@ TWriteResult RenderSvg(const TGraph& graph, QSize size, QByteArray& bytes) {
     svg.setDescription(QString::fromLatin1(ApplicationTitleText));
     QPainter painter;
     if (!painter.begin(&svg))
-        return TWriteResult::Failure(TWriteCode::NotWritable, 0,
-                                     QStringLiteral("The drawing could not be started."));
+        return TWriteResult::Failure(
+            TWriteCode::NotWritable, 0,
+            QCoreApplication::translate("GraphFile", "The drawing could not be started."));
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     Paint(painter, graph, size);
     painter.end();
@@ -82,8 +85,9 @@ TWriteResult RenderPdf(const TGraph& graph, QSize size, QByteArray& bytes) {
                                   QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
     if (!painter.begin(&pdf))
-        return TWriteResult::Failure(TWriteCode::NotWritable, 0,
-                                     QStringLiteral("The PDF could not be started."));
+        return TWriteResult::Failure(
+            TWriteCode::NotWritable, 0,
+            QCoreApplication::translate("GraphFile", "The PDF could not be started."));
     Paint(painter, graph, QSize(pdf.width(), pdf.height()));
     painter.end();
     return {};
@@ -95,7 +99,8 @@ QString GraphFileFilter() {
     QStringList parts;
     for (const TGraphFileType& type : GraphFileTypes)
         parts << QStringLiteral("%1 (*.%2)|*.%2")
-                     .arg(QLatin1String(type.Description), QLatin1String(type.Extension));
+                     .arg(QCoreApplication::translate("GraphFile", type.Description),
+                          QLatin1String(type.Extension));
     return parts.join(QLatin1Char('|'));
 }
 
@@ -112,10 +117,11 @@ TWriteResult RenderGraphFile(const TGraph& graph, QSize size, TGraphFileFormat f
     bytes.clear();
     if (size.width() < 1 || size.height() < 1 || size.width() > GraphFileMaxSide ||
         size.height() > GraphFileMaxSide)
-        return TWriteResult::Failure(TWriteCode::NotWritable, 0,
-                                     QStringLiteral("A graph of %1 x %2 pixels cannot be drawn.")
-                                         .arg(size.width())
-                                         .arg(size.height()));
+        return TWriteResult::Failure(
+            TWriteCode::NotWritable, 0,
+            QCoreApplication::translate("GraphFile", "A graph of %1 x %2 pixels cannot be drawn.")
+                .arg(size.width())
+                .arg(size.height()));
     const TWriteResult made = GuardMemory([&]() -> TWriteResult {
         switch (format) {
         case TGraphFileFormat::Png:

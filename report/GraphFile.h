@@ -8,6 +8,7 @@
 #include "plot/Graph.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -16,13 +17,15 @@ enum class TGraphFileFormat { Png, Svg, Pdf };
 
 struct TGraphFileType {
     TGraphFileFormat Format;
-    const char* Description; // the dialog's name of the type without its pattern
+    const char* Description; // the dialog's name of the type without its pattern (source text)
     const char* Extension;   // lower case, without the dot
 };
 // In the order of the graph dialog's types.
-inline constexpr TGraphFileType GraphFileTypes[] = {{TGraphFileFormat::Png, "PNG image", "png"},
-                                                    {TGraphFileFormat::Svg, "SVG drawing", "svg"},
-                                                    {TGraphFileFormat::Pdf, "PDF document", "pdf"}};
+//: The graph dialog's file types.
+inline constexpr TGraphFileType GraphFileTypes[] = {
+    {TGraphFileFormat::Png, QT_TRANSLATE_NOOP("GraphFile", "PNG image"), "png"},
+    {TGraphFileFormat::Svg, QT_TRANSLATE_NOOP("GraphFile", "SVG drawing"), "svg"},
+    {TGraphFileFormat::Pdf, QT_TRANSLATE_NOOP("GraphFile", "PDF document"), "pdf"}};
 // The graph dialog's filter: "PNG image (*.png)|*.png|...".
 QString GraphFileFilter();
 // The format a file name's extension names (.png, .svg, .pdf, any case); none for others.

@@ -71,17 +71,13 @@ int TPageText::Table(int y, const analysis::TTextTable& table, const TTableStyle
         return top + 2 * line;
     };
     y = printHeading(y);
-    bool previousDifference = false;
-    for (const QStringList& row : table.Rows) {
+    for (size_t r = 0; r < table.Rows.size(); ++r) {
         if (y + line >= Bottom)
             y = printHeading(RoomFor(y, line));
-        if (style.GroupGaps) {
-            const bool difference = row.value(0).startsWith(QStringLiteral("Δ "));
-            if (row.value(0) == QLatin1String("Mean") || (difference && !previousDifference))
-                y += line / 2;
-            previousDifference = difference;
-        }
-        printRow(y, row);
+        if (style.GroupGaps &&
+            std::find(table.GroupStarts.begin(), table.GroupStarts.end(), r) != table.GroupStarts.end())
+            y += line / 2;
+        printRow(y, table.Rows[r]);
         y += line;
     }
     return y;

@@ -23,7 +23,7 @@ struct TPageText {
         int GapSpaces = 3;      // between columns
         int MinPoints = 6;      // the smallest size tried to fit the width (from 10 points down)
         int LeftAligned = 0;    // the first columns set left-aligned (names), the rest right
-        bool GroupGaps = false; // half a line before "Mean" and before the first "Δ" row
+        bool GroupGaps = false; // half a line before each of the table's GroupStarts
     };
     // The table under a heading of two lines (the name above its unit, so that the columns stay
     // narrow), at the largest size that fits the width. Returns the y below its last row.

@@ -8,6 +8,7 @@
 #include "report/ReportLogo.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QPdfWriter>
 #include <cerrno>
@@ -64,8 +65,9 @@ TPdfLayout ReportLayout(TReportSource& source, TReportContent content, int* page
         if (!report.Print()) {
             if (report.Stopped())
                 return TWriteResult::Failure(TWriteCode::Cancelled);
-            return TWriteResult::Failure(TWriteCode::WriteFailed, 0,
-                                         QStringLiteral("The report could not be laid out."));
+            return TWriteResult::Failure(
+                TWriteCode::WriteFailed, 0,
+                QCoreApplication::translate("Report", "The report could not be laid out."));
         }
         if (pages)
             *pages = canvas.PageNumber();

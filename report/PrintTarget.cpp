@@ -1,5 +1,6 @@
 #include "report/PrintTarget.h"
 
+#include <QCoreApplication>
 #include <QPrintEngine>
 #include <algorithm>
 #include <cerrno>
@@ -38,7 +39,9 @@ const TCupsCalls& Cups() {
         const auto take = [&](auto& call, const char* name) {
             call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
             if (!call && found.Missing.isEmpty())
-                found.Missing = QStringLiteral("The printing system's library has no \"%1\".").arg(name);
+                found.Missing =
+                    QCoreApplication::translate("PrintTarget", "The printing system's library has no \"%1\".")
+                        .arg(name);
         };
         take(found.LastErrorString, "cupsLastErrorString");
         take(found.AddOption, "cupsAddOption");
@@ -114,7 +117,8 @@ TWriteResult SendToPrintQueue(const QByteArray& pdf, const TPrintTarget& target)
     // The queue's own name, without the instance that only chose the set-up.
     const QByteArray queue = target.PrinterName.section(QLatin1Char('/'), 0, 0).toUtf8();
     if (queue.isEmpty())
-        return TWriteResult::Failure(TWriteCode::WriteFailed, 0, QStringLiteral("No printer is chosen."));
+        return TWriteResult::Failure(TWriteCode::WriteFailed, 0,
+                                     QCoreApplication::translate("PrintTarget", "No printer is chosen."));
     const TCupsCalls& cups = Cups();
     if (!cups.Missing.isEmpty())
         return TWriteResult::Failure(TWriteCode::WriteFailed, 0, cups.Missing);

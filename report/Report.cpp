@@ -7,6 +7,7 @@
 
 #include "data/Messages.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <utility>
@@ -121,6 +122,11 @@ void TReport::SetPageMetrics() {
     PrintBottom = h - PrintTop;
 }
 
+// The context of the texts below for the translators.
+struct Report {
+    Q_DECLARE_TR_FUNCTIONS(Report)
+};
+
 int TReport::PrintPageHeader() {
     TFontScope keep(Canvas);
     Canvas.SetFontStyle(TFontStyle::fsBold);
@@ -145,8 +151,8 @@ void TReport::PrintPageFooter() {
     Canvas.SetFontSize(8);
     Canvas.SetFontStyle(TFontStyle::fsRegular);
     const int page = Canvas.PageNumber();
-    const QString text = Pages > 0 ? QStringLiteral("Page %1 of %2").arg(page).arg(Pages)
-                                   : QStringLiteral("Page %1").arg(page);
+    const QString text =
+        Pages > 0 ? Report::tr("Page %1 of %2").arg(page).arg(Pages) : Report::tr("Page %1").arg(page);
     const int y = Canvas.PageHeight() - Canvas.TextHeight(text) - 1;
     Canvas.TextOut(PrintRight - Canvas.TextWidth(text), y, text);
     // A filed page names its test even when it is parted from the others.
@@ -159,13 +165,14 @@ int TReport::PrintSummary(int y) {
     Canvas.SetFontSize(12);
     const QString gap(4, QLatin1Char(' '));
     std::vector<std::pair<QString, QString>> first{
-        {QStringLiteral("Serial No.:"), Source.SerialNoText()},
-        {QStringLiteral("Data Downloaded:"), toolkit::DateTimeToStr(Source.DownloadTime())}};
+        {Report::tr("Serial No.:"), Source.SerialNoText()},
+        {Report::tr("Data Downloaded:"), toolkit::DateTimeToStr(Source.DownloadTime())}};
     std::vector<std::pair<QString, QString>> second;
     const QString unit = QLatin1Char(' ') + forceunit::Symbol(Source.ForceUnit());
     if (Content.ResultSummary)
-        second = {{QStringLiteral("Average Force:"), Source.AverageText() + unit},
-                  {QStringLiteral("Peak Force:"), Source.PeakText() + unit}};
+        second = {{Report::tr("Average Force:"), Source.AverageText() + unit},
+                  //: The test's highest force.
+                  {Report::tr("Peak Force:"), Source.PeakText() + unit}};
 
     int labelWidth = 0;
     for (const auto* set : {&first, &second})
@@ -231,7 +238,7 @@ int TReport::PrintAnalysis(int y) {
         return y;
     const analysis::TAnalysis& a = *found;
     TFontScope keep(Canvas);
-    const QString heading = QStringLiteral("Analysis");
+    const QString heading = Report::tr("Analysis");
     Canvas.SetFontSize(12);
     Canvas.SetFontStyle(TFontStyle::fsBold);
     y = RoomFor(y, 3 * Canvas.TextHeight(heading)); // with a line or two below it
@@ -246,13 +253,14 @@ int TReport::PrintAnalysis(int y) {
     const int decimals = 1 + forceunit::ExtraDecimals(unit);
     y = PrintWrapped(
         y, PrintLeft,
-        QStringLiteral("Onset %1 %4, release %2 %4, minimum duration %3 s")
+        //: The analysis' thresholds: %1 and %2 are forces in the unit %4, %3 a time in seconds.
+        Report::tr("Onset %1 %4, release %2 %4, minimum duration %3 s")
             .arg(locale.toString(forceunit::FromNewtons(a.Settings.OnsetN, unit), 'f', decimals),
                  locale.toString(forceunit::FromNewtons(a.Settings.ReleaseN, unit), 'f', decimals),
                  locale.toString(a.Settings.MinDurationS, 'f', 3), forceunit::Symbol(unit)));
     y += blank;
     if (a.Applications.empty())
-        y = PrintWrapped(y, PrintLeft, QStringLiteral("No brake application found."));
+        y = PrintWrapped(y, PrintLeft, Report::tr("No brake application found."));
     else
         y = PrintTextTable(y, analysis::ApplicationTable(a.Applications, unit));
 
@@ -260,7 +268,8 @@ int TReport::PrintAnalysis(int y) {
         const analysis::TProfile& profile = *a.Profile;
         const analysis::TEvaluation& evaluation = *a.Evaluation;
         y += blank;
-        QString name = QStringLiteral("Profile: %1").arg(profile.Name);
+        //: %1 is the criteria profile's name.
+        QString name = Report::tr("Profile: %1").arg(profile.Name);
         if (!profile.Citation.isEmpty())
             name += QStringLiteral(" (%1)").arg(profile.Citation);
         y = PrintWrapped(y, PrintLeft, name);
@@ -269,7 +278,8 @@ int TReport::PrintAnalysis(int y) {
             const analysis::TRuleOutcome& outcome = evaluation.Rules[i];
             y = PrintWrapped(
                 y, PrintLeft,
-                QStringLiteral("Rule %1: %2: %3")
+                //: %1 is the rule's number, %2 the rule in words, %3 its verdict.
+                Report::tr("Rule %1: %2: %3")
                     .arg(i + 1)
                     .arg(analysis::RuleText(profile.Rules[i]), analysis::VerdictText(outcome.Verdict)));
             for (const analysis::TRuleMeasure& m : outcome.Measures)
@@ -277,7 +287,7 @@ int TReport::PrintAnalysis(int y) {
         }
         Canvas.SetFontStyle(TFontStyle::fsBold);
         y = PrintWrapped(y, PrintLeft,
-                         QStringLiteral("Verdict: %1").arg(analysis::VerdictText(evaluation.Overall)));
+                         Report::tr("Verdict: %1").arg(analysis::VerdictText(evaluation.Overall)));
         Canvas.SetFontStyle(TFontStyle::fsRegular);
         y = PrintWrapped(y, PrintLeft, analysis::DecisionRuleText(profile));
         y += blank;

@@ -2,6 +2,7 @@
 
 #include "files/Registrysettings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -121,7 +122,9 @@ QString ComPortName(uint32_t portNo) {
 }
 
 QString ComPortEntryText(const TComPortEntry& entry, int deviceWidth) {
-    QString state = entry.Present ? QStringLiteral("present") : QStringLiteral("not present");
+    //: Whether a serial port's device is there now.
+    QString state = entry.Present ? QCoreApplication::translate("ComPortTable", "present")
+                                  : QCoreApplication::translate("ComPortTable", "not present");
     if (entry.Present && !entry.Adapter.isEmpty())
         state += QStringLiteral(": ") + entry.Adapter;
     // Lined up in columns only when asked (the command line's list); the wizard's proportional

@@ -1,11 +1,17 @@
 #include "toolkit/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+
+// The context of the reasons below for the translators.
+struct RegularFile {
+    Q_DECLARE_TR_FUNCTIONS(RegularFile)
+};
 
 namespace toolkit {
 
@@ -14,14 +20,14 @@ namespace {
 // What a file that is no regular file is, in the words a user reads after the file's name.
 QString KindOf(mode_t mode) {
     if (S_ISDIR(mode))
-        return QStringLiteral("it is a folder, not a file");
+        return RegularFile::tr("it is a folder, not a file");
     if (S_ISFIFO(mode))
-        return QStringLiteral("it is a named pipe (FIFO), not a file");
+        return RegularFile::tr("it is a named pipe (FIFO), not a file");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("it is a device, not a file");
+        return RegularFile::tr("it is a device, not a file");
     if (S_ISSOCK(mode))
-        return QStringLiteral("it is a socket, not a file");
-    return QStringLiteral("it is not a regular file");
+        return RegularFile::tr("it is a socket, not a file");
+    return RegularFile::tr("it is not a regular file");
 }
 
 TOpenResult Check(const struct stat& info, int64_t maxBytes) {
@@ -29,7 +35,7 @@ TOpenResult Check(const struct stat& info, int64_t maxBytes) {
         return TOpenResult::Failure(TOpenCode::NotRegular, 0, KindOf(info.st_mode));
     if (maxBytes >= 0 && info.st_size > maxBytes)
         return TOpenResult::Failure(TOpenCode::TooLarge, 0,
-                                    QStringLiteral("the file is larger than %1 bytes").arg(maxBytes));
+                                    RegularFile::tr("the file is larger than %1 bytes").arg(maxBytes));
     return TOpenResult::Success();
 }
 
@@ -96,7 +102,7 @@ TOpenResult TReadableFile::ReadAll(QByteArray& bytes) {
         have += n;
     }
     if (have > FileSize)
-        return TOpenResult::Failure(TOpenCode::Failed, 0, QStringLiteral("the file grew while it was read"));
+        return TOpenResult::Failure(TOpenCode::Failed, 0, RegularFile::tr("the file grew while it was read"));
     read.truncate(have);
     bytes = std::move(read);
     return TOpenResult::Success();

@@ -136,7 +136,7 @@ TChart::TImpl::TImpl(TChart& owner) : Owner(owner) {
         }
     });
 
-    Series.Title = QStringLiteral("Force (N)");
+    Series.Title = forceunit::ForceHeading(TForceUnit::Newton);
     Series.OnChanged = [this] {
         DataDirty = true;
         ScheduleRefresh();

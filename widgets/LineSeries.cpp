@@ -66,7 +66,7 @@ void TLineSeries::Assign(std::shared_ptr<const TTarvixData> record, TForceUnit u
     Clear();
     if (record) {
         XValuesName = TimeHeadingOf(*record);
-        YValuesName = unit == TForceUnit::Newton ? forceseries::ForceHeading : forceunit::ForceHeading(unit);
+        YValuesName = forceunit::ForceHeading(unit);
         YUnit = unit;
         Samples = {std::move(record), unit};
     }

@@ -250,7 +250,7 @@ TEST(CompareLoad, FolderGivesItsPedFilesInNameOrderAndListsTheBadOneWithItsReaso
     EXPECT_EQ(load.Tests[0].FileName, QStringLiteral("a.PED"));
     EXPECT_EQ(load.Tests[1].FileName, QStringLiteral("b.ped"));
     EXPECT_EQ(analysis::LegendText(load.Tests[0]), QStringLiteral("a.PED — Varda Tern AB12 CDE"));
-    EXPECT_EQ(load.Tests[0].DetailsNote, TestDataChangedText);
+    EXPECT_EQ(load.Tests[0].DetailsNote, TestDataChangedText());
     TTestRecord unread;
     EXPECT_EQ(load.Tests[1].DetailsNote,
               RecordReadFailureMessage(load.Tests[1].Path, LoadTestRecord(load.Tests[1].Path, unread)));

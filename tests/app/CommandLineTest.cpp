@@ -1,7 +1,9 @@
 // tarvix --help and --version, run as a user runs them: answered on standard output with exit
-// status 0, without a display or a Qt platform to start.
+// status 0, without a display or a Qt platform to start; and its --language.
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,5 +38,34 @@ INSTANTIATE_TEST_SUITE_P(
                     TCommandLineRow{"Version", "--version", "tarvix " TARVIX_VERSION "\n"},
                     TCommandLineRow{"ShortVersion", "-v", "tarvix " TARVIX_VERSION "\n"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+// --language anywhere on the line: the help in that language (Qt's own words as Qt's translation
+// has them), and a language the program does not speak told on standard error, the window then
+// in English.
+TEST(GuiLanguage, HelpFollowsTheOptionAndAnUnknownLanguageIsTold) {
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TARVIX_EXIT_ON_FIRST_PAINT"), QStringLiteral("1"));
+    program.setProcessEnvironment(env);
+    const QString tarvix = QStringLiteral(TARVIX_BINARY_DIR "/app/tarvix");
+    program.start(tarvix, {QStringLiteral("--help"), QStringLiteral("--language=de")});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    QTranslator qt;
+    const QString usage =
+        qt.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+            ? qt.translate("QCommandLineParser", "Usage: %1")
+            : QString();
+    EXPECT_TRUE(
+        QString::fromLocal8Bit(program.readAllStandardOutput())
+            .startsWith(
+                (usage.isEmpty() ? QStringLiteral("Usage: %1") : usage).arg(QStringLiteral("tarvix"))));
+
+    program.start(tarvix, {QStringLiteral("--language"), QStringLiteral("xx")});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(
+        QString::fromLocal8Bit(program.readAllStandardError()).section(QLatin1Char('\n'), 0, 0),
+        QStringLiteral("tarvix: unknown language \"xx\" (de, en, es, fr); the program speaks English."));
+}
 
 } // namespace

@@ -137,7 +137,7 @@ TEST_P(ReportDetails, PutsTheDetailsAndAnyWarningOnTheFirstPage) {
     ASSERT_FALSE(pages.isEmpty());
     EXPECT_EQ(pages.front().contains(QStringLiteral("Operator: Ann")), GetParam().asked)
         << pages.front().toStdString();
-    EXPECT_EQ(pages.front().contains(QStringLiteral("Warning: ") + TestDataChangedText),
+    EXPECT_EQ(pages.front().contains(QStringLiteral("Warning: ") + TestDataChangedText()),
               GetParam().asked && GetParam().changed);
 }
 

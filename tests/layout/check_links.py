@@ -11,6 +11,7 @@ import sys
 
 # The folders each product folder may include from (its own folder included).
 INCLUDES = {
+    "translations": {"translations"},
     "toolkit": {"toolkit"},
     "data": {"toolkit", "data"},
     "analysis": {"toolkit", "data", "analysis"},
@@ -25,6 +26,7 @@ INCLUDES = {
 
 # Each library and what it may link directly: our libraries below it and outside packages.
 ALLOWED = {
+    "tarvix_translations": {"Qt6::Core"},
     "tarvix_toolkit": {"Qt6::Core"},
     "tarvix_data": {"tarvix_toolkit"},
     "tarvix_analysis": {"tarvix_data", "Qt6::Core"},
@@ -37,10 +39,11 @@ ALLOWED = {
     "tarvix_widgets": {"tarvix_plot", "tarvix_analysis", "Qt6::Widgets"},
     "tarvix_forms": {"tarvix_widgets", "tarvix_report", "tarvix_sensor", "tarvix_archive", "tarvix_analysis", "Qt6::Widgets",
                      "Qt6::PrintSupport", "Qt6::Svg"},
-    "tarvix_app": {"tarvix_forms", "tarvix_analysis"},
+    "tarvix_app": {"tarvix_forms", "tarvix_analysis", "tarvix_translations"},
 }
 # What a target must not pull in, directly or through the libraries it links.
 FORBIDDEN = {
+    "tarvix_translations": {"Qt6::Gui", "Qt6::Widgets", "tarvix_toolkit"},
     "tarvix_files": {"Qt6::Gui", "Qt6::Charts", "tarvix_report", "tarvix_plot"},
     "tarvix_comm": {"tarvix_data", "tarvix_toolkit"},
     "tarvix_analysis": {"Qt6::Gui", "Qt6::Widgets", "Qt6::Charts", "tarvix_files", "tarvix_comm", "tarvix_plot"},

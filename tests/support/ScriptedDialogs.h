@@ -41,6 +41,8 @@ struct TShownFileDialog {
     int FilterIndex = 1;
     bool OverwritePrompt = false;
     bool FileMustExist = false;
+    QString OptionText;
+    bool OptionChecked = false;
 };
 
 class TScriptedDialogs final : public TDialogSeam {
@@ -125,7 +127,7 @@ public:
     bool ExecuteFileDialog(QWidget*, TFileDialog& dialog) override {
         ShownFileDialogs.push_back({dialog.Kind, dialog.Title, dialog.Filter, dialog.DefaultExt,
                                     dialog.FileName, dialog.FilterIndex, dialog.OverwritePrompt,
-                                    dialog.FileMustExist});
+                                    dialog.FileMustExist, dialog.OptionText, dialog.OptionChecked});
         ShownSequence.push_back("file");
         if (!NextIs(TStep::File, "file dialog \"" + dialog.Title.toStdString() + "\""))
             return false;

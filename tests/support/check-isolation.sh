@@ -26,6 +26,7 @@ bash "$here/isolated.sh" bash -c '
         case "${!v}" in "$TARVIX_TEST_ROOT"/run.*) ;; *) echo "$v=${!v} is not the run'"'"'s own"; exit 1 ;; esac
         [ -d "${!v}" ] && [ -z "$(ls -A "${!v}")" ] || { echo "$v is not a fresh folder"; exit 1; }
     done
+    [ "$LANGUAGE" = en ] || { echo "LANGUAGE=$LANGUAGE: the run does not read English"; exit 1; }
     start_server "$TARVIX_TEST_ROOT/../left.pid"
     exit 3' || status=$?
 [ "${status:-0}" -eq 3 ] || fail "the test's own exit code (3) was not passed on: ${status:-0}"

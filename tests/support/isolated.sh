@@ -18,6 +18,10 @@ export HOME="$run/home" XDG_CONFIG_HOME="$run/config" XDG_DATA_HOME="$run/data" 
     TARVIX_TEST_SERVERS="$run/servers"
 : "${QT_QPA_PLATFORM:=offscreen}"
 export QT_QPA_PLATFORM
+# The tests read the program's English whatever the machine's locale: LANGUAGE decides the
+# language before LC_ALL and LANG, which tests set for figures and dates. A test of another
+# language says so (--language, or LANGUAGE of its own).
+export LANGUAGE=en
 
 "$@" &
 child=$!

@@ -19,6 +19,7 @@ PACKAGES=(
   bindfs
   dpkg-dev lintian
   libqt6sql6-sqlite libqt6sql6-psql postgresql
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 
 missing=()

@@ -1,6 +1,8 @@
-// Every form at its default size, in the desktop's font and in one half as large again: no
-// caption cut, nothing outside its parent or on a frame line, no two controls on top of each
-// other, the desktop's font everywhere; the main window also when made too small.
+// Every form at its default size, in the desktop's font and in one half as large again, in each
+// of the program's languages: no caption cut, nothing outside its parent or on a frame line, no
+// two controls on top of each other, the desktop's font everywhere; the main window also when
+// made too small. The languages are those the build holds, so the forms are tried with the
+// translators' texts as soon as they come.
 #include "FormFit.h"
 
 #include "data/Tarvixdata.h"
@@ -10,12 +12,17 @@
 #include "forms/PrintForm.h"
 #include "forms/TestDetailsForm.h"
 #include "support/TestForms.h"
+#include "support/Translations.h"
+#include "translations/Language.h"
 
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <functional>
 
 namespace {
@@ -96,16 +103,18 @@ const TFormCase FormCases[] = {
      }},
 };
 
-class FormFit : public testing::TestWithParam<std::tuple<TFormCase, double>> {
+class FormFit : public testing::TestWithParam<std::tuple<TFormCase, double, const char*>> {
 protected:
     void SetUp() override {
         QFont font = DesktopFont;
         font.setPointSizeF(DesktopFont.pointSizeF() * std::get<1>(GetParam()));
         QApplication::setFont(font);
+        language::Install(QString::fromLatin1(std::get<2>(GetParam())));
         CreateForms();
     }
     void TearDown() override {
         DestroyForms();
+        language::Install(QStringLiteral("en"));
         QApplication::setFont(DesktopFont);
     }
     const QFont DesktopFont = QApplication::font();
@@ -120,11 +129,45 @@ TEST_P(FormFit, NoCaptionIsCutAndNoControlsOverlap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryForm, FormFit,
-                         testing::Combine(testing::ValuesIn(FormCases), testing::Values(1.0, 1.5)),
+                         testing::Combine(testing::ValuesIn(FormCases), testing::Values(1.0, 1.5),
+                                          testing::ValuesIn(ProgramLanguages)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).Name) +
-                                    (std::get<1>(info.param) > 1.0 ? "_LargerFont" : "_DesktopFont");
+                                    (std::get<1>(info.param) > 1.0 ? "_LargerFont_" : "_DesktopFont_") +
+                                    std::get<2>(info.param);
                          });
+
+// The forms take the language installed before they are made: the program's own texts as its
+// translation has them, and Qt's standard buttons as Qt's own translation has them.
+class FormLanguage : public testing::TestWithParam<const char*> {};
+
+TEST_P(FormLanguage, TheFormsSpeakTheInstalledLanguage) {
+    const QString language = QString::fromLatin1(GetParam());
+    ASSERT_TRUE(language::Install(language));
+    CreateForms();
+    const TBuiltTranslation translation{language};
+    const QString download = Main->findChild<QPushButton*>(QStringLiteral("bbDownload"))->text();
+    EXPECT_EQ(download, translation.Text("TMain", "&Download"));
+    if (translation.Translates("TMain", "&Download")) {
+        EXPECT_NE(download, QStringLiteral("&Download"));
+    }
+    QTranslator qt;
+    const bool qtTranslated = qt.load(QStringLiteral("qtbase_%1").arg(language),
+                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    auto* details = new TTestDetailsForm(Main); // the window owns it, as the program's does
+    const QString cancel = details->findChild<QDialogButtonBox*>()
+                               ->button(QDialogButtonBox::Cancel)
+                               ->text()
+                               .remove(QLatin1Char('&'));
+    QString qtCancel = qt.translate("QPlatformTheme", "Cancel");
+    EXPECT_EQ(cancel, qtTranslated && !qtCancel.isEmpty() ? qtCancel.remove(QLatin1Char('&'))
+                                                          : QStringLiteral("Cancel"));
+    DestroyForms();
+    language::Install(QStringLiteral("en"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, FormLanguage, testing::ValuesIn(ProgramLanguages),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST(WizardFinishedPage, SpacesItsThreeRowsEvenly) {
     CreateForms();

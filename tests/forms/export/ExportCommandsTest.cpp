@@ -2,8 +2,11 @@
 // the type kept between exports, the files written, and failures that show the message with
 // the full path and change nothing.
 #include "FormsTestSupport.h"
+#include "files/Registrysettings.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Translations.h"
 #include "support/WriteFaults.h"
+#include "translations/Language.h"
 #include "widgets/Chart.h"
 
 #include <QDir>
@@ -115,6 +118,36 @@ TEST_F(Export, CsvTypeGivesACsvFileAndIsKeptForTheNextExport) {
     ASSERT_EQ(dialogs->FileDialogs().size(), 1u);
     EXPECT_EQ(dialogs->FileDialogs()[0].FilterIndex, 2);
     EXPECT_EQ(dialogs->FileDialogs()[0].DefaultExt, QStringLiteral("CSV"));
+}
+
+// The headings are English for the programs that read the file, unless the dialog's box asks
+// for the program's language; the box starts unticked and is remembered for the next export.
+TEST_F(Export, HeadingsFollowTheProgramsLanguageOnlyWhenTheBoxIsTicked) {
+    ShowExampleTest();
+    language::Install(QStringLiteral("de"));
+    const TBuiltTranslation german{QStringLiteral("de")};
+    const auto exportTo = [&](const QString& name, bool ticked) {
+        TScriptedDialogsScope dialogs;
+        dialogs->ExpectFileDialog([&](TFileDialog& d) {
+            d.OptionChecked = ticked;
+            return TScriptedDialogs::Choose(Path(name), 2)(d);
+        });
+        Main->bbExportClick();
+        EXPECT_EQ(dialogs->FileDialogs().at(0).OptionText,
+                  QStringLiteral("Headings in the program's language"));
+        return dialogs->FileDialogs().at(0).OptionChecked;
+    };
+    const auto heading = [&](const QString& name) { return FileBytes(Path(name)).split('\r').value(0); };
+    EXPECT_FALSE(exportTo(QStringLiteral("ticked.CSV"), true)) << "unticked at first";
+    EXPECT_EQ(heading(QStringLiteral("ticked.CSV")),
+              (german.Text("ForceSeries", "Time (s)") + QLatin1Char(',') +
+               german.Text("ForceUnit", "Force (%1)").arg(QStringLiteral("N")))
+                  .toUtf8());
+    EXPECT_TRUE(LoadLocalizedHeadings());
+    EXPECT_TRUE(exportTo(QStringLiteral("unticked.CSV"), false)) << "as the last export left it";
+    EXPECT_EQ(heading(QStringLiteral("unticked.CSV")), QByteArray("Time (s),Force (N)"));
+    EXPECT_FALSE(LoadLocalizedHeadings());
+    language::Install(QStringLiteral("en"));
 }
 
 TEST_F(Export, SemicolonTypeWritesADecimalComma) {

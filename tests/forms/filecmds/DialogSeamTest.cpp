@@ -6,6 +6,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -333,6 +335,40 @@ TEST(RealFileDialog, CancelReturnsFalseAndKeepsTheFileName) {
     driver.Then([](QDialog* dialog) { dialog->reject(); });
     EXPECT_FALSE(d.Execute(nullptr));
     EXPECT_EQ(d.FileName.toStdString(), "/nowhere/stale.PED");
+}
+
+// The option is a check box of the dialog's own: shown as set, read back when a file is chosen,
+// left as it was when the dialog is cancelled.
+TEST(RealFileDialog, OptionIsACheckBoxReadBackOnlyWhenAFileIsChosen) {
+    QTemporaryDir dir;
+    TFileDialog d;
+    d.Kind = TFileDialog::TKind::Save;
+    d.Filter = ExportFilter;
+    d.FileName = dir.path() + QStringLiteral("/x");
+    d.OptionText = QStringLiteral("Headings in the program's language");
+    TModalDriver driver;
+    QString text;
+    std::vector<bool> shownTicked;
+    const auto tick = [&](bool accept) {
+        return [&, accept](QDialog* dialog) {
+            auto* box = dialog->findChild<QCheckBox*>(QStringLiteral("cbFileDialogOption"));
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(box->isVisible());
+            text = box->text();
+            shownTicked.push_back(box->isChecked());
+            box->setChecked(!box->isChecked());
+            accept ? dialog->accept() : dialog->reject();
+        };
+    };
+    driver.Then(tick(true));
+    ASSERT_TRUE(d.Execute(nullptr));
+    EXPECT_EQ(text, d.OptionText);
+    EXPECT_TRUE(d.OptionChecked);
+    driver.Then(tick(false));
+    EXPECT_FALSE(d.Execute(nullptr));
+    EXPECT_TRUE(d.OptionChecked);
+    EXPECT_EQ(shownTicked, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(driver.Unexpected().empty());
 }
 
 TEST(RealFileDialog, FilterIndexSelectsTheInitialType) {

@@ -94,7 +94,7 @@ TEST_P(OpenDetails, OpensTheTestAndWarnsWhenItsDetailsDoNotMatch) {
             << shown.toStdString();
     }
     EXPECT_TRUE(Main->ShownTest().Record().HasTest) << "the test opens whatever its details";
-    EXPECT_EQ(Main->RecordWarningShown().contains(TestDataChangedText), c.warning);
+    EXPECT_EQ(Main->RecordWarningShown().contains(TestDataChangedText()), c.warning);
     const bool readable = c.record == TRecord::Matching || c.record == TRecord::FlippedPedByte;
     EXPECT_EQ(Main->ShownTest().Details().Make, readable ? QStringLiteral("Volvo") : QString());
     EXPECT_EQ(Bytes(PedPath), ped);

@@ -1,0 +1,2978 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Analysis</name>
+    <message>
+        <source>Start (s)</source>
+        <extracomment>The applications table&apos;s headings; %1 is a unit (N, lbf, N/s, N·s...).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At (s)</source>
+        <extracomment>The time of the application&apos;s peak.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plateau mean (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plateau (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise rate (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impulse (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>open</source>
+        <extracomment>The end of an application still pressed at the last sample.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>application %1: </source>
+        <extracomment>Leads a rule&apos;s measure of one application: &quot;application 2: 512.30 N Fail&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decision rule: guard band w. A value inside the limit by more than w passes, inside by w or less is a conditional pass, beyond the limit by w or less a conditional fail, beyond by more than w a fail; rules without a guard band use simple acceptance.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decision rule: simple acceptance. A value on or inside the limit passes, a value beyond it fails; the measurement uncertainty is not taken into account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> A time figure that needs a finer resolution than one sample period is not verifiable.</source>
+        <extracomment>Follows the decision rule&apos;s sentence, after a blank.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement of conformity: against “%1”, with simple acceptance, the test conforms (%2).</source>
+        <extracomment>%1 is the profile&apos;s name, %2 the verdict (Pass, Conditional pass...).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement of conformity: against “%1”, with simple acceptance, the test does not conform (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement of conformity: against “%1”, with simple acceptance, the test cannot be decided (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement of conformity: against “%1”, with a guard band w, the test conforms (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement of conformity: against “%1”, with a guard band w, the test does not conform (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statement of conformity: against “%1”, with a guard band w, the test cannot be decided (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cursors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Std. dev.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RMS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slope</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impulse</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Archive</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no schema version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the test vanished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor not in the register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration overdue since %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrated %1, due %2</source>
+        <extracomment>%1 is the date of the sensor&apos;s calibration, %2 the date the next one is due.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrated %1, certificate %2, due %3</source>
+        <extracomment>%1 is the date of the sensor&apos;s calibration, %2 its certificate, %3 the date the next one is due.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test archive cannot be used: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test archive &quot;%1&quot; cannot be opened: the database driver %2 is not installed (Debian package libqt6sql6-sqlite or libqt6sql6-psql).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test archive &quot;%1&quot; cannot be reached. Check the address and that the database server is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the test archive &quot;%1&quot; was lost; the operation under way was not kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test archive &quot;%1&quot; was made by a later version of the program (schema version %2; this version knows up to %3). Use a later version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test archive &quot;%1&quot; is damaged or is no test archive; it was left as it is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test archive &quot;%1&quot; stayed locked by another program; try again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test archive &quot;%1&quot; could not be written; nothing of the operation under way was kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test archive &quot;%1&quot; refused the operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test archive &quot;%1&quot; has no such entry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Cli</name>
+    <message>
+        <source>&quot;%1&quot; needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot; (text, csv, json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvix-cli: the calibration status is left out: %1</source>
+        <extracomment>%1 says why the test archive cannot be used.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples: %1 at %2 per second (times ± %3 s)</source>
+        <extracomment>%1 is the number of samples, %2 the sample rate, %3 the time resolution in seconds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples: %1 at %2 per second (no time axis: time figures are shown as —)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applications: %1</source>
+        <extracomment>The number of brake applications found in the test.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <extracomment>%1 is the criteria profile&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule %1: %2: %3</source>
+        <extracomment>%1 is the rule&apos;s number, %2 the rule in words, %3 its verdict.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a force in newtons, not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown format &quot;%1&quot; (text, json, csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expects at least one PED file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvix-cli: archive: %1 Tests are archived without a verdict.</source>
+        <extracomment>%1 says why the criteria profile cannot be used.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add expects PED files or folders</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>added</source>
+        <extracomment>What happened to a test given to the archive.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>already present</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already present, %3 unreadable</source>
+        <extracomment>The numbers of tests added, present before and not readable.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHA-256</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak (N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; expects a date YYYY-MM-DD, not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;--serial&quot; expects a serial number, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;--limit&quot; expects a positive number, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown verdict &quot;%1&quot; (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;--sensor&quot; expects %1, not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;--sort&quot; expects one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list does not take &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trend expects a figure (%1) and an output PNG, SVG or PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown figure &quot;%1&quot; (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the output &quot;%1&quot; names no graph type; use .png, .svg or .pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>get expects an archive id or SHA-256 and an output PED file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is neither an archive id nor a SHA-256</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvix-cli: archive: no test &quot;%1&quot; in the test archive &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verify does not take &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2: the stored test no longer has this SHA-256 (its bytes have %3)</source>
+        <extracomment>%1 is the test&apos;s archive id, %2 its SHA-256, %3 the SHA-256 of its bytes now (or none).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tests checked, %2 changed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expects add, list, get, verify or trend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown alignment &quot;%1&quot; (start, onset, peak)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expects at least one PED file or folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvix-cli: compare: no test to compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the baseline &quot;%1&quot; is none of the %2 tests compared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests: %1, aligned at: %2</source>
+        <extracomment>%1 is the number of tests, %2 where they are aligned: start, onset or peak (as the option says).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baseline: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no application; not aligned</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expects an input PED file and an output file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write files of type &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is for CSV outputs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;--set&quot; expects KEY=VALUE with KEY one of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; expects a number (with a decimal point), not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test archive: details updated in %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;--set&quot; needs KEY=VALUE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expects one PED file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no test details recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the details cannot be kept</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--port takes a port number from 1 to 20</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--device takes a device path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--timeout takes a number of seconds above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one of --port and --device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--out FILE.PED is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples received: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Pedal Effort Sensor answered on serial port &quot;%1&quot; within %2 seconds.  Switch the sensor on, and check the serial port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;--profile&quot; needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;--size&quot; needs a value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;--size&quot; takes WIDTHxHEIGHT in pixels, each 1 to %1, not &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expects an input PED file and an output PNG, SVG or PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;--profile&quot; goes with &quot;--analysis&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test details: %1</source>
+        <extracomment>%1 is the file of the test details.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test data: %1</source>
+        <extracomment>%1 says whether the test data still matches its details.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>matches its details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expects exactly one PED file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded:</source>
+        <extracomment>The date and time the test was downloaded from the sensor.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample rate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration (s):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average (%1):</source>
+        <extracomment>%1 is the force unit&apos;s symbol.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak (%1):</source>
+        <extracomment>The test&apos;s highest force; %1 is the force unit&apos;s symbol.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration: %1</source>
+        <extracomment>%1 is the sensor&apos;s calibration status.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvix-cli: warning: %1; its settings are not used</source>
+        <extracomment>%1 says why the settings file cannot be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device &quot;%1&quot; begins or ends with a blank</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device &quot;%1&quot; is not an absolute path (for example /dev/ttyUSB0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the device name holds a control character</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a character device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown action &quot;%1&quot;; use set or reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set takes a port number and a device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>reset takes a port number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a port number from 1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expects an input PED file and an output PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one content type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <extracomment>The label of the sensor&apos;s calibration status among the test&apos;s details.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing the report &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Laboratory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set expects one serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>set needs --calibrated and --due as YYYY-MM-DD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the calibration is due before it was made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>remove expects one serial number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvix-cli: sensors: the register of &quot;%1&quot; has no sensor %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expects list, set or remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>expects one or more PED files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: OK</source>
+        <extracomment>A test whose data still matches its details; %1 is its file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE.PED [--unit U]</source>
+        <extracomment>A command&apos;s arguments in the usage text: keep the option names (--unit) and the words between | (text|json) as they are; the placeholders in capitals may be translated.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the test held in a PED file</source>
+        <extracomment>What a command does, in the usage text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IN.PED OUT [--semicolon] [--unit U] [--localized-headings]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>read a PED file and write it to OUT; the type follows OUT&apos;s extension (.PED, .CSV, .XLS); --semicolon: CSV with &apos;;&apos; and a decimal comma; --unit: the forces of a CSV or XLS output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(--port N | --device PATH) --out FILE.PED [--timeout SECONDS]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>download a test from the sensor and save it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[set N DEVICE | reset N]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>list COM1 to COM20 with their devices, or set or reset the device of COMN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph] [--details] [--analysis [--profile NAME|FILE]] [--unit U]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print the report of a PED file to an A4 PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IN.PED OUT.png|svg|pdf [--size WxH] [--analysis [--profile NAME|FILE]] [--unit U]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>draw the graph of a PED file to an image, an SVG drawing or a PDF page (800x500 by default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE.PED... [--profile NAME|FILE] [--onset N] [--release N] [--format text|json|csv] [--unit U]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the brake applications of each test, their figures and the profile&apos;s verdicts (--unit: the text&apos;s forces; JSON and CSV stay in newtons)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE.PED...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>check that each PED file still has the data its test details were recorded for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE.PED|FOLDER... [--out REPORT.PDF] [--align start|onset|peak] [--baseline FILE|N] [--profile NAME|FILE] [--unit U]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>compare tests: the table of their figures with mean, SD, CV % and the differences from the baseline, or with --out the printed comparison as an A4 PDF file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [the list&apos;s filters] [--profile NAME|FILE]  [--database URL]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the test archive: add tests whole (once each), list them with their archive id and SHA-256, get one back byte for byte, check every entry against its hash, draw a figure of the listed tests over time with the profile&apos;s limits</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[list [--format text|csv|json] | set SERIAL --calibrated YYYY-MM-DD --due YYYY-MM-DD [--certificate TEXT] [--lab TEXT] [--remarks TEXT] | remove SERIAL]  [--database URL]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the register of sensors and their calibration, in the archive&apos;s database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FILE.PED [--set KEY=VALUE]... [--database URL]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print or set the test details beside a PED file (make, model, registration, odometer_km, load_condition, procedure, brake_condition, operator, site, ambient_temperature_c, notes); an archived test gets them too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: tarvix-cli COMMAND [ARGUMENTS]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commands:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>print this text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>show forces in N (default), lbf, kgf or daN; files keep newtons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the language of the messages: %1</source>
+        <extracomment>%1 names the languages; without the option the program speaks the settings&apos; or the system&apos;s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success; 1 a file could not be read, 2 no PED signature, 3 PED file of a later
+version, 4 invalid data in the PED file; 5 a file could not be written; 6 the port could not be
+opened; 7 invalid data from the sensor; 8 time-out; 9 connection to the sensor lost; 10 a rule of
+the profile failed (analyse, compare); 11 a rule could not be verified (analyse, compare);
+12 test details missing or the test data changed after they were recorded (verify); 13 not enough
+memory; 14 data from the sensor lost in a full receive buffer; 15 the test archive cannot be
+opened or reached, or its server went away; 16 the test archive is of a later version of the
+program; 17 the test archive is damaged, no archive, or stayed locked by another program; 18 no
+such test in the archive or sensor in the register; 64 wrong usage (also an output that is the
+input file, a name that is not valid UTF-8).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive: --database sqlite:///PATH, a plain PATH or postgresql://USER[:PASSWORD]@HOST[:PORT]/DB;
+without it [Archive] Database of the settings, else the program&apos;s own archive.sqlite.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvix-cli: %1: the output &quot;%2&quot; is the input file; nothing was written</source>
+        <extracomment>%1 is the command, %2 the output file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvix-cli: %1: the output &quot;%2&quot; holds the test details of an input; nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvix-cli: %1: the output &quot;%2&quot; is the criteria profile; nothing was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvix-cli: cannot write to standard output (%1)</source>
+        <extracomment>%1 is the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvix-cli: not enough memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown language &quot;%1&quot; (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; is not valid UTF-8; rename the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;--unit&quot; needs a value (N, lbf, kgf, daN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown force unit &quot;%1&quot; (N, lbf, kgf, daN)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ComPortTable</name>
+    <message>
+        <source>present</source>
+        <extracomment>Whether a serial port&apos;s device is there now.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not present</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Compare</name>
+    <message>
+        <source>Start</source>
+        <extracomment>Where the compared tests are aligned: at their start.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onset</source>
+        <extracomment>Where the compared tests are aligned: at the first application&apos;s onset.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak</source>
+        <extracomment>Where the compared tests are aligned: at the first application&apos;s peak.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <extracomment>The comparison&apos;s columns; %1 is the force unit&apos;s symbol (N, lbf, kgf, daN).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onset (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak at (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plateau mean (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise rate (%1/s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To 90 % (s)</source>
+        <extracomment>The time from the onset to 90 % of the peak.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impulse (%1·s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <extracomment>The statistics&apos; rows: the mean, the sample standard deviation and the coefficient of variation of the tests&apos; figures.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CV %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Δ %1 − baseline</source>
+        <extracomment>A row of a test&apos;s differences from the baseline test; %1 is the test&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <extracomment>The date and time a test was downloaded from the sensor.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict (%1)</source>
+        <extracomment>%1 is the criteria profile&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (baseline)</source>
+        <extracomment>The baseline test&apos;s row: %1 is its file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CompareReport</name>
+    <message>
+        <source>Comparison of tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 tests shown, aligned at %3</source>
+        <extracomment>%1 and %2 are numbers of tests, %3 where they are aligned (their start...).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Baseline: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile: %1%2</source>
+        <extracomment>%1 is the criteria profile&apos;s name, %2 its citation in brackets (or nothing).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>their start</source>
+        <extracomment>As %3 in &quot;%1 of %2 tests shown, aligned at %3&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first application&apos;s onset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first application&apos;s peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (baseline)</source>
+        <extracomment>The baseline test&apos;s line in the graph&apos;s legend: %1 names the test.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time from the first onset (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time from the first peak (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no application; drawn from its start.</source>
+        <extracomment>%1 is a test&apos;s file name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files not compared</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report could not be laid out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comparison</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Criteria</name>
+    <message>
+        <source>&quot;%1&quot; %2%3 is out of range (at most %4 in size)</source>
+        <extracomment>%1 is the profile&apos;s key, %2 the number given, %3 its unit (with a blank before it), %4 the largest size allowed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing or not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has no unit (&quot;%2&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown unit &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the unit &quot;%1&quot; is no unit of %2</source>
+        <extracomment>%2 is the unit the rule&apos;s figure is measured in: N, s or N/s.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no metric</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown metric &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;application&quot; is not a text (each, first, longest, highest_peak)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown application &quot;%1&quot; (each, first, longest, highest_peak)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown &quot;relative_to&quot; &quot;%1&quot; (baseline)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;factor&quot; is not a number above 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;offset&quot; and &quot;factor&quot; need &quot;relative_to&quot;: &quot;baseline&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>baseline</source>
+        <extracomment>The baseline test&apos;s value in a rule&apos;s limit: &quot;≤ baseline × 1.1 + 20 lbf&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>between %1 and %2</source>
+        <extracomment>%1 and %2 are the low and the high limit, each relative to the baseline.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>between %1 and %2 %3</source>
+        <extracomment>%1 and %2 are the low and the high limit, %3 their unit.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;between&quot; needs &quot;limits&quot;: [low, high] (offsets from the baseline)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;between&quot; needs &quot;limits&quot;: [low, high]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the low limit is above the high limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown comparison &quot;%1&quot; (&lt;=, &gt;=, between)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is negative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no time axis: sample rate 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not measurable in this application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>force never reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>within one sample period (%1 s) of the limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>still pressed at the last sample</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the baseline has no application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the baseline has no application %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not measurable in the baseline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no baseline to compare with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not valid JSON (%1 at byte %2)</source>
+        <extracomment>%1 is what is wrong with the JSON text, %2 where.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no &quot;name&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no &quot;rules&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not an object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rule %1: %2</source>
+        <extracomment>%1 is the rule&apos;s number in the profile, %2 what is wrong with it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The criteria profile &quot;%1&quot; cannot be used: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conditional pass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not verifiable</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conditional fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>each application</source>
+        <extracomment>Which applications a rule looks at, as %2 in &quot;%1 of %2&quot; (&quot;peak of each application&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the first application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the longest application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the application with the highest peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time to %1 N</source>
+        <extracomment>%1 is a force in newtons.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>force at %1 s</source>
+        <extracomment>%1 is a time in seconds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>number of applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>%1 is what a rule measures (peak, duration...), %2 which application (each application...).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, guard band %1 %2</source>
+        <extracomment>Follows a rule&apos;s limit (&quot;≤ 500 N, guard band 5 N&quot;); %1 is the guard band, %2 its unit.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>peak</source>
+        <extracomment>What a rule measures, also as %1 in &quot;%1 of %2&quot; (&quot;peak of each application&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>application mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plateau mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plateau length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rise rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>time to force</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>force at time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>application count</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseUrl</name>
+    <message>
+        <source>the database is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no SQLite URL (sqlite:///path/file.sqlite)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no PostgreSQL URL (postgresql://user@host:port/dbname)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown parameter &quot;%1&quot; in the database URL (only sslmode)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown sslmode &quot;%1&quot; (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown kind of database &quot;%1&quot; (sqlite or postgresql)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Printer Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DownloadMessages</name>
+    <message>
+        <source>Failed to open serial port &quot;%1&quot;.  The specified serial port is either invalid, or it is already in use by another application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your account must be a member of the group &quot;%1&quot; that owns %2 (sudo adduser %3 %1, then log in again).</source>
+        <extracomment>%1 is the group owning the serial port&apos;s device %2, %3 the user&apos;s account.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your account needs read and write access to %1; ask the administrator for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid data received from Pedal Effort Sensor.  This is possibly the result of serial communication transfer error, please retry download again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data from the Pedal Effort Sensor was lost: it arrived faster than it could be read and the receive buffer overflowed.  Nothing of it is kept; please retry download again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Pedal Effort Sensor on serial port &quot;%1&quot; sent its prompt but did not answer the download command within %2 seconds.  Switch the sensor off and on, and retry download again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory for the test: the download stopped after %1 samples, and nothing of it is kept.  Close other programs and retry download again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Pedal Effort Sensor on serial port &quot;%1&quot; sent nothing for %2 seconds in the middle of its answer.  The samples received so far are not kept; switch the sensor off and on, and retry download again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the Pedal Effort Sensor on serial port &quot;%1&quot; was lost (%2).  Please check the Serial Cable and the serial port, then retry download again.</source>
+        <extracomment>%2 is the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ForceSeries</name>
+    <message>
+        <source>Time (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sample</source>
+        <extracomment>The first column&apos;s heading when a test has no sample rate: the sample&apos;s number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Varento Pedal Effort Sensor S/N: %1</source>
+        <extracomment>%1 is the sensor&apos;s serial number; the sensor&apos;s name stays as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Downloaded on %1</source>
+        <extracomment>%1 is the date and time of the download.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ForceUnit</name>
+    <message>
+        <source>Force (%1)</source>
+        <extracomment>A heading and an axis title; %1 is the unit&apos;s symbol (N, lbf, kgf, daN).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Formats</name>
+    <message>
+        <source>Excel file</source>
+        <extracomment>The export dialog&apos;s file types.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comma-Separated Values file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV, semicolon separated</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Graph</name>
+    <message>
+        <source>%1 %2 above the scale</source>
+        <extracomment>The graph&apos;s mark of forces beyond its force axis: %1 is the force, %2 its unit.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2 below the scale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>The legend&apos;s last line when not every test fits in it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 test</source>
+        <extracomment>A trend&apos;s title: %1 is the figure (Peak, Rise rate...), %2 the number of tests.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>The dates of a trend&apos;s first and last test.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download date</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GraphFile</name>
+    <message>
+        <source>The image could not be encoded.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The drawing could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A graph of %1 x %2 pixels cannot be drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG image</source>
+        <extracomment>The graph dialog&apos;s file types.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG drawing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF document</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Main</name>
+    <message>
+        <source>%1: downloads, shows, saves, exports and prints brake pedal effort tests.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A PED file to open at start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the Compare window with the PED files and folders given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language of the windows: %1.</source>
+        <extracomment>%1 names the languages.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Not enough memory to open the file &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory to open the files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory to export data to file &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory to copy the rows to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory to save the graph to &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory to print the report on &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory to print the report to &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory to print the comparison to &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory to draw the graph to &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory to draw the trend to &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory to write the settings &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory to write the test to &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough memory to write the test details to &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write to file &quot;%1&quot;, check that it is not already in use and you have write permission on the file/folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read from file &quot;%1&quot;, check that it is not already in use and you have read permission on the file/folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; does not contain a valid PED file signature, it is either corrupted or not a valid PED file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PED file &quot;%1&quot; is generated with a later version of this software, please download the latest version from %2 or contact Kelmor to obtain the latest version.</source>
+        <extracomment>%2 is the maker&apos;s web site.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; contains invalid data, it is either corrupted or not a valid PED file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to export data to file &quot;%1&quot;, check that it is not already in use and you have write permission on the file/folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PedFile</name>
+    <message>
+        <source>the file ends after %1 of %2 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test cannot be stored in a PED file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PrintTarget</name>
+    <message>
+        <source>The printing system&apos;s library has no &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ProfileFiles</name>
+    <message>
+        <source>the file is too large for a profile (over %1 bytes)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no such file, nor a profile of that name in &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a device, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a socket, not a file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is larger than %1 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file grew while it was read</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>The report could not be laid out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data Downloaded:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Force:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak Force:</source>
+        <extracomment>The test&apos;s highest force.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Onset %1 %4, release %2 %4, minimum duration %3 s</source>
+        <extracomment>The analysis&apos; thresholds: %1 and %2 are forces in the unit %4, %3 a time in seconds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No brake application found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile: %1</source>
+        <extracomment>%1 is the criteria profile&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rule %1: %2: %3</source>
+        <extracomment>%1 is the rule&apos;s number, %2 the rule in words, %3 its verdict.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SeriesDataXLS</name>
+    <message>
+        <source>Write error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The series is too long for an Excel workbook.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write the file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>no private copy could be made: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file is not in the settings&apos; INI format</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the private copy could not be written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the private copy could not be read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAbout</name>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © Kelmor. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the web site in the browser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tried the opener &quot;%1&quot;, which could not be started</source>
+        <extracomment>%1 is the program that opens web links (xdg-open).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tried the opener &quot;%1&quot;, which crashed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tried the opener &quot;%1&quot;, which ended with exit status %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The operating system is out of memory or resources.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The specified file was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The specified path was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The operating system denied access to the specified file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was not enough memory to complete the operation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The .exe file is invalid (non-Microsoft Win32 .exe or error in .exe image).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name association is incomplete or invalid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DDE transaction could not be completed because the request timed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The DDE transaction failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Dynamic Data Exchange (DDE) transaction could not be completed because other DDE transactions were being processed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no application associated with the given file name extension.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The specified DLL was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open web site link: %1</source>
+        <extracomment>%1 is the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAnalysisPanel</name>
+    <message>
+        <source>&amp;Test Details…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Co&amp;mpare Tests…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brake applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click an application to put the cursors on it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cursors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press C on the graph to show cursors A and B.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy Read-out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No criteria profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile File…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No brake application found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No criteria profile chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Arc&amp;hive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TArchiveFolderJob</name>
+    <message>
+        <source>Looking for PED files in &quot;%1&quot;…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding %1 PED files to the archive…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; holds no PED files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled after %1 of %2 PED files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already present, %3 unreadable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be stored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TArchiveForm</name>
+    <message>
+        <source>Archive</source>
+        <extracomment>The title of the window of archived tests.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PED Files to Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Folder to Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Graph As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vehicle, operator, site, notes, file…</source>
+        <extracomment>What the search field looks in.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <extracomment>Any verdict: the list is not filtered by it.
+----------
+The sensor&apos;s calibration: any, calibrated when the test was made, overdue then, or a sensor not in the register.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not in the register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sensor:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Graph As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Figure:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export PED Files…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export List as CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The archive cannot be opened.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listing…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)|*.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>text &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>serial no. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>vehicle &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>verdict %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sensor %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every test of the archive &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests of the archive &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Limits of the profile &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The trend could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TArchiveTableModel</name>
+    <message>
+        <source>Date</source>
+        <extracomment>The Archive window&apos;s columns: when each test was downloaded, its sensor, vehicle...</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vehicle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak (N)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TBackgroundJob</name>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCompareForm</name>
+    <message>
+        <source>Compare Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test files (*.PED)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Files…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Folder…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set as Baseline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>Where the tests are lined up: at their start, their first onset or their first peak.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First onset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First peak</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and %1 more (listed under the tests)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 file could not be read and was skipped:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files could not be read and were skipped:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (baseline)</source>
+        <extracomment>The baseline test&apos;s entry in the list and the legend: %1 names the test.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No brake application: drawn from its start.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time from the first onset (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time from the first peak (s)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Baseline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The comparison could not be printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TDownloadWizard</name>
+    <message>
+        <source>Download Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step (1): Please connect the Pedal Effort Sensor to your computer using the supplied Serial Cable - plug the headphone jack end of the cable into the Pedal Effort Sensor, and connect the D9 connector end to a Serial Port on your computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step (2): Select the Serial &amp;Port you have connected the Serial Cable to:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then click Next to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step (3): If the Pedal Effort Sensor is currently switched on, switch it off now.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Step (4): Switch on the Pedal Effort Sensor.  This software will automatically commence download when a connection is detected. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you are still stuck on this screen after Step (4), try switching Pedal Effort Sensor off and on again, also check that you have selected the correct Serial Port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status: Waiting for connection...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status: Downloading...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples received: 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedal Effort Sensor S/N:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Duration (second):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No. of Samples:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no data on the Pedal Effort Sensor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Samples received: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a serial port.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMain</name>
+    <message>
+        <source>&amp;Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Serial No.:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copy Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Graph As…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit Force Axis to Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit force axis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test&apos;s forces leave the scale: fit the force axis to the test (Fit Force Axis to Test in the graph&apos;s popup menu)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Force Unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average (%1):</source>
+        <extracomment>%1 is the force unit&apos;s symbol (N, lbf, kgf, daN).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peak (%1):</source>
+        <extracomment>The test&apos;s highest force; %1 is the force unit&apos;s symbol.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The choice applies until the program is closed.</source>
+        <extracomment>%1 is the message that the settings file could not be written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;nalysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cursors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Criteria Profile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Criteria Profiles (*.json)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <extracomment>The window&apos;s caption for a downloaded test not saved yet.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add to Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archive…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+The window goes on without the test archive until it is opened again.</source>
+        <extracomment>%1 says why the test archive cannot be used.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test was added to the test archive &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test is in the test archive &quot;%1&quot; already.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archived test %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Compare Tests…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test details in file &quot;%1&quot; do not match the test: %2.</source>
+        <extracomment>%2 says how: &quot;the test data was changed after its details were recorded&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Details…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; was changed by another program after it was opened, so the details were not written to it: they describe the test shown here, not what the file holds now.
+
+Yes: save the test shown, with these details, as a new file.
+No: open the file again as it is now (the details just entered are not kept).
+Cancel: keep the details in the window only.</source>
+        <extracomment>Yes, No and Cancel name the message box&apos;s buttons.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+The test is shown without its details.</source>
+        <extracomment>%1 says that and why the test details could not be read.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting data to file &quot;%1&quot;...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Graph As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying %1 rows to the clipboard...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to copy the rows to the clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calibration:</source>
+        <extracomment>The label of the sensor&apos;s calibration status among the test&apos;s details.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pedal Effort Sensor Data file (*.PED)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <extracomment>The title of the dialog that opens a PED file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Headings in the program&apos;s language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save the data?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Folder to Archive…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Folder to Archive</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPrint</name>
+    <message>
+        <source>Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Printer </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Content Selection </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data &amp;Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Graph</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Analysis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF file</source>
+        <extracomment>The printer list&apos;s entry that prints the report to a PDF file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select at least one content type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Printing the report...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to print the report on &quot;%1&quot;.</source>
+        <extracomment>%1 is the printer or the PDF file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTarvixApplication</name>
+    <message>
+        <source>Not enough memory for this command. The test on display is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tarvix: unknown language &quot;%1&quot; (%2); the program speaks English.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The name of the file &quot;%1&quot; is not valid UTF-8; rename the file and open it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTestDetailsForm</name>
+    <message>
+        <source>Test Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e.g. laden, unladen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cold</source>
+        <extracomment>Suggestions for the brakes&apos; condition during the test; the chosen one is kept as typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>after repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Make:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>M&amp;odel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Registration or VIN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odometer (&amp;km):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Load condition:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Procedure or profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Brake condition:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Op&amp;erator:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Site:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient &amp;temperature (°C):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is not a number the field can hold. Type it with digits and one decimal mark, or leave the field empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestFiles</name>
+    <message>
+        <source>The folder &quot;%1&quot; holds no PED files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestRecord</name>
+    <message>
+        <source>%1 at offset %2</source>
+        <extracomment>%1 is what is wrong with the JSON text, %2 where.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field &quot;%1&quot; is not a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field &quot;%1&quot; is not a number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field &quot;%1&quot; is not a date and time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registration or VIN:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odometer (km):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Load condition:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Procedure or profile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brake condition:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Site:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ambient temperature (°C):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data changed before:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details written:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details changed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recorded SHA-256:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test details in file &quot;%1&quot; could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test details in file &quot;%1&quot; could not be read: %2.</source>
+        <extracomment>%2 is the reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the test data was changed after its details were recorded</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Trend</name>
+    <message>
+        <source>Peak</source>
+        <extracomment>The figures a trend of archived tests follows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plateau mean</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First application&apos;s duration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rise rate</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrendReport</name>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trend of archived tests</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The print-out could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
