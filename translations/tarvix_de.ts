@@ -6,54 +6,54 @@
     <message>
         <source>Start (s)</source>
         <extracomment>The applications table&apos;s headings; %1 is a unit (N, lbf, N/s, N·s...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beginn (s)</translation>
     </message>
     <message>
         <source>End (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende (s)</translation>
     </message>
     <message>
         <source>Duration (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer (s)</translation>
     </message>
     <message>
         <source>Peak (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzenwert (%1)</translation>
     </message>
     <message>
         <source>At (s)</source>
         <extracomment>The time of the application&apos;s peak.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpunkt (s)</translation>
     </message>
     <message>
         <source>Mean (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert (%1)</translation>
     </message>
     <message>
         <source>Plateau mean (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau-Mittelwert (%1)</translation>
     </message>
     <message>
         <source>Plateau (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau (s)</translation>
     </message>
     <message>
         <source>Rise rate (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstiegsrate (%1)</translation>
     </message>
     <message>
         <source>Impulse (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraftstoß (%1)</translation>
     </message>
     <message>
         <source>open</source>
         <extracomment>The end of an application still pressed at the last sample.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>offen</translation>
     </message>
     <message>
         <source>application %1: </source>
         <extracomment>Leads a rule&apos;s measure of one application: &quot;application 2: 512.30 N Fail&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Betätigung %1: </translation>
     </message>
     <message>
         <source>Decision rule: guard band w. A value inside the limit by more than w passes, inside by w or less is a conditional pass, beyond the limit by w or less a conditional fail, beyond by more than w a fail; rules without a guard band use simple acceptance.</source>
@@ -66,7 +66,7 @@
     <message>
         <source> A time figure that needs a finer resolution than one sample period is not verifiable.</source>
         <extracomment>Follows the decision rule&apos;s sentence, after a blank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Eine Zeitkenngröße, die eine feinere Auflösung als ein Abtastintervall erfordert, ist nicht prüfbar.</translation>
     </message>
     <message>
         <source>Statement of conformity: against “%1”, with simple acceptance, the test conforms (%2).</source>
@@ -95,62 +95,62 @@
     </message>
     <message>
         <source>Cursors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Std. dev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stdabw.</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished"></translation>
+        <translation>Effektivwert</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Steigung</translation>
     </message>
     <message>
         <source>Impulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraftstoß</translation>
     </message>
 </context>
 <context>
     <name>Archive</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>no schema version</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Schemaversion</translation>
     </message>
     <message>
         <source>the test vanished</source>
-        <translation type="unfinished"></translation>
+        <translation>die Prüfung ist nicht mehr vorhanden</translation>
     </message>
     <message>
         <source>Sensor not in the register</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor nicht im Register</translation>
     </message>
     <message>
         <source>Calibration overdue since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung überfällig seit %1</translation>
     </message>
     <message>
         <source>Calibrated %1, due %2</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>The test archive cannot be used: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Prüfarchiv kann nicht verwendet werden: %1.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; cannot be opened: the database driver %2 is not installed (Debian package libqt6sql6-sqlite or libqt6sql6-psql).</source>
@@ -184,11 +184,11 @@
     </message>
     <message>
         <source>The test archive &quot;%1&quot; is damaged or is no test archive; it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Prüfarchiv &quot;%1&quot; ist beschädigt oder kein Prüfarchiv; es wurde nicht verändert.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; stayed locked by another program; try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Prüfarchiv &quot;%1&quot; blieb von einem anderen Programm gesperrt; versuchen Sie es später erneut.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; could not be written; nothing of the operation under way was kept.</source>
@@ -196,22 +196,22 @@
     </message>
     <message>
         <source>The test archive &quot;%1&quot; refused the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Prüfarchiv &quot;%1&quot; hat den Vorgang abgelehnt.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; has no such entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Prüfarchiv &quot;%1&quot; enthält keinen solchen Eintrag.</translation>
     </message>
 </context>
 <context>
     <name>Cli</name>
     <message>
         <source>&quot;%1&quot; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; erfordert einen Wert</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot; (text, csv, json)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Format &quot;%1&quot; (text, csv, json)</translation>
     </message>
     <message>
         <source>tarvix-cli: the calibration status is left out: %1</source>
@@ -239,273 +239,273 @@
     <message>
         <source>Profile: %1</source>
         <extracomment>%1 is the criteria profile&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Profil: %1</translation>
     </message>
     <message>
         <source>Rule %1: %2: %3</source>
         <extracomment>%1 is the rule&apos;s number, %2 the rule in words, %3 its verdict.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: %2: %3</translation>
     </message>
     <message>
         <source>Verdict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; needs a force in newtons, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; erfordert eine Kraft in Newton, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot; (text, json, csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekanntes Format &quot;%1&quot; (text, json, csv)</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Option &quot;%1&quot;</translation>
     </message>
     <message>
         <source>expects at least one PED file</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet mindestens eine PED-Datei</translation>
     </message>
     <message>
         <source>tarvix-cli: archive: %1 Tests are archived without a verdict.</source>
         <extracomment>%1 says why the criteria profile cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: archive: %1 Prüfungen werden ohne Bewertung archiviert.</translation>
     </message>
     <message>
         <source>add expects PED files or folders</source>
-        <translation type="unfinished"></translation>
+        <translation>add erwartet PED-Dateien oder Ordner</translation>
     </message>
     <message>
         <source>added</source>
         <extracomment>What happened to a test given to the archive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>hinzugefügt</translation>
     </message>
     <message>
         <source>already present</source>
-        <translation type="unfinished"></translation>
+        <translation>bereits vorhanden</translation>
     </message>
     <message>
         <source>%1 added, %2 already present, %3 unreadable</source>
         <extracomment>The numbers of tests added, present before and not readable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzugefügt, %2 bereits vorhanden, %3 nicht lesbar</translation>
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelesen</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr.</translation>
     </message>
     <message>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeug</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer</translation>
     </message>
     <message>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfort</translation>
     </message>
     <message>
         <source>Peak (N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzenwert (N)</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>&quot;%1&quot; expects a date YYYY-MM-DD, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; erwartet ein Datum YYYY-MM-DD, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>&quot;--serial&quot; expects a serial number, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--serial&quot; erwartet eine Seriennummer, nicht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&quot;--limit&quot; expects a positive number, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--limit&quot; erwartet eine positive Zahl, nicht &quot;%1&quot;</translation>
     </message>
     <message>
         <source>unknown verdict &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Bewertung &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>&quot;--sensor&quot; expects %1, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--sensor&quot; erwartet %1, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>&quot;--sort&quot; expects one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--sort&quot; erwartet eines von %1</translation>
     </message>
     <message>
         <source>list does not take &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>list akzeptiert &quot;%1&quot; nicht</translation>
     </message>
     <message>
         <source>trend expects a figure (%1) and an output PNG, SVG or PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>trend erwartet eine Kenngröße (%1) und eine PNG-, SVG- oder PDF-Ausgabedatei</translation>
     </message>
     <message>
         <source>unknown figure &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Kenngröße &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>the output &quot;%1&quot; names no graph type; use .png, .svg or .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ausgabe &quot;%1&quot; nennt keinen Diagrammtyp; verwenden Sie .png, .svg oder .pdf</translation>
     </message>
     <message>
         <source>get expects an archive id or SHA-256 and an output PED file</source>
-        <translation type="unfinished"></translation>
+        <translation>get erwartet eine Archiv-ID oder einen SHA-256 und eine PED-Ausgabedatei</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither an archive id nor a SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist weder eine Archiv-ID noch ein SHA-256</translation>
     </message>
     <message>
         <source>tarvix-cli: archive: no test &quot;%1&quot; in the test archive &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: archive: keine Prüfung &quot;%1&quot; im Prüfarchiv &quot;%2&quot;</translation>
     </message>
     <message>
         <source>verify does not take &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>verify akzeptiert &quot;%1&quot; nicht</translation>
     </message>
     <message>
         <source>%1 %2: the stored test no longer has this SHA-256 (its bytes have %3)</source>
         <extracomment>%1 is the test&apos;s archive id, %2 its SHA-256, %3 the SHA-256 of its bytes now (or none).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: die gespeicherte Prüfung hat diesen SHA-256 nicht mehr (ihre Bytes ergeben %3)</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keiner</translation>
     </message>
     <message>
         <source>%1 tests checked, %2 changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Prüfungen kontrolliert, %2 geändert</translation>
     </message>
     <message>
         <source>expects add, list, get, verify or trend</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet add, list, get, verify oder trend</translation>
     </message>
     <message>
         <source>unknown alignment &quot;%1&quot; (start, onset, peak)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Ausrichtung &quot;%1&quot; (start, onset, peak)</translation>
     </message>
     <message>
         <source>expects at least one PED file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet mindestens eine PED-Datei oder einen Ordner</translation>
     </message>
     <message>
         <source>tarvix-cli: compare: no test to compare</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: compare: keine Prüfung zum Vergleichen</translation>
     </message>
     <message>
         <source>the baseline &quot;%1&quot; is none of the %2 tests compared</source>
-        <translation type="unfinished"></translation>
+        <translation>die Referenz &quot;%1&quot; gehört nicht zu den %2 verglichenen Prüfungen</translation>
     </message>
     <message>
         <source>Tests: %1, aligned at: %2</source>
         <extracomment>%1 is the number of tests, %2 where they are aligned: start, onset or peak (as the option says).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen: %1, ausgerichtet an: %2</translation>
     </message>
     <message>
         <source>Baseline: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz: %1</translation>
     </message>
     <message>
         <source>%1: no application; not aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Betätigung; nicht ausgerichtet</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; wird geschrieben</translation>
     </message>
     <message>
         <source>expects an input PED file and an output file</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet eine PED-Eingabedatei und eine Ausgabedatei</translation>
     </message>
     <message>
         <source>cannot write files of type &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>kann keine Dateien vom Typ &quot;%1&quot; schreiben</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is for CSV outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; gilt nur für CSV-Ausgaben</translation>
     </message>
     <message>
         <source>&quot;--set&quot; expects KEY=VALUE with KEY one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--set&quot; erwartet KEY=VALUE, wobei KEY eines von %1 ist</translation>
     </message>
     <message>
         <source>&quot;%1&quot; expects a number (with a decimal point), not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; erwartet eine Zahl (mit Dezimalpunkt), nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Test archive: details updated in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfarchiv: Prüfangaben aktualisiert in %1</translation>
     </message>
     <message>
         <source>&quot;--set&quot; needs KEY=VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--set&quot; erfordert KEY=VALUE</translation>
     </message>
     <message>
         <source>expects one PED file</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet eine PED-Datei</translation>
     </message>
     <message>
         <source>%1: no test details recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Prüfangaben erfasst</translation>
     </message>
     <message>
         <source>the details cannot be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>die Prüfangaben können nicht gespeichert werden</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erfordert einen Wert</translation>
     </message>
     <message>
         <source>--port takes a port number from 1 to 20</source>
-        <translation type="unfinished"></translation>
+        <translation>--port erwartet eine Portnummer von 1 bis 20</translation>
     </message>
     <message>
         <source>--device takes a device path</source>
-        <translation type="unfinished"></translation>
+        <translation>--device erwartet einen Gerätepfad</translation>
     </message>
     <message>
         <source>--timeout takes a number of seconds above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout erwartet eine Anzahl Sekunden größer als 0</translation>
     </message>
     <message>
         <source>give one of --port and --device</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie entweder --port oder --device an</translation>
     </message>
     <message>
         <source>--out FILE.PED is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>--out FILE.PED fehlt</translation>
     </message>
     <message>
         <source>Samples received: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangene Messwerte: %1</translation>
     </message>
     <message>
         <source>No Pedal Effort Sensor answered on serial port &quot;%1&quot; within %2 seconds.  Switch the sensor on, and check the serial port.</source>
@@ -513,11 +513,11 @@
     </message>
     <message>
         <source>&quot;--profile&quot; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--profile&quot; erfordert einen Wert</translation>
     </message>
     <message>
         <source>&quot;--size&quot; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--size&quot; erfordert einen Wert</translation>
     </message>
     <message>
         <source>&quot;--size&quot; takes WIDTHxHEIGHT in pixels, each 1 to %1, not &quot;%2&quot;</source>
@@ -525,11 +525,11 @@
     </message>
     <message>
         <source>expects an input PED file and an output PNG, SVG or PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet eine PED-Eingabedatei und eine PNG-, SVG- oder PDF-Ausgabedatei</translation>
     </message>
     <message>
         <source>&quot;--profile&quot; goes with &quot;--analysis&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--profile&quot; ist nur zusammen mit &quot;--analysis&quot; möglich</translation>
     </message>
     <message>
         <source>Test details: %1</source>
@@ -543,46 +543,46 @@
     </message>
     <message>
         <source>matches its details</source>
-        <translation type="unfinished"></translation>
+        <translation>passen zu den Prüfangaben</translation>
     </message>
     <message>
         <source>expects exactly one PED file</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet genau eine PED-Datei</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei:</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr.:</translation>
     </message>
     <message>
         <source>Downloaded:</source>
         <extracomment>The date and time the test was downloaded from the sensor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelesen:</translation>
     </message>
     <message>
         <source>Sample rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate:</translation>
     </message>
     <message>
         <source>Samples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte:</translation>
     </message>
     <message>
         <source>Duration (s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer (s):</translation>
     </message>
     <message>
         <source>Average (%1):</source>
         <extracomment>%1 is the force unit&apos;s symbol.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert (%1):</translation>
     </message>
     <message>
         <source>Peak (%1):</source>
         <extracomment>The test&apos;s highest force; %1 is the force unit&apos;s symbol.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spitzenwert (%1):</translation>
     </message>
     <message>
         <source>Calibration: %1</source>
@@ -596,119 +596,119 @@
     </message>
     <message>
         <source>the device &quot;%1&quot; begins or ends with a blank</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät &quot;%1&quot; beginnt oder endet mit einem Leerzeichen</translation>
     </message>
     <message>
         <source>the device &quot;%1&quot; is not an absolute path (for example /dev/ttyUSB0)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Gerät &quot;%1&quot; ist kein absoluter Pfad (zum Beispiel /dev/ttyUSB0)</translation>
     </message>
     <message>
         <source>the device name holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>der Gerätename enthält ein Steuerzeichen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist kein Zeichengerät</translation>
     </message>
     <message>
         <source>unknown action &quot;%1&quot;; use set or reset</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Aktion &quot;%1&quot;; verwenden Sie set oder reset</translation>
     </message>
     <message>
         <source>set takes a port number and a device</source>
-        <translation type="unfinished"></translation>
+        <translation>set erwartet eine Portnummer und ein Gerät</translation>
     </message>
     <message>
         <source>reset takes a port number</source>
-        <translation type="unfinished"></translation>
+        <translation>reset erwartet eine Portnummer</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a port number from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine Portnummer von 1 bis %2</translation>
     </message>
     <message>
         <source>expects an input PED file and an output PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet eine PED-Eingabedatei und eine PDF-Ausgabedatei</translation>
     </message>
     <message>
         <source>Please select at least one content type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie mindestens einen Inhalt aus.</translation>
     </message>
     <message>
         <source>Calibration:</source>
         <extracomment>The label of the sensor&apos;s calibration status among the test&apos;s details.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung:</translation>
     </message>
     <message>
         <source>Writing the report &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht &quot;%1&quot; wird geschrieben</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine Seriennummer</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriert</translation>
     </message>
     <message>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Fällig</translation>
     </message>
     <message>
         <source>Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierschein</translation>
     </message>
     <message>
         <source>Laboratory</source>
-        <translation type="unfinished"></translation>
+        <translation>Labor</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemerkungen</translation>
     </message>
     <message>
         <source>set expects one serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>set erwartet eine Seriennummer</translation>
     </message>
     <message>
         <source>set needs --calibrated and --due as YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>set erfordert --calibrated und --due als YYYY-MM-DD</translation>
     </message>
     <message>
         <source>the calibration is due before it was made</source>
-        <translation type="unfinished"></translation>
+        <translation>die Kalibrierung wäre fällig, bevor sie durchgeführt wurde</translation>
     </message>
     <message>
         <source>remove expects one serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>remove erwartet eine Seriennummer</translation>
     </message>
     <message>
         <source>tarvix-cli: sensors: the register of &quot;%1&quot; has no sensor %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: sensors: das Register von &quot;%1&quot; enthält keinen Sensor %2</translation>
     </message>
     <message>
         <source>expects list, set or remove</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet list, set oder remove</translation>
     </message>
     <message>
         <source>expects one or more PED files</source>
-        <translation type="unfinished"></translation>
+        <translation>erwartet eine oder mehrere PED-Dateien</translation>
     </message>
     <message>
         <source>%1: OK</source>
         <extracomment>A test whose data still matches its details; %1 is its file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: OK</translation>
     </message>
     <message>
         <source>FILE.PED [--unit U]</source>
         <extracomment>A command&apos;s arguments in the usage text: keep the option names (--unit) and the words between | (text|json) as they are; the placeholders in capitals may be translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FILE.PED [--unit U]</translation>
     </message>
     <message>
         <source>print the test held in a PED file</source>
         <extracomment>What a command does, in the usage text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Prüfung in einer PED-Datei ausgeben</translation>
     </message>
     <message>
         <source>IN.PED OUT [--semicolon] [--unit U] [--localized-headings]</source>
@@ -720,19 +720,19 @@
     </message>
     <message>
         <source>(--port N | --device PATH) --out FILE.PED [--timeout SECONDS]</source>
-        <translation type="unfinished"></translation>
+        <translation>(--port N | --device PATH) --out FILE.PED [--timeout SECONDS]</translation>
     </message>
     <message>
         <source>download a test from the sensor and save it</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Prüfung aus dem Sensor auslesen und speichern</translation>
     </message>
     <message>
         <source>[set N DEVICE | reset N]</source>
-        <translation type="unfinished"></translation>
+        <translation>[set N DEVICE | reset N]</translation>
     </message>
     <message>
         <source>list COM1 to COM20 with their devices, or set or reset the device of COMN</source>
-        <translation type="unfinished"></translation>
+        <translation>COM1 bis COM20 mit ihren Geräten auflisten oder das Gerät von COMN setzen bzw. zurücksetzen</translation>
     </message>
     <message>
         <source>IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph] [--details] [--analysis [--profile NAME|FILE]] [--unit U]</source>
@@ -740,19 +740,19 @@
     </message>
     <message>
         <source>print the report of a PED file to an A4 PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>den Bericht einer PED-Datei als A4-PDF-Datei ausgeben</translation>
     </message>
     <message>
         <source>IN.PED OUT.png|svg|pdf [--size WxH] [--analysis [--profile NAME|FILE]] [--unit U]</source>
-        <translation type="unfinished"></translation>
+        <translation>IN.PED OUT.png|svg|pdf [--size WxH] [--analysis [--profile NAME|FILE]] [--unit U]</translation>
     </message>
     <message>
         <source>draw the graph of a PED file to an image, an SVG drawing or a PDF page (800x500 by default)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Diagramm einer PED-Datei als Bild, SVG-Zeichnung oder PDF-Seite ausgeben (standardmäßig 800x500)</translation>
     </message>
     <message>
         <source>FILE.PED... [--profile NAME|FILE] [--onset N] [--release N] [--format text|json|csv] [--unit U]</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE.PED... [--profile NAME|FILE] [--onset N] [--release N] [--format text|json|csv] [--unit U]</translation>
     </message>
     <message>
         <source>the brake applications of each test, their figures and the profile&apos;s verdicts (--unit: the text&apos;s forces; JSON and CSV stay in newtons)</source>
@@ -760,11 +760,11 @@
     </message>
     <message>
         <source>FILE.PED...</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE.PED...</translation>
     </message>
     <message>
         <source>check that each PED file still has the data its test details were recorded for</source>
-        <translation type="unfinished"></translation>
+        <translation>prüfen, ob jede PED-Datei noch die Daten enthält, für die ihre Prüfangaben erfasst wurden</translation>
     </message>
     <message>
         <source>FILE.PED|FOLDER... [--out REPORT.PDF] [--align start|onset|peak] [--baseline FILE|N] [--profile NAME|FILE] [--unit U]</source>
@@ -788,11 +788,11 @@
     </message>
     <message>
         <source>the register of sensors and their calibration, in the archive&apos;s database</source>
-        <translation type="unfinished"></translation>
+        <translation>das Register der Sensoren und ihrer Kalibrierung in der Datenbank des Archivs</translation>
     </message>
     <message>
         <source>FILE.PED [--set KEY=VALUE]... [--database URL]</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE.PED [--set KEY=VALUE]... [--database URL]</translation>
     </message>
     <message>
         <source>print or set the test details beside a PED file (make, model, registration, odometer_km, load_condition, procedure, brake_condition, operator, site, ambient_temperature_c, notes); an archived test gets them too</source>
@@ -852,16 +852,16 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>tarvix-cli: %1: the output &quot;%2&quot; is the criteria profile; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: %1: die Ausgabe &quot;%2&quot; ist das Kriterienprofil; es wurde nichts geschrieben</translation>
     </message>
     <message>
         <source>tarvix-cli: cannot write to standard output (%1)</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: Schreiben auf die Standardausgabe nicht möglich (%1)</translation>
     </message>
     <message>
         <source>tarvix-cli: not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: nicht genügend Arbeitsspeicher</translation>
     </message>
     <message>
         <source>unknown language &quot;%1&quot; (%2)</source>
@@ -869,23 +869,23 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>the name &quot;%1&quot; is not valid UTF-8; rename the file</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name &quot;%1&quot; ist kein gültiges UTF-8; benennen Sie die Datei um</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Befehl angegeben</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Befehl &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&quot;--unit&quot; needs a value (N, lbf, kgf, daN)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--unit&quot; erfordert einen Wert (N, lbf, kgf, daN)</translation>
     </message>
     <message>
         <source>unknown force unit &quot;%1&quot; (N, lbf, kgf, daN)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Krafteinheit &quot;%1&quot; (N, lbf, kgf, daN)</translation>
     </message>
 </context>
 <context>
@@ -893,11 +893,11 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>present</source>
         <extracomment>Whether a serial port&apos;s device is there now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vorhanden</translation>
     </message>
     <message>
         <source>not present</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht vorhanden</translation>
     </message>
 </context>
 <context>
@@ -905,46 +905,46 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Start</source>
         <extracomment>Where the compared tests are aligned: at their start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anfang</translation>
     </message>
     <message>
         <source>Onset</source>
         <extracomment>Where the compared tests are aligned: at the first application&apos;s onset.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beginn</translation>
     </message>
     <message>
         <source>Peak</source>
         <extracomment>Where the compared tests are aligned: at the first application&apos;s peak.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spitzenwert</translation>
     </message>
     <message>
         <source>Applications</source>
         <extracomment>The comparison&apos;s columns; %1 is the force unit&apos;s symbol (N, lbf, kgf, daN).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Betätigungen</translation>
     </message>
     <message>
         <source>Peak (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzenwert (%1)</translation>
     </message>
     <message>
         <source>Onset (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginn (s)</translation>
     </message>
     <message>
         <source>Peak at (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitze bei (s)</translation>
     </message>
     <message>
         <source>Mean (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert (%1)</translation>
     </message>
     <message>
         <source>Plateau mean (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau-Mittelwert (%1)</translation>
     </message>
     <message>
         <source>Duration (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer (s)</translation>
     </message>
     <message>
         <source>Rise rate (%1/s)</source>
@@ -953,7 +953,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>To 90 % (s)</source>
         <extracomment>The time from the onset to 90 % of the peak.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bis 90 % (s)</translation>
     </message>
     <message>
         <source>Impulse (%1·s)</source>
@@ -962,42 +962,42 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Mean</source>
         <extracomment>The statistics&apos; rows: the mean, the sample standard deviation and the coefficient of variation of the tests&apos; figures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>Stdabw.</translation>
     </message>
     <message>
         <source>CV %</source>
-        <translation type="unfinished"></translation>
+        <translation>VK %</translation>
     </message>
     <message>
         <source>Δ %1 − baseline</source>
         <extracomment>A row of a test&apos;s differences from the baseline test; %1 is the test&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Δ %1 − Referenz</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeug</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr.</translation>
     </message>
     <message>
         <source>Downloaded</source>
         <extracomment>The date and time a test was downloaded from the sensor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ausgelesen</translation>
     </message>
     <message>
         <source>Verdict (%1)</source>
         <extracomment>%1 is the criteria profile&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung (%1)</translation>
     </message>
     <message>
         <source>%1 (baseline)</source>
@@ -1009,42 +1009,42 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>CompareReport</name>
     <message>
         <source>Comparison of tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich von Prüfungen</translation>
     </message>
     <message>
         <source>%1 of %2 tests shown, aligned at %3</source>
         <extracomment>%1 and %2 are numbers of tests, %3 where they are aligned (their start...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Prüfungen angezeigt, ausgerichtet an %3</translation>
     </message>
     <message>
         <source>Baseline: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz: %1</translation>
     </message>
     <message>
         <source>Profile: %1%2</source>
         <extracomment>%1 is the criteria profile&apos;s name, %2 its citation in brackets (or nothing).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Profil: %1%2</translation>
     </message>
     <message>
         <source>their start</source>
         <extracomment>As %3 in &quot;%1 of %2 tests shown, aligned at %3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ihrem Anfang</translation>
     </message>
     <message>
         <source>the first application&apos;s onset</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Beginn der ersten Betätigung</translation>
     </message>
     <message>
         <source>the first application&apos;s peak</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Spitzenwert der ersten Betätigung</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <source>%1 (baseline)</source>
@@ -1053,32 +1053,32 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Time from the first onset (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit ab erstem Betätigungsbeginn (s)</translation>
     </message>
     <message>
         <source>Time from the first peak (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit ab erstem Spitzenwert (s)</translation>
     </message>
     <message>
         <source>%1: no application; drawn from its start.</source>
         <extracomment>%1 is a test&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Betätigung; ab Prüfungsanfang gezeichnet.</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweise</translation>
     </message>
     <message>
         <source>Files not compared</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht verglichene Dateien</translation>
     </message>
     <message>
         <source>The report could not be laid out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Layout des Berichts konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleich</translation>
     </message>
 </context>
 <context>
@@ -1086,52 +1086,52 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>&quot;%1&quot; %2%3 is out of range (at most %4 in size)</source>
         <extracomment>%1 is the profile&apos;s key, %2 the number given, %3 its unit (with a blank before it), %4 the largest size allowed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; %2%3 liegt außerhalb des zulässigen Bereichs (Betrag höchstens %4)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is missing or not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; fehlt oder ist keine Zahl</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no unit (&quot;%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; hat keine Einheit (&quot;%2&quot;)</translation>
     </message>
     <message>
         <source>unknown unit &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Einheit &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the unit &quot;%1&quot; is no unit of %2</source>
         <extracomment>%2 is the unit the rule&apos;s figure is measured in: N, s or N/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Einheit &quot;%1&quot; ist keine Einheit für %2</translation>
     </message>
     <message>
         <source>no metric</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Kenngröße</translation>
     </message>
     <message>
         <source>unknown metric &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Kenngröße &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&quot;application&quot; is not a text (each, first, longest, highest_peak)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;application&quot; ist kein Text (each, first, longest, highest_peak)</translation>
     </message>
     <message>
         <source>unknown application &quot;%1&quot; (each, first, longest, highest_peak)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Wert für &quot;application&quot;: &quot;%1&quot; (each, first, longest, highest_peak)</translation>
     </message>
     <message>
         <source>unknown &quot;relative_to&quot; &quot;%1&quot; (baseline)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Wert für &quot;relative_to&quot;: &quot;%1&quot; (baseline)</translation>
     </message>
     <message>
         <source>&quot;factor&quot; is not a number above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;factor&quot; ist keine Zahl größer als 0</translation>
     </message>
     <message>
         <source>&quot;offset&quot; and &quot;factor&quot; need &quot;relative_to&quot;: &quot;baseline&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;offset&quot; und &quot;factor&quot; erfordern &quot;relative_to&quot;: &quot;baseline&quot;</translation>
     </message>
     <message>
         <source>baseline</source>
@@ -1141,163 +1141,163 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>between %1 and %2</source>
         <extracomment>%1 and %2 are the low and the high limit, each relative to the baseline.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zwischen %1 und %2</translation>
     </message>
     <message>
         <source>between %1 and %2 %3</source>
         <extracomment>%1 and %2 are the low and the high limit, %3 their unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zwischen %1 und %2 %3</translation>
     </message>
     <message>
         <source>&quot;between&quot; needs &quot;limits&quot;: [low, high] (offsets from the baseline)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;between&quot; erfordert &quot;limits&quot;: [low, high] (Abweichungen von der Referenz)</translation>
     </message>
     <message>
         <source>&quot;between&quot; needs &quot;limits&quot;: [low, high]</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;between&quot; erfordert &quot;limits&quot;: [low, high]</translation>
     </message>
     <message>
         <source>the low limit is above the high limit</source>
-        <translation type="unfinished"></translation>
+        <translation>der untere Grenzwert liegt über dem oberen</translation>
     </message>
     <message>
         <source>unknown comparison &quot;%1&quot; (&lt;=, &gt;=, between)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Vergleich &quot;%1&quot; (&lt;=, &gt;=, between)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist negativ</translation>
     </message>
     <message>
         <source>no time axis: sample rate 0</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Zeitachse: Abtastrate 0</translation>
     </message>
     <message>
         <source>not measurable in this application</source>
-        <translation type="unfinished"></translation>
+        <translation>bei dieser Betätigung nicht messbar</translation>
     </message>
     <message>
         <source>force never reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraft nie erreicht</translation>
     </message>
     <message>
         <source>within one sample period (%1 s) of the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>weniger als ein Abtastintervall (%1 s) vom Grenzwert entfernt</translation>
     </message>
     <message>
         <source>still pressed at the last sample</source>
-        <translation type="unfinished"></translation>
+        <translation>beim letzten Messwert noch betätigt</translation>
     </message>
     <message>
         <source>the baseline has no application</source>
-        <translation type="unfinished"></translation>
+        <translation>die Referenz hat keine Betätigung</translation>
     </message>
     <message>
         <source>the baseline has no application %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Referenz hat keine Betätigung %1</translation>
     </message>
     <message>
         <source>not measurable in the baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>in der Referenz nicht messbar</translation>
     </message>
     <message>
         <source>no baseline to compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Referenz zum Vergleichen</translation>
     </message>
     <message>
         <source>no application</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Betätigung</translation>
     </message>
     <message>
         <source>not valid JSON (%1 at byte %2)</source>
         <extracomment>%1 is what is wrong with the JSON text, %2 where.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein gültiges JSON (%1 bei Byte %2)</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>kein JSON-Objekt</translation>
     </message>
     <message>
         <source>no &quot;name&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>kein &quot;name&quot;</translation>
     </message>
     <message>
         <source>no &quot;rules&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>keine &quot;rules&quot;</translation>
     </message>
     <message>
         <source>not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Objekt</translation>
     </message>
     <message>
         <source>rule %1: %2</source>
         <extracomment>%1 is the rule&apos;s number in the profile, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: %2</translation>
     </message>
     <message>
         <source>The criteria profile &quot;%1&quot; cannot be used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Kriterienprofil &quot;%1&quot; kann nicht verwendet werden: %2.</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden</translation>
     </message>
     <message>
         <source>Conditional pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingt bestanden</translation>
     </message>
     <message>
         <source>Not verifiable</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht prüfbar</translation>
     </message>
     <message>
         <source>Conditional fail</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedingt nicht bestanden</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht bestanden</translation>
     </message>
     <message>
         <source>each application</source>
         <extracomment>Which applications a rule looks at, as %2 in &quot;%1 of %2&quot; (&quot;peak of each application&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jeder Betätigung</translation>
     </message>
     <message>
         <source>the first application</source>
-        <translation type="unfinished"></translation>
+        <translation>der ersten Betätigung</translation>
     </message>
     <message>
         <source>the longest application</source>
-        <translation type="unfinished"></translation>
+        <translation>der längsten Betätigung</translation>
     </message>
     <message>
         <source>the application with the highest peak</source>
-        <translation type="unfinished"></translation>
+        <translation>der Betätigung mit dem höchsten Spitzenwert</translation>
     </message>
     <message>
         <source>time to %1 N</source>
         <extracomment>%1 is a force in newtons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeit bis %1 N</translation>
     </message>
     <message>
         <source>force at %1 s</source>
         <extracomment>%1 is a time in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kraft bei %1 s</translation>
     </message>
     <message>
         <source>number of applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Betätigungen</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>%1 is what a rule measures (peak, duration...), %2 which application (each application...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>, guard band %1 %2</source>
         <extracomment>Follows a rule&apos;s limit (&quot;≤ 500 N, guard band 5 N&quot;); %1 is the guard band, %2 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, Schutzband %1 %2</translation>
     </message>
     <message>
         <source>peak</source>
@@ -1341,38 +1341,38 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>DatabaseUrl</name>
     <message>
         <source>the database is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datenbankangabe ist leer</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no SQLite URL (sqlite:///path/file.sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine SQLite-URL (sqlite:///path/file.sqlite)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no PostgreSQL URL (postgresql://user@host:port/dbname)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ist keine PostgreSQL-URL (postgresql://user@host:port/dbname)</translation>
     </message>
     <message>
         <source>unknown parameter &quot;%1&quot; in the database URL (only sslmode)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter Parameter &quot;%1&quot; in der Datenbank-URL (nur sslmode)</translation>
     </message>
     <message>
         <source>unknown sslmode &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannter sslmode &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>unknown kind of database &quot;%1&quot; (sqlite or postgresql)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Datenbankart &quot;%1&quot; (sqlite oder postgresql)</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckereinrichtung</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +1388,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Your account needs read and write access to %1; ask the administrator for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Benutzerkonto benötigt Lese- und Schreibzugriff auf %1; wenden Sie sich dafür an den Administrator.</translation>
     </message>
     <message>
         <source>Invalid data received from Pedal Effort Sensor.  This is possibly the result of serial communication transfer error, please retry download again.</source>
@@ -1420,12 +1420,12 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>ForceSeries</name>
     <message>
         <source>Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit (s)</translation>
     </message>
     <message>
         <source>Sample</source>
         <extracomment>The first column&apos;s heading when a test has no sample rate: the sample&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Messwert</translation>
     </message>
     <message>
         <source>Varento Pedal Effort Sensor S/N: %1</source>
@@ -1443,7 +1443,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Force (%1)</source>
         <extracomment>A heading and an axis title; %1 is the unit&apos;s symbol (N, lbf, kgf, daN).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kraft (%1)</translation>
     </message>
 </context>
 <context>
@@ -1451,15 +1451,15 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Excel file</source>
         <extracomment>The export dialog&apos;s file types.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Datei</translation>
     </message>
     <message>
         <source>Comma-Separated Values file</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Datei (kommagetrennt)</translation>
     </message>
     <message>
         <source>CSV, semicolon separated</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV, semikolongetrennt</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1480,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>and %1 more</source>
         <extracomment>The legend&apos;s last line when not every test fits in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere</translation>
     </message>
     <message>
         <source>%1 of %2 test</source>
@@ -1494,7 +1494,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>%1 to %2</source>
         <extracomment>The dates of a trend&apos;s first and last test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 bis %2</translation>
     </message>
     <message>
         <source>Download date</source>
@@ -1505,32 +1505,32 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>GraphFile</name>
     <message>
         <source>The image could not be encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht codiert werden.</translation>
     </message>
     <message>
         <source>The drawing could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>The PDF could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die PDF-Ausgabe konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>A graph of %1 x %2 pixels cannot be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Diagramm mit %1 x %2 Pixeln kann nicht gezeichnet werden.</translation>
     </message>
     <message>
         <source>PNG image</source>
         <extracomment>The graph dialog&apos;s file types.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild</translation>
     </message>
     <message>
         <source>SVG drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Zeichnung</translation>
     </message>
     <message>
         <source>PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument</translation>
     </message>
 </context>
 <context>
@@ -1542,11 +1542,11 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>A PED file to open at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine PED-Datei, die beim Start geöffnet wird.</translation>
     </message>
     <message>
         <source>Open the Compare window with the PED files and folders given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet das Vergleichsfenster mit den angegebenen PED-Dateien und Ordnern.</translation>
     </message>
     <message>
         <source>The language of the windows: %1.</source>
@@ -1638,142 +1638,142 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>PedFile</name>
     <message>
         <source>the file ends after %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei endet nach %1 von %2 Bytes</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>keine reguläre Datei</translation>
     </message>
     <message>
         <source>The test cannot be stored in a PED file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung kann nicht in einer PED-Datei gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>PrintTarget</name>
     <message>
         <source>The printing system&apos;s library has no &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bibliothek des Drucksystems fehlt &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>No printer is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Drucker ausgewählt.</translation>
     </message>
 </context>
 <context>
     <name>ProfileFiles</name>
     <message>
         <source>the file is too large for a profile (over %1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist zu groß für ein Profil (über %1 Bytes)</translation>
     </message>
     <message>
         <source>no such file, nor a profile of that name in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>weder eine solche Datei noch ein Profil dieses Namens in &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>it is a named pipe (FIFO), not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist eine benannte Pipe (FIFO), keine Datei</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Gerät, keine Datei</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Socket, keine Datei</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>the file is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist größer als %1 Bytes</translation>
     </message>
     <message>
         <source>the file grew while it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist während des Lesens gewachsen</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>The report could not be laid out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Layout des Berichts konnte nicht erstellt werden.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 von %2</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr.:</translation>
     </message>
     <message>
         <source>Data Downloaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten ausgelesen:</translation>
     </message>
     <message>
         <source>Average Force:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Kraft:</translation>
     </message>
     <message>
         <source>Peak Force:</source>
         <extracomment>The test&apos;s highest force.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spitzenkraft:</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Onset %1 %4, release %2 %4, minimum duration %3 s</source>
         <extracomment>The analysis&apos; thresholds: %1 and %2 are forces in the unit %4, %3 a time in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beginn %1 %4, Lösen %2 %4, Mindestdauer %3 s</translation>
     </message>
     <message>
         <source>No brake application found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bremsbetätigung gefunden.</translation>
     </message>
     <message>
         <source>Profile: %1</source>
         <extracomment>%1 is the criteria profile&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Profil: %1</translation>
     </message>
     <message>
         <source>Rule %1: %2: %3</source>
         <extracomment>%1 is the rule&apos;s number, %2 the rule in words, %3 its verdict.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1: %2: %3</translation>
     </message>
     <message>
         <source>Verdict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung: %1</translation>
     </message>
 </context>
 <context>
     <name>SeriesDataXLS</name>
     <message>
         <source>Write error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibfehler.</translation>
     </message>
     <message>
         <source>The series is too long for an Excel workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenreihe ist zu lang für eine Excel-Arbeitsmappe.</translation>
     </message>
     <message>
         <source>Cannot write the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -1784,11 +1784,11 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>the file is not in the settings&apos; INI format</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist nicht im INI-Format der Einstellungen</translation>
     </message>
     <message>
         <source>the private copy could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>die private Kopie konnte nicht geschrieben werden</translation>
     </message>
     <message>
         <source>the private copy could not be read: %1</source>
@@ -1799,19 +1799,19 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>TAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Copyright © Kelmor. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Kelmor. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>Open the web site in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Website im Browser öffnen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>tried the opener &quot;%1&quot;, which could not be started</source>
@@ -1832,47 +1832,47 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannter Fehler.</translation>
     </message>
     <message>
         <source>The operating system is out of memory or resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Betriebssystem hat keinen Speicher oder keine Ressourcen mehr.</translation>
     </message>
     <message>
         <source>The specified file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene Datei wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The specified path was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angegebene Pfad wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>The operating system denied access to the specified file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Betriebssystem hat den Zugriff auf die angegebene Datei verweigert.</translation>
     </message>
     <message>
         <source>There was not enough memory to complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es war nicht genügend Speicher vorhanden, um den Vorgang abzuschließen.</translation>
     </message>
     <message>
         <source>The .exe file is invalid (non-Microsoft Win32 .exe or error in .exe image).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die .exe-Datei ist ungültig (keine Microsoft-Win32-.exe oder Fehler im .exe-Abbild).</translation>
     </message>
     <message>
         <source>A sharing violation occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist eine Freigabeverletzung aufgetreten.</translation>
     </message>
     <message>
         <source>The file name association is incomplete or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateinamenzuordnung ist unvollständig oder ungültig.</translation>
     </message>
     <message>
         <source>The DDE transaction could not be completed because the request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die DDE-Transaktion konnte nicht abgeschlossen werden, da bei der Anforderung eine Zeitüberschreitung aufgetreten ist.</translation>
     </message>
     <message>
         <source>The DDE transaction failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die DDE-Transaktion ist fehlgeschlagen.</translation>
     </message>
     <message>
         <source>The Dynamic Data Exchange (DDE) transaction could not be completed because other DDE transactions were being processed.</source>
@@ -1880,11 +1880,11 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>There is no application associated with the given file name extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der angegebenen Dateinamenerweiterung ist keine Anwendung zugeordnet.</translation>
     </message>
     <message>
         <source>The specified DLL was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die angegebene DLL wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>Failed to open web site link: %1</source>
@@ -1896,55 +1896,55 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>TAnalysisPanel</name>
     <message>
         <source>&amp;Test Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prüfangaben…</translation>
     </message>
     <message>
         <source>Co&amp;mpare Tests…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen &amp;vergleichen…</translation>
     </message>
     <message>
         <source>Brake applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Bremsbetätigungen</translation>
     </message>
     <message>
         <source>Double-click an application to put the cursors on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken Sie auf eine Betätigung, um die Cursor darauf zu setzen</translation>
     </message>
     <message>
         <source>Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriterien</translation>
     </message>
     <message>
         <source>Cursors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor</translation>
     </message>
     <message>
         <source>Press C on the graph to show cursors A and B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücken Sie C im Diagramm, um die Cursor A und B anzuzeigen.</translation>
     </message>
     <message>
         <source>&amp;Copy Read-out</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte &amp;kopieren</translation>
     </message>
     <message>
         <source>No criteria profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Kriterienprofil</translation>
     </message>
     <message>
         <source>Profile File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Profildatei…</translation>
     </message>
     <message>
         <source>No brake application found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bremsbetätigung gefunden.</translation>
     </message>
     <message>
         <source>No criteria profile chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Kriterienprofil gewählt.</translation>
     </message>
     <message>
         <source>Verdict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung: %1</translation>
     </message>
     <message>
         <source>Add to Arc&amp;hive</source>
@@ -1959,7 +1959,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Adding %1 PED files to the archive…</source>
@@ -1967,7 +1967,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>The folder &quot;%1&quot; holds no PED files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner &quot;%1&quot; enthält keine PED-Dateien.</translation>
     </message>
     <message>
         <source>Cancelled after %1 of %2 PED files.</source>
@@ -1983,7 +1983,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere</translation>
     </message>
 </context>
 <context>
@@ -1991,15 +1991,15 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Archive</source>
         <extracomment>The title of the window of archived tests.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <source>Export PED Files to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>PED-Dateien in Ordner exportieren</translation>
     </message>
     <message>
         <source>Export List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
@@ -2007,131 +2007,131 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Add Folder to Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner zum Archiv hinzufügen</translation>
     </message>
     <message>
         <source>Save Graph As</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm speichern unter</translation>
     </message>
     <message>
         <source>vehicle, operator, site, notes, file…</source>
         <extracomment>What the search field looks in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeug, Prüfer, Prüfort, Notizen, Datei…</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Von</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis</translation>
     </message>
     <message>
         <source>Any</source>
         <extracomment>Any verdict: the list is not filtered by it.
 ----------
 The sensor&apos;s calibration: any, calibrated when the test was made, overdue then, or a sensor not in the register.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>No profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Profil</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriert</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Überfällig</translation>
     </message>
     <message>
         <source>Not in the register</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht im Register</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche:</translation>
     </message>
     <message>
         <source>Vehicle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeug:</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr.:</translation>
     </message>
     <message>
         <source>Verdict:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung:</translation>
     </message>
     <message>
         <source>Sensor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor:</translation>
     </message>
     <message>
         <source>Copy Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm kopieren</translation>
     </message>
     <message>
         <source>Save Graph As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm speichern unter…</translation>
     </message>
     <message>
         <source>Figure:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kenngröße:</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Trend</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergleichen</translation>
     </message>
     <message>
         <source>Export PED Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>PED-Dateien exportieren…</translation>
     </message>
     <message>
         <source>Export List as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste als CSV exportieren…</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen…</translation>
     </message>
     <message>
         <source>The archive cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Archiv kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>%1 tests</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Prüfungen</translation>
     </message>
     <message>
         <source>Listing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird aufgelistet…</translation>
     </message>
     <message>
         <source>Print to PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>In PDF-Datei drucken</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)|*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)|*.pdf</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken…</translation>
     </message>
     <message>
         <source>text &quot;%1&quot;</source>
@@ -2183,57 +2183,57 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>Date</source>
         <extracomment>The Archive window&apos;s columns: when each test was downloaded, its sensor, vehicle...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr.</translation>
     </message>
     <message>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeug</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer</translation>
     </message>
     <message>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfort</translation>
     </message>
     <message>
         <source>Peak (N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spitzenwert (N)</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
 </context>
 <context>
     <name>TBackgroundJob</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TCompareForm</name>
     <message>
         <source>Compare Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen vergleichen</translation>
     </message>
     <message>
         <source>Add Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen hinzufügen</translation>
     </message>
     <message>
         <source>Test files (*.PED)</source>
@@ -2245,11 +2245,11 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Export Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle exportieren</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
@@ -2257,7 +2257,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>Print to PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>In PDF-Datei drucken</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -2265,72 +2265,72 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>Add Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien hinzufügen…</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Set as Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Referenz festlegen</translation>
     </message>
     <message>
         <source>Skipped files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersprungene Dateien:</translation>
     </message>
     <message>
         <source>Tests:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen:</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Where the tests are lined up: at their start, their first onset or their first peak.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anfang</translation>
     </message>
     <message>
         <source>First onset</source>
-        <translation type="unfinished"></translation>
+        <translation>Erste Betätigung</translation>
     </message>
     <message>
         <source>First peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Erster Spitzenwert</translation>
     </message>
     <message>
         <source>Align at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichten an:</translation>
     </message>
     <message>
         <source>Copy Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelle kopieren</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV exportieren…</translation>
     </message>
     <message>
         <source>Copy Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm kopieren</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken…</translation>
     </message>
     <message>
         <source>and %1 more (listed under the tests)</source>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere (unter den Prüfungen aufgeführt)</translation>
     </message>
     <message>
         <source>1 file could not be read and was skipped:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datei konnte nicht gelesen werden und wurde übersprungen:</translation>
     </message>
     <message>
         <source>%1 files could not be read and were skipped:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien konnten nicht gelesen werden und wurden übersprungen:</translation>
     </message>
     <message>
         <source>%1 (baseline)</source>
@@ -2339,165 +2339,165 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>No brake application: drawn from its start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Bremsbetätigung: ab Prüfungsanfang gezeichnet.</translation>
     </message>
     <message>
         <source>Time from the first onset (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit ab erstem Betätigungsbeginn (s)</translation>
     </message>
     <message>
         <source>Time from the first peak (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit ab erstem Spitzenwert (s)</translation>
     </message>
     <message>
         <source>Clear Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz aufheben</translation>
     </message>
     <message>
         <source>The comparison could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vergleich konnte nicht gedruckt werden.</translation>
     </message>
 </context>
 <context>
     <name>TDownloadWizard</name>
     <message>
         <source>Download Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslese-Assistent</translation>
     </message>
     <message>
         <source>Step (1): Please connect the Pedal Effort Sensor to your computer using the supplied Serial Cable - plug the headphone jack end of the cable into the Pedal Effort Sensor, and connect the D9 connector end to a Serial Port on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt (1): Verbinden Sie den Pedalkraftsensor über das mitgelieferte serielle Kabel mit Ihrem Computer: Stecken Sie den Klinkenstecker des Kabels in den Pedalkraftsensor und verbinden Sie den D9-Stecker mit einer seriellen Schnittstelle Ihres Computers.</translation>
     </message>
     <message>
         <source>Step (2): Select the Serial &amp;Port you have connected the Serial Cable to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt (2): Wählen Sie die serielle &amp;Schnittstelle, an die Sie das serielle Kabel angeschlossen haben:</translation>
     </message>
     <message>
         <source>Then click Next to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie dann auf &quot;Weiter&quot;, um fortzufahren.</translation>
     </message>
     <message>
         <source>Step (3): If the Pedal Effort Sensor is currently switched on, switch it off now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt (3): Falls der Pedalkraftsensor gerade eingeschaltet ist, schalten Sie ihn jetzt aus.</translation>
     </message>
     <message>
         <source>Step (4): Switch on the Pedal Effort Sensor.  This software will automatically commence download when a connection is detected. </source>
-        <translation type="unfinished"></translation>
+        <translation>Schritt (4): Schalten Sie den Pedalkraftsensor ein.  Das Auslesen beginnt automatisch, sobald eine Verbindung erkannt wird. </translation>
     </message>
     <message>
         <source>If you are still stuck on this screen after Step (4), try switching Pedal Effort Sensor off and on again, also check that you have selected the correct Serial Port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falls diese Seite nach Schritt (4) weiterhin angezeigt wird, schalten Sie den Pedalkraftsensor aus und wieder ein und prüfen Sie außerdem, ob Sie die richtige serielle Schnittstelle gewählt haben.</translation>
     </message>
     <message>
         <source>Status: Waiting for connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: Warten auf Verbindung...</translation>
     </message>
     <message>
         <source>Status: Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Status: Daten werden ausgelesen...</translation>
     </message>
     <message>
         <source>Samples received: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangene Messwerte: 0</translation>
     </message>
     <message>
         <source>Download completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesen abgeschlossen.</translation>
     </message>
     <message>
         <source>Pedal Effort Sensor S/N:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr. des Pedalkraftsensors:</translation>
     </message>
     <message>
         <source>Test Duration (second):</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfdauer (Sekunden):</translation>
     </message>
     <message>
         <source>No. of Samples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Messwerte:</translation>
     </message>
     <message>
         <source>There is no data on the Pedal Effort Sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Pedalkraftsensor sind keine Daten vorhanden.</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fertigstellen</translation>
     </message>
     <message>
         <source>Samples received: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Empfangene Messwerte: %1</translation>
     </message>
     <message>
         <source>Please select a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie eine serielle Schnittstelle.</translation>
     </message>
 </context>
 <context>
     <name>TMain</name>
     <message>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Auslesen</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen</translation>
     </message>
     <message>
         <source>&amp;Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern unter</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Info</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr.:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>&amp;Copy Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm &amp;kopieren</translation>
     </message>
     <message>
         <source>Save Graph As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm speichern unter…</translation>
     </message>
     <message>
         <source>Fit Force Axis to Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraftachse an Prüfung anpassen</translation>
     </message>
     <message>
         <source>Fit force axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraftachse anpassen</translation>
     </message>
     <message>
         <source>The test&apos;s forces leave the scale: fit the force axis to the test (Fit Force Axis to Test in the graph&apos;s popup menu)</source>
@@ -2505,21 +2505,21 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>Force Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Krafteinheit</translation>
     </message>
     <message>
         <source>Average (%1):</source>
         <extracomment>%1 is the force unit&apos;s symbol (N, lbf, kgf, daN).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert (%1):</translation>
     </message>
     <message>
         <source>Peak (%1):</source>
         <extracomment>The test&apos;s highest force; %1 is the force unit&apos;s symbol.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spitzenwert (%1):</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>%1 The choice applies until the program is closed.</source>
@@ -2528,15 +2528,15 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>A&amp;nalysis</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nalyse</translation>
     </message>
     <message>
         <source>Cursors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor</translation>
     </message>
     <message>
         <source>Open Criteria Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriterienprofil öffnen</translation>
     </message>
     <message>
         <source>Criteria Profiles (*.json)</source>
@@ -2549,15 +2549,15 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>Untitled</source>
         <extracomment>The window&apos;s caption for a downloaded test not saved yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>Add to Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Archiv hinzufügen</translation>
     </message>
     <message>
         <source>Archive…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv…</translation>
     </message>
     <message>
         <source>%1
@@ -2567,32 +2567,32 @@ The window goes on without the test archive until it is opened again.</source>
     </message>
     <message>
         <source>The test was added to the test archive &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung wurde dem Prüfarchiv &quot;%1&quot; hinzugefügt.</translation>
     </message>
     <message>
         <source>The test is in the test archive &quot;%1&quot; already.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfung ist bereits im Prüfarchiv &quot;%1&quot; vorhanden.</translation>
     </message>
     <message>
         <source>Warning: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1.</translation>
     </message>
     <message>
         <source>Archived test %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivierte Prüfung %1</translation>
     </message>
     <message>
         <source>Compare Tests…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen vergleichen…</translation>
     </message>
     <message>
         <source>The test details in file &quot;%1&quot; do not match the test: %2.</source>
         <extracomment>%2 says how: &quot;the test data was changed after its details were recorded&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfangaben in der Datei &quot;%1&quot; passen nicht zur Prüfung: %2.</translation>
     </message>
     <message>
         <source>Test Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfangaben…</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; was changed by another program after it was opened, so the details were not written to it: they describe the test shown here, not what the file holds now.
@@ -2611,24 +2611,24 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Exporting data to file &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten werden in die Datei &quot;%1&quot; exportiert...</translation>
     </message>
     <message>
         <source>Save Graph As</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm speichern unter</translation>
     </message>
     <message>
         <source>Copying %1 rows to the clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zeilen werden in die Zwischenablage kopiert...</translation>
     </message>
     <message>
         <source>Failed to copy the rows to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeilen konnten nicht in die Zwischenablage kopiert werden.</translation>
     </message>
     <message>
         <source>Calibration:</source>
         <extracomment>The label of the sensor&apos;s calibration status among the test&apos;s details.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung:</translation>
     </message>
     <message>
         <source>Pedal Effort Sensor Data file (*.PED)</source>
@@ -2641,15 +2641,15 @@ The test is shown without its details.</source>
     <message>
         <source>Open</source>
         <extracomment>The title of the dialog that opens a PED file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Export As</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren als</translation>
     </message>
     <message>
         <source>Headings in the program&apos;s language</source>
@@ -2657,7 +2657,7 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Do you want to save the data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Daten speichern?</translation>
     </message>
     <message>
         <source>Add Folder to Archive…</source>
@@ -2665,58 +2665,58 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Add Folder to Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner zum Archiv hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>TPrint</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source> Printer </source>
-        <translation type="unfinished"></translation>
+        <translation> Drucker </translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name:</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einrichten</translation>
     </message>
     <message>
         <source> Content Selection </source>
-        <translation type="unfinished"></translation>
+        <translation> Inhaltsauswahl </translation>
     </message>
     <message>
         <source>Result Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisübersicht</translation>
     </message>
     <message>
         <source>Data &amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten&amp;tabelle</translation>
     </message>
     <message>
         <source>&amp;Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Dia&amp;gramm</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana&amp;lyse</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Print to PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>In PDF-Datei drucken</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
@@ -2725,27 +2725,27 @@ The test is shown without its details.</source>
     <message>
         <source>PDF file</source>
         <extracomment>The printer list&apos;s entry that prints the report to a PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei</translation>
     </message>
     <message>
         <source>Please select at least one content type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte wählen Sie mindestens einen Inhalt aus.</translation>
     </message>
     <message>
         <source>Printing the report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht wird gedruckt...</translation>
     </message>
     <message>
         <source>Failed to print the report on &quot;%1&quot;.</source>
         <extracomment>%1 is the printer or the PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Bericht konnte nicht auf &quot;%1&quot; gedruckt werden.</translation>
     </message>
 </context>
 <context>
     <name>TTarvixApplication</name>
     <message>
         <source>Not enough memory for this command. The test on display is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher für diesen Befehl. Die angezeigte Prüfung bleibt erhalten.</translation>
     </message>
     <message>
         <source>tarvix: unknown language &quot;%1&quot; (%2); the program speaks English.</source>
@@ -2760,68 +2760,68 @@ The test is shown without its details.</source>
     <name>TTestDetailsForm</name>
     <message>
         <source>Test Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfangaben</translation>
     </message>
     <message>
         <source>e.g. laden, unladen</source>
-        <translation type="unfinished"></translation>
+        <translation>z. B. beladen, unbeladen</translation>
     </message>
     <message>
         <source>cold</source>
         <extracomment>Suggestions for the brakes&apos; condition during the test; the chosen one is kept as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kalt</translation>
     </message>
     <message>
         <source>hot</source>
-        <translation type="unfinished"></translation>
+        <translation>warm</translation>
     </message>
     <message>
         <source>after repair</source>
-        <translation type="unfinished"></translation>
+        <translation>nach Reparatur</translation>
     </message>
     <message>
         <source>&amp;Make:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hersteller:</translation>
     </message>
     <message>
         <source>M&amp;odel:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modell:</translation>
     </message>
     <message>
         <source>&amp;Registration or VIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kennzeichen oder FIN:</translation>
     </message>
     <message>
         <source>Odometer (&amp;km):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometer&amp;stand (km):</translation>
     </message>
     <message>
         <source>&amp;Load condition:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beladungszustand:</translation>
     </message>
     <message>
         <source>&amp;Procedure or profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verfahren oder Profil:</translation>
     </message>
     <message>
         <source>&amp;Brake condition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bremsen&amp;zustand:</translation>
     </message>
     <message>
         <source>Op&amp;erator:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prüfer:</translation>
     </message>
     <message>
         <source>&amp;Site:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüf&amp;ort:</translation>
     </message>
     <message>
         <source>Ambient &amp;temperature (°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umgebungstemperatur (°C):</translation>
     </message>
     <message>
         <source>&amp;Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notizen:</translation>
     </message>
     <message>
         <source>This is not a number the field can hold. Type it with digits and one decimal mark, or leave the field empty.</source>
@@ -2832,7 +2832,7 @@ The test is shown without its details.</source>
     <name>TestFiles</name>
     <message>
         <source>The folder &quot;%1&quot; holds no PED files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner &quot;%1&quot; enthält keine PED-Dateien.</translation>
     </message>
 </context>
 <context>
@@ -2840,11 +2840,11 @@ The test is shown without its details.</source>
     <message>
         <source>%1 at offset %2</source>
         <extracomment>%1 is what is wrong with the JSON text, %2 where.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 an Position %2</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>kein JSON-Objekt</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; is not a text</source>
@@ -2860,67 +2860,67 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Make:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hersteller:</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modell:</translation>
     </message>
     <message>
         <source>Registration or VIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennzeichen oder FIN:</translation>
     </message>
     <message>
         <source>Odometer (km):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilometerstand (km):</translation>
     </message>
     <message>
         <source>Load condition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beladungszustand:</translation>
     </message>
     <message>
         <source>Procedure or profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfahren oder Profil:</translation>
     </message>
     <message>
         <source>Brake condition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bremsenzustand:</translation>
     </message>
     <message>
         <source>Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfer:</translation>
     </message>
     <message>
         <source>Site:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfort:</translation>
     </message>
     <message>
         <source>Ambient temperature (°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgebungstemperatur (°C):</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen:</translation>
     </message>
     <message>
         <source>Data changed before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten geändert vor:</translation>
     </message>
     <message>
         <source>Details written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben geschrieben:</translation>
     </message>
     <message>
         <source>Details changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Angaben geändert:</translation>
     </message>
     <message>
         <source>Recorded SHA-256:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfasster SHA-256:</translation>
     </message>
     <message>
         <source>Warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung:</translation>
     </message>
     <message>
         <source>The test details in file &quot;%1&quot; could not be read.</source>
@@ -2933,7 +2933,7 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>the test data was changed after its details were recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>die Prüfdaten wurden nach der Erfassung ihrer Prüfangaben geändert</translation>
     </message>
 </context>
 <context>
@@ -2941,23 +2941,23 @@ The test is shown without its details.</source>
     <message>
         <source>Peak</source>
         <extracomment>The figures a trend of archived tests follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spitzenwert</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>Plateau mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau-Mittelwert</translation>
     </message>
     <message>
         <source>First application&apos;s duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer der ersten Betätigung</translation>
     </message>
     <message>
         <source>Rise rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstiegsrate</translation>
     </message>
 </context>
 <context>

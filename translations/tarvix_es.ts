@@ -6,54 +6,54 @@
     <message>
         <source>Start (s)</source>
         <extracomment>The applications table&apos;s headings; %1 is a unit (N, lbf, N/s, N·s...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inicio (s)</translation>
     </message>
     <message>
         <source>End (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin (s)</translation>
     </message>
     <message>
         <source>Duration (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración (s)</translation>
     </message>
     <message>
         <source>Peak (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico (%1)</translation>
     </message>
     <message>
         <source>At (s)</source>
         <extracomment>The time of the application&apos;s peak.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En (s)</translation>
     </message>
     <message>
         <source>Mean (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Media (%1)</translation>
     </message>
     <message>
         <source>Plateau mean (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de meseta (%1)</translation>
     </message>
     <message>
         <source>Plateau (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Meseta (s)</translation>
     </message>
     <message>
         <source>Rise rate (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel. de subida (%1)</translation>
     </message>
     <message>
         <source>Impulse (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulso (%1)</translation>
     </message>
     <message>
         <source>open</source>
         <extracomment>The end of an application still pressed at the last sample.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>abierto</translation>
     </message>
     <message>
         <source>application %1: </source>
         <extracomment>Leads a rule&apos;s measure of one application: &quot;application 2: 512.30 N Fail&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>accionamiento %1: </translation>
     </message>
     <message>
         <source>Decision rule: guard band w. A value inside the limit by more than w passes, inside by w or less is a conditional pass, beyond the limit by w or less a conditional fail, beyond by more than w a fail; rules without a guard band use simple acceptance.</source>
@@ -66,7 +66,7 @@
     <message>
         <source> A time figure that needs a finer resolution than one sample period is not verifiable.</source>
         <extracomment>Follows the decision rule&apos;s sentence, after a blank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Un valor de tiempo que requiera una resolución más fina que un periodo de muestreo no es verificable.</translation>
     </message>
     <message>
         <source>Statement of conformity: against “%1”, with simple acceptance, the test conforms (%2).</source>
@@ -95,62 +95,62 @@
     </message>
     <message>
         <source>Cursors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursores</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Std. dev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desv. est.</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pendiente</translation>
     </message>
     <message>
         <source>Impulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulso</translation>
     </message>
 </context>
 <context>
     <name>Archive</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>no schema version</source>
-        <translation type="unfinished"></translation>
+        <translation>sin versión de esquema</translation>
     </message>
     <message>
         <source>the test vanished</source>
-        <translation type="unfinished"></translation>
+        <translation>el ensayo desapareció</translation>
     </message>
     <message>
         <source>Sensor not in the register</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor no incluido en el registro</translation>
     </message>
     <message>
         <source>Calibration overdue since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibración vencida desde el %1</translation>
     </message>
     <message>
         <source>Calibrated %1, due %2</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>The test archive cannot be used: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El histórico de ensayos no se puede usar: %1.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; cannot be opened: the database driver %2 is not installed (Debian package libqt6sql6-sqlite or libqt6sql6-psql).</source>
@@ -184,11 +184,11 @@
     </message>
     <message>
         <source>The test archive &quot;%1&quot; is damaged or is no test archive; it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>El histórico de ensayos &quot;%1&quot; está dañado o no es un histórico de ensayos; se ha dejado tal como estaba.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; stayed locked by another program; try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>El histórico de ensayos &quot;%1&quot; siguió bloqueado por otro programa; vuelva a intentarlo más tarde.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; could not be written; nothing of the operation under way was kept.</source>
@@ -196,22 +196,22 @@
     </message>
     <message>
         <source>The test archive &quot;%1&quot; refused the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>El histórico de ensayos &quot;%1&quot; rechazó la operación.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; has no such entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>El histórico de ensayos &quot;%1&quot; no tiene esa entrada.</translation>
     </message>
 </context>
 <context>
     <name>Cli</name>
     <message>
         <source>&quot;%1&quot; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; necesita un valor</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot; (text, csv, json)</source>
-        <translation type="unfinished"></translation>
+        <translation>formato desconocido &quot;%1&quot; (text, csv, json)</translation>
     </message>
     <message>
         <source>tarvix-cli: the calibration status is left out: %1</source>
@@ -239,55 +239,55 @@
     <message>
         <source>Profile: %1</source>
         <extracomment>%1 is the criteria profile&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perfil: %1</translation>
     </message>
     <message>
         <source>Rule %1: %2: %3</source>
         <extracomment>%1 is the rule&apos;s number, %2 the rule in words, %3 its verdict.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regla %1: %2: %3</translation>
     </message>
     <message>
         <source>Verdict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictamen: %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; needs a force in newtons, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; requiere una fuerza en newtons, no &quot;%2&quot;</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot; (text, json, csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>formato desconocido &quot;%1&quot; (text, json, csv)</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>opción desconocida &quot;%1&quot;</translation>
     </message>
     <message>
         <source>expects at least one PED file</source>
-        <translation type="unfinished"></translation>
+        <translation>requiere al menos un archivo PED</translation>
     </message>
     <message>
         <source>tarvix-cli: archive: %1 Tests are archived without a verdict.</source>
         <extracomment>%1 says why the criteria profile cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: archive: %1 Los ensayos se archivan sin dictamen.</translation>
     </message>
     <message>
         <source>add expects PED files or folders</source>
-        <translation type="unfinished"></translation>
+        <translation>add requiere archivos PED o carpetas</translation>
     </message>
     <message>
         <source>added</source>
         <extracomment>What happened to a test given to the archive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>añadido</translation>
     </message>
     <message>
         <source>already present</source>
-        <translation type="unfinished"></translation>
+        <translation>ya presente</translation>
     </message>
     <message>
         <source>%1 added, %2 already present, %3 unreadable</source>
         <extracomment>The numbers of tests added, present before and not readable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 añadidos, %2 ya presentes, %3 ilegibles</translation>
     </message>
     <message>
         <source>ID</source>
@@ -299,213 +299,213 @@
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargado</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie</translation>
     </message>
     <message>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vehículo</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador</translation>
     </message>
     <message>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Peak (N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico (N)</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictamen</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>&quot;%1&quot; expects a date YYYY-MM-DD, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; requiere una fecha YYYY-MM-DD, no &quot;%2&quot;</translation>
     </message>
     <message>
         <source>&quot;--serial&quot; expects a serial number, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--serial&quot; requiere un número de serie, no &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&quot;--limit&quot; expects a positive number, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--limit&quot; requiere un número positivo, no &quot;%1&quot;</translation>
     </message>
     <message>
         <source>unknown verdict &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>dictamen desconocido &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>&quot;--sensor&quot; expects %1, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--sensor&quot; requiere %1, no &quot;%2&quot;</translation>
     </message>
     <message>
         <source>&quot;--sort&quot; expects one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--sort&quot; requiere uno de estos valores: %1</translation>
     </message>
     <message>
         <source>list does not take &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>list no admite &quot;%1&quot;</translation>
     </message>
     <message>
         <source>trend expects a figure (%1) and an output PNG, SVG or PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>trend requiere una magnitud (%1) y un archivo de salida PNG, SVG o PDF</translation>
     </message>
     <message>
         <source>unknown figure &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>magnitud desconocida &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>the output &quot;%1&quot; names no graph type; use .png, .svg or .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>la salida &quot;%1&quot; no indica ningún tipo de gráfico; use .png, .svg o .pdf</translation>
     </message>
     <message>
         <source>get expects an archive id or SHA-256 and an output PED file</source>
-        <translation type="unfinished"></translation>
+        <translation>get requiere un id del histórico o un SHA-256 y un archivo PED de salida</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither an archive id nor a SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es ni un id del histórico ni un SHA-256</translation>
     </message>
     <message>
         <source>tarvix-cli: archive: no test &quot;%1&quot; in the test archive &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: archive: no hay ningún ensayo &quot;%1&quot; en el histórico de ensayos &quot;%2&quot;</translation>
     </message>
     <message>
         <source>verify does not take &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>verify no admite &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 %2: the stored test no longer has this SHA-256 (its bytes have %3)</source>
         <extracomment>%1 is the test&apos;s archive id, %2 its SHA-256, %3 the SHA-256 of its bytes now (or none).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2: el ensayo almacenado ya no tiene este SHA-256 (sus bytes tienen %3)</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno</translation>
     </message>
     <message>
         <source>%1 tests checked, %2 changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ensayos comprobados, %2 modificados</translation>
     </message>
     <message>
         <source>expects add, list, get, verify or trend</source>
-        <translation type="unfinished"></translation>
+        <translation>requiere add, list, get, verify o trend</translation>
     </message>
     <message>
         <source>unknown alignment &quot;%1&quot; (start, onset, peak)</source>
-        <translation type="unfinished"></translation>
+        <translation>alineación desconocida &quot;%1&quot; (start, onset, peak)</translation>
     </message>
     <message>
         <source>expects at least one PED file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>requiere al menos un archivo PED o una carpeta</translation>
     </message>
     <message>
         <source>tarvix-cli: compare: no test to compare</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: compare: no hay ningún ensayo que comparar</translation>
     </message>
     <message>
         <source>the baseline &quot;%1&quot; is none of the %2 tests compared</source>
-        <translation type="unfinished"></translation>
+        <translation>la referencia &quot;%1&quot; no es ninguno de los %2 ensayos comparados</translation>
     </message>
     <message>
         <source>Tests: %1, aligned at: %2</source>
         <extracomment>%1 is the number of tests, %2 where they are aligned: start, onset or peak (as the option says).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ensayos: %1, alineados en: %2</translation>
     </message>
     <message>
         <source>Baseline: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia: %1</translation>
     </message>
     <message>
         <source>%1: no application; not aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: sin accionamiento; no alineado</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo &quot;%1&quot;</translation>
     </message>
     <message>
         <source>expects an input PED file and an output file</source>
-        <translation type="unfinished"></translation>
+        <translation>requiere un archivo PED de entrada y un archivo de salida</translation>
     </message>
     <message>
         <source>cannot write files of type &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden escribir archivos de tipo &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is for CSV outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; es para salidas CSV</translation>
     </message>
     <message>
         <source>&quot;--set&quot; expects KEY=VALUE with KEY one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--set&quot; requiere KEY=VALUE, con KEY uno de %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; expects a number (with a decimal point), not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; requiere un número (con punto decimal), no &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Test archive: details updated in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico de ensayos: detalles actualizados en %1</translation>
     </message>
     <message>
         <source>&quot;--set&quot; needs KEY=VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--set&quot; requiere KEY=VALUE</translation>
     </message>
     <message>
         <source>expects one PED file</source>
-        <translation type="unfinished"></translation>
+        <translation>requiere un archivo PED</translation>
     </message>
     <message>
         <source>%1: no test details recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no hay detalles del ensayo registrados</translation>
     </message>
     <message>
         <source>the details cannot be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pueden conservar los detalles</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un valor</translation>
     </message>
     <message>
         <source>--port takes a port number from 1 to 20</source>
-        <translation type="unfinished"></translation>
+        <translation>--port admite un número de puerto de 1 a 20</translation>
     </message>
     <message>
         <source>--device takes a device path</source>
-        <translation type="unfinished"></translation>
+        <translation>--device admite una ruta de dispositivo</translation>
     </message>
     <message>
         <source>--timeout takes a number of seconds above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout admite un número de segundos mayor que 0</translation>
     </message>
     <message>
         <source>give one of --port and --device</source>
-        <translation type="unfinished"></translation>
+        <translation>indique --port o --device, solo uno de ellos</translation>
     </message>
     <message>
         <source>--out FILE.PED is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>falta --out FILE.PED</translation>
     </message>
     <message>
         <source>Samples received: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras recibidas: %1</translation>
     </message>
     <message>
         <source>No Pedal Effort Sensor answered on serial port &quot;%1&quot; within %2 seconds.  Switch the sensor on, and check the serial port.</source>
@@ -513,11 +513,11 @@
     </message>
     <message>
         <source>&quot;--profile&quot; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--profile&quot; necesita un valor</translation>
     </message>
     <message>
         <source>&quot;--size&quot; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--size&quot; necesita un valor</translation>
     </message>
     <message>
         <source>&quot;--size&quot; takes WIDTHxHEIGHT in pixels, each 1 to %1, not &quot;%2&quot;</source>
@@ -525,11 +525,11 @@
     </message>
     <message>
         <source>expects an input PED file and an output PNG, SVG or PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>requiere un archivo PED de entrada y un archivo de salida PNG, SVG o PDF</translation>
     </message>
     <message>
         <source>&quot;--profile&quot; goes with &quot;--analysis&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--profile&quot; va con &quot;--analysis&quot;</translation>
     </message>
     <message>
         <source>Test details: %1</source>
@@ -543,46 +543,46 @@
     </message>
     <message>
         <source>matches its details</source>
-        <translation type="unfinished"></translation>
+        <translation>coinciden con sus detalles</translation>
     </message>
     <message>
         <source>expects exactly one PED file</source>
-        <translation type="unfinished"></translation>
+        <translation>requiere exactamente un archivo PED</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo:</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie:</translation>
     </message>
     <message>
         <source>Downloaded:</source>
         <extracomment>The date and time the test was downloaded from the sensor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Descargado:</translation>
     </message>
     <message>
         <source>Sample rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia de muestreo:</translation>
     </message>
     <message>
         <source>Samples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras:</translation>
     </message>
     <message>
         <source>Duration (s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración (s):</translation>
     </message>
     <message>
         <source>Average (%1):</source>
         <extracomment>%1 is the force unit&apos;s symbol.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Media (%1):</translation>
     </message>
     <message>
         <source>Peak (%1):</source>
         <extracomment>The test&apos;s highest force; %1 is the force unit&apos;s symbol.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pico (%1):</translation>
     </message>
     <message>
         <source>Calibration: %1</source>
@@ -596,109 +596,109 @@
     </message>
     <message>
         <source>the device &quot;%1&quot; begins or ends with a blank</source>
-        <translation type="unfinished"></translation>
+        <translation>el dispositivo &quot;%1&quot; empieza o termina con un espacio</translation>
     </message>
     <message>
         <source>the device &quot;%1&quot; is not an absolute path (for example /dev/ttyUSB0)</source>
-        <translation type="unfinished"></translation>
+        <translation>el dispositivo &quot;%1&quot; no es una ruta absoluta (por ejemplo /dev/ttyUSB0)</translation>
     </message>
     <message>
         <source>the device name holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre del dispositivo contiene un carácter de control</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un dispositivo de caracteres</translation>
     </message>
     <message>
         <source>unknown action &quot;%1&quot;; use set or reset</source>
-        <translation type="unfinished"></translation>
+        <translation>acción desconocida &quot;%1&quot;; use set o reset</translation>
     </message>
     <message>
         <source>set takes a port number and a device</source>
-        <translation type="unfinished"></translation>
+        <translation>set requiere un número de puerto y un dispositivo</translation>
     </message>
     <message>
         <source>reset takes a port number</source>
-        <translation type="unfinished"></translation>
+        <translation>reset requiere un número de puerto</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a port number from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un número de puerto de 1 a %2</translation>
     </message>
     <message>
         <source>expects an input PED file and an output PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>requiere un archivo PED de entrada y un archivo PDF de salida</translation>
     </message>
     <message>
         <source>Please select at least one content type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione al menos un tipo de contenido.</translation>
     </message>
     <message>
         <source>Calibration:</source>
         <extracomment>The label of the sensor&apos;s calibration status among the test&apos;s details.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calibración:</translation>
     </message>
     <message>
         <source>Writing the report &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribiendo el informe &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es un número de serie</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrado</translation>
     </message>
     <message>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencimiento</translation>
     </message>
     <message>
         <source>Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificado</translation>
     </message>
     <message>
         <source>Laboratory</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratorio</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Observaciones</translation>
     </message>
     <message>
         <source>set expects one serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>set requiere un único número de serie</translation>
     </message>
     <message>
         <source>set needs --calibrated and --due as YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>set requiere --calibrated y --due como YYYY-MM-DD</translation>
     </message>
     <message>
         <source>the calibration is due before it was made</source>
-        <translation type="unfinished"></translation>
+        <translation>la calibración vence antes de haberse realizado</translation>
     </message>
     <message>
         <source>remove expects one serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>remove requiere un único número de serie</translation>
     </message>
     <message>
         <source>tarvix-cli: sensors: the register of &quot;%1&quot; has no sensor %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: sensors: el registro de &quot;%1&quot; no tiene el sensor %2</translation>
     </message>
     <message>
         <source>expects list, set or remove</source>
-        <translation type="unfinished"></translation>
+        <translation>requiere list, set o remove</translation>
     </message>
     <message>
         <source>expects one or more PED files</source>
-        <translation type="unfinished"></translation>
+        <translation>requiere uno o más archivos PED</translation>
     </message>
     <message>
         <source>%1: OK</source>
         <extracomment>A test whose data still matches its details; %1 is its file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: correcto</translation>
     </message>
     <message>
         <source>FILE.PED [--unit U]</source>
@@ -708,7 +708,7 @@
     <message>
         <source>print the test held in a PED file</source>
         <extracomment>What a command does, in the usage text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>muestra el ensayo contenido en un archivo PED</translation>
     </message>
     <message>
         <source>IN.PED OUT [--semicolon] [--unit U] [--localized-headings]</source>
@@ -724,7 +724,7 @@
     </message>
     <message>
         <source>download a test from the sensor and save it</source>
-        <translation type="unfinished"></translation>
+        <translation>descarga un ensayo del sensor y lo guarda</translation>
     </message>
     <message>
         <source>[set N DEVICE | reset N]</source>
@@ -732,7 +732,7 @@
     </message>
     <message>
         <source>list COM1 to COM20 with their devices, or set or reset the device of COMN</source>
-        <translation type="unfinished"></translation>
+        <translation>enumera COM1 a COM20 con sus dispositivos, o establece o restablece el dispositivo de COMN</translation>
     </message>
     <message>
         <source>IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph] [--details] [--analysis [--profile NAME|FILE]] [--unit U]</source>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>print the report of a PED file to an A4 PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>imprime el informe de un archivo PED en un archivo PDF A4</translation>
     </message>
     <message>
         <source>IN.PED OUT.png|svg|pdf [--size WxH] [--analysis [--profile NAME|FILE]] [--unit U]</source>
@@ -748,7 +748,7 @@
     </message>
     <message>
         <source>draw the graph of a PED file to an image, an SVG drawing or a PDF page (800x500 by default)</source>
-        <translation type="unfinished"></translation>
+        <translation>dibuja el gráfico de un archivo PED en una imagen, un dibujo SVG o una página PDF (800x500 por defecto)</translation>
     </message>
     <message>
         <source>FILE.PED... [--profile NAME|FILE] [--onset N] [--release N] [--format text|json|csv] [--unit U]</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>check that each PED file still has the data its test details were recorded for</source>
-        <translation type="unfinished"></translation>
+        <translation>comprueba que cada archivo PED sigue teniendo los datos para los que se registraron sus detalles del ensayo</translation>
     </message>
     <message>
         <source>FILE.PED|FOLDER... [--out REPORT.PDF] [--align start|onset|peak] [--baseline FILE|N] [--profile NAME|FILE] [--unit U]</source>
@@ -788,7 +788,7 @@
     </message>
     <message>
         <source>the register of sensors and their calibration, in the archive&apos;s database</source>
-        <translation type="unfinished"></translation>
+        <translation>el registro de sensores y su calibración, en la base de datos del histórico</translation>
     </message>
     <message>
         <source>FILE.PED [--set KEY=VALUE]... [--database URL]</source>
@@ -852,16 +852,16 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>tarvix-cli: %1: the output &quot;%2&quot; is the criteria profile; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: %1: la salida &quot;%2&quot; es el perfil de criterios; no se escribió nada</translation>
     </message>
     <message>
         <source>tarvix-cli: cannot write to standard output (%1)</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: no se puede escribir en la salida estándar (%1)</translation>
     </message>
     <message>
         <source>tarvix-cli: not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: memoria insuficiente</translation>
     </message>
     <message>
         <source>unknown language &quot;%1&quot; (%2)</source>
@@ -869,23 +869,23 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>the name &quot;%1&quot; is not valid UTF-8; rename the file</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre &quot;%1&quot; no es UTF-8 válido; cambie el nombre del archivo</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>no se indicó ningún comando</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>comando desconocido &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&quot;--unit&quot; needs a value (N, lbf, kgf, daN)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--unit&quot; necesita un valor (N, lbf, kgf, daN)</translation>
     </message>
     <message>
         <source>unknown force unit &quot;%1&quot; (N, lbf, kgf, daN)</source>
-        <translation type="unfinished"></translation>
+        <translation>unidad de fuerza desconocida &quot;%1&quot; (N, lbf, kgf, daN)</translation>
     </message>
 </context>
 <context>
@@ -893,11 +893,11 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>present</source>
         <extracomment>Whether a serial port&apos;s device is there now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>presente</translation>
     </message>
     <message>
         <source>not present</source>
-        <translation type="unfinished"></translation>
+        <translation>no presente</translation>
     </message>
 </context>
 <context>
@@ -905,46 +905,46 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Start</source>
         <extracomment>Where the compared tests are aligned: at their start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comienzo</translation>
     </message>
     <message>
         <source>Onset</source>
         <extracomment>Where the compared tests are aligned: at the first application&apos;s onset.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Peak</source>
         <extracomment>Where the compared tests are aligned: at the first application&apos;s peak.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pico</translation>
     </message>
     <message>
         <source>Applications</source>
         <extracomment>The comparison&apos;s columns; %1 is the force unit&apos;s symbol (N, lbf, kgf, daN).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Accionamientos</translation>
     </message>
     <message>
         <source>Peak (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico (%1)</translation>
     </message>
     <message>
         <source>Onset (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio (s)</translation>
     </message>
     <message>
         <source>Peak at (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico en (s)</translation>
     </message>
     <message>
         <source>Mean (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Media (%1)</translation>
     </message>
     <message>
         <source>Plateau mean (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de meseta (%1)</translation>
     </message>
     <message>
         <source>Duration (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración (s)</translation>
     </message>
     <message>
         <source>Rise rate (%1/s)</source>
@@ -953,7 +953,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>To 90 % (s)</source>
         <extracomment>The time from the onset to 90 % of the peak.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hasta 90 % (s)</translation>
     </message>
     <message>
         <source>Impulse (%1·s)</source>
@@ -962,42 +962,42 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Mean</source>
         <extracomment>The statistics&apos; rows: the mean, the sample standard deviation and the coefficient of variation of the tests&apos; figures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>DE</translation>
     </message>
     <message>
         <source>CV %</source>
-        <translation type="unfinished"></translation>
+        <translation>CV %</translation>
     </message>
     <message>
         <source>Δ %1 − baseline</source>
         <extracomment>A row of a test&apos;s differences from the baseline test; %1 is the test&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Δ %1 − referencia</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vehículo</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie</translation>
     </message>
     <message>
         <source>Downloaded</source>
         <extracomment>The date and time a test was downloaded from the sensor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Descargado</translation>
     </message>
     <message>
         <source>Verdict (%1)</source>
         <extracomment>%1 is the criteria profile&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dictamen (%1)</translation>
     </message>
     <message>
         <source>%1 (baseline)</source>
@@ -1009,42 +1009,42 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>CompareReport</name>
     <message>
         <source>Comparison of tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación de ensayos</translation>
     </message>
     <message>
         <source>%1 of %2 tests shown, aligned at %3</source>
         <extracomment>%1 and %2 are numbers of tests, %3 where they are aligned (their start...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 ensayos mostrados, alineados en %3</translation>
     </message>
     <message>
         <source>Baseline: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia: %1</translation>
     </message>
     <message>
         <source>Profile: %1%2</source>
         <extracomment>%1 is the criteria profile&apos;s name, %2 its citation in brackets (or nothing).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perfil: %1%2</translation>
     </message>
     <message>
         <source>their start</source>
         <extracomment>As %3 in &quot;%1 of %2 tests shown, aligned at %3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>su comienzo</translation>
     </message>
     <message>
         <source>the first application&apos;s onset</source>
-        <translation type="unfinished"></translation>
+        <translation>el inicio del primer accionamiento</translation>
     </message>
     <message>
         <source>the first application&apos;s peak</source>
-        <translation type="unfinished"></translation>
+        <translation>el pico del primer accionamiento</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
     <message>
         <source>%1 (baseline)</source>
@@ -1053,32 +1053,32 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Time from the first onset (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo desde el primer inicio (s)</translation>
     </message>
     <message>
         <source>Time from the first peak (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo desde el primer pico (s)</translation>
     </message>
     <message>
         <source>%1: no application; drawn from its start.</source>
         <extracomment>%1 is a test&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: sin accionamiento; trazado desde su comienzo.</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas</translation>
     </message>
     <message>
         <source>Files not compared</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos no comparados</translation>
     </message>
     <message>
         <source>The report could not be laid out.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo maquetar el informe.</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparación</translation>
     </message>
 </context>
 <context>
@@ -1086,52 +1086,52 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>&quot;%1&quot; %2%3 is out of range (at most %4 in size)</source>
         <extracomment>%1 is the profile&apos;s key, %2 the number given, %3 its unit (with a blank before it), %4 the largest size allowed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; %2%3 está fuera de rango (como máximo %4 en valor absoluto)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is missing or not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; falta o no es un número</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no unit (&quot;%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no tiene unidad (&quot;%2&quot;)</translation>
     </message>
     <message>
         <source>unknown unit &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unidad desconocida &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the unit &quot;%1&quot; is no unit of %2</source>
         <extracomment>%2 is the unit the rule&apos;s figure is measured in: N, s or N/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la unidad &quot;%1&quot; no es una unidad de %2</translation>
     </message>
     <message>
         <source>no metric</source>
-        <translation type="unfinished"></translation>
+        <translation>sin magnitud</translation>
     </message>
     <message>
         <source>unknown metric &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>magnitud desconocida &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&quot;application&quot; is not a text (each, first, longest, highest_peak)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;application&quot; no es un texto (each, first, longest, highest_peak)</translation>
     </message>
     <message>
         <source>unknown application &quot;%1&quot; (each, first, longest, highest_peak)</source>
-        <translation type="unfinished"></translation>
+        <translation>valor desconocido &quot;%1&quot; para &quot;application&quot; (each, first, longest, highest_peak)</translation>
     </message>
     <message>
         <source>unknown &quot;relative_to&quot; &quot;%1&quot; (baseline)</source>
-        <translation type="unfinished"></translation>
+        <translation>valor desconocido &quot;%1&quot; para &quot;relative_to&quot; (baseline)</translation>
     </message>
     <message>
         <source>&quot;factor&quot; is not a number above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;factor&quot; no es un número mayor que 0</translation>
     </message>
     <message>
         <source>&quot;offset&quot; and &quot;factor&quot; need &quot;relative_to&quot;: &quot;baseline&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;offset&quot; y &quot;factor&quot; requieren &quot;relative_to&quot;: &quot;baseline&quot;</translation>
     </message>
     <message>
         <source>baseline</source>
@@ -1141,163 +1141,163 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>between %1 and %2</source>
         <extracomment>%1 and %2 are the low and the high limit, each relative to the baseline.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>entre %1 y %2</translation>
     </message>
     <message>
         <source>between %1 and %2 %3</source>
         <extracomment>%1 and %2 are the low and the high limit, %3 their unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>entre %1 y %2 %3</translation>
     </message>
     <message>
         <source>&quot;between&quot; needs &quot;limits&quot;: [low, high] (offsets from the baseline)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;between&quot; requiere &quot;limits&quot;: [low, high] (desplazamientos respecto a la referencia)</translation>
     </message>
     <message>
         <source>&quot;between&quot; needs &quot;limits&quot;: [low, high]</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;between&quot; requiere &quot;limits&quot;: [low, high]</translation>
     </message>
     <message>
         <source>the low limit is above the high limit</source>
-        <translation type="unfinished"></translation>
+        <translation>el límite inferior está por encima del límite superior</translation>
     </message>
     <message>
         <source>unknown comparison &quot;%1&quot; (&lt;=, &gt;=, between)</source>
-        <translation type="unfinished"></translation>
+        <translation>comparación desconocida &quot;%1&quot; (&lt;=, &gt;=, between)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; es negativo</translation>
     </message>
     <message>
         <source>no time axis: sample rate 0</source>
-        <translation type="unfinished"></translation>
+        <translation>sin eje de tiempo: frecuencia de muestreo 0</translation>
     </message>
     <message>
         <source>not measurable in this application</source>
-        <translation type="unfinished"></translation>
+        <translation>no medible en este accionamiento</translation>
     </message>
     <message>
         <source>force never reached</source>
-        <translation type="unfinished"></translation>
+        <translation>fuerza nunca alcanzada</translation>
     </message>
     <message>
         <source>within one sample period (%1 s) of the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>a menos de un periodo de muestreo (%1 s) del límite</translation>
     </message>
     <message>
         <source>still pressed at the last sample</source>
-        <translation type="unfinished"></translation>
+        <translation>aún pisado en la última muestra</translation>
     </message>
     <message>
         <source>the baseline has no application</source>
-        <translation type="unfinished"></translation>
+        <translation>la referencia no tiene ningún accionamiento</translation>
     </message>
     <message>
         <source>the baseline has no application %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la referencia no tiene el accionamiento %1</translation>
     </message>
     <message>
         <source>not measurable in the baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>no medible en la referencia</translation>
     </message>
     <message>
         <source>no baseline to compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay referencia con la que comparar</translation>
     </message>
     <message>
         <source>no application</source>
-        <translation type="unfinished"></translation>
+        <translation>sin accionamiento</translation>
     </message>
     <message>
         <source>not valid JSON (%1 at byte %2)</source>
         <extracomment>%1 is what is wrong with the JSON text, %2 where.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>JSON no válido (%1 en el byte %2)</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un objeto JSON</translation>
     </message>
     <message>
         <source>no &quot;name&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>falta &quot;name&quot;</translation>
     </message>
     <message>
         <source>no &quot;rules&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>falta &quot;rules&quot;</translation>
     </message>
     <message>
         <source>not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un objeto</translation>
     </message>
     <message>
         <source>rule %1: %2</source>
         <extracomment>%1 is the rule&apos;s number in the profile, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>regla %1: %2</translation>
     </message>
     <message>
         <source>The criteria profile &quot;%1&quot; cannot be used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El perfil de criterios &quot;%1&quot; no se puede usar: %2.</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Apto</translation>
     </message>
     <message>
         <source>Conditional pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Apto condicional</translation>
     </message>
     <message>
         <source>Not verifiable</source>
-        <translation type="unfinished"></translation>
+        <translation>No verificable</translation>
     </message>
     <message>
         <source>Conditional fail</source>
-        <translation type="unfinished"></translation>
+        <translation>No apto condicional</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation type="unfinished"></translation>
+        <translation>No apto</translation>
     </message>
     <message>
         <source>each application</source>
         <extracomment>Which applications a rule looks at, as %2 in &quot;%1 of %2&quot; (&quot;peak of each application&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cada accionamiento</translation>
     </message>
     <message>
         <source>the first application</source>
-        <translation type="unfinished"></translation>
+        <translation>el primer accionamiento</translation>
     </message>
     <message>
         <source>the longest application</source>
-        <translation type="unfinished"></translation>
+        <translation>el accionamiento más largo</translation>
     </message>
     <message>
         <source>the application with the highest peak</source>
-        <translation type="unfinished"></translation>
+        <translation>el accionamiento con el pico más alto</translation>
     </message>
     <message>
         <source>time to %1 N</source>
         <extracomment>%1 is a force in newtons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tiempo hasta %1 N</translation>
     </message>
     <message>
         <source>force at %1 s</source>
         <extracomment>%1 is a time in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fuerza a %1 s</translation>
     </message>
     <message>
         <source>number of applications</source>
-        <translation type="unfinished"></translation>
+        <translation>número de accionamientos</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>%1 is what a rule measures (peak, duration...), %2 which application (each application...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>, guard band %1 %2</source>
         <extracomment>Follows a rule&apos;s limit (&quot;≤ 500 N, guard band 5 N&quot;); %1 is the guard band, %2 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, banda de guarda %1 %2</translation>
     </message>
     <message>
         <source>peak</source>
@@ -1341,38 +1341,38 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>DatabaseUrl</name>
     <message>
         <source>the database is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>no se ha indicado la base de datos</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no SQLite URL (sqlite:///path/file.sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es una URL de SQLite (sqlite:///path/file.sqlite)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no PostgreSQL URL (postgresql://user@host:port/dbname)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; no es una URL de PostgreSQL (postgresql://user@host:port/dbname)</translation>
     </message>
     <message>
         <source>unknown parameter &quot;%1&quot; in the database URL (only sslmode)</source>
-        <translation type="unfinished"></translation>
+        <translation>parámetro desconocido &quot;%1&quot; en la URL de la base de datos (solo sslmode)</translation>
     </message>
     <message>
         <source>unknown sslmode &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>sslmode desconocido &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>unknown kind of database &quot;%1&quot; (sqlite or postgresql)</source>
-        <translation type="unfinished"></translation>
+        <translation>tipo de base de datos desconocido &quot;%1&quot; (sqlite o postgresql)</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de la impresora</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +1388,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Your account needs read and write access to %1; ask the administrator for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Su cuenta necesita acceso de lectura y escritura a %1; solicítelo al administrador.</translation>
     </message>
     <message>
         <source>Invalid data received from Pedal Effort Sensor.  This is possibly the result of serial communication transfer error, please retry download again.</source>
@@ -1420,12 +1420,12 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>ForceSeries</name>
     <message>
         <source>Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo (s)</translation>
     </message>
     <message>
         <source>Sample</source>
         <extracomment>The first column&apos;s heading when a test has no sample rate: the sample&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muestra</translation>
     </message>
     <message>
         <source>Varento Pedal Effort Sensor S/N: %1</source>
@@ -1443,7 +1443,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Force (%1)</source>
         <extracomment>A heading and an axis title; %1 is the unit&apos;s symbol (N, lbf, kgf, daN).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza (%1)</translation>
     </message>
 </context>
 <context>
@@ -1451,15 +1451,15 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Excel file</source>
         <extracomment>The export dialog&apos;s file types.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de Excel</translation>
     </message>
     <message>
         <source>Comma-Separated Values file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de valores separados por comas</translation>
     </message>
     <message>
         <source>CSV, semicolon separated</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV, separado por punto y coma</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1480,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>and %1 more</source>
         <extracomment>The legend&apos;s last line when not every test fits in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>y %1 más</translation>
     </message>
     <message>
         <source>%1 of %2 test</source>
@@ -1494,7 +1494,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>%1 to %2</source>
         <extracomment>The dates of a trend&apos;s first and last test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
     <message>
         <source>Download date</source>
@@ -1505,32 +1505,32 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>GraphFile</name>
     <message>
         <source>The image could not be encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo codificar la imagen.</translation>
     </message>
     <message>
         <source>The drawing could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el dibujo.</translation>
     </message>
     <message>
         <source>The PDF could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el PDF.</translation>
     </message>
     <message>
         <source>A graph of %1 x %2 pixels cannot be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede dibujar un gráfico de %1 x %2 píxeles.</translation>
     </message>
     <message>
         <source>PNG image</source>
         <extracomment>The graph dialog&apos;s file types.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG</translation>
     </message>
     <message>
         <source>SVG drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo SVG</translation>
     </message>
     <message>
         <source>PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF</translation>
     </message>
 </context>
 <context>
@@ -1542,11 +1542,11 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>A PED file to open at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo PED que se abre al iniciar.</translation>
     </message>
     <message>
         <source>Open the Compare window with the PED files and folders given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre la ventana Comparar ensayos con los archivos PED y las carpetas indicados.</translation>
     </message>
     <message>
         <source>The language of the windows: %1.</source>
@@ -1638,142 +1638,142 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>PedFile</name>
     <message>
         <source>the file ends after %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo termina tras %1 de %2 bytes</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>The test cannot be stored in a PED file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ensayo no se puede guardar en un archivo PED.</translation>
     </message>
 </context>
 <context>
     <name>PrintTarget</name>
     <message>
         <source>The printing system&apos;s library has no &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La biblioteca del sistema de impresión no tiene &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>No printer is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha elegido ninguna impresora.</translation>
     </message>
 </context>
 <context>
     <name>ProfileFiles</name>
     <message>
         <source>the file is too large for a profile (over %1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es demasiado grande para un perfil (más de %1 bytes)</translation>
     </message>
     <message>
         <source>no such file, nor a profile of that name in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe ese archivo ni un perfil con ese nombre en &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es una carpeta, no un archivo</translation>
     </message>
     <message>
         <source>it is a named pipe (FIFO), not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es una tubería con nombre (FIFO), no un archivo</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es un dispositivo, no un archivo</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>es un socket, no un archivo</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>the file is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo ocupa más de %1 bytes</translation>
     </message>
     <message>
         <source>the file grew while it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo creció mientras se leía</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>The report could not be laid out.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo maquetar el informe.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1 de %2</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página %1</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie:</translation>
     </message>
     <message>
         <source>Data Downloaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos descargados:</translation>
     </message>
     <message>
         <source>Average Force:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza media:</translation>
     </message>
     <message>
         <source>Peak Force:</source>
         <extracomment>The test&apos;s highest force.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fuerza máxima:</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Análisis</translation>
     </message>
     <message>
         <source>Onset %1 %4, release %2 %4, minimum duration %3 s</source>
         <extracomment>The analysis&apos; thresholds: %1 and %2 are forces in the unit %4, %3 a time in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inicio %1 %4, liberación %2 %4, duración mínima %3 s</translation>
     </message>
     <message>
         <source>No brake application found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún accionamiento del freno.</translation>
     </message>
     <message>
         <source>Profile: %1</source>
         <extracomment>%1 is the criteria profile&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Perfil: %1</translation>
     </message>
     <message>
         <source>Rule %1: %2: %3</source>
         <extracomment>%1 is the rule&apos;s number, %2 the rule in words, %3 its verdict.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Regla %1: %2: %3</translation>
     </message>
     <message>
         <source>Verdict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictamen: %1</translation>
     </message>
 </context>
 <context>
     <name>SeriesDataXLS</name>
     <message>
         <source>Write error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de escritura.</translation>
     </message>
     <message>
         <source>The series is too long for an Excel workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>La serie es demasiado larga para un libro de Excel.</translation>
     </message>
     <message>
         <source>Cannot write the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo.</translation>
     </message>
 </context>
 <context>
@@ -1784,11 +1784,11 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>the file is not in the settings&apos; INI format</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no tiene el formato INI de la configuración</translation>
     </message>
     <message>
         <source>the private copy could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo escribir la copia privada</translation>
     </message>
     <message>
         <source>the private copy could not be read: %1</source>
@@ -1799,19 +1799,19 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>TAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>Copyright © Kelmor. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Kelmor. Reservados todos los derechos.</translation>
     </message>
     <message>
         <source>Open the web site in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir el sitio web en el navegador</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>tried the opener &quot;%1&quot;, which could not be started</source>
@@ -1832,47 +1832,47 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido.</translation>
     </message>
     <message>
         <source>The operating system is out of memory or resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema operativo no tiene memoria o recursos suficientes.</translation>
     </message>
     <message>
         <source>The specified file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo indicado.</translation>
     </message>
     <message>
         <source>The specified path was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la ruta indicada.</translation>
     </message>
     <message>
         <source>The operating system denied access to the specified file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema operativo denegó el acceso al archivo indicado.</translation>
     </message>
     <message>
         <source>There was not enough memory to complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>No había memoria suficiente para completar la operación.</translation>
     </message>
     <message>
         <source>The .exe file is invalid (non-Microsoft Win32 .exe or error in .exe image).</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo .exe no es válido (no es un .exe Win32 de Microsoft o la imagen .exe tiene un error).</translation>
     </message>
     <message>
         <source>A sharing violation occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se produjo una infracción de uso compartido.</translation>
     </message>
     <message>
         <source>The file name association is incomplete or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>La asociación del nombre de archivo está incompleta o no es válida.</translation>
     </message>
     <message>
         <source>The DDE transaction could not be completed because the request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transacción DDE no se pudo completar porque se agotó el tiempo de espera de la solicitud.</translation>
     </message>
     <message>
         <source>The DDE transaction failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transacción DDE falló.</translation>
     </message>
     <message>
         <source>The Dynamic Data Exchange (DDE) transaction could not be completed because other DDE transactions were being processed.</source>
@@ -1880,11 +1880,11 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>There is no application associated with the given file name extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna aplicación asociada a la extensión de nombre de archivo indicada.</translation>
     </message>
     <message>
         <source>The specified DLL was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la DLL indicada.</translation>
     </message>
     <message>
         <source>Failed to open web site link: %1</source>
@@ -1896,55 +1896,55 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>TAnalysisPanel</name>
     <message>
         <source>&amp;Test Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;talles del ensayo…</translation>
     </message>
     <message>
         <source>Co&amp;mpare Tests…</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mparar ensayos…</translation>
     </message>
     <message>
         <source>Brake applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Accionamientos del freno</translation>
     </message>
     <message>
         <source>Double-click an application to put the cursors on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga doble clic en un accionamiento para colocar los cursores sobre él</translation>
     </message>
     <message>
         <source>Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Criterios</translation>
     </message>
     <message>
         <source>Cursors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursores</translation>
     </message>
     <message>
         <source>Press C on the graph to show cursors A and B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse C en el gráfico para mostrar los cursores A y B.</translation>
     </message>
     <message>
         <source>&amp;Copy Read-out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar lectura</translation>
     </message>
     <message>
         <source>No criteria profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin perfil de criterios</translation>
     </message>
     <message>
         <source>Profile File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de perfil…</translation>
     </message>
     <message>
         <source>No brake application found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ningún accionamiento del freno.</translation>
     </message>
     <message>
         <source>No criteria profile chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha elegido ningún perfil de criterios.</translation>
     </message>
     <message>
         <source>Verdict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictamen: %1</translation>
     </message>
     <message>
         <source>Add to Arc&amp;hive</source>
@@ -1959,7 +1959,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Adding %1 PED files to the archive…</source>
@@ -1967,7 +1967,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>The folder &quot;%1&quot; holds no PED files.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta &quot;%1&quot; no contiene archivos PED.</translation>
     </message>
     <message>
         <source>Cancelled after %1 of %2 PED files.</source>
@@ -1983,7 +1983,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>y %1 más</translation>
     </message>
 </context>
 <context>
@@ -1991,15 +1991,15 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Archive</source>
         <extracomment>The title of the window of archived tests.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>Export PED Files to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar archivos PED a una carpeta</translation>
     </message>
     <message>
         <source>Export List</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar lista</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
@@ -2007,131 +2007,131 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Add Folder to Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta al histórico</translation>
     </message>
     <message>
         <source>Save Graph As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfico como</translation>
     </message>
     <message>
         <source>vehicle, operator, site, notes, file…</source>
         <extracomment>What the search field looks in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vehículo, operador, centro, notas, archivo…</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Desde</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Hasta</translation>
     </message>
     <message>
         <source>Any</source>
         <extracomment>Any verdict: the list is not filtered by it.
 ----------
 The sensor&apos;s calibration: any, calibrated when the test was made, overdue then, or a sensor not in the register.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>No profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin perfil</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Calibrado</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencido</translation>
     </message>
     <message>
         <source>Not in the register</source>
-        <translation type="unfinished"></translation>
+        <translation>No registrado</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar:</translation>
     </message>
     <message>
         <source>Vehicle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vehículo:</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie:</translation>
     </message>
     <message>
         <source>Verdict:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictamen:</translation>
     </message>
     <message>
         <source>Sensor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor:</translation>
     </message>
     <message>
         <source>Copy Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar gráfico</translation>
     </message>
     <message>
         <source>Save Graph As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfico como…</translation>
     </message>
     <message>
         <source>Figure:</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnitud:</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensayos</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar</translation>
     </message>
     <message>
         <source>Export PED Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar archivos PED…</translation>
     </message>
     <message>
         <source>Export List as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar lista como CSV…</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta…</translation>
     </message>
     <message>
         <source>The archive cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el histórico.</translation>
     </message>
     <message>
         <source>%1 tests</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ensayos</translation>
     </message>
     <message>
         <source>Listing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Listando…</translation>
     </message>
     <message>
         <source>Print to PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en archivo PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)|*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <source>text &quot;%1&quot;</source>
@@ -2183,57 +2183,57 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>Date</source>
         <extracomment>The Archive window&apos;s columns: when each test was downloaded, its sensor, vehicle...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie</translation>
     </message>
     <message>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Vehículo</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador</translation>
     </message>
     <message>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Peak (N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pico (N)</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Dictamen</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfil</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
 </context>
 <context>
     <name>TBackgroundJob</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TCompareForm</name>
     <message>
         <source>Compare Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar ensayos</translation>
     </message>
     <message>
         <source>Add Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir ensayos</translation>
     </message>
     <message>
         <source>Test files (*.PED)</source>
@@ -2245,11 +2245,11 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta</translation>
     </message>
     <message>
         <source>Export Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar tabla</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
@@ -2257,7 +2257,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>Print to PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en archivo PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -2265,72 +2265,72 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>Add Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir archivos…</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar</translation>
     </message>
     <message>
         <source>Set as Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Fijar como referencia</translation>
     </message>
     <message>
         <source>Skipped files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos omitidos:</translation>
     </message>
     <message>
         <source>Tests:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensayos:</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Where the tests are lined up: at their start, their first onset or their first peak.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comienzo</translation>
     </message>
     <message>
         <source>First onset</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer inicio</translation>
     </message>
     <message>
         <source>First peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer pico</translation>
     </message>
     <message>
         <source>Align at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear en:</translation>
     </message>
     <message>
         <source>Copy Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar tabla</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar CSV…</translation>
     </message>
     <message>
         <source>Copy Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar gráfico</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir…</translation>
     </message>
     <message>
         <source>and %1 more (listed under the tests)</source>
-        <translation type="unfinished"></translation>
+        <translation>y %1 más (enumerados bajo los ensayos)</translation>
     </message>
     <message>
         <source>1 file could not be read and was skipped:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer 1 archivo y se omitió:</translation>
     </message>
     <message>
         <source>%1 files could not be read and were skipped:</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer %1 archivos y se omitieron:</translation>
     </message>
     <message>
         <source>%1 (baseline)</source>
@@ -2339,165 +2339,165 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>No brake application: drawn from its start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin accionamiento del freno: trazado desde su comienzo.</translation>
     </message>
     <message>
         <source>Time from the first onset (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo desde el primer inicio (s)</translation>
     </message>
     <message>
         <source>Time from the first peak (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiempo desde el primer pico (s)</translation>
     </message>
     <message>
         <source>Clear Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar referencia</translation>
     </message>
     <message>
         <source>The comparison could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir la comparación.</translation>
     </message>
 </context>
 <context>
     <name>TDownloadWizard</name>
     <message>
         <source>Download Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Asistente de descarga</translation>
     </message>
     <message>
         <source>Step (1): Please connect the Pedal Effort Sensor to your computer using the supplied Serial Cable - plug the headphone jack end of the cable into the Pedal Effort Sensor, and connect the D9 connector end to a Serial Port on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso (1): Conecte el sensor de fuerza en el pedal al ordenador con el cable serie suministrado: enchufe el extremo del cable con el conector de auriculares en el sensor de fuerza en el pedal y el extremo con el conector D9 en un puerto serie del ordenador.</translation>
     </message>
     <message>
         <source>Step (2): Select the Serial &amp;Port you have connected the Serial Cable to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso (2): Seleccione el &amp;puerto serie al que ha conectado el cable serie:</translation>
     </message>
     <message>
         <source>Then click Next to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Después haga clic en Siguiente para continuar.</translation>
     </message>
     <message>
         <source>Step (3): If the Pedal Effort Sensor is currently switched on, switch it off now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paso (3): Si el sensor de fuerza en el pedal está encendido, apáguelo ahora.</translation>
     </message>
     <message>
         <source>Step (4): Switch on the Pedal Effort Sensor.  This software will automatically commence download when a connection is detected. </source>
-        <translation type="unfinished"></translation>
+        <translation>Paso (4): Encienda el sensor de fuerza en el pedal.  Este programa iniciará la descarga automáticamente cuando detecte una conexión. </translation>
     </message>
     <message>
         <source>If you are still stuck on this screen after Step (4), try switching Pedal Effort Sensor off and on again, also check that you have selected the correct Serial Port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si después del paso (4) sigue detenido en esta pantalla, apague y vuelva a encender el sensor de fuerza en el pedal, y compruebe también que ha seleccionado el puerto serie correcto.</translation>
     </message>
     <message>
         <source>Status: Waiting for connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: esperando conexión...</translation>
     </message>
     <message>
         <source>Status: Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado: descargando...</translation>
     </message>
     <message>
         <source>Samples received: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras recibidas: 0</translation>
     </message>
     <message>
         <source>Download completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descarga completada.</translation>
     </message>
     <message>
         <source>Pedal Effort Sensor S/N:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie del sensor:</translation>
     </message>
     <message>
         <source>Test Duration (second):</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del ensayo (segundos):</translation>
     </message>
     <message>
         <source>No. of Samples:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de muestras:</translation>
     </message>
     <message>
         <source>There is no data on the Pedal Effort Sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay datos en el sensor de fuerza en el pedal.</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Siguiente</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Finalizar</translation>
     </message>
     <message>
         <source>Samples received: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras recibidas: %1</translation>
     </message>
     <message>
         <source>Please select a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione un puerto serie.</translation>
     </message>
 </context>
 <context>
     <name>TMain</name>
     <message>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descargar</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
         <source>&amp;Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar como</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ace&amp;rca de</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de serie:</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
     <message>
         <source>&amp;Copy Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar gráfico</translation>
     </message>
     <message>
         <source>Save Graph As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfico como…</translation>
     </message>
     <message>
         <source>Fit Force Axis to Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar eje de fuerza al ensayo</translation>
     </message>
     <message>
         <source>Fit force axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar eje de fuerza</translation>
     </message>
     <message>
         <source>The test&apos;s forces leave the scale: fit the force axis to the test (Fit Force Axis to Test in the graph&apos;s popup menu)</source>
@@ -2505,21 +2505,21 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>Force Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad de fuerza</translation>
     </message>
     <message>
         <source>Average (%1):</source>
         <extracomment>%1 is the force unit&apos;s symbol (N, lbf, kgf, daN).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Media (%1):</translation>
     </message>
     <message>
         <source>Peak (%1):</source>
         <extracomment>The test&apos;s highest force; %1 is the force unit&apos;s symbol.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pico (%1):</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>%1 The choice applies until the program is closed.</source>
@@ -2528,15 +2528,15 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>A&amp;nalysis</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nálisis</translation>
     </message>
     <message>
         <source>Cursors</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursores</translation>
     </message>
     <message>
         <source>Open Criteria Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir perfil de criterios</translation>
     </message>
     <message>
         <source>Criteria Profiles (*.json)</source>
@@ -2549,15 +2549,15 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>Untitled</source>
         <extracomment>The window&apos;s caption for a downloaded test not saved yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>Add to Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al histórico</translation>
     </message>
     <message>
         <source>Archive…</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico…</translation>
     </message>
     <message>
         <source>%1
@@ -2567,32 +2567,32 @@ The window goes on without the test archive until it is opened again.</source>
     </message>
     <message>
         <source>The test was added to the test archive &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ensayo se añadió al histórico de ensayos &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The test is in the test archive &quot;%1&quot; already.</source>
-        <translation type="unfinished"></translation>
+        <translation>El ensayo ya está en el histórico de ensayos &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Warning: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia: %1.</translation>
     </message>
     <message>
         <source>Archived test %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensayo archivado %1</translation>
     </message>
     <message>
         <source>Compare Tests…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar ensayos…</translation>
     </message>
     <message>
         <source>The test details in file &quot;%1&quot; do not match the test: %2.</source>
         <extracomment>%2 says how: &quot;the test data was changed after its details were recorded&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Los detalles del ensayo del archivo &quot;%1&quot; no corresponden al ensayo: %2.</translation>
     </message>
     <message>
         <source>Test Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del ensayo…</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; was changed by another program after it was opened, so the details were not written to it: they describe the test shown here, not what the file holds now.
@@ -2611,24 +2611,24 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Exporting data to file &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportando datos al archivo &quot;%1&quot;...</translation>
     </message>
     <message>
         <source>Save Graph As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfico como</translation>
     </message>
     <message>
         <source>Copying %1 rows to the clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiando %1 filas al portapapeles...</translation>
     </message>
     <message>
         <source>Failed to copy the rows to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron copiar las filas al portapapeles.</translation>
     </message>
     <message>
         <source>Calibration:</source>
         <extracomment>The label of the sensor&apos;s calibration status among the test&apos;s details.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calibración:</translation>
     </message>
     <message>
         <source>Pedal Effort Sensor Data file (*.PED)</source>
@@ -2641,15 +2641,15 @@ The test is shown without its details.</source>
     <message>
         <source>Open</source>
         <extracomment>The title of the dialog that opens a PED file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Export As</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como</translation>
     </message>
     <message>
         <source>Headings in the program&apos;s language</source>
@@ -2657,7 +2657,7 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Do you want to save the data?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar los datos?</translation>
     </message>
     <message>
         <source>Add Folder to Archive…</source>
@@ -2665,58 +2665,58 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Add Folder to Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta al histórico</translation>
     </message>
 </context>
 <context>
     <name>TPrint</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source> Printer </source>
-        <translation type="unfinished"></translation>
+        <translation> Impresora </translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre:</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figurar</translation>
     </message>
     <message>
         <source> Content Selection </source>
-        <translation type="unfinished"></translation>
+        <translation> Selección de contenido </translation>
     </message>
     <message>
         <source>Result Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de resultados</translation>
     </message>
     <message>
         <source>Data &amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de &amp;datos</translation>
     </message>
     <message>
         <source>&amp;Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gráfico</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Análisis</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Print to PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir en archivo PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
@@ -2725,27 +2725,27 @@ The test is shown without its details.</source>
     <message>
         <source>PDF file</source>
         <extracomment>The printer list&apos;s entry that prints the report to a PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivo PDF</translation>
     </message>
     <message>
         <source>Please select at least one content type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione al menos un tipo de contenido.</translation>
     </message>
     <message>
         <source>Printing the report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimiendo el informe...</translation>
     </message>
     <message>
         <source>Failed to print the report on &quot;%1&quot;.</source>
         <extracomment>%1 is the printer or the PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir el informe en &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>TTarvixApplication</name>
     <message>
         <source>Not enough memory for this command. The test on display is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para esta orden. Se conserva el ensayo mostrado.</translation>
     </message>
     <message>
         <source>tarvix: unknown language &quot;%1&quot; (%2); the program speaks English.</source>
@@ -2760,68 +2760,68 @@ The test is shown without its details.</source>
     <name>TTestDetailsForm</name>
     <message>
         <source>Test Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del ensayo</translation>
     </message>
     <message>
         <source>e.g. laden, unladen</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ej., cargado, en vacío</translation>
     </message>
     <message>
         <source>cold</source>
         <extracomment>Suggestions for the brakes&apos; condition during the test; the chosen one is kept as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en frío</translation>
     </message>
     <message>
         <source>hot</source>
-        <translation type="unfinished"></translation>
+        <translation>en caliente</translation>
     </message>
     <message>
         <source>after repair</source>
-        <translation type="unfinished"></translation>
+        <translation>tras reparación</translation>
     </message>
     <message>
         <source>&amp;Make:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marca:</translation>
     </message>
     <message>
         <source>M&amp;odel:</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;odelo:</translation>
     </message>
     <message>
         <source>&amp;Registration or VIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ma&amp;trícula o VIN:</translation>
     </message>
     <message>
         <source>Odometer (&amp;km):</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentakilómetros (&amp;km):</translation>
     </message>
     <message>
         <source>&amp;Load condition:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estado de carga:</translation>
     </message>
     <message>
         <source>&amp;Procedure or profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Procedimiento o perfil:</translation>
     </message>
     <message>
         <source>&amp;Brake condition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de los &amp;frenos:</translation>
     </message>
     <message>
         <source>Op&amp;erator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ope&amp;rador:</translation>
     </message>
     <message>
         <source>&amp;Site:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Centro:</translation>
     </message>
     <message>
         <source>Ambient &amp;temperature (°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura &amp;ambiente (°C):</translation>
     </message>
     <message>
         <source>&amp;Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notas:</translation>
     </message>
     <message>
         <source>This is not a number the field can hold. Type it with digits and one decimal mark, or leave the field empty.</source>
@@ -2832,7 +2832,7 @@ The test is shown without its details.</source>
     <name>TestFiles</name>
     <message>
         <source>The folder &quot;%1&quot; holds no PED files.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta &quot;%1&quot; no contiene archivos PED.</translation>
     </message>
 </context>
 <context>
@@ -2840,11 +2840,11 @@ The test is shown without its details.</source>
     <message>
         <source>%1 at offset %2</source>
         <extracomment>%1 is what is wrong with the JSON text, %2 where.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 en la posición %2</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un objeto JSON</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; is not a text</source>
@@ -2860,67 +2860,67 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Make:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marca:</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modelo:</translation>
     </message>
     <message>
         <source>Registration or VIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Matrícula o VIN:</translation>
     </message>
     <message>
         <source>Odometer (km):</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuentakilómetros (km):</translation>
     </message>
     <message>
         <source>Load condition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de carga:</translation>
     </message>
     <message>
         <source>Procedure or profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Procedimiento o perfil:</translation>
     </message>
     <message>
         <source>Brake condition:</source>
-        <translation type="unfinished"></translation>
+        <translation>Estado de los frenos:</translation>
     </message>
     <message>
         <source>Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Operador:</translation>
     </message>
     <message>
         <source>Site:</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro:</translation>
     </message>
     <message>
         <source>Ambient temperature (°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Temperatura ambiente (°C):</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notas:</translation>
     </message>
     <message>
         <source>Data changed before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambio previo de datos:</translation>
     </message>
     <message>
         <source>Details written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles escritos:</translation>
     </message>
     <message>
         <source>Details changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles modificados:</translation>
     </message>
     <message>
         <source>Recorded SHA-256:</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 registrado:</translation>
     </message>
     <message>
         <source>Warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia:</translation>
     </message>
     <message>
         <source>The test details in file &quot;%1&quot; could not be read.</source>
@@ -2933,7 +2933,7 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>the test data was changed after its details were recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>los datos del ensayo se modificaron después de registrar sus detalles</translation>
     </message>
 </context>
 <context>
@@ -2941,23 +2941,23 @@ The test is shown without its details.</source>
     <message>
         <source>Peak</source>
         <extracomment>The figures a trend of archived tests follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pico</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Plateau mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Media de meseta</translation>
     </message>
     <message>
         <source>First application&apos;s duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Duración del primer accionamiento</translation>
     </message>
     <message>
         <source>Rise rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de subida</translation>
     </message>
 </context>
 <context>

@@ -6,54 +6,54 @@
     <message>
         <source>Start (s)</source>
         <extracomment>The applications table&apos;s headings; %1 is a unit (N, lbf, N/s, N·s...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Début (s)</translation>
     </message>
     <message>
         <source>End (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin (s)</translation>
     </message>
     <message>
         <source>Duration (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée (s)</translation>
     </message>
     <message>
         <source>Peak (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Crête (%1)</translation>
     </message>
     <message>
         <source>At (s)</source>
         <extracomment>The time of the application&apos;s peak.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À (s)</translation>
     </message>
     <message>
         <source>Mean (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne (%1)</translation>
     </message>
     <message>
         <source>Plateau mean (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne palier (%1)</translation>
     </message>
     <message>
         <source>Plateau (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Palier (s)</translation>
     </message>
     <message>
         <source>Rise rate (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de montée (%1)</translation>
     </message>
     <message>
         <source>Impulse (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsion (%1)</translation>
     </message>
     <message>
         <source>open</source>
         <extracomment>The end of an application still pressed at the last sample.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ouvert</translation>
     </message>
     <message>
         <source>application %1: </source>
         <extracomment>Leads a rule&apos;s measure of one application: &quot;application 2: 512.30 N Fail&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>appui %1 : </translation>
     </message>
     <message>
         <source>Decision rule: guard band w. A value inside the limit by more than w passes, inside by w or less is a conditional pass, beyond the limit by w or less a conditional fail, beyond by more than w a fail; rules without a guard band use simple acceptance.</source>
@@ -66,7 +66,7 @@
     <message>
         <source> A time figure that needs a finer resolution than one sample period is not verifiable.</source>
         <extracomment>Follows the decision rule&apos;s sentence, after a blank.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation> Une grandeur temporelle qui exige une résolution plus fine qu&apos;une période d&apos;échantillonnage n&apos;est pas vérifiable.</translation>
     </message>
     <message>
         <source>Statement of conformity: against “%1”, with simple acceptance, the test conforms (%2).</source>
@@ -95,62 +95,62 @@
     </message>
     <message>
         <source>Cursors</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseurs</translation>
     </message>
     <message>
         <source>Samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillons</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Min.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Max.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Std. dev.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart type</translation>
     </message>
     <message>
         <source>RMS</source>
-        <translation type="unfinished"></translation>
+        <translation>RMS</translation>
     </message>
     <message>
         <source>Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Pente</translation>
     </message>
     <message>
         <source>Impulse</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsion</translation>
     </message>
 </context>
 <context>
     <name>Archive</name>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>no schema version</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de version de schéma</translation>
     </message>
     <message>
         <source>the test vanished</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;essai a disparu</translation>
     </message>
     <message>
         <source>Sensor not in the register</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur absent du registre</translation>
     </message>
     <message>
         <source>Calibration overdue since %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage échu depuis le %1</translation>
     </message>
     <message>
         <source>Calibrated %1, due %2</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>The test archive cannot be used: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive des essais ne peut pas être utilisée : %1.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; cannot be opened: the database driver %2 is not installed (Debian package libqt6sql6-sqlite or libqt6sql6-psql).</source>
@@ -184,11 +184,11 @@
     </message>
     <message>
         <source>The test archive &quot;%1&quot; is damaged or is no test archive; it was left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive des essais &quot;%1&quot; est endommagée ou n&apos;est pas une archive des essais ; elle a été laissée en l&apos;état.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; stayed locked by another program; try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive des essais &quot;%1&quot; est restée verrouillée par un autre programme ; réessayez plus tard.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; could not be written; nothing of the operation under way was kept.</source>
@@ -196,22 +196,22 @@
     </message>
     <message>
         <source>The test archive &quot;%1&quot; refused the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive des essais &quot;%1&quot; a refusé l&apos;opération.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; has no such entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive des essais &quot;%1&quot; ne contient pas cette entrée.</translation>
     </message>
 </context>
 <context>
     <name>Cli</name>
     <message>
         <source>&quot;%1&quot; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; exige une valeur</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot; (text, csv, json)</source>
-        <translation type="unfinished"></translation>
+        <translation>format inconnu &quot;%1&quot; (text, csv, json)</translation>
     </message>
     <message>
         <source>tarvix-cli: the calibration status is left out: %1</source>
@@ -239,55 +239,55 @@
     <message>
         <source>Profile: %1</source>
         <extracomment>%1 is the criteria profile&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Profil : %1</translation>
     </message>
     <message>
         <source>Rule %1: %2: %3</source>
         <extracomment>%1 is the rule&apos;s number, %2 the rule in words, %3 its verdict.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Règle %1 : %2 : %3</translation>
     </message>
     <message>
         <source>Verdict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict : %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; needs a force in newtons, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; exige un effort en newtons, pas &quot;%2&quot;</translation>
     </message>
     <message>
         <source>unknown format &quot;%1&quot; (text, json, csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>format inconnu &quot;%1&quot; (text, json, csv)</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>option inconnue &quot;%1&quot;</translation>
     </message>
     <message>
         <source>expects at least one PED file</source>
-        <translation type="unfinished"></translation>
+        <translation>attend au moins un fichier PED</translation>
     </message>
     <message>
         <source>tarvix-cli: archive: %1 Tests are archived without a verdict.</source>
         <extracomment>%1 says why the criteria profile cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli : archive : %1 Les essais sont archivés sans verdict.</translation>
     </message>
     <message>
         <source>add expects PED files or folders</source>
-        <translation type="unfinished"></translation>
+        <translation>add attend des fichiers PED ou des dossiers</translation>
     </message>
     <message>
         <source>added</source>
         <extracomment>What happened to a test given to the archive.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ajouté</translation>
     </message>
     <message>
         <source>already present</source>
-        <translation type="unfinished"></translation>
+        <translation>déjà présent</translation>
     </message>
     <message>
         <source>%1 added, %2 already present, %3 unreadable</source>
         <extracomment>The numbers of tests added, present before and not readable.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ajoutés, %2 déjà présents, %3 illisibles</translation>
     </message>
     <message>
         <source>ID</source>
@@ -299,213 +299,213 @@
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série</translation>
     </message>
     <message>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Véhicule</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur</translation>
     </message>
     <message>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Site</translation>
     </message>
     <message>
         <source>Peak (N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Crête (N)</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>&quot;%1&quot; expects a date YYYY-MM-DD, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; attend une date YYYY-MM-DD, pas &quot;%2&quot;</translation>
     </message>
     <message>
         <source>&quot;--serial&quot; expects a serial number, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--serial&quot; attend un numéro de série, pas &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&quot;--limit&quot; expects a positive number, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--limit&quot; attend un nombre positif, pas &quot;%1&quot;</translation>
     </message>
     <message>
         <source>unknown verdict &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>verdict inconnu &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>&quot;--sensor&quot; expects %1, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--sensor&quot; attend %1, pas &quot;%2&quot;</translation>
     </message>
     <message>
         <source>&quot;--sort&quot; expects one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--sort&quot; attend l&apos;une des valeurs %1</translation>
     </message>
     <message>
         <source>list does not take &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>list n&apos;accepte pas &quot;%1&quot;</translation>
     </message>
     <message>
         <source>trend expects a figure (%1) and an output PNG, SVG or PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>trend attend une grandeur (%1) et un fichier de sortie PNG, SVG ou PDF</translation>
     </message>
     <message>
         <source>unknown figure &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>grandeur inconnue &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>the output &quot;%1&quot; names no graph type; use .png, .svg or .pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>la sortie &quot;%1&quot; n&apos;indique aucun type de graphique ; utilisez .png, .svg ou .pdf</translation>
     </message>
     <message>
         <source>get expects an archive id or SHA-256 and an output PED file</source>
-        <translation type="unfinished"></translation>
+        <translation>get attend un identifiant d&apos;archive ou un SHA-256 et un fichier PED de sortie</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is neither an archive id nor a SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est ni un identifiant d&apos;archive ni un SHA-256</translation>
     </message>
     <message>
         <source>tarvix-cli: archive: no test &quot;%1&quot; in the test archive &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli : archive : aucun essai &quot;%1&quot; dans l&apos;archive des essais &quot;%2&quot;</translation>
     </message>
     <message>
         <source>verify does not take &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>verify n&apos;accepte pas &quot;%1&quot;</translation>
     </message>
     <message>
         <source>%1 %2: the stored test no longer has this SHA-256 (its bytes have %3)</source>
         <extracomment>%1 is the test&apos;s archive id, %2 its SHA-256, %3 the SHA-256 of its bytes now (or none).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 : l&apos;essai stocké n&apos;a plus ce SHA-256 (le SHA-256 de ses octets est %3)</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <source>%1 tests checked, %2 changed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 essais vérifiés, %2 modifiés</translation>
     </message>
     <message>
         <source>expects add, list, get, verify or trend</source>
-        <translation type="unfinished"></translation>
+        <translation>attend add, list, get, verify ou trend</translation>
     </message>
     <message>
         <source>unknown alignment &quot;%1&quot; (start, onset, peak)</source>
-        <translation type="unfinished"></translation>
+        <translation>alignement inconnu &quot;%1&quot; (start, onset, peak)</translation>
     </message>
     <message>
         <source>expects at least one PED file or folder</source>
-        <translation type="unfinished"></translation>
+        <translation>attend au moins un fichier PED ou un dossier</translation>
     </message>
     <message>
         <source>tarvix-cli: compare: no test to compare</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli : compare : aucun essai à comparer</translation>
     </message>
     <message>
         <source>the baseline &quot;%1&quot; is none of the %2 tests compared</source>
-        <translation type="unfinished"></translation>
+        <translation>la référence &quot;%1&quot; ne fait pas partie des %2 essais comparés</translation>
     </message>
     <message>
         <source>Tests: %1, aligned at: %2</source>
         <extracomment>%1 is the number of tests, %2 where they are aligned: start, onset or peak (as the option says).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Essais : %1, alignés sur : %2</translation>
     </message>
     <message>
         <source>Baseline: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence : %1</translation>
     </message>
     <message>
         <source>%1: no application; not aligned</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucun appui ; non aligné</translation>
     </message>
     <message>
         <source>Writing &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture de &quot;%1&quot;</translation>
     </message>
     <message>
         <source>expects an input PED file and an output file</source>
-        <translation type="unfinished"></translation>
+        <translation>attend un fichier PED d&apos;entrée et un fichier de sortie</translation>
     </message>
     <message>
         <source>cannot write files of type &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire des fichiers de type &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is for CSV outputs</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; ne s&apos;applique qu&apos;aux sorties CSV</translation>
     </message>
     <message>
         <source>&quot;--set&quot; expects KEY=VALUE with KEY one of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--set&quot; attend KEY=VALUE, KEY étant l&apos;une des clés %1</translation>
     </message>
     <message>
         <source>&quot;%1&quot; expects a number (with a decimal point), not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; attend un nombre (avec un point décimal), pas &quot;%2&quot;</translation>
     </message>
     <message>
         <source>Test archive: details updated in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive des essais : détails mis à jour dans %1</translation>
     </message>
     <message>
         <source>&quot;--set&quot; needs KEY=VALUE</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--set&quot; exige KEY=VALUE</translation>
     </message>
     <message>
         <source>expects one PED file</source>
-        <translation type="unfinished"></translation>
+        <translation>attend un seul fichier PED</translation>
     </message>
     <message>
         <source>%1: no test details recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucun détail d&apos;essai enregistré</translation>
     </message>
     <message>
         <source>the details cannot be kept</source>
-        <translation type="unfinished"></translation>
+        <translation>les détails ne peuvent pas être conservés</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 exige une valeur</translation>
     </message>
     <message>
         <source>--port takes a port number from 1 to 20</source>
-        <translation type="unfinished"></translation>
+        <translation>--port attend un numéro de port de 1 à 20</translation>
     </message>
     <message>
         <source>--device takes a device path</source>
-        <translation type="unfinished"></translation>
+        <translation>--device attend le chemin d&apos;un périphérique</translation>
     </message>
     <message>
         <source>--timeout takes a number of seconds above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>--timeout attend un nombre de secondes supérieur à 0</translation>
     </message>
     <message>
         <source>give one of --port and --device</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez soit --port, soit --device</translation>
     </message>
     <message>
         <source>--out FILE.PED is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>--out FILE.PED manquant</translation>
     </message>
     <message>
         <source>Samples received: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillons reçus : %1</translation>
     </message>
     <message>
         <source>No Pedal Effort Sensor answered on serial port &quot;%1&quot; within %2 seconds.  Switch the sensor on, and check the serial port.</source>
@@ -513,11 +513,11 @@
     </message>
     <message>
         <source>&quot;--profile&quot; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--profile&quot; exige une valeur</translation>
     </message>
     <message>
         <source>&quot;--size&quot; needs a value</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--size&quot; exige une valeur</translation>
     </message>
     <message>
         <source>&quot;--size&quot; takes WIDTHxHEIGHT in pixels, each 1 to %1, not &quot;%2&quot;</source>
@@ -525,11 +525,11 @@
     </message>
     <message>
         <source>expects an input PED file and an output PNG, SVG or PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>attend un fichier PED d&apos;entrée et un fichier de sortie PNG, SVG ou PDF</translation>
     </message>
     <message>
         <source>&quot;--profile&quot; goes with &quot;--analysis&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--profile&quot; s&apos;utilise avec &quot;--analysis&quot;</translation>
     </message>
     <message>
         <source>Test details: %1</source>
@@ -543,46 +543,46 @@
     </message>
     <message>
         <source>matches its details</source>
-        <translation type="unfinished"></translation>
+        <translation>correspondent à leurs détails</translation>
     </message>
     <message>
         <source>expects exactly one PED file</source>
-        <translation type="unfinished"></translation>
+        <translation>attend exactement un fichier PED</translation>
     </message>
     <message>
         <source>File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier :</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série :</translation>
     </message>
     <message>
         <source>Downloaded:</source>
         <extracomment>The date and time the test was downloaded from the sensor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé :</translation>
     </message>
     <message>
         <source>Sample rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence d&apos;échantillonnage :</translation>
     </message>
     <message>
         <source>Samples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillons :</translation>
     </message>
     <message>
         <source>Duration (s):</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée (s) :</translation>
     </message>
     <message>
         <source>Average (%1):</source>
         <extracomment>%1 is the force unit&apos;s symbol.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne (%1) :</translation>
     </message>
     <message>
         <source>Peak (%1):</source>
         <extracomment>The test&apos;s highest force; %1 is the force unit&apos;s symbol.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crête (%1) :</translation>
     </message>
     <message>
         <source>Calibration: %1</source>
@@ -596,109 +596,109 @@
     </message>
     <message>
         <source>the device &quot;%1&quot; begins or ends with a blank</source>
-        <translation type="unfinished"></translation>
+        <translation>le périphérique &quot;%1&quot; commence ou se termine par un espace</translation>
     </message>
     <message>
         <source>the device &quot;%1&quot; is not an absolute path (for example /dev/ttyUSB0)</source>
-        <translation type="unfinished"></translation>
+        <translation>le périphérique &quot;%1&quot; n&apos;est pas un chemin absolu (par exemple /dev/ttyUSB0)</translation>
     </message>
     <message>
         <source>the device name holds a control character</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom du périphérique contient un caractère de contrôle</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas un périphérique en mode caractère</translation>
     </message>
     <message>
         <source>unknown action &quot;%1&quot;; use set or reset</source>
-        <translation type="unfinished"></translation>
+        <translation>action inconnue &quot;%1&quot; ; utilisez set ou reset</translation>
     </message>
     <message>
         <source>set takes a port number and a device</source>
-        <translation type="unfinished"></translation>
+        <translation>set attend un numéro de port et un périphérique</translation>
     </message>
     <message>
         <source>reset takes a port number</source>
-        <translation type="unfinished"></translation>
+        <translation>reset attend un numéro de port</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a port number from 1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas un numéro de port de 1 à %2</translation>
     </message>
     <message>
         <source>expects an input PED file and an output PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>attend un fichier PED d&apos;entrée et un fichier PDF de sortie</translation>
     </message>
     <message>
         <source>Please select at least one content type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner au moins un type de contenu.</translation>
     </message>
     <message>
         <source>Calibration:</source>
         <extracomment>The label of the sensor&apos;s calibration status among the test&apos;s details.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage :</translation>
     </message>
     <message>
         <source>Writing the report &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture du rapport &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas un numéro de série</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonné</translation>
     </message>
     <message>
         <source>Due</source>
-        <translation type="unfinished"></translation>
+        <translation>Échéance</translation>
     </message>
     <message>
         <source>Certificate</source>
-        <translation type="unfinished"></translation>
+        <translation>Certificat</translation>
     </message>
     <message>
         <source>Laboratory</source>
-        <translation type="unfinished"></translation>
+        <translation>Laboratoire</translation>
     </message>
     <message>
         <source>Remarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Remarques</translation>
     </message>
     <message>
         <source>set expects one serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>set attend un seul numéro de série</translation>
     </message>
     <message>
         <source>set needs --calibrated and --due as YYYY-MM-DD</source>
-        <translation type="unfinished"></translation>
+        <translation>set exige --calibrated et --due au format YYYY-MM-DD</translation>
     </message>
     <message>
         <source>the calibration is due before it was made</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;échéance d&apos;étalonnage précède la date d&apos;étalonnage</translation>
     </message>
     <message>
         <source>remove expects one serial number</source>
-        <translation type="unfinished"></translation>
+        <translation>remove attend un seul numéro de série</translation>
     </message>
     <message>
         <source>tarvix-cli: sensors: the register of &quot;%1&quot; has no sensor %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli : sensors : le registre de &quot;%1&quot; ne contient pas de capteur %2</translation>
     </message>
     <message>
         <source>expects list, set or remove</source>
-        <translation type="unfinished"></translation>
+        <translation>attend list, set ou remove</translation>
     </message>
     <message>
         <source>expects one or more PED files</source>
-        <translation type="unfinished"></translation>
+        <translation>attend un ou plusieurs fichiers PED</translation>
     </message>
     <message>
         <source>%1: OK</source>
         <extracomment>A test whose data still matches its details; %1 is its file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : OK</translation>
     </message>
     <message>
         <source>FILE.PED [--unit U]</source>
@@ -708,7 +708,7 @@
     <message>
         <source>print the test held in a PED file</source>
         <extracomment>What a command does, in the usage text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>afficher l&apos;essai contenu dans un fichier PED</translation>
     </message>
     <message>
         <source>IN.PED OUT [--semicolon] [--unit U] [--localized-headings]</source>
@@ -724,7 +724,7 @@
     </message>
     <message>
         <source>download a test from the sensor and save it</source>
-        <translation type="unfinished"></translation>
+        <translation>télécharger un essai depuis le capteur et l&apos;enregistrer</translation>
     </message>
     <message>
         <source>[set N DEVICE | reset N]</source>
@@ -732,7 +732,7 @@
     </message>
     <message>
         <source>list COM1 to COM20 with their devices, or set or reset the device of COMN</source>
-        <translation type="unfinished"></translation>
+        <translation>lister COM1 à COM20 avec leurs périphériques, ou définir ou réinitialiser le périphérique de COMN</translation>
     </message>
     <message>
         <source>IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph] [--details] [--analysis [--profile NAME|FILE]] [--unit U]</source>
@@ -740,7 +740,7 @@
     </message>
     <message>
         <source>print the report of a PED file to an A4 PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>imprimer le rapport d&apos;un fichier PED dans un fichier PDF A4</translation>
     </message>
     <message>
         <source>IN.PED OUT.png|svg|pdf [--size WxH] [--analysis [--profile NAME|FILE]] [--unit U]</source>
@@ -748,7 +748,7 @@
     </message>
     <message>
         <source>draw the graph of a PED file to an image, an SVG drawing or a PDF page (800x500 by default)</source>
-        <translation type="unfinished"></translation>
+        <translation>tracer le graphique d&apos;un fichier PED dans une image, un dessin SVG ou une page PDF (800x500 par défaut)</translation>
     </message>
     <message>
         <source>FILE.PED... [--profile NAME|FILE] [--onset N] [--release N] [--format text|json|csv] [--unit U]</source>
@@ -764,7 +764,7 @@
     </message>
     <message>
         <source>check that each PED file still has the data its test details were recorded for</source>
-        <translation type="unfinished"></translation>
+        <translation>vérifier que chaque fichier PED contient toujours les données pour lesquelles ses détails d&apos;essai ont été enregistrés</translation>
     </message>
     <message>
         <source>FILE.PED|FOLDER... [--out REPORT.PDF] [--align start|onset|peak] [--baseline FILE|N] [--profile NAME|FILE] [--unit U]</source>
@@ -788,7 +788,7 @@
     </message>
     <message>
         <source>the register of sensors and their calibration, in the archive&apos;s database</source>
-        <translation type="unfinished"></translation>
+        <translation>le registre des capteurs et de leur étalonnage, dans la base de données de l&apos;archive</translation>
     </message>
     <message>
         <source>FILE.PED [--set KEY=VALUE]... [--database URL]</source>
@@ -852,16 +852,16 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>tarvix-cli: %1: the output &quot;%2&quot; is the criteria profile; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli : %1 : la sortie &quot;%2&quot; est le profil de critères ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>tarvix-cli: cannot write to standard output (%1)</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli : impossible d&apos;écrire sur la sortie standard (%1)</translation>
     </message>
     <message>
         <source>tarvix-cli: not enough memory</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli : mémoire insuffisante</translation>
     </message>
     <message>
         <source>unknown language &quot;%1&quot; (%2)</source>
@@ -869,23 +869,23 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>the name &quot;%1&quot; is not valid UTF-8; rename the file</source>
-        <translation type="unfinished"></translation>
+        <translation>le nom &quot;%1&quot; n&apos;est pas en UTF-8 valide ; renommez le fichier</translation>
     </message>
     <message>
         <source>no command given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune commande indiquée</translation>
     </message>
     <message>
         <source>unknown command &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>commande inconnue &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&quot;--unit&quot; needs a value (N, lbf, kgf, daN)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--unit&quot; exige une valeur (N, lbf, kgf, daN)</translation>
     </message>
     <message>
         <source>unknown force unit &quot;%1&quot; (N, lbf, kgf, daN)</source>
-        <translation type="unfinished"></translation>
+        <translation>unité d&apos;effort inconnue &quot;%1&quot; (N, lbf, kgf, daN)</translation>
     </message>
 </context>
 <context>
@@ -893,11 +893,11 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>present</source>
         <extracomment>Whether a serial port&apos;s device is there now.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>présent</translation>
     </message>
     <message>
         <source>not present</source>
-        <translation type="unfinished"></translation>
+        <translation>absent</translation>
     </message>
 </context>
 <context>
@@ -905,46 +905,46 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Start</source>
         <extracomment>Where the compared tests are aligned: at their start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>Onset</source>
         <extracomment>Where the compared tests are aligned: at the first application&apos;s onset.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Début d&apos;appui</translation>
     </message>
     <message>
         <source>Peak</source>
         <extracomment>Where the compared tests are aligned: at the first application&apos;s peak.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crête</translation>
     </message>
     <message>
         <source>Applications</source>
         <extracomment>The comparison&apos;s columns; %1 is the force unit&apos;s symbol (N, lbf, kgf, daN).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Appuis</translation>
     </message>
     <message>
         <source>Peak (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Crête (%1)</translation>
     </message>
     <message>
         <source>Onset (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Début d&apos;appui (s)</translation>
     </message>
     <message>
         <source>Peak at (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Crête à (s)</translation>
     </message>
     <message>
         <source>Mean (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne (%1)</translation>
     </message>
     <message>
         <source>Plateau mean (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne palier (%1)</translation>
     </message>
     <message>
         <source>Duration (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée (s)</translation>
     </message>
     <message>
         <source>Rise rate (%1/s)</source>
@@ -953,7 +953,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>To 90 % (s)</source>
         <extracomment>The time from the onset to 90 % of the peak.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu&apos;à 90 % (s)</translation>
     </message>
     <message>
         <source>Impulse (%1·s)</source>
@@ -962,42 +962,42 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Mean</source>
         <extracomment>The statistics&apos; rows: the mean, the sample standard deviation and the coefficient of variation of the tests&apos; figures.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>SD</source>
-        <translation type="unfinished"></translation>
+        <translation>ET</translation>
     </message>
     <message>
         <source>CV %</source>
-        <translation type="unfinished"></translation>
+        <translation>CV %</translation>
     </message>
     <message>
         <source>Δ %1 − baseline</source>
         <extracomment>A row of a test&apos;s differences from the baseline test; %1 is the test&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Δ %1 − référence</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Véhicule</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série</translation>
     </message>
     <message>
         <source>Downloaded</source>
         <extracomment>The date and time a test was downloaded from the sensor.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargé</translation>
     </message>
     <message>
         <source>Verdict (%1)</source>
         <extracomment>%1 is the criteria profile&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verdict (%1)</translation>
     </message>
     <message>
         <source>%1 (baseline)</source>
@@ -1009,42 +1009,42 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>CompareReport</name>
     <message>
         <source>Comparison of tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison d&apos;essais</translation>
     </message>
     <message>
         <source>%1 of %2 tests shown, aligned at %3</source>
         <extracomment>%1 and %2 are numbers of tests, %3 where they are aligned (their start...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 essais affichés sur %2, alignés sur %3</translation>
     </message>
     <message>
         <source>Baseline: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence : %1</translation>
     </message>
     <message>
         <source>Profile: %1%2</source>
         <extracomment>%1 is the criteria profile&apos;s name, %2 its citation in brackets (or nothing).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Profil : %1%2</translation>
     </message>
     <message>
         <source>their start</source>
         <extracomment>As %3 in &quot;%1 of %2 tests shown, aligned at %3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>leur début</translation>
     </message>
     <message>
         <source>the first application&apos;s onset</source>
-        <translation type="unfinished"></translation>
+        <translation>le début du premier appui</translation>
     </message>
     <message>
         <source>the first application&apos;s peak</source>
-        <translation type="unfinished"></translation>
+        <translation>la crête du premier appui</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
     <message>
         <source>%1 (baseline)</source>
@@ -1053,32 +1053,32 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Time from the first onset (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps depuis le premier début d&apos;appui (s)</translation>
     </message>
     <message>
         <source>Time from the first peak (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps depuis la première crête (s)</translation>
     </message>
     <message>
         <source>%1: no application; drawn from its start.</source>
         <extracomment>%1 is a test&apos;s file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : aucun appui ; tracé depuis son début.</translation>
     </message>
     <message>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
     <message>
         <source>Files not compared</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers non comparés</translation>
     </message>
     <message>
         <source>The report could not be laid out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas pu être mis en page.</translation>
     </message>
     <message>
         <source>Comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparaison</translation>
     </message>
 </context>
 <context>
@@ -1086,218 +1086,218 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>&quot;%1&quot; %2%3 is out of range (at most %4 in size)</source>
         <extracomment>%1 is the profile&apos;s key, %2 the number given, %3 its unit (with a blank before it), %4 the largest size allowed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; %2%3 est hors plage (au plus %4 en valeur absolue)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is missing or not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; est absent ou n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>&quot;%1&quot; has no unit (&quot;%2&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;a pas d&apos;unité (&quot;%2&quot;)</translation>
     </message>
     <message>
         <source>unknown unit &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unité inconnue &quot;%1&quot;</translation>
     </message>
     <message>
         <source>the unit &quot;%1&quot; is no unit of %2</source>
         <extracomment>%2 is the unit the rule&apos;s figure is measured in: N, s or N/s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;unité &quot;%1&quot; n&apos;est pas une unité de %2</translation>
     </message>
     <message>
         <source>no metric</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune grandeur (metric)</translation>
     </message>
     <message>
         <source>unknown metric &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>grandeur inconnue &quot;%1&quot;</translation>
     </message>
     <message>
         <source>&quot;application&quot; is not a text (each, first, longest, highest_peak)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;application&quot; n&apos;est pas un texte (each, first, longest, highest_peak)</translation>
     </message>
     <message>
         <source>unknown application &quot;%1&quot; (each, first, longest, highest_peak)</source>
-        <translation type="unfinished"></translation>
+        <translation>application inconnue &quot;%1&quot; (each, first, longest, highest_peak)</translation>
     </message>
     <message>
         <source>unknown &quot;relative_to&quot; &quot;%1&quot; (baseline)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;relative_to&quot; inconnu &quot;%1&quot; (baseline)</translation>
     </message>
     <message>
         <source>&quot;factor&quot; is not a number above 0</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;factor&quot; n&apos;est pas un nombre supérieur à 0</translation>
     </message>
     <message>
         <source>&quot;offset&quot; and &quot;factor&quot; need &quot;relative_to&quot;: &quot;baseline&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;offset&quot; et &quot;factor&quot; exigent &quot;relative_to&quot;: &quot;baseline&quot;</translation>
     </message>
     <message>
         <source>baseline</source>
         <extracomment>The baseline test&apos;s value in a rule&apos;s limit: &quot;≤ baseline × 1.1 + 20 lbf&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>référence</translation>
     </message>
     <message>
         <source>between %1 and %2</source>
         <extracomment>%1 and %2 are the low and the high limit, each relative to the baseline.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>entre %1 et %2</translation>
     </message>
     <message>
         <source>between %1 and %2 %3</source>
         <extracomment>%1 and %2 are the low and the high limit, %3 their unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>entre %1 et %2 %3</translation>
     </message>
     <message>
         <source>&quot;between&quot; needs &quot;limits&quot;: [low, high] (offsets from the baseline)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;between&quot; exige &quot;limits&quot;: [low, high] (écarts par rapport à la référence)</translation>
     </message>
     <message>
         <source>&quot;between&quot; needs &quot;limits&quot;: [low, high]</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;between&quot; exige &quot;limits&quot;: [low, high]</translation>
     </message>
     <message>
         <source>the low limit is above the high limit</source>
-        <translation type="unfinished"></translation>
+        <translation>la limite basse est supérieure à la limite haute</translation>
     </message>
     <message>
         <source>unknown comparison &quot;%1&quot; (&lt;=, &gt;=, between)</source>
-        <translation type="unfinished"></translation>
+        <translation>comparaison inconnue &quot;%1&quot; (&lt;=, &gt;=, between)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is negative</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; est négatif</translation>
     </message>
     <message>
         <source>no time axis: sample rate 0</source>
-        <translation type="unfinished"></translation>
+        <translation>pas d&apos;axe des temps : fréquence d&apos;échantillonnage 0</translation>
     </message>
     <message>
         <source>not measurable in this application</source>
-        <translation type="unfinished"></translation>
+        <translation>non mesurable sur cet appui</translation>
     </message>
     <message>
         <source>force never reached</source>
-        <translation type="unfinished"></translation>
+        <translation>effort jamais atteint</translation>
     </message>
     <message>
         <source>within one sample period (%1 s) of the limit</source>
-        <translation type="unfinished"></translation>
+        <translation>à moins d&apos;une période d&apos;échantillonnage (%1 s) de la limite</translation>
     </message>
     <message>
         <source>still pressed at the last sample</source>
-        <translation type="unfinished"></translation>
+        <translation>encore appuyé au dernier échantillon</translation>
     </message>
     <message>
         <source>the baseline has no application</source>
-        <translation type="unfinished"></translation>
+        <translation>la référence n&apos;a aucun appui</translation>
     </message>
     <message>
         <source>the baseline has no application %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la référence n&apos;a pas d&apos;appui %1</translation>
     </message>
     <message>
         <source>not measurable in the baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>non mesurable sur la référence</translation>
     </message>
     <message>
         <source>no baseline to compare with</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune référence pour la comparaison</translation>
     </message>
     <message>
         <source>no application</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun appui</translation>
     </message>
     <message>
         <source>not valid JSON (%1 at byte %2)</source>
         <extracomment>%1 is what is wrong with the JSON text, %2 where.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>JSON non valide (%1 à l&apos;octet %2)</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un objet JSON</translation>
     </message>
     <message>
         <source>no &quot;name&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de &quot;name&quot;</translation>
     </message>
     <message>
         <source>no &quot;rules&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de &quot;rules&quot;</translation>
     </message>
     <message>
         <source>not an object</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un objet</translation>
     </message>
     <message>
         <source>rule %1: %2</source>
         <extracomment>%1 is the rule&apos;s number in the profile, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>règle %1 : %2</translation>
     </message>
     <message>
         <source>The criteria profile &quot;%1&quot; cannot be used: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le profil de critères &quot;%1&quot; ne peut pas être utilisé : %2.</translation>
     </message>
     <message>
         <source>Pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Conforme</translation>
     </message>
     <message>
         <source>Conditional pass</source>
-        <translation type="unfinished"></translation>
+        <translation>Conforme sous réserve</translation>
     </message>
     <message>
         <source>Not verifiable</source>
-        <translation type="unfinished"></translation>
+        <translation>Non vérifiable</translation>
     </message>
     <message>
         <source>Conditional fail</source>
-        <translation type="unfinished"></translation>
+        <translation>Non conforme sous réserve</translation>
     </message>
     <message>
         <source>Fail</source>
-        <translation type="unfinished"></translation>
+        <translation>Non conforme</translation>
     </message>
     <message>
         <source>each application</source>
         <extracomment>Which applications a rule looks at, as %2 in &quot;%1 of %2&quot; (&quot;peak of each application&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>chaque appui</translation>
     </message>
     <message>
         <source>the first application</source>
-        <translation type="unfinished"></translation>
+        <translation>premier appui</translation>
     </message>
     <message>
         <source>the longest application</source>
-        <translation type="unfinished"></translation>
+        <translation>appui le plus long</translation>
     </message>
     <message>
         <source>the application with the highest peak</source>
-        <translation type="unfinished"></translation>
+        <translation>appui de crête la plus élevée</translation>
     </message>
     <message>
         <source>time to %1 N</source>
         <extracomment>%1 is a force in newtons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>temps jusqu&apos;à %1 N</translation>
     </message>
     <message>
         <source>force at %1 s</source>
         <extracomment>%1 is a time in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>effort à %1 s</translation>
     </message>
     <message>
         <source>number of applications</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre d&apos;appuis</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>%1 is what a rule measures (peak, duration...), %2 which application (each application...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>, guard band %1 %2</source>
         <extracomment>Follows a rule&apos;s limit (&quot;≤ 500 N, guard band 5 N&quot;); %1 is the guard band, %2 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, bande de garde %1 %2</translation>
     </message>
     <message>
         <source>peak</source>
@@ -1341,38 +1341,38 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>DatabaseUrl</name>
     <message>
         <source>the database is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;adresse de la base de données est vide</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no SQLite URL (sqlite:///path/file.sqlite)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas une URL SQLite (sqlite:///path/file.sqlite)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no PostgreSQL URL (postgresql://user@host:port/dbname)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; n&apos;est pas une URL PostgreSQL (postgresql://user@host:port/dbname)</translation>
     </message>
     <message>
         <source>unknown parameter &quot;%1&quot; in the database URL (only sslmode)</source>
-        <translation type="unfinished"></translation>
+        <translation>paramètre inconnu &quot;%1&quot; dans l&apos;URL de la base de données (seul sslmode est admis)</translation>
     </message>
     <message>
         <source>unknown sslmode &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>sslmode inconnu &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>unknown kind of database &quot;%1&quot; (sqlite or postgresql)</source>
-        <translation type="unfinished"></translation>
+        <translation>type de base de données inconnu &quot;%1&quot; (sqlite ou postgresql)</translation>
     </message>
 </context>
 <context>
     <name>Dialogs</name>
     <message>
         <source>Printer Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;imprimante</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +1388,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Your account needs read and write access to %1; ask the administrator for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte doit avoir les droits de lecture et d&apos;écriture sur %1 ; demandez-les à l&apos;administrateur.</translation>
     </message>
     <message>
         <source>Invalid data received from Pedal Effort Sensor.  This is possibly the result of serial communication transfer error, please retry download again.</source>
@@ -1420,12 +1420,12 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>ForceSeries</name>
     <message>
         <source>Time (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps (s)</translation>
     </message>
     <message>
         <source>Sample</source>
         <extracomment>The first column&apos;s heading when a test has no sample rate: the sample&apos;s number.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon</translation>
     </message>
     <message>
         <source>Varento Pedal Effort Sensor S/N: %1</source>
@@ -1443,7 +1443,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Force (%1)</source>
         <extracomment>A heading and an axis title; %1 is the unit&apos;s symbol (N, lbf, kgf, daN).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Effort (%1)</translation>
     </message>
 </context>
 <context>
@@ -1451,15 +1451,15 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Excel file</source>
         <extracomment>The export dialog&apos;s file types.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier Excel</translation>
     </message>
     <message>
         <source>Comma-Separated Values file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de valeurs séparées par des virgules</translation>
     </message>
     <message>
         <source>CSV, semicolon separated</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV, séparateur point-virgule</translation>
     </message>
 </context>
 <context>
@@ -1480,7 +1480,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>and %1 more</source>
         <extracomment>The legend&apos;s last line when not every test fits in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>et %1 autres</translation>
     </message>
     <message>
         <source>%1 of %2 test</source>
@@ -1494,7 +1494,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>%1 to %2</source>
         <extracomment>The dates of a trend&apos;s first and last test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>du %1 au %2</translation>
     </message>
     <message>
         <source>Download date</source>
@@ -1505,32 +1505,32 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>GraphFile</name>
     <message>
         <source>The image could not be encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image n&apos;a pas pu être encodée.</translation>
     </message>
     <message>
         <source>The drawing could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le tracé n&apos;a pas pu être commencé.</translation>
     </message>
     <message>
         <source>The PDF could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le PDF n&apos;a pas pu être commencé.</translation>
     </message>
     <message>
         <source>A graph of %1 x %2 pixels cannot be drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un graphique de %1 x %2 pixels ne peut pas être tracé.</translation>
     </message>
     <message>
         <source>PNG image</source>
         <extracomment>The graph dialog&apos;s file types.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG</translation>
     </message>
     <message>
         <source>SVG drawing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin SVG</translation>
     </message>
     <message>
         <source>PDF document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF</translation>
     </message>
 </context>
 <context>
@@ -1542,11 +1542,11 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>A PED file to open at start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier PED à ouvrir au démarrage.</translation>
     </message>
     <message>
         <source>Open the Compare window with the PED files and folders given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la fenêtre de comparaison avec les fichiers PED et dossiers indiqués.</translation>
     </message>
     <message>
         <source>The language of the windows: %1.</source>
@@ -1638,142 +1638,142 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>PedFile</name>
     <message>
         <source>the file ends after %1 of %2 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier s&apos;arrête après %1 octets sur %2</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>The test cannot be stored in a PED file.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;essai ne peut pas être enregistré dans un fichier PED.</translation>
     </message>
 </context>
 <context>
     <name>PrintTarget</name>
     <message>
         <source>The printing system&apos;s library has no &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bibliothèque du système d&apos;impression n&apos;a pas de &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>No printer is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est choisie.</translation>
     </message>
 </context>
 <context>
     <name>ProfileFiles</name>
     <message>
         <source>the file is too large for a profile (over %1 bytes)</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est trop volumineux pour un profil (plus de %1 octets)</translation>
     </message>
     <message>
         <source>no such file, nor a profile of that name in &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier de ce nom, ni aucun profil de ce nom dans &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
     <name>RegularFile</name>
     <message>
         <source>it is a folder, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>it is a named pipe (FIFO), not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un tube nommé (FIFO), pas un fichier</translation>
     </message>
     <message>
         <source>it is a device, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est un périphérique, pas un fichier</translation>
     </message>
     <message>
         <source>it is a socket, not a file</source>
-        <translation type="unfinished"></translation>
+        <translation>c&apos;est une socket, pas un fichier</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>the file is larger than %1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier dépasse %1 octets</translation>
     </message>
     <message>
         <source>the file grew while it was read</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier a grossi pendant sa lecture</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>The report could not be laid out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le rapport n&apos;a pas pu être mis en page.</translation>
     </message>
     <message>
         <source>Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1 sur %2</translation>
     </message>
     <message>
         <source>Page %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Page %1</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série :</translation>
     </message>
     <message>
         <source>Data Downloaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Données téléchargées :</translation>
     </message>
     <message>
         <source>Average Force:</source>
-        <translation type="unfinished"></translation>
+        <translation>Effort moyen :</translation>
     </message>
     <message>
         <source>Peak Force:</source>
         <extracomment>The test&apos;s highest force.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Effort de crête :</translation>
     </message>
     <message>
         <source>Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse</translation>
     </message>
     <message>
         <source>Onset %1 %4, release %2 %4, minimum duration %3 s</source>
         <extracomment>The analysis&apos; thresholds: %1 and %2 are forces in the unit %4, %3 a time in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Seuil d&apos;appui %1 %4, seuil de relâchement %2 %4, durée minimale %3 s</translation>
     </message>
     <message>
         <source>No brake application found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appui de freinage trouvé.</translation>
     </message>
     <message>
         <source>Profile: %1</source>
         <extracomment>%1 is the criteria profile&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Profil : %1</translation>
     </message>
     <message>
         <source>Rule %1: %2: %3</source>
         <extracomment>%1 is the rule&apos;s number, %2 the rule in words, %3 its verdict.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Règle %1 : %2 : %3</translation>
     </message>
     <message>
         <source>Verdict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict : %1</translation>
     </message>
 </context>
 <context>
     <name>SeriesDataXLS</name>
     <message>
         <source>Write error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;écriture.</translation>
     </message>
     <message>
         <source>The series is too long for an Excel workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>La série est trop longue pour un classeur Excel.</translation>
     </message>
     <message>
         <source>Cannot write the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier.</translation>
     </message>
 </context>
 <context>
@@ -1784,11 +1784,11 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>the file is not in the settings&apos; INI format</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;est pas au format INI des paramètres</translation>
     </message>
     <message>
         <source>the private copy could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>la copie privée n&apos;a pas pu être écrite</translation>
     </message>
     <message>
         <source>the private copy could not be read: %1</source>
@@ -1799,19 +1799,19 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>TAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Copyright © Kelmor. All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Kelmor. Tous droits réservés.</translation>
     </message>
     <message>
         <source>Open the web site in the browser</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le site web dans le navigateur</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>tried the opener &quot;%1&quot;, which could not be started</source>
@@ -1832,47 +1832,47 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Unknown error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inconnue.</translation>
     </message>
     <message>
         <source>The operating system is out of memory or resources.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système d&apos;exploitation manque de mémoire ou de ressources.</translation>
     </message>
     <message>
         <source>The specified file was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier indiqué est introuvable.</translation>
     </message>
     <message>
         <source>The specified path was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin indiqué est introuvable.</translation>
     </message>
     <message>
         <source>The operating system denied access to the specified file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le système d&apos;exploitation a refusé l&apos;accès au fichier indiqué.</translation>
     </message>
     <message>
         <source>There was not enough memory to complete the operation.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour terminer l&apos;opération.</translation>
     </message>
     <message>
         <source>The .exe file is invalid (non-Microsoft Win32 .exe or error in .exe image).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier .exe n&apos;est pas valide (fichier .exe non Win32 de Microsoft ou image .exe erronée).</translation>
     </message>
     <message>
         <source>A sharing violation occurred.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une violation de partage s&apos;est produite.</translation>
     </message>
     <message>
         <source>The file name association is incomplete or invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;association du nom de fichier est incomplète ou non valide.</translation>
     </message>
     <message>
         <source>The DDE transaction could not be completed because the request timed out.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transaction DDE n&apos;a pas pu aboutir car la requête a expiré.</translation>
     </message>
     <message>
         <source>The DDE transaction failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transaction DDE a échoué.</translation>
     </message>
     <message>
         <source>The Dynamic Data Exchange (DDE) transaction could not be completed because other DDE transactions were being processed.</source>
@@ -1880,11 +1880,11 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>There is no application associated with the given file name extension.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune application n&apos;est associée à l&apos;extension de nom de fichier indiquée.</translation>
     </message>
     <message>
         <source>The specified DLL was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>La DLL indiquée est introuvable.</translation>
     </message>
     <message>
         <source>Failed to open web site link: %1</source>
@@ -1896,55 +1896,55 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>TAnalysisPanel</name>
     <message>
         <source>&amp;Test Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Détails de l&apos;essai…</translation>
     </message>
     <message>
         <source>Co&amp;mpare Tests…</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;mparer des essais…</translation>
     </message>
     <message>
         <source>Brake applications</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuis de freinage</translation>
     </message>
     <message>
         <source>Double-click an application to put the cursors on it</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez sur un appui pour y placer les curseurs</translation>
     </message>
     <message>
         <source>Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Critères</translation>
     </message>
     <message>
         <source>Cursors</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseurs</translation>
     </message>
     <message>
         <source>Press C on the graph to show cursors A and B.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur C sur le graphique pour afficher les curseurs A et B.</translation>
     </message>
     <message>
         <source>&amp;Copy Read-out</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier le relevé</translation>
     </message>
     <message>
         <source>No criteria profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil de critères</translation>
     </message>
     <message>
         <source>Profile File…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de profil…</translation>
     </message>
     <message>
         <source>No brake application found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appui de freinage trouvé.</translation>
     </message>
     <message>
         <source>No criteria profile chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun profil de critères choisi.</translation>
     </message>
     <message>
         <source>Verdict: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict : %1</translation>
     </message>
     <message>
         <source>Add to Arc&amp;hive</source>
@@ -1959,7 +1959,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Adding %1 PED files to the archive…</source>
@@ -1967,7 +1967,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>The folder &quot;%1&quot; holds no PED files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier &quot;%1&quot; ne contient aucun fichier PED.</translation>
     </message>
     <message>
         <source>Cancelled after %1 of %2 PED files.</source>
@@ -1983,7 +1983,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 autres</translation>
     </message>
 </context>
 <context>
@@ -1991,15 +1991,15 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Archive</source>
         <extracomment>The title of the window of archived tests.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archive</translation>
     </message>
     <message>
         <source>Export PED Files to Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les fichiers PED vers un dossier</translation>
     </message>
     <message>
         <source>Export List</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la liste</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
@@ -2007,131 +2007,131 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Add Folder to Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier à l&apos;archive</translation>
     </message>
     <message>
         <source>Save Graph As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique sous</translation>
     </message>
     <message>
         <source>vehicle, operator, site, notes, file…</source>
         <extracomment>What the search field looks in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>véhicule, opérateur, site, notes, fichier…</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Au</translation>
     </message>
     <message>
         <source>Any</source>
         <extracomment>Any verdict: the list is not filtered by it.
 ----------
 The sensor&apos;s calibration: any, calibrated when the test was made, overdue then, or a sensor not in the register.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tous</translation>
     </message>
     <message>
         <source>No profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans profil</translation>
     </message>
     <message>
         <source>Calibrated</source>
-        <translation type="unfinished"></translation>
+        <translation>Étalonné</translation>
     </message>
     <message>
         <source>Overdue</source>
-        <translation type="unfinished"></translation>
+        <translation>Échu</translation>
     </message>
     <message>
         <source>Not in the register</source>
-        <translation type="unfinished"></translation>
+        <translation>Absent du registre</translation>
     </message>
     <message>
         <source>Search:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher :</translation>
     </message>
     <message>
         <source>Vehicle:</source>
-        <translation type="unfinished"></translation>
+        <translation>Véhicule :</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série :</translation>
     </message>
     <message>
         <source>Verdict:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict :</translation>
     </message>
     <message>
         <source>Sensor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Capteur :</translation>
     </message>
     <message>
         <source>Copy Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le graphique</translation>
     </message>
     <message>
         <source>Save Graph As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique sous…</translation>
     </message>
     <message>
         <source>Figure:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grandeur :</translation>
     </message>
     <message>
         <source>Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Essais</translation>
     </message>
     <message>
         <source>Trend</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendance</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Compare</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer</translation>
     </message>
     <message>
         <source>Export PED Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les fichiers PED…</translation>
     </message>
     <message>
         <source>Export List as CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la liste en CSV…</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier…</translation>
     </message>
     <message>
         <source>The archive cannot be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive ne peut pas être ouverte.</translation>
     </message>
     <message>
         <source>%1 tests</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 essais</translation>
     </message>
     <message>
         <source>Listing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement de la liste…</translation>
     </message>
     <message>
         <source>Print to PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer dans un fichier PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)|*.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)|*.pdf</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer…</translation>
     </message>
     <message>
         <source>text &quot;%1&quot;</source>
@@ -2183,57 +2183,57 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>Date</source>
         <extracomment>The Archive window&apos;s columns: when each test was downloaded, its sensor, vehicle...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Serial No.</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série</translation>
     </message>
     <message>
         <source>Vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Véhicule</translation>
     </message>
     <message>
         <source>Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur</translation>
     </message>
     <message>
         <source>Site</source>
-        <translation type="unfinished"></translation>
+        <translation>Site</translation>
     </message>
     <message>
         <source>Peak (N)</source>
-        <translation type="unfinished"></translation>
+        <translation>Crête (N)</translation>
     </message>
     <message>
         <source>Verdict</source>
-        <translation type="unfinished"></translation>
+        <translation>Verdict</translation>
     </message>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
     </message>
 </context>
 <context>
     <name>TBackgroundJob</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TCompareForm</name>
     <message>
         <source>Compare Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer des essais</translation>
     </message>
     <message>
         <source>Add Tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des essais</translation>
     </message>
     <message>
         <source>Test files (*.PED)</source>
@@ -2245,11 +2245,11 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier</translation>
     </message>
     <message>
         <source>Export Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter le tableau</translation>
     </message>
     <message>
         <source>CSV files (*.csv)</source>
@@ -2257,7 +2257,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>Print to PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer dans un fichier PDF</translation>
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
@@ -2265,72 +2265,72 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>Add Files…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers…</translation>
     </message>
     <message>
         <source>Add Folder…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier…</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer</translation>
     </message>
     <message>
         <source>Set as Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir comme référence</translation>
     </message>
     <message>
         <source>Skipped files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers ignorés :</translation>
     </message>
     <message>
         <source>Tests:</source>
-        <translation type="unfinished"></translation>
+        <translation>Essais :</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Where the tests are lined up: at their start, their first onset or their first peak.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>First onset</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier début d&apos;appui</translation>
     </message>
     <message>
         <source>First peak</source>
-        <translation type="unfinished"></translation>
+        <translation>Première crête</translation>
     </message>
     <message>
         <source>Align at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner sur :</translation>
     </message>
     <message>
         <source>Copy Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le tableau</translation>
     </message>
     <message>
         <source>Export CSV…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV…</translation>
     </message>
     <message>
         <source>Copy Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le graphique</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer…</translation>
     </message>
     <message>
         <source>and %1 more (listed under the tests)</source>
-        <translation type="unfinished"></translation>
+        <translation>et %1 autres (listés sous les essais)</translation>
     </message>
     <message>
         <source>1 file could not be read and was skipped:</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fichier n&apos;a pas pu être lu et a été ignoré :</translation>
     </message>
     <message>
         <source>%1 files could not be read and were skipped:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers n&apos;ont pas pu être lus et ont été ignorés :</translation>
     </message>
     <message>
         <source>%1 (baseline)</source>
@@ -2339,165 +2339,165 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>No brake application: drawn from its start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun appui de freinage : tracé depuis son début.</translation>
     </message>
     <message>
         <source>Time from the first onset (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps depuis le premier début d&apos;appui (s)</translation>
     </message>
     <message>
         <source>Time from the first peak (s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps depuis la première crête (s)</translation>
     </message>
     <message>
         <source>Clear Baseline</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la référence</translation>
     </message>
     <message>
         <source>The comparison could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La comparaison n&apos;a pas pu être imprimée.</translation>
     </message>
 </context>
 <context>
     <name>TDownloadWizard</name>
     <message>
         <source>Download Wizard</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant de téléchargement</translation>
     </message>
     <message>
         <source>Step (1): Please connect the Pedal Effort Sensor to your computer using the supplied Serial Cable - plug the headphone jack end of the cable into the Pedal Effort Sensor, and connect the D9 connector end to a Serial Port on your computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape (1) : connectez le capteur d&apos;effort pédale à votre ordinateur avec le câble série fourni : branchez l&apos;extrémité jack du câble dans le capteur d&apos;effort pédale, et le connecteur D9 à un port série de votre ordinateur.</translation>
     </message>
     <message>
         <source>Step (2): Select the Serial &amp;Port you have connected the Serial Cable to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape (2) : sélectionnez le p&amp;ort série auquel vous avez branché le câble série :</translation>
     </message>
     <message>
         <source>Then click Next to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ensuite sur Suivant pour continuer.</translation>
     </message>
     <message>
         <source>Step (3): If the Pedal Effort Sensor is currently switched on, switch it off now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Étape (3) : si le capteur d&apos;effort pédale est allumé, éteignez-le maintenant.</translation>
     </message>
     <message>
         <source>Step (4): Switch on the Pedal Effort Sensor.  This software will automatically commence download when a connection is detected. </source>
-        <translation type="unfinished"></translation>
+        <translation>Étape (4) : allumez le capteur d&apos;effort pédale.  Le logiciel commencera automatiquement le téléchargement dès qu&apos;une connexion sera détectée. </translation>
     </message>
     <message>
         <source>If you are still stuck on this screen after Step (4), try switching Pedal Effort Sensor off and on again, also check that you have selected the correct Serial Port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous restez bloqué sur cet écran après l&apos;étape (4), essayez d&apos;éteindre puis de rallumer le capteur d&apos;effort pédale, et vérifiez aussi que vous avez sélectionné le bon port série.</translation>
     </message>
     <message>
         <source>Status: Waiting for connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>État : attente de connexion...</translation>
     </message>
     <message>
         <source>Status: Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>État : téléchargement en cours...</translation>
     </message>
     <message>
         <source>Samples received: 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillons reçus : 0</translation>
     </message>
     <message>
         <source>Download completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargement terminé.</translation>
     </message>
     <message>
         <source>Pedal Effort Sensor S/N:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série du capteur :</translation>
     </message>
     <message>
         <source>Test Duration (second):</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de l&apos;essai (secondes) :</translation>
     </message>
     <message>
         <source>No. of Samples:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre d&apos;échantillons :</translation>
     </message>
     <message>
         <source>There is no data on the Pedal Effort Sensor.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le capteur d&apos;effort pédale ne contient aucune donnée.</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terminer</translation>
     </message>
     <message>
         <source>Samples received: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillons reçus : %1</translation>
     </message>
     <message>
         <source>Please select a serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner un port série.</translation>
     </message>
 </context>
 <context>
     <name>TMain</name>
     <message>
         <source>&amp;Download</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Télécharger</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>&amp;Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Serial No.:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de série :</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>&amp;Copy Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier le graphique</translation>
     </message>
     <message>
         <source>Save Graph As…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique sous…</translation>
     </message>
     <message>
         <source>Fit Force Axis to Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster l&apos;axe des efforts à l&apos;essai</translation>
     </message>
     <message>
         <source>Fit force axis</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuster l&apos;axe des efforts</translation>
     </message>
     <message>
         <source>The test&apos;s forces leave the scale: fit the force axis to the test (Fit Force Axis to Test in the graph&apos;s popup menu)</source>
@@ -2505,21 +2505,21 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>Force Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité d&apos;effort</translation>
     </message>
     <message>
         <source>Average (%1):</source>
         <extracomment>%1 is the force unit&apos;s symbol (N, lbf, kgf, daN).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne (%1) :</translation>
     </message>
     <message>
         <source>Peak (%1):</source>
         <extracomment>The test&apos;s highest force; %1 is the force unit&apos;s symbol.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crête (%1) :</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>%1 The choice applies until the program is closed.</source>
@@ -2528,15 +2528,15 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>A&amp;nalysis</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nalyse</translation>
     </message>
     <message>
         <source>Cursors</source>
-        <translation type="unfinished"></translation>
+        <translation>Curseurs</translation>
     </message>
     <message>
         <source>Open Criteria Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un profil de critères</translation>
     </message>
     <message>
         <source>Criteria Profiles (*.json)</source>
@@ -2549,15 +2549,15 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>Untitled</source>
         <extracomment>The window&apos;s caption for a downloaded test not saved yet.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>Add to Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à l&apos;archive</translation>
     </message>
     <message>
         <source>Archive…</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive…</translation>
     </message>
     <message>
         <source>%1
@@ -2567,32 +2567,32 @@ The window goes on without the test archive until it is opened again.</source>
     </message>
     <message>
         <source>The test was added to the test archive &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;essai a été ajouté à l&apos;archive des essais &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The test is in the test archive &quot;%1&quot; already.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;essai est déjà dans l&apos;archive des essais &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Warning: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement : %1.</translation>
     </message>
     <message>
         <source>Archived test %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Essai archivé %1</translation>
     </message>
     <message>
         <source>Compare Tests…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer des essais…</translation>
     </message>
     <message>
         <source>The test details in file &quot;%1&quot; do not match the test: %2.</source>
         <extracomment>%2 says how: &quot;the test data was changed after its details were recorded&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les détails d&apos;essai du fichier &quot;%1&quot; ne correspondent pas à l&apos;essai : %2.</translation>
     </message>
     <message>
         <source>Test Details…</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l&apos;essai…</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; was changed by another program after it was opened, so the details were not written to it: they describe the test shown here, not what the file holds now.
@@ -2611,24 +2611,24 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Exporting data to file &quot;%1&quot;...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportation des données vers le fichier &quot;%1&quot;...</translation>
     </message>
     <message>
         <source>Save Graph As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique sous</translation>
     </message>
     <message>
         <source>Copying %1 rows to the clipboard...</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie de %1 lignes dans le presse-papiers...</translation>
     </message>
     <message>
         <source>Failed to copy the rows to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier les lignes dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Calibration:</source>
         <extracomment>The label of the sensor&apos;s calibration status among the test&apos;s details.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage :</translation>
     </message>
     <message>
         <source>Pedal Effort Sensor Data file (*.PED)</source>
@@ -2641,15 +2641,15 @@ The test is shown without its details.</source>
     <message>
         <source>Open</source>
         <extracomment>The title of the dialog that opens a PED file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Export As</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter sous</translation>
     </message>
     <message>
         <source>Headings in the program&apos;s language</source>
@@ -2657,7 +2657,7 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Do you want to save the data?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer les données ?</translation>
     </message>
     <message>
         <source>Add Folder to Archive…</source>
@@ -2665,58 +2665,58 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Add Folder to Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier à l&apos;archive</translation>
     </message>
 </context>
 <context>
     <name>TPrint</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source> Printer </source>
-        <translation type="unfinished"></translation>
+        <translation> Imprimante </translation>
     </message>
     <message>
         <source>&amp;Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>No&amp;m :</translation>
     </message>
     <message>
         <source>&amp;Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configurer</translation>
     </message>
     <message>
         <source> Content Selection </source>
-        <translation type="unfinished"></translation>
+        <translation> Choix du contenu </translation>
     </message>
     <message>
         <source>Result Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé des résultats</translation>
     </message>
     <message>
         <source>Data &amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tableau de données</translation>
     </message>
     <message>
         <source>&amp;Graph</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphique</translation>
     </message>
     <message>
         <source>&amp;Analysis</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nalyse</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Print to PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer dans un fichier PDF</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
@@ -2725,27 +2725,27 @@ The test is shown without its details.</source>
     <message>
         <source>PDF file</source>
         <extracomment>The printer list&apos;s entry that prints the report to a PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier PDF</translation>
     </message>
     <message>
         <source>Please select at least one content type.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez sélectionner au moins un type de contenu.</translation>
     </message>
     <message>
         <source>Printing the report...</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression du rapport...</translation>
     </message>
     <message>
         <source>Failed to print the report on &quot;%1&quot;.</source>
         <extracomment>%1 is the printer or the PDF file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;imprimer le rapport sur &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>TTarvixApplication</name>
     <message>
         <source>Not enough memory for this command. The test on display is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour cette commande. L&apos;essai affiché est conservé.</translation>
     </message>
     <message>
         <source>tarvix: unknown language &quot;%1&quot; (%2); the program speaks English.</source>
@@ -2760,68 +2760,68 @@ The test is shown without its details.</source>
     <name>TTestDetailsForm</name>
     <message>
         <source>Test Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l&apos;essai</translation>
     </message>
     <message>
         <source>e.g. laden, unladen</source>
-        <translation type="unfinished"></translation>
+        <translation>p. ex. en charge, à vide</translation>
     </message>
     <message>
         <source>cold</source>
         <extracomment>Suggestions for the brakes&apos; condition during the test; the chosen one is kept as typed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>à froid</translation>
     </message>
     <message>
         <source>hot</source>
-        <translation type="unfinished"></translation>
+        <translation>à chaud</translation>
     </message>
     <message>
         <source>after repair</source>
-        <translation type="unfinished"></translation>
+        <translation>après réparation</translation>
     </message>
     <message>
         <source>&amp;Make:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marque :</translation>
     </message>
     <message>
         <source>M&amp;odel:</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;odèle :</translation>
     </message>
     <message>
         <source>&amp;Registration or VIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Immatriculation ou VIN :</translation>
     </message>
     <message>
         <source>Odometer (&amp;km):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilométrage (&amp;km) :</translation>
     </message>
     <message>
         <source>&amp;Load condition:</source>
-        <translation type="unfinished"></translation>
+        <translation>État de &amp;charge :</translation>
     </message>
     <message>
         <source>&amp;Procedure or profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Procédure ou profil :</translation>
     </message>
     <message>
         <source>&amp;Brake condition:</source>
-        <translation type="unfinished"></translation>
+        <translation>État des &amp;freins :</translation>
     </message>
     <message>
         <source>Op&amp;erator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opé&amp;rateur :</translation>
     </message>
     <message>
         <source>&amp;Site:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Site :</translation>
     </message>
     <message>
         <source>Ambient &amp;temperature (°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Température ambiante (°C) :</translation>
     </message>
     <message>
         <source>&amp;Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Notes :</translation>
     </message>
     <message>
         <source>This is not a number the field can hold. Type it with digits and one decimal mark, or leave the field empty.</source>
@@ -2832,7 +2832,7 @@ The test is shown without its details.</source>
     <name>TestFiles</name>
     <message>
         <source>The folder &quot;%1&quot; holds no PED files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier &quot;%1&quot; ne contient aucun fichier PED.</translation>
     </message>
 </context>
 <context>
@@ -2840,11 +2840,11 @@ The test is shown without its details.</source>
     <message>
         <source>%1 at offset %2</source>
         <extracomment>%1 is what is wrong with the JSON text, %2 where.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 à la position %2</translation>
     </message>
     <message>
         <source>not a JSON object</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un objet JSON</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; is not a text</source>
@@ -2860,67 +2860,67 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Make:</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque :</translation>
     </message>
     <message>
         <source>Model:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle :</translation>
     </message>
     <message>
         <source>Registration or VIN:</source>
-        <translation type="unfinished"></translation>
+        <translation>Immatriculation ou VIN :</translation>
     </message>
     <message>
         <source>Odometer (km):</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilométrage (km) :</translation>
     </message>
     <message>
         <source>Load condition:</source>
-        <translation type="unfinished"></translation>
+        <translation>État de charge :</translation>
     </message>
     <message>
         <source>Procedure or profile:</source>
-        <translation type="unfinished"></translation>
+        <translation>Procédure ou profil :</translation>
     </message>
     <message>
         <source>Brake condition:</source>
-        <translation type="unfinished"></translation>
+        <translation>État des freins :</translation>
     </message>
     <message>
         <source>Operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérateur :</translation>
     </message>
     <message>
         <source>Site:</source>
-        <translation type="unfinished"></translation>
+        <translation>Site :</translation>
     </message>
     <message>
         <source>Ambient temperature (°C):</source>
-        <translation type="unfinished"></translation>
+        <translation>Température ambiante (°C) :</translation>
     </message>
     <message>
         <source>Notes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes :</translation>
     </message>
     <message>
         <source>Data changed before:</source>
-        <translation type="unfinished"></translation>
+        <translation>Données modifiées avant :</translation>
     </message>
     <message>
         <source>Details written:</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails enregistrés :</translation>
     </message>
     <message>
         <source>Details changed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails modifiés :</translation>
     </message>
     <message>
         <source>Recorded SHA-256:</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256 enregistré :</translation>
     </message>
     <message>
         <source>Warning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement :</translation>
     </message>
     <message>
         <source>The test details in file &quot;%1&quot; could not be read.</source>
@@ -2933,7 +2933,7 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>the test data was changed after its details were recorded</source>
-        <translation type="unfinished"></translation>
+        <translation>les données d&apos;essai ont été modifiées après l&apos;enregistrement de leurs détails</translation>
     </message>
 </context>
 <context>
@@ -2941,23 +2941,23 @@ The test is shown without its details.</source>
     <message>
         <source>Peak</source>
         <extracomment>The figures a trend of archived tests follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crête</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation type="unfinished"></translation>
+        <translation>Effort moyen</translation>
     </message>
     <message>
         <source>Plateau mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne palier</translation>
     </message>
     <message>
         <source>First application&apos;s duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée du premier appui</translation>
     </message>
     <message>
         <source>Rise rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de montée</translation>
     </message>
 </context>
 <context>
