@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>Decision rule: guard band w. A value inside the limit by more than w passes, inside by w or less is a conditional pass, beyond the limit by w or less a conditional fail, beyond by more than w a fail; rules without a guard band use simple acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entscheidungsregel: Schutzband w. Ein Wert, der um mehr als w innerhalb des Grenzwerts liegt, ist bestanden; liegt er um w oder weniger innerhalb, ist er bedingt bestanden; überschreitet er den Grenzwert um w oder weniger, ist er bedingt nicht bestanden, um mehr als w nicht bestanden; Regeln ohne Schutzband verwenden die einfache Akzeptanz.</translation>
     </message>
     <message>
         <source>Decision rule: simple acceptance. A value on or inside the limit passes, a value beyond it fails; the measurement uncertainty is not taken into account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entscheidungsregel: einfache Akzeptanz. Ein Wert auf oder innerhalb des Grenzwerts ist bestanden, ein Wert außerhalb ist nicht bestanden; die Messunsicherheit wird nicht berücksichtigt.</translation>
     </message>
     <message>
         <source> A time figure that needs a finer resolution than one sample period is not verifiable.</source>
@@ -71,27 +71,27 @@
     <message>
         <source>Statement of conformity: against “%1”, with simple acceptance, the test conforms (%2).</source>
         <extracomment>%1 is the profile&apos;s name, %2 the verdict (Pass, Conditional pass...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Konformitätsaussage: Bezogen auf „%1“ und mit einfacher Akzeptanz ist die Prüfung konform (%2).</translation>
     </message>
     <message>
         <source>Statement of conformity: against “%1”, with simple acceptance, the test does not conform (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Konformitätsaussage: Bezogen auf „%1“ und mit einfacher Akzeptanz ist die Prüfung nicht konform (%2).</translation>
     </message>
     <message>
         <source>Statement of conformity: against “%1”, with simple acceptance, the test cannot be decided (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Konformitätsaussage: Bezogen auf „%1“ und mit einfacher Akzeptanz ist die Prüfung nicht entscheidbar (%2).</translation>
     </message>
     <message>
         <source>Statement of conformity: against “%1”, with a guard band w, the test conforms (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Konformitätsaussage: Bezogen auf „%1“ und mit Schutzband w ist die Prüfung konform (%2).</translation>
     </message>
     <message>
         <source>Statement of conformity: against “%1”, with a guard band w, the test does not conform (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Konformitätsaussage: Bezogen auf „%1“ und mit Schutzband w ist die Prüfung nicht konform (%2).</translation>
     </message>
     <message>
         <source>Statement of conformity: against “%1”, with a guard band w, the test cannot be decided (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Konformitätsaussage: Bezogen auf „%1“ und mit Schutzband w ist die Prüfung nicht entscheidbar (%2).</translation>
     </message>
     <message>
         <source>Cursors</source>
@@ -155,12 +155,12 @@
     <message>
         <source>Calibrated %1, due %2</source>
         <extracomment>%1 is the date of the sensor&apos;s calibration, %2 the date the next one is due.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriert am %1, fällig am %2</translation>
     </message>
     <message>
         <source>Calibrated %1, certificate %2, due %3</source>
         <extracomment>%1 is the date of the sensor&apos;s calibration, %2 its certificate, %3 the date the next one is due.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriert am %1, Kalibrierschein %2, fällig am %3</translation>
     </message>
     <message>
         <source>The test archive cannot be used: %1.</source>
@@ -168,19 +168,19 @@
     </message>
     <message>
         <source>The test archive &quot;%1&quot; cannot be opened: the database driver %2 is not installed (Debian package libqt6sql6-sqlite or libqt6sql6-psql).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Prüfarchiv &quot;%1&quot; kann nicht geöffnet werden: Der Datenbanktreiber %2 ist nicht installiert (Debian-Paket libqt6sql6-sqlite oder libqt6sql6-psql).</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; cannot be reached. Check the address and that the database server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Prüfarchiv &quot;%1&quot; ist nicht erreichbar. Prüfen Sie die Adresse und ob der Datenbankserver läuft.</translation>
     </message>
     <message>
         <source>The connection to the test archive &quot;%1&quot; was lost; the operation under way was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Prüfarchiv &quot;%1&quot; ist abgebrochen; der laufende Vorgang wurde nicht übernommen.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; was made by a later version of the program (schema version %2; this version knows up to %3). Use a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Prüfarchiv &quot;%1&quot; wurde von einer neueren Version des Programms angelegt (Version des Schemas %2; diese Version kennt bis %3). Verwenden Sie eine neuere Version.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; is damaged or is no test archive; it was left as it is.</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>The test archive &quot;%1&quot; could not be written; nothing of the operation under way was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Prüfarchiv &quot;%1&quot; konnte nicht geschrieben werden; vom laufenden Vorgang wurde nichts übernommen.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; refused the operation.</source>
@@ -216,25 +216,25 @@
     <message>
         <source>tarvix-cli: the calibration status is left out: %1</source>
         <extracomment>%1 says why the test archive cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: der Kalibrierstatus wird weggelassen: %1</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei: %1</translation>
     </message>
     <message>
         <source>Samples: %1 at %2 per second (times ± %3 s)</source>
         <extracomment>%1 is the number of samples, %2 the sample rate, %3 the time resolution in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte: %1 bei %2 pro Sekunde (Zeiten ± %3 s)</translation>
     </message>
     <message>
         <source>Samples: %1 at %2 per second (no time axis: time figures are shown as —)</source>
-        <translation type="unfinished"></translation>
+        <translation>Messwerte: %1 bei %2 pro Sekunde (keine Zeitachse: Zeitkenngrößen werden als — angezeigt)</translation>
     </message>
     <message>
         <source>Applications: %1</source>
         <extracomment>The number of brake applications found in the test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Betätigungen: %1</translation>
     </message>
     <message>
         <source>Profile: %1</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>No Pedal Effort Sensor answered on serial port &quot;%1&quot; within %2 seconds.  Switch the sensor on, and check the serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Pedalkraftsensor hat an der seriellen Schnittstelle &quot;%1&quot; innerhalb von %2 Sekunden geantwortet.  Schalten Sie den Sensor ein und prüfen Sie die serielle Schnittstelle.</translation>
     </message>
     <message>
         <source>&quot;--profile&quot; needs a value</source>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>&quot;--size&quot; takes WIDTHxHEIGHT in pixels, each 1 to %1, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--size&quot; erwartet WIDTHxHEIGHT in Pixeln, jeweils 1 bis %1, nicht &quot;%2&quot;</translation>
     </message>
     <message>
         <source>expects an input PED file and an output PNG, SVG or PDF file</source>
@@ -534,12 +534,12 @@
     <message>
         <source>Test details: %1</source>
         <extracomment>%1 is the file of the test details.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfangaben: %1</translation>
     </message>
     <message>
         <source>Test data: %1</source>
         <extracomment>%1 says whether the test data still matches its details.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prüfdaten: %1</translation>
     </message>
     <message>
         <source>matches its details</source>
@@ -587,12 +587,12 @@
     <message>
         <source>Calibration: %1</source>
         <extracomment>%1 is the sensor&apos;s calibration status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung: %1</translation>
     </message>
     <message>
         <source>tarvix-cli: warning: %1; its settings are not used</source>
         <extracomment>%1 says why the settings file cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: Warnung: %1; die Einstellungen daraus werden nicht verwendet</translation>
     </message>
     <message>
         <source>the device &quot;%1&quot; begins or ends with a blank</source>
@@ -712,11 +712,11 @@
     </message>
     <message>
         <source>IN.PED OUT [--semicolon] [--unit U] [--localized-headings]</source>
-        <translation type="unfinished"></translation>
+        <translation>IN.PED OUT [--semicolon] [--unit U] [--localized-headings]</translation>
     </message>
     <message>
         <source>read a PED file and write it to OUT; the type follows OUT&apos;s extension (.PED, .CSV, .XLS); --semicolon: CSV with &apos;;&apos; and a decimal comma; --unit: the forces of a CSV or XLS output</source>
-        <translation type="unfinished"></translation>
+        <translation>eine PED-Datei lesen und nach OUT schreiben; der Typ folgt der Endung von OUT (.PED, .CSV, .XLS); --semicolon: CSV mit &apos;;&apos; und Dezimalkomma; --unit: die Kräfte einer CSV- oder XLS-Ausgabe</translation>
     </message>
     <message>
         <source>(--port N | --device PATH) --out FILE.PED [--timeout SECONDS]</source>
@@ -736,7 +736,7 @@
     </message>
     <message>
         <source>IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph] [--details] [--analysis [--profile NAME|FILE]] [--unit U]</source>
-        <translation type="unfinished"></translation>
+        <translation>IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph] [--details] [--analysis [--profile NAME|FILE]] [--unit U]</translation>
     </message>
     <message>
         <source>print the report of a PED file to an A4 PDF file</source>
@@ -756,7 +756,7 @@
     </message>
     <message>
         <source>the brake applications of each test, their figures and the profile&apos;s verdicts (--unit: the text&apos;s forces; JSON and CSV stay in newtons)</source>
-        <translation type="unfinished"></translation>
+        <translation>die Bremsbetätigungen jeder Prüfung, ihre Kenngrößen und die Bewertungen des Profils (--unit: die Kräfte der Textausgabe; JSON und CSV bleiben in Newton)</translation>
     </message>
     <message>
         <source>FILE.PED...</source>
@@ -768,23 +768,23 @@
     </message>
     <message>
         <source>FILE.PED|FOLDER... [--out REPORT.PDF] [--align start|onset|peak] [--baseline FILE|N] [--profile NAME|FILE] [--unit U]</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE.PED|FOLDER... [--out REPORT.PDF] [--align start|onset|peak] [--baseline FILE|N] [--profile NAME|FILE] [--unit U]</translation>
     </message>
     <message>
         <source>compare tests: the table of their figures with mean, SD, CV % and the differences from the baseline, or with --out the printed comparison as an A4 PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen vergleichen: die Tabelle ihrer Kenngrößen mit Mittelwert, Stdabw., VK % und den Abweichungen von der Referenz, oder mit --out der gedruckte Vergleich als A4-PDF-Datei</translation>
     </message>
     <message>
         <source>add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [the list&apos;s filters] [--profile NAME|FILE]  [--database URL]</source>
-        <translation type="unfinished"></translation>
+        <translation>add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [the list&apos;s filters] [--profile NAME|FILE]  [--database URL]</translation>
     </message>
     <message>
         <source>the test archive: add tests whole (once each), list them with their archive id and SHA-256, get one back byte for byte, check every entry against its hash, draw a figure of the listed tests over time with the profile&apos;s limits</source>
-        <translation type="unfinished"></translation>
+        <translation>das Prüfarchiv: Prüfungen vollständig hinzufügen (jede einmal), mit Archiv-ID und SHA-256 auflisten, eine bytegenau zurückholen, jeden Eintrag anhand seines Hashwerts prüfen, eine Kenngröße der aufgelisteten Prüfungen über der Zeit mit den Grenzwerten des Profils zeichnen</translation>
     </message>
     <message>
         <source>[list [--format text|csv|json] | set SERIAL --calibrated YYYY-MM-DD --due YYYY-MM-DD [--certificate TEXT] [--lab TEXT] [--remarks TEXT] | remove SERIAL]  [--database URL]</source>
-        <translation type="unfinished"></translation>
+        <translation>[list [--format text|csv|json] | set SERIAL --calibrated YYYY-MM-DD --due YYYY-MM-DD [--certificate TEXT] [--lab TEXT] [--remarks TEXT] | remove SERIAL]  [--database URL]</translation>
     </message>
     <message>
         <source>the register of sensors and their calibration, in the archive&apos;s database</source>
@@ -796,32 +796,32 @@
     </message>
     <message>
         <source>print or set the test details beside a PED file (make, model, registration, odometer_km, load_condition, procedure, brake_condition, operator, site, ambient_temperature_c, notes); an archived test gets them too</source>
-        <translation type="unfinished"></translation>
+        <translation>die Prüfangaben neben einer PED-Datei ausgeben oder setzen (make, model, registration, odometer_km, load_condition, procedure, brake_condition, operator, site, ambient_temperature_c, notes); eine archivierte Prüfung erhält sie ebenfalls</translation>
     </message>
     <message>
         <source>Usage: tarvix-cli COMMAND [ARGUMENTS]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: tarvix-cli COMMAND [ARGUMENTS]</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle:</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen:</translation>
     </message>
     <message>
         <source>print this text</source>
-        <translation type="unfinished"></translation>
+        <translation>diesen Text ausgeben</translation>
     </message>
     <message>
         <source>show forces in N (default), lbf, kgf or daN; files keep newtons</source>
-        <translation type="unfinished"></translation>
+        <translation>Kräfte in N (Standard), lbf, kgf oder daN anzeigen; Dateien bleiben in Newton</translation>
     </message>
     <message>
         <source>the language of the messages: %1</source>
         <extracomment>%1 names the languages; without the option the program speaks the settings&apos; or the system&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Sprache der Meldungen: %1</translation>
     </message>
     <message>
         <source>Exit status: 0 success; 1 a file could not be read, 2 no PED signature, 3 PED file of a later
@@ -834,21 +834,31 @@ opened or reached, or its server went away; 16 the test archive is of a later ve
 program; 17 the test archive is damaged, no archive, or stayed locked by another program; 18 no
 such test in the archive or sensor in the register; 64 wrong usage (also an output that is the
 input file, a name that is not valid UTF-8).</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit-Status: 0 Erfolg; 1 eine Datei nicht lesbar; 2 keine PED-Signatur; 3 PED-Datei einer neueren
+Version; 4 ungültige Daten in der PED-Datei; 5 eine Datei nicht schreibbar; 6 die Schnittstelle
+nicht zu öffnen; 7 ungültige Daten vom Sensor; 8 Zeitüberschreitung; 9 Verbindung zum Sensor
+verloren; 10 eine Regel des Profils nicht bestanden (analyse, compare); 11 eine Regel nicht
+prüfbar (analyse, compare); 12 Prüfangaben fehlen oder Prüfdaten nach ihrer Erfassung geändert
+(verify); 13 nicht genügend Arbeitsspeicher; 14 Daten vom Sensor bei vollem Empfangspuffer
+verloren; 15 Prüfarchiv nicht zu öffnen oder zu erreichen oder sein Server weggefallen;
+16 Prüfarchiv von einer neueren Programmversion; 17 Prüfarchiv beschädigt, kein Archiv oder
+von einem anderen Programm gesperrt; 18 keine solche Prüfung im Archiv bzw. kein solcher Sensor
+im Register; 64 falscher Aufruf (auch Ausgabe gleich Eingabedatei, Name in ungültigem UTF-8).</translation>
     </message>
     <message>
         <source>Archive: --database sqlite:///PATH, a plain PATH or postgresql://USER[:PASSWORD]@HOST[:PORT]/DB;
 without it [Archive] Database of the settings, else the program&apos;s own archive.sqlite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv: --database sqlite:///PATH, nur PATH oder postgresql://USER[:PASSWORD]@HOST[:PORT]/DB;
+ohne die Option [Archive] Database aus den Einstellungen, sonst die programmeigene archive.sqlite.</translation>
     </message>
     <message>
         <source>tarvix-cli: %1: the output &quot;%2&quot; is the input file; nothing was written</source>
         <extracomment>%1 is the command, %2 the output file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: %1: die Ausgabe &quot;%2&quot; ist die Eingabedatei; es wurde nichts geschrieben</translation>
     </message>
     <message>
         <source>tarvix-cli: %1: the output &quot;%2&quot; holds the test details of an input; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: %1: die Ausgabe &quot;%2&quot; enthält die Prüfangaben einer Eingabe; es wurde nichts geschrieben</translation>
     </message>
     <message>
         <source>tarvix-cli: %1: the output &quot;%2&quot; is the criteria profile; nothing was written</source>
@@ -865,7 +875,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>unknown language &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannte Sprache &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is not valid UTF-8; rename the file</source>
@@ -948,7 +958,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Rise rate (%1/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstiegsrate (%1/s)</translation>
     </message>
     <message>
         <source>To 90 % (s)</source>
@@ -957,7 +967,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Impulse (%1·s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraftstoß (%1·s)</translation>
     </message>
     <message>
         <source>Mean</source>
@@ -1002,7 +1012,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>%1 (baseline)</source>
         <extracomment>The baseline test&apos;s row: %1 is its file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Referenz)</translation>
     </message>
 </context>
 <context>
@@ -1049,7 +1059,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>%1 (baseline)</source>
         <extracomment>The baseline test&apos;s line in the graph&apos;s legend: %1 names the test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Referenz)</translation>
     </message>
     <message>
         <source>Time from the first onset (s)</source>
@@ -1136,7 +1146,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>baseline</source>
         <extracomment>The baseline test&apos;s value in a rule&apos;s limit: &quot;≤ baseline × 1.1 + 20 lbf&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Referenz</translation>
     </message>
     <message>
         <source>between %1 and %2</source>
@@ -1302,39 +1312,39 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>peak</source>
         <extracomment>What a rule measures, also as %1 in &quot;%1 of %2&quot; (&quot;peak of each application&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spitzenwert</translation>
     </message>
     <message>
         <source>application mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>plateau mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateau-Mittelwert</translation>
     </message>
     <message>
         <source>plateau length</source>
-        <translation type="unfinished"></translation>
+        <translation>Plateaudauer</translation>
     </message>
     <message>
         <source>duration</source>
-        <translation type="unfinished"></translation>
+        <translation>Dauer</translation>
     </message>
     <message>
         <source>rise rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Anstiegsrate</translation>
     </message>
     <message>
         <source>time to force</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit bis Kraftwert</translation>
     </message>
     <message>
         <source>force at time</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraft zum Zeitpunkt</translation>
     </message>
     <message>
         <source>application count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Betätigungen</translation>
     </message>
 </context>
 <context>
@@ -1379,12 +1389,12 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>DownloadMessages</name>
     <message>
         <source>Failed to open serial port &quot;%1&quot;.  The specified serial port is either invalid, or it is already in use by another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die serielle Schnittstelle &quot;%1&quot; konnte nicht geöffnet werden.  Die angegebene Schnittstelle ist entweder ungültig oder wird bereits von einer anderen Anwendung verwendet.</translation>
     </message>
     <message>
         <source>Your account must be a member of the group &quot;%1&quot; that owns %2 (sudo adduser %3 %1, then log in again).</source>
         <extracomment>%1 is the group owning the serial port&apos;s device %2, %3 the user&apos;s account.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Benutzerkonto muss Mitglied der Gruppe &quot;%1&quot; sein, der %2 gehört (sudo adduser %3 %1, danach neu anmelden).</translation>
     </message>
     <message>
         <source>Your account needs read and write access to %1; ask the administrator for it.</source>
@@ -1392,28 +1402,28 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Invalid data received from Pedal Effort Sensor.  This is possibly the result of serial communication transfer error, please retry download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Daten vom Pedalkraftsensor empfangen.  Dies ist möglicherweise die Folge eines Übertragungsfehlers der seriellen Kommunikation, bitte wiederholen Sie das Auslesen.</translation>
     </message>
     <message>
         <source>Data from the Pedal Effort Sensor was lost: it arrived faster than it could be read and the receive buffer overflowed.  Nothing of it is kept; please retry download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten vom Pedalkraftsensor gingen verloren: Sie kamen schneller an, als sie gelesen werden konnten, und der Empfangspuffer ist übergelaufen.  Nichts davon wird behalten; bitte wiederholen Sie das Auslesen.</translation>
     </message>
     <message>
         <source>The Pedal Effort Sensor on serial port &quot;%1&quot; sent its prompt but did not answer the download command within %2 seconds.  Switch the sensor off and on, and retry download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pedalkraftsensor an der seriellen Schnittstelle &quot;%1&quot; hat seine Eingabeaufforderung gesendet, aber den Auslesebefehl nicht innerhalb von %2 Sekunden beantwortet.  Schalten Sie den Sensor aus und wieder ein und wiederholen Sie das Auslesen.</translation>
     </message>
     <message>
         <source>Not enough memory for the test: the download stopped after %1 samples, and nothing of it is kept.  Close other programs and retry download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher für die Prüfung: Das Auslesen wurde nach %1 Messwerten abgebrochen, und nichts davon wird behalten.  Schließen Sie andere Programme und wiederholen Sie das Auslesen.</translation>
     </message>
     <message>
         <source>The Pedal Effort Sensor on serial port &quot;%1&quot; sent nothing for %2 seconds in the middle of its answer.  The samples received so far are not kept; switch the sensor off and on, and retry download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pedalkraftsensor an der seriellen Schnittstelle &quot;%1&quot; hat mitten in seiner Antwort %2 Sekunden lang nichts gesendet.  Die bisher empfangenen Messwerte werden nicht behalten; schalten Sie den Sensor aus und wieder ein und wiederholen Sie das Auslesen.</translation>
     </message>
     <message>
         <source>The connection to the Pedal Effort Sensor on serial port &quot;%1&quot; was lost (%2).  Please check the Serial Cable and the serial port, then retry download again.</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Pedalkraftsensor an der seriellen Schnittstelle &quot;%1&quot; ist abgebrochen (%2).  Bitte prüfen Sie das serielle Kabel und die serielle Schnittstelle und wiederholen Sie dann das Auslesen.</translation>
     </message>
 </context>
 <context>
@@ -1430,12 +1440,12 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Varento Pedal Effort Sensor S/N: %1</source>
         <extracomment>%1 is the sensor&apos;s serial number; the sensor&apos;s name stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Varento Pedal Effort Sensor Seriennr.: %1</translation>
     </message>
     <message>
         <source>Data Downloaded on %1</source>
         <extracomment>%1 is the date and time of the download.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Daten ausgelesen am %1</translation>
     </message>
 </context>
 <context>
@@ -1467,15 +1477,15 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>%1 %2 above the scale</source>
         <extracomment>The graph&apos;s mark of forces beyond its force axis: %1 is the force, %2 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 über der Skala</translation>
     </message>
     <message>
         <source>%1 %2 below the scale</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 unter der Skala</translation>
     </message>
     <message>
         <source>%1 open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 offen</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -1485,11 +1495,11 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>%1 of %2 test</source>
         <extracomment>A trend&apos;s title: %1 is the figure (Peak, Rise rate...), %2 the number of tests.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Prüfung</translation>
     </message>
     <message>
         <source>%1 of %2 tests</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Prüfungen</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -1498,7 +1508,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Download date</source>
-        <translation type="unfinished"></translation>
+        <translation>Auslesedatum</translation>
     </message>
 </context>
 <context>
@@ -1538,7 +1548,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>%1: downloads, shows, saves, exports and prints brake pedal effort tests.</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Auslesen, Anzeigen, Speichern, Exportieren und Drucken von Prüfungen der Bremspedalkraft.</translation>
     </message>
     <message>
         <source>A PED file to open at start.</source>
@@ -1551,87 +1561,87 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>The language of the windows: %1.</source>
         <extracomment>%1 names the languages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprache der Programmfenster: %1.</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Not enough memory to open the file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher zum Öffnen der Datei &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to open the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher zum Öffnen der Dateien.</translation>
     </message>
     <message>
         <source>Not enough memory to export data to file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher zum Exportieren der Daten in die Datei &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to copy the rows to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher zum Kopieren der Zeilen in die Zwischenablage.</translation>
     </message>
     <message>
         <source>Not enough memory to save the graph to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher zum Speichern des Diagramms in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to print the report on &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher zum Drucken des Berichts auf &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to print the report to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher zum Drucken des Berichts in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to print the comparison to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher zum Drucken des Vergleichs in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to draw the graph to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher zum Zeichnen des Diagramms in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to draw the trend to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher zum Zeichnen des Trends in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to write the settings &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher zum Schreiben der Einstellungsdatei &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to write the test to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher zum Schreiben der Prüfung in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to write the test details to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher zum Schreiben der Prüfangaben in &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Failed to write to file &quot;%1&quot;, check that it is not already in use and you have write permission on the file/folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben in die Datei &quot;%1&quot;, prüfen Sie, ob sie nicht bereits verwendet wird und ob Sie Schreibrechte für die Datei bzw. den Ordner haben.</translation>
     </message>
     <message>
         <source>Failed to read from file &quot;%1&quot;, check that it is not already in use and you have read permission on the file/folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen aus der Datei &quot;%1&quot;, prüfen Sie, ob sie nicht bereits verwendet wird und ob Sie Leserechte für die Datei bzw. den Ordner haben.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not contain a valid PED file signature, it is either corrupted or not a valid PED file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; enthält keine gültige PED-Dateisignatur, sie ist entweder beschädigt oder keine gültige PED-Datei.</translation>
     </message>
     <message>
         <source>The PED file &quot;%1&quot; is generated with a later version of this software, please download the latest version from %2 or contact Kelmor to obtain the latest version.</source>
         <extracomment>%2 is the maker&apos;s web site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die PED-Datei &quot;%1&quot; wurde mit einer neueren Version dieser Software erstellt, bitte laden Sie die neueste Version von %2 herunter oder wenden Sie sich an Kelmor, um die neueste Version zu erhalten.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; contains invalid data, it is either corrupted or not a valid PED file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; enthält ungültige Daten, sie ist entweder beschädigt oder keine gültige PED-Datei.</translation>
     </message>
     <message>
         <source>Failed to export data to file &quot;%1&quot;, check that it is not already in use and you have write permission on the file/folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Exportieren der Daten in die Datei &quot;%1&quot;, prüfen Sie, ob sie nicht bereits verwendet wird und ob Sie Schreibrechte für die Datei bzw. den Ordner haben.</translation>
     </message>
 </context>
 <context>
@@ -1780,7 +1790,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>Settings</name>
     <message>
         <source>no private copy could be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es konnte keine private Kopie angelegt werden: %1</translation>
     </message>
     <message>
         <source>the file is not in the settings&apos; INI format</source>
@@ -1792,7 +1802,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>the private copy could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die private Kopie konnte nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>
@@ -1816,19 +1826,19 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>tried the opener &quot;%1&quot;, which could not be started</source>
         <extracomment>%1 is the program that opens web links (xdg-open).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Öffnen mit dem Programm &quot;%1&quot; wurde versucht, es konnte aber nicht gestartet werden</translation>
     </message>
     <message>
         <source>tried the opener &quot;%1&quot;, which crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>das Öffnen mit dem Programm &quot;%1&quot; wurde versucht, es ist aber abgestürzt</translation>
     </message>
     <message>
         <source>tried the opener &quot;%1&quot;, which ended with exit status %2</source>
-        <translation type="unfinished"></translation>
+        <translation>das Öffnen mit dem Programm &quot;%1&quot; wurde versucht, es wurde aber mit Exit-Status %2 beendet</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Unknown error.</source>
@@ -1876,7 +1886,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>The Dynamic Data Exchange (DDE) transaction could not be completed because other DDE transactions were being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die DDE-Transaktion (Dynamic Data Exchange) konnte nicht abgeschlossen werden, da gerade andere DDE-Transaktionen verarbeitet wurden.</translation>
     </message>
     <message>
         <source>There is no application associated with the given file name extension.</source>
@@ -1889,7 +1899,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Failed to open web site link: %1</source>
         <extracomment>%1 is the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen des Links zur Website: %1</translation>
     </message>
 </context>
 <context>
@@ -1948,14 +1958,14 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Add to Arc&amp;hive</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Archiv &amp;hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>TArchiveFolderJob</name>
     <message>
         <source>Looking for PED files in &quot;%1&quot;…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach PED-Dateien in &quot;%1&quot;…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1963,7 +1973,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Adding %1 PED files to the archive…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 PED-Dateien werden zum Archiv hinzugefügt…</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; holds no PED files.</source>
@@ -1971,15 +1981,15 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Cancelled after %1 of %2 PED files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abgebrochen nach %1 von %2 PED-Dateien.</translation>
     </message>
     <message>
         <source>%1 added, %2 already present, %3 unreadable.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hinzugefügt, %2 bereits vorhanden, %3 nicht lesbar.</translation>
     </message>
     <message>
         <source>%1 could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gespeichert: %1.</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -2003,7 +2013,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Add Folder to Archive</source>
@@ -2135,47 +2145,47 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>text &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Text &quot;%1&quot;</translation>
     </message>
     <message>
         <source>serial no. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr. %1</translation>
     </message>
     <message>
         <source>vehicle &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Fahrzeug &quot;%1&quot;</translation>
     </message>
     <message>
         <source>from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ab %1</translation>
     </message>
     <message>
         <source>to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>bis %1</translation>
     </message>
     <message>
         <source>verdict %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewertung %1</translation>
     </message>
     <message>
         <source>sensor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensor %1</translation>
     </message>
     <message>
         <source>Every test of the archive &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Prüfungen des Archivs &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Tests of the archive &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfungen des Archivs &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Limits of the profile &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Grenzwerte des Profils &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The trend could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Trend konnte nicht gedruckt werden.</translation>
     </message>
 </context>
 <context>
@@ -2237,11 +2247,11 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>Test files (*.PED)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfdateien (*.PED)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Add Folder</source>
@@ -2253,7 +2263,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
         <source>Print to PDF File</source>
@@ -2261,7 +2271,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>Add Files…</source>
@@ -2335,7 +2345,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>%1 (baseline)</source>
         <extracomment>The baseline test&apos;s entry in the list and the legend: %1 names the test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Referenz)</translation>
     </message>
     <message>
         <source>No brake application: drawn from its start.</source>
@@ -2501,7 +2511,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>The test&apos;s forces leave the scale: fit the force axis to the test (Fit Force Axis to Test in the graph&apos;s popup menu)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kräfte der Prüfung liegen außerhalb der Skala: Passen Sie die Kraftachse an die Prüfung an (&quot;Kraftachse an Prüfung anpassen&quot; im Kontextmenü des Diagramms)</translation>
     </message>
     <message>
         <source>Force Unit</source>
@@ -2524,7 +2534,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>%1 The choice applies until the program is closed.</source>
         <extracomment>%1 is the message that the settings file could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Die Auswahl gilt, bis das Programm beendet wird.</translation>
     </message>
     <message>
         <source>A&amp;nalysis</source>
@@ -2540,11 +2550,11 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>Criteria Profiles (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kriterienprofile (*.json)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -2563,7 +2573,8 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
         <source>%1
 The window goes on without the test archive until it is opened again.</source>
         <extracomment>%1 says why the test archive cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Das Fenster arbeitet ohne das Prüfarchiv weiter, bis dieses erneut geöffnet wird.</translation>
     </message>
     <message>
         <source>The test was added to the test archive &quot;%1&quot;.</source>
@@ -2601,13 +2612,18 @@ Yes: save the test shown, with these details, as a new file.
 No: open the file again as it is now (the details just entered are not kept).
 Cancel: keep the details in the window only.</source>
         <extracomment>Yes, No and Cancel name the message box&apos;s buttons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei &quot;%1&quot; wurde nach dem Öffnen von einem anderen Programm geändert, daher wurden die Prüfangaben nicht in sie geschrieben: Sie beschreiben die hier angezeigte Prüfung, nicht den jetzigen Inhalt der Datei.
+
+Ja: die angezeigte Prüfung mit diesen Angaben als neue Datei speichern.
+Nein: die Datei in ihrem jetzigen Zustand erneut öffnen (die eben eingegebenen Angaben gehen verloren).
+Abbrechen: die Angaben nur im Fenster behalten.</translation>
     </message>
     <message>
         <source>%1
 The test is shown without its details.</source>
         <extracomment>%1 says that and why the test details could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+Die Prüfung wird ohne ihre Prüfangaben angezeigt.</translation>
     </message>
     <message>
         <source>Exporting data to file &quot;%1&quot;...</source>
@@ -2632,11 +2648,11 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Pedal Effort Sensor Data file (*.PED)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pedalkraftsensor-Datendatei (*.PED)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Open</source>
@@ -2653,7 +2669,7 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Headings in the program&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Überschriften in der Sprache des Programms</translation>
     </message>
     <message>
         <source>Do you want to save the data?</source>
@@ -2661,7 +2677,7 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Add Folder to Archive…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner zum Archiv hinzufügen…</translation>
     </message>
     <message>
         <source>Add Folder to Archive</source>
@@ -2720,7 +2736,7 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dateien (*.pdf)</translation>
     </message>
     <message>
         <source>PDF file</source>
@@ -2749,11 +2765,11 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>tarvix: unknown language &quot;%1&quot; (%2); the program speaks English.</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix: unbekannte Sprache &quot;%1&quot; (%2); das Programm verwendet Englisch.</translation>
     </message>
     <message>
         <source>The name of the file &quot;%1&quot; is not valid UTF-8; rename the file and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name der Datei &quot;%1&quot; ist kein gültiges UTF-8; benennen Sie die Datei um und öffnen Sie sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -2825,7 +2841,7 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>This is not a number the field can hold. Type it with digits and one decimal mark, or leave the field empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist keine Zahl, die das Feld aufnehmen kann. Geben Sie sie mit Ziffern und höchstens einem Dezimaltrennzeichen ein oder lassen Sie das Feld leer.</translation>
     </message>
 </context>
 <context>
@@ -2848,15 +2864,15 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>field &quot;%1&quot; is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>das Feld &quot;%1&quot; ist kein Text</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>das Feld &quot;%1&quot; ist keine Zahl</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; is not a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>das Feld &quot;%1&quot; ist kein Datum mit Uhrzeit</translation>
     </message>
     <message>
         <source>Make:</source>
@@ -2924,12 +2940,12 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>The test details in file &quot;%1&quot; could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfangaben in der Datei &quot;%1&quot; konnten nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The test details in file &quot;%1&quot; could not be read: %2.</source>
         <extracomment>%2 is the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Prüfangaben in der Datei &quot;%1&quot; konnten nicht gelesen werden: %2.</translation>
     </message>
     <message>
         <source>the test data was changed after its details were recorded</source>
@@ -2964,15 +2980,15 @@ The test is shown without its details.</source>
     <name>TrendReport</name>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker konnte nicht gestartet werden.</translation>
     </message>
     <message>
         <source>Trend of archived tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Trend archivierter Prüfungen</translation>
     </message>
     <message>
         <source>The print-out could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ausdruck konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 </TS>

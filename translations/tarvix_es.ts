@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>Decision rule: guard band w. A value inside the limit by more than w passes, inside by w or less is a conditional pass, beyond the limit by w or less a conditional fail, beyond by more than w a fail; rules without a guard band use simple acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regla de decisión: banda de guarda w. Un valor dentro del límite por más de w es apto; dentro por w o menos, apto condicional; fuera del límite por w o menos, no apto condicional; fuera por más de w, no apto; las reglas sin banda de guarda usan aceptación simple.</translation>
     </message>
     <message>
         <source>Decision rule: simple acceptance. A value on or inside the limit passes, a value beyond it fails; the measurement uncertainty is not taken into account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regla de decisión: aceptación simple. Un valor en el límite o dentro de él es apto; un valor fuera de él no es apto; no se tiene en cuenta la incertidumbre de medida.</translation>
     </message>
     <message>
         <source> A time figure that needs a finer resolution than one sample period is not verifiable.</source>
@@ -71,27 +71,27 @@
     <message>
         <source>Statement of conformity: against “%1”, with simple acceptance, the test conforms (%2).</source>
         <extracomment>%1 is the profile&apos;s name, %2 the verdict (Pass, Conditional pass...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Declaración de conformidad: respecto a “%1”, con aceptación simple, el ensayo es conforme (%2).</translation>
     </message>
     <message>
         <source>Statement of conformity: against “%1”, with simple acceptance, the test does not conform (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Declaración de conformidad: respecto a “%1”, con aceptación simple, el ensayo no es conforme (%2).</translation>
     </message>
     <message>
         <source>Statement of conformity: against “%1”, with simple acceptance, the test cannot be decided (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Declaración de conformidad: respecto a “%1”, con aceptación simple, no se puede determinar si el ensayo es conforme (%2).</translation>
     </message>
     <message>
         <source>Statement of conformity: against “%1”, with a guard band w, the test conforms (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Declaración de conformidad: respecto a “%1”, con una banda de guarda w, el ensayo es conforme (%2).</translation>
     </message>
     <message>
         <source>Statement of conformity: against “%1”, with a guard band w, the test does not conform (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Declaración de conformidad: respecto a “%1”, con una banda de guarda w, el ensayo no es conforme (%2).</translation>
     </message>
     <message>
         <source>Statement of conformity: against “%1”, with a guard band w, the test cannot be decided (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Declaración de conformidad: respecto a “%1”, con una banda de guarda w, no se puede determinar si el ensayo es conforme (%2).</translation>
     </message>
     <message>
         <source>Cursors</source>
@@ -155,12 +155,12 @@
     <message>
         <source>Calibrated %1, due %2</source>
         <extracomment>%1 is the date of the sensor&apos;s calibration, %2 the date the next one is due.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calibrado el %1, vence el %2</translation>
     </message>
     <message>
         <source>Calibrated %1, certificate %2, due %3</source>
         <extracomment>%1 is the date of the sensor&apos;s calibration, %2 its certificate, %3 the date the next one is due.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calibrado el %1, certificado %2, vence el %3</translation>
     </message>
     <message>
         <source>The test archive cannot be used: %1.</source>
@@ -168,19 +168,19 @@
     </message>
     <message>
         <source>The test archive &quot;%1&quot; cannot be opened: the database driver %2 is not installed (Debian package libqt6sql6-sqlite or libqt6sql6-psql).</source>
-        <translation type="unfinished"></translation>
+        <translation>El histórico de ensayos &quot;%1&quot; no se puede abrir: el controlador de base de datos %2 no está instalado (paquete de Debian libqt6sql6-sqlite o libqt6sql6-psql).</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; cannot be reached. Check the address and that the database server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder al histórico de ensayos &quot;%1&quot;. Compruebe la dirección y que el servidor de base de datos esté en marcha.</translation>
     </message>
     <message>
         <source>The connection to the test archive &quot;%1&quot; was lost; the operation under way was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión con el histórico de ensayos &quot;%1&quot;; la operación en curso no se conservó.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; was made by a later version of the program (schema version %2; this version knows up to %3). Use a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>El histórico de ensayos &quot;%1&quot; se creó con una versión posterior del programa (versión de esquema %2; esta versión admite hasta la %3). Use una versión posterior.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; is damaged or is no test archive; it was left as it is.</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>The test archive &quot;%1&quot; could not be written; nothing of the operation under way was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir en el histórico de ensayos &quot;%1&quot;; no se conservó nada de la operación en curso.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; refused the operation.</source>
@@ -216,25 +216,25 @@
     <message>
         <source>tarvix-cli: the calibration status is left out: %1</source>
         <extracomment>%1 says why the test archive cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: se omite el estado de calibración: %1</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo: %1</translation>
     </message>
     <message>
         <source>Samples: %1 at %2 per second (times ± %3 s)</source>
         <extracomment>%1 is the number of samples, %2 the sample rate, %3 the time resolution in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Muestras: %1 a %2 por segundo (tiempos ± %3 s)</translation>
     </message>
     <message>
         <source>Samples: %1 at %2 per second (no time axis: time figures are shown as —)</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestras: %1 a %2 por segundo (sin eje de tiempo: los valores de tiempo se muestran como —)</translation>
     </message>
     <message>
         <source>Applications: %1</source>
         <extracomment>The number of brake applications found in the test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Accionamientos: %1</translation>
     </message>
     <message>
         <source>Profile: %1</source>
@@ -291,11 +291,11 @@
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256</translation>
     </message>
     <message>
         <source>Downloaded</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>No Pedal Effort Sensor answered on serial port &quot;%1&quot; within %2 seconds.  Switch the sensor on, and check the serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún sensor de fuerza en el pedal respondió en el puerto serie &quot;%1&quot; en %2 segundos.  Encienda el sensor y compruebe el puerto serie.</translation>
     </message>
     <message>
         <source>&quot;--profile&quot; needs a value</source>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>&quot;--size&quot; takes WIDTHxHEIGHT in pixels, each 1 to %1, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--size&quot; admite ANCHOxALTO en píxeles, cada uno de 1 a %1, no &quot;%2&quot;</translation>
     </message>
     <message>
         <source>expects an input PED file and an output PNG, SVG or PDF file</source>
@@ -534,12 +534,12 @@
     <message>
         <source>Test details: %1</source>
         <extracomment>%1 is the file of the test details.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del ensayo: %1</translation>
     </message>
     <message>
         <source>Test data: %1</source>
         <extracomment>%1 says whether the test data still matches its details.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datos del ensayo: %1</translation>
     </message>
     <message>
         <source>matches its details</source>
@@ -587,12 +587,12 @@
     <message>
         <source>Calibration: %1</source>
         <extracomment>%1 is the sensor&apos;s calibration status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calibración: %1</translation>
     </message>
     <message>
         <source>tarvix-cli: warning: %1; its settings are not used</source>
         <extracomment>%1 says why the settings file cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: advertencia: %1; no se usa su configuración</translation>
     </message>
     <message>
         <source>the device &quot;%1&quot; begins or ends with a blank</source>
@@ -703,7 +703,7 @@
     <message>
         <source>FILE.PED [--unit U]</source>
         <extracomment>A command&apos;s arguments in the usage text: keep the option names (--unit) and the words between | (text|json) as they are; the placeholders in capitals may be translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FILE.PED [--unit U]</translation>
     </message>
     <message>
         <source>print the test held in a PED file</source>
@@ -712,15 +712,15 @@
     </message>
     <message>
         <source>IN.PED OUT [--semicolon] [--unit U] [--localized-headings]</source>
-        <translation type="unfinished"></translation>
+        <translation>IN.PED OUT [--semicolon] [--unit U] [--localized-headings]</translation>
     </message>
     <message>
         <source>read a PED file and write it to OUT; the type follows OUT&apos;s extension (.PED, .CSV, .XLS); --semicolon: CSV with &apos;;&apos; and a decimal comma; --unit: the forces of a CSV or XLS output</source>
-        <translation type="unfinished"></translation>
+        <translation>lee un archivo PED y lo escribe en OUT; el tipo depende de la extensión de OUT (.PED, .CSV, .XLS); --semicolon: CSV con &apos;;&apos; y coma decimal; --unit: las fuerzas de una salida CSV o XLS</translation>
     </message>
     <message>
         <source>(--port N | --device PATH) --out FILE.PED [--timeout SECONDS]</source>
-        <translation type="unfinished"></translation>
+        <translation>(--port N | --device PATH) --out FILE.PED [--timeout SECONDS]</translation>
     </message>
     <message>
         <source>download a test from the sensor and save it</source>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <source>[set N DEVICE | reset N]</source>
-        <translation type="unfinished"></translation>
+        <translation>[set N DEVICE | reset N]</translation>
     </message>
     <message>
         <source>list COM1 to COM20 with their devices, or set or reset the device of COMN</source>
@@ -736,7 +736,7 @@
     </message>
     <message>
         <source>IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph] [--details] [--analysis [--profile NAME|FILE]] [--unit U]</source>
-        <translation type="unfinished"></translation>
+        <translation>IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph] [--details] [--analysis [--profile NAME|FILE]] [--unit U]</translation>
     </message>
     <message>
         <source>print the report of a PED file to an A4 PDF file</source>
@@ -744,7 +744,7 @@
     </message>
     <message>
         <source>IN.PED OUT.png|svg|pdf [--size WxH] [--analysis [--profile NAME|FILE]] [--unit U]</source>
-        <translation type="unfinished"></translation>
+        <translation>IN.PED OUT.png|svg|pdf [--size WxH] [--analysis [--profile NAME|FILE]] [--unit U]</translation>
     </message>
     <message>
         <source>draw the graph of a PED file to an image, an SVG drawing or a PDF page (800x500 by default)</source>
@@ -752,15 +752,15 @@
     </message>
     <message>
         <source>FILE.PED... [--profile NAME|FILE] [--onset N] [--release N] [--format text|json|csv] [--unit U]</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE.PED... [--profile NAME|FILE] [--onset N] [--release N] [--format text|json|csv] [--unit U]</translation>
     </message>
     <message>
         <source>the brake applications of each test, their figures and the profile&apos;s verdicts (--unit: the text&apos;s forces; JSON and CSV stay in newtons)</source>
-        <translation type="unfinished"></translation>
+        <translation>los accionamientos del freno de cada ensayo, sus valores y los dictámenes del perfil (--unit: las fuerzas del texto; JSON y CSV siguen en newtons)</translation>
     </message>
     <message>
         <source>FILE.PED...</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE.PED...</translation>
     </message>
     <message>
         <source>check that each PED file still has the data its test details were recorded for</source>
@@ -768,23 +768,23 @@
     </message>
     <message>
         <source>FILE.PED|FOLDER... [--out REPORT.PDF] [--align start|onset|peak] [--baseline FILE|N] [--profile NAME|FILE] [--unit U]</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE.PED|FOLDER... [--out REPORT.PDF] [--align start|onset|peak] [--baseline FILE|N] [--profile NAME|FILE] [--unit U]</translation>
     </message>
     <message>
         <source>compare tests: the table of their figures with mean, SD, CV % and the differences from the baseline, or with --out the printed comparison as an A4 PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>compara ensayos: la tabla de sus valores con media, DE, CV % y las diferencias respecto a la referencia, o, con --out, la comparación impresa como archivo PDF A4</translation>
     </message>
     <message>
         <source>add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [the list&apos;s filters] [--profile NAME|FILE]  [--database URL]</source>
-        <translation type="unfinished"></translation>
+        <translation>add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [los filtros de list] [--profile NAME|FILE]  [--database URL]</translation>
     </message>
     <message>
         <source>the test archive: add tests whole (once each), list them with their archive id and SHA-256, get one back byte for byte, check every entry against its hash, draw a figure of the listed tests over time with the profile&apos;s limits</source>
-        <translation type="unfinished"></translation>
+        <translation>el histórico de ensayos: añade ensayos completos (una vez cada uno), los enumera con su id del histórico y su SHA-256, recupera uno byte a byte, comprueba cada entrada con su hash, dibuja una magnitud de los ensayos enumerados a lo largo del tiempo con los límites del perfil</translation>
     </message>
     <message>
         <source>[list [--format text|csv|json] | set SERIAL --calibrated YYYY-MM-DD --due YYYY-MM-DD [--certificate TEXT] [--lab TEXT] [--remarks TEXT] | remove SERIAL]  [--database URL]</source>
-        <translation type="unfinished"></translation>
+        <translation>[list [--format text|csv|json] | set SERIAL --calibrated YYYY-MM-DD --due YYYY-MM-DD [--certificate TEXT] [--lab TEXT] [--remarks TEXT] | remove SERIAL]  [--database URL]</translation>
     </message>
     <message>
         <source>the register of sensors and their calibration, in the archive&apos;s database</source>
@@ -792,36 +792,36 @@
     </message>
     <message>
         <source>FILE.PED [--set KEY=VALUE]... [--database URL]</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE.PED [--set KEY=VALUE]... [--database URL]</translation>
     </message>
     <message>
         <source>print or set the test details beside a PED file (make, model, registration, odometer_km, load_condition, procedure, brake_condition, operator, site, ambient_temperature_c, notes); an archived test gets them too</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra o establece los detalles del ensayo junto a un archivo PED (make, model, registration, odometer_km, load_condition, procedure, brake_condition, operator, site, ambient_temperature_c, notes); un ensayo archivado también los recibe</translation>
     </message>
     <message>
         <source>Usage: tarvix-cli COMMAND [ARGUMENTS]</source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: tarvix-cli COMANDO [ARGUMENTOS]</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandos:</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones:</translation>
     </message>
     <message>
         <source>print this text</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra este texto</translation>
     </message>
     <message>
         <source>show forces in N (default), lbf, kgf or daN; files keep newtons</source>
-        <translation type="unfinished"></translation>
+        <translation>muestra las fuerzas en N (por defecto), lbf, kgf o daN; los archivos se quedan en newtons</translation>
     </message>
     <message>
         <source>the language of the messages: %1</source>
         <extracomment>%1 names the languages; without the option the program speaks the settings&apos; or the system&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el idioma de los mensajes: %1</translation>
     </message>
     <message>
         <source>Exit status: 0 success; 1 a file could not be read, 2 no PED signature, 3 PED file of a later
@@ -834,21 +834,31 @@ opened or reached, or its server went away; 16 the test archive is of a later ve
 program; 17 the test archive is damaged, no archive, or stayed locked by another program; 18 no
 such test in the archive or sensor in the register; 64 wrong usage (also an output that is the
 input file, a name that is not valid UTF-8).</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de salida: 0 éxito; 1 no se pudo leer un archivo, 2 sin firma PED, 3 archivo PED de una
+versión posterior, 4 datos no válidos en el archivo PED; 5 no se pudo escribir un archivo; 6 no se
+pudo abrir el puerto; 7 datos no válidos del sensor; 8 tiempo agotado; 9 conexión con el sensor
+perdida; 10 una regla del perfil no se cumplió (analyse, compare); 11 una regla no se pudo
+verificar (analyse, compare); 12 faltan los detalles del ensayo o los datos cambiaron tras
+registrarlos (verify); 13 memoria insuficiente; 14 datos del sensor perdidos por búfer de recepción
+lleno; 15 el histórico no se puede abrir o no es accesible, o su servidor se desconectó; 16 el
+histórico es de una versión posterior del programa; 17 el histórico está dañado, no es un histórico
+o lo bloquea otro programa; 18 no existe el ensayo en el histórico ni el sensor en el registro; 64
+uso incorrecto (también una salida igual al archivo de entrada o un nombre en UTF-8 no válido).</translation>
     </message>
     <message>
         <source>Archive: --database sqlite:///PATH, a plain PATH or postgresql://USER[:PASSWORD]@HOST[:PORT]/DB;
 without it [Archive] Database of the settings, else the program&apos;s own archive.sqlite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico: --database sqlite:///PATH, PATH sola o postgresql://USER[:PASSWORD]@HOST[:PORT]/DB;
+sin ella, [Archive] Database de la configuración; si no, el archive.sqlite propio del programa.</translation>
     </message>
     <message>
         <source>tarvix-cli: %1: the output &quot;%2&quot; is the input file; nothing was written</source>
         <extracomment>%1 is the command, %2 the output file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: %1: la salida &quot;%2&quot; es el archivo de entrada; no se escribió nada</translation>
     </message>
     <message>
         <source>tarvix-cli: %1: the output &quot;%2&quot; holds the test details of an input; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli: %1: la salida &quot;%2&quot; contiene los detalles del ensayo de una entrada; no se escribió nada</translation>
     </message>
     <message>
         <source>tarvix-cli: %1: the output &quot;%2&quot; is the criteria profile; nothing was written</source>
@@ -865,7 +875,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>unknown language &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>idioma desconocido &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is not valid UTF-8; rename the file</source>
@@ -948,7 +958,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Rise rate (%1/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vel. de subida (%1/s)</translation>
     </message>
     <message>
         <source>To 90 % (s)</source>
@@ -957,7 +967,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Impulse (%1·s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulso (%1·s)</translation>
     </message>
     <message>
         <source>Mean</source>
@@ -1002,7 +1012,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>%1 (baseline)</source>
         <extracomment>The baseline test&apos;s row: %1 is its file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (referencia)</translation>
     </message>
 </context>
 <context>
@@ -1049,7 +1059,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>%1 (baseline)</source>
         <extracomment>The baseline test&apos;s line in the graph&apos;s legend: %1 names the test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (referencia)</translation>
     </message>
     <message>
         <source>Time from the first onset (s)</source>
@@ -1136,7 +1146,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>baseline</source>
         <extracomment>The baseline test&apos;s value in a rule&apos;s limit: &quot;≤ baseline × 1.1 + 20 lbf&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>referencia</translation>
     </message>
     <message>
         <source>between %1 and %2</source>
@@ -1302,39 +1312,39 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>peak</source>
         <extracomment>What a rule measures, also as %1 in &quot;%1 of %2&quot; (&quot;peak of each application&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pico</translation>
     </message>
     <message>
         <source>application mean</source>
-        <translation type="unfinished"></translation>
+        <translation>media del accionamiento</translation>
     </message>
     <message>
         <source>plateau mean</source>
-        <translation type="unfinished"></translation>
+        <translation>media de meseta</translation>
     </message>
     <message>
         <source>plateau length</source>
-        <translation type="unfinished"></translation>
+        <translation>duración de meseta</translation>
     </message>
     <message>
         <source>duration</source>
-        <translation type="unfinished"></translation>
+        <translation>duración</translation>
     </message>
     <message>
         <source>rise rate</source>
-        <translation type="unfinished"></translation>
+        <translation>velocidad de subida</translation>
     </message>
     <message>
         <source>time to force</source>
-        <translation type="unfinished"></translation>
+        <translation>tiempo hasta la fuerza</translation>
     </message>
     <message>
         <source>force at time</source>
-        <translation type="unfinished"></translation>
+        <translation>fuerza en el instante</translation>
     </message>
     <message>
         <source>application count</source>
-        <translation type="unfinished"></translation>
+        <translation>número de accionamientos</translation>
     </message>
 </context>
 <context>
@@ -1379,12 +1389,12 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>DownloadMessages</name>
     <message>
         <source>Failed to open serial port &quot;%1&quot;.  The specified serial port is either invalid, or it is already in use by another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el puerto serie &quot;%1&quot;.  El puerto serie indicado no es válido o ya lo está usando otra aplicación.</translation>
     </message>
     <message>
         <source>Your account must be a member of the group &quot;%1&quot; that owns %2 (sudo adduser %3 %1, then log in again).</source>
         <extracomment>%1 is the group owning the serial port&apos;s device %2, %3 the user&apos;s account.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Su cuenta debe pertenecer al grupo &quot;%1&quot;, propietario de %2 (sudo adduser %3 %1; después vuelva a iniciar sesión).</translation>
     </message>
     <message>
         <source>Your account needs read and write access to %1; ask the administrator for it.</source>
@@ -1392,28 +1402,28 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Invalid data received from Pedal Effort Sensor.  This is possibly the result of serial communication transfer error, please retry download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se recibieron datos no válidos del sensor de fuerza en el pedal.  Posiblemente se deba a un error de transmisión en la comunicación serie; repita la descarga.</translation>
     </message>
     <message>
         <source>Data from the Pedal Effort Sensor was lost: it arrived faster than it could be read and the receive buffer overflowed.  Nothing of it is kept; please retry download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdieron datos del sensor de fuerza en el pedal: llegaron más rápido de lo que se podían leer y el búfer de recepción se desbordó.  No se conserva nada; repita la descarga.</translation>
     </message>
     <message>
         <source>The Pedal Effort Sensor on serial port &quot;%1&quot; sent its prompt but did not answer the download command within %2 seconds.  Switch the sensor off and on, and retry download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sensor de fuerza en el pedal del puerto serie &quot;%1&quot; envió su indicador de listo, pero no respondió a la orden de descarga en %2 segundos.  Apague y encienda el sensor, y repita la descarga.</translation>
     </message>
     <message>
         <source>Not enough memory for the test: the download stopped after %1 samples, and nothing of it is kept.  Close other programs and retry download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para el ensayo: la descarga se detuvo tras %1 muestras y no se conserva nada.  Cierre otros programas y repita la descarga.</translation>
     </message>
     <message>
         <source>The Pedal Effort Sensor on serial port &quot;%1&quot; sent nothing for %2 seconds in the middle of its answer.  The samples received so far are not kept; switch the sensor off and on, and retry download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sensor de fuerza en el pedal del puerto serie &quot;%1&quot; no envió nada durante %2 segundos en mitad de su respuesta.  No se conservan las muestras recibidas hasta ahora; apague y encienda el sensor y repita la descarga.</translation>
     </message>
     <message>
         <source>The connection to the Pedal Effort Sensor on serial port &quot;%1&quot; was lost (%2).  Please check the Serial Cable and the serial port, then retry download again.</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión con el sensor de fuerza en el pedal del puerto serie &quot;%1&quot; (%2).  Compruebe el cable serie y el puerto serie, y repita la descarga.</translation>
     </message>
 </context>
 <context>
@@ -1430,12 +1440,12 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Varento Pedal Effort Sensor S/N: %1</source>
         <extracomment>%1 is the sensor&apos;s serial number; the sensor&apos;s name stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Varento Pedal Effort Sensor, n.º de serie: %1</translation>
     </message>
     <message>
         <source>Data Downloaded on %1</source>
         <extracomment>%1 is the date and time of the download.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datos descargados el %1</translation>
     </message>
 </context>
 <context>
@@ -1467,15 +1477,15 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>%1 %2 above the scale</source>
         <extracomment>The graph&apos;s mark of forces beyond its force axis: %1 is the force, %2 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 por encima de la escala</translation>
     </message>
     <message>
         <source>%1 %2 below the scale</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 por debajo de la escala</translation>
     </message>
     <message>
         <source>%1 open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 abierto</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -1485,11 +1495,11 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>%1 of %2 test</source>
         <extracomment>A trend&apos;s title: %1 is the figure (Peak, Rise rate...), %2 the number of tests.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 ensayo</translation>
     </message>
     <message>
         <source>%1 of %2 tests</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 ensayos</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -1498,7 +1508,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Download date</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de descarga</translation>
     </message>
 </context>
 <context>
@@ -1538,7 +1548,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>%1: downloads, shows, saves, exports and prints brake pedal effort tests.</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: descarga, muestra, guarda, exporta e imprime ensayos de fuerza en el pedal de freno.</translation>
     </message>
     <message>
         <source>A PED file to open at start.</source>
@@ -1551,87 +1561,87 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>The language of the windows: %1.</source>
         <extracomment>%1 names the languages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El idioma de las ventanas: %1.</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Not enough memory to open the file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para abrir el archivo &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to open the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para abrir los archivos.</translation>
     </message>
     <message>
         <source>Not enough memory to export data to file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para exportar los datos al archivo &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to copy the rows to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para copiar las filas al portapapeles.</translation>
     </message>
     <message>
         <source>Not enough memory to save the graph to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para guardar el gráfico en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to print the report on &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para imprimir el informe en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to print the report to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para imprimir el informe en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to print the comparison to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para imprimir la comparación en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to draw the graph to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para dibujar el gráfico en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to draw the trend to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para dibujar la tendencia en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to write the settings &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para escribir la configuración &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to write the test to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para escribir el ensayo en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to write the test details to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para escribir los detalles del ensayo en &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Failed to write to file &quot;%1&quot;, check that it is not already in use and you have write permission on the file/folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir en el archivo &quot;%1&quot;, compruebe que no esté ya en uso y que tenga permiso de escritura en el archivo/carpeta.</translation>
     </message>
     <message>
         <source>Failed to read from file &quot;%1&quot;, check that it is not already in use and you have read permission on the file/folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer el archivo &quot;%1&quot;, compruebe que no esté ya en uso y que tenga permiso de lectura en el archivo/carpeta.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not contain a valid PED file signature, it is either corrupted or not a valid PED file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &quot;%1&quot; no contiene una firma de archivo PED válida; está dañado o no es un archivo PED válido.</translation>
     </message>
     <message>
         <source>The PED file &quot;%1&quot; is generated with a later version of this software, please download the latest version from %2 or contact Kelmor to obtain the latest version.</source>
         <extracomment>%2 is the maker&apos;s web site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo PED &quot;%1&quot; se generó con una versión posterior de este programa; descargue la última versión desde %2 o póngase en contacto con Kelmor para obtener la última versión.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; contains invalid data, it is either corrupted or not a valid PED file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo &quot;%1&quot; contiene datos no válidos; está dañado o no es un archivo PED válido.</translation>
     </message>
     <message>
         <source>Failed to export data to file &quot;%1&quot;, check that it is not already in use and you have write permission on the file/folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron exportar los datos al archivo &quot;%1&quot;, compruebe que no esté ya en uso y que tenga permiso de escritura en el archivo/carpeta.</translation>
     </message>
 </context>
 <context>
@@ -1780,7 +1790,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>Settings</name>
     <message>
         <source>no private copy could be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo hacer una copia privada: %1</translation>
     </message>
     <message>
         <source>the file is not in the settings&apos; INI format</source>
@@ -1792,7 +1802,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>the private copy could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo leer la copia privada: %1</translation>
     </message>
 </context>
 <context>
@@ -1816,19 +1826,19 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>tried the opener &quot;%1&quot;, which could not be started</source>
         <extracomment>%1 is the program that opens web links (xdg-open).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>se probó el programa de apertura &quot;%1&quot;, que no se pudo iniciar</translation>
     </message>
     <message>
         <source>tried the opener &quot;%1&quot;, which crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>se probó el programa de apertura &quot;%1&quot;, que terminó de forma anómala</translation>
     </message>
     <message>
         <source>tried the opener &quot;%1&quot;, which ended with exit status %2</source>
-        <translation type="unfinished"></translation>
+        <translation>se probó el programa de apertura &quot;%1&quot;, que terminó con el código de salida %2</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Unknown error.</source>
@@ -1876,7 +1886,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>The Dynamic Data Exchange (DDE) transaction could not be completed because other DDE transactions were being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transacción de intercambio dinámico de datos (DDE) no se pudo completar porque se estaban procesando otras transacciones DDE.</translation>
     </message>
     <message>
         <source>There is no application associated with the given file name extension.</source>
@@ -1889,7 +1899,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Failed to open web site link: %1</source>
         <extracomment>%1 is the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir el enlace del sitio web: %1</translation>
     </message>
 </context>
 <context>
@@ -1948,14 +1958,14 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Add to Arc&amp;hive</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir al &amp;histórico</translation>
     </message>
 </context>
 <context>
     <name>TArchiveFolderJob</name>
     <message>
         <source>Looking for PED files in &quot;%1&quot;…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando archivos PED en &quot;%1&quot;…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1963,7 +1973,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Adding %1 PED files to the archive…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadiendo %1 archivos PED al histórico…</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; holds no PED files.</source>
@@ -1971,15 +1981,15 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Cancelled after %1 of %2 PED files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelado tras %1 de %2 archivos PED.</translation>
     </message>
     <message>
         <source>%1 added, %2 already present, %3 unreadable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadidos: %1; ya presentes: %2; ilegibles: %3.</translation>
     </message>
     <message>
         <source>%1 could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar: %1.</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -2003,7 +2013,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>Add Folder to Archive</source>
@@ -2135,47 +2145,47 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>text &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>texto &quot;%1&quot;</translation>
     </message>
     <message>
         <source>serial no. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>n.º de serie %1</translation>
     </message>
     <message>
         <source>vehicle &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>vehículo &quot;%1&quot;</translation>
     </message>
     <message>
         <source>from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>desde el %1</translation>
     </message>
     <message>
         <source>to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>hasta el %1</translation>
     </message>
     <message>
         <source>verdict %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dictamen %1</translation>
     </message>
     <message>
         <source>sensor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>sensor %1</translation>
     </message>
     <message>
         <source>Every test of the archive &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los ensayos del histórico &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Tests of the archive &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ensayos del histórico &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Limits of the profile &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Límites del perfil &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The trend could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo imprimir la tendencia.</translation>
     </message>
 </context>
 <context>
@@ -2237,11 +2247,11 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>Test files (*.PED)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de ensayo (*.PED)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Add Folder</source>
@@ -2253,7 +2263,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv)</translation>
     </message>
     <message>
         <source>Print to PDF File</source>
@@ -2261,7 +2271,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Add Files…</source>
@@ -2335,7 +2345,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>%1 (baseline)</source>
         <extracomment>The baseline test&apos;s entry in the list and the legend: %1 names the test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (referencia)</translation>
     </message>
     <message>
         <source>No brake application: drawn from its start.</source>
@@ -2501,7 +2511,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>The test&apos;s forces leave the scale: fit the force axis to the test (Fit Force Axis to Test in the graph&apos;s popup menu)</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fuerzas del ensayo se salen de la escala: ajuste el eje de fuerza al ensayo (Ajustar eje de fuerza al ensayo en el menú contextual del gráfico)</translation>
     </message>
     <message>
         <source>Force Unit</source>
@@ -2524,7 +2534,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>%1 The choice applies until the program is closed.</source>
         <extracomment>%1 is the message that the settings file could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 La elección se aplica hasta que se cierre el programa.</translation>
     </message>
     <message>
         <source>A&amp;nalysis</source>
@@ -2540,11 +2550,11 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>Criteria Profiles (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfiles de criterios (*.json)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -2563,7 +2573,8 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
         <source>%1
 The window goes on without the test archive until it is opened again.</source>
         <extracomment>%1 says why the test archive cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+La ventana continúa sin el histórico de ensayos hasta que se vuelva a abrir.</translation>
     </message>
     <message>
         <source>The test was added to the test archive &quot;%1&quot;.</source>
@@ -2601,13 +2612,18 @@ Yes: save the test shown, with these details, as a new file.
 No: open the file again as it is now (the details just entered are not kept).
 Cancel: keep the details in the window only.</source>
         <extracomment>Yes, No and Cancel name the message box&apos;s buttons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Otro programa modificó el archivo &quot;%1&quot; después de abrirlo, por lo que los detalles no se escribieron en él: describen el ensayo mostrado aquí, no lo que contiene ahora el archivo.
+
+Sí: guardar el ensayo mostrado, con estos detalles, como un archivo nuevo.
+No: volver a abrir el archivo tal como está ahora (no se conservan los detalles recién introducidos).
+Cancelar: conservar los detalles solo en la ventana.</translation>
     </message>
     <message>
         <source>%1
 The test is shown without its details.</source>
         <extracomment>%1 says that and why the test details could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+El ensayo se muestra sin sus detalles.</translation>
     </message>
     <message>
         <source>Exporting data to file &quot;%1&quot;...</source>
@@ -2632,11 +2648,11 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Pedal Effort Sensor Data file (*.PED)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo de datos del sensor de fuerza en el pedal (*.PED)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Open</source>
@@ -2653,7 +2669,7 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Headings in the program&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezados en el idioma del programa</translation>
     </message>
     <message>
         <source>Do you want to save the data?</source>
@@ -2661,7 +2677,7 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Add Folder to Archive…</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir carpeta al histórico…</translation>
     </message>
     <message>
         <source>Add Folder to Archive</source>
@@ -2720,7 +2736,7 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
     <message>
         <source>PDF file</source>
@@ -2749,11 +2765,11 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>tarvix: unknown language &quot;%1&quot; (%2); the program speaks English.</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix: idioma desconocido &quot;%1&quot; (%2); el programa se muestra en inglés.</translation>
     </message>
     <message>
         <source>The name of the file &quot;%1&quot; is not valid UTF-8; rename the file and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del archivo &quot;%1&quot; no es UTF-8 válido; cambie el nombre del archivo y vuelva a abrirlo.</translation>
     </message>
 </context>
 <context>
@@ -2825,7 +2841,7 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>This is not a number the field can hold. Type it with digits and one decimal mark, or leave the field empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>El campo no admite este número. Escríbalo con cifras y un solo separador decimal, o deje el campo vacío.</translation>
     </message>
 </context>
 <context>
@@ -2848,15 +2864,15 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>field &quot;%1&quot; is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo &quot;%1&quot; no es un texto</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo &quot;%1&quot; no es un número</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; is not a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>el campo &quot;%1&quot; no es una fecha y hora</translation>
     </message>
     <message>
         <source>Make:</source>
@@ -2924,12 +2940,12 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>The test details in file &quot;%1&quot; could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los detalles del ensayo del archivo &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The test details in file &quot;%1&quot; could not be read: %2.</source>
         <extracomment>%2 is the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los detalles del ensayo del archivo &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>the test data was changed after its details were recorded</source>
@@ -2964,15 +2980,15 @@ The test is shown without its details.</source>
     <name>TrendReport</name>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar la impresora.</translation>
     </message>
     <message>
         <source>Trend of archived tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendencia de los ensayos archivados</translation>
     </message>
     <message>
         <source>The print-out could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la impresión.</translation>
     </message>
 </context>
 </TS>

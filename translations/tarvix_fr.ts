@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>Decision rule: guard band w. A value inside the limit by more than w passes, inside by w or less is a conditional pass, beyond the limit by w or less a conditional fail, beyond by more than w a fail; rules without a guard band use simple acceptance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle de décision : bande de garde w. Une valeur à l&apos;intérieur de la limite de plus de w est conforme, à l&apos;intérieur de w ou moins est conforme sous réserve, au-delà de la limite de w ou moins non conforme sous réserve, au-delà de plus de w non conforme ; les règles sans bande de garde utilisent l&apos;acceptation simple.</translation>
     </message>
     <message>
         <source>Decision rule: simple acceptance. A value on or inside the limit passes, a value beyond it fails; the measurement uncertainty is not taken into account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Règle de décision : acceptation simple. Une valeur sur la limite ou à l&apos;intérieur est conforme, une valeur au-delà n&apos;est pas conforme ; l&apos;incertitude de mesure n&apos;est pas prise en compte.</translation>
     </message>
     <message>
         <source> A time figure that needs a finer resolution than one sample period is not verifiable.</source>
@@ -71,27 +71,27 @@
     <message>
         <source>Statement of conformity: against “%1”, with simple acceptance, the test conforms (%2).</source>
         <extracomment>%1 is the profile&apos;s name, %2 the verdict (Pass, Conditional pass...).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration de conformité : par rapport à « %1 », avec l&apos;acceptation simple, l&apos;essai est conforme (%2).</translation>
     </message>
     <message>
         <source>Statement of conformity: against “%1”, with simple acceptance, the test does not conform (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration de conformité : par rapport à « %1 », avec l&apos;acceptation simple, l&apos;essai n&apos;est pas conforme (%2).</translation>
     </message>
     <message>
         <source>Statement of conformity: against “%1”, with simple acceptance, the test cannot be decided (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration de conformité : par rapport à « %1 », avec l&apos;acceptation simple, l&apos;essai ne peut pas être jugé (%2).</translation>
     </message>
     <message>
         <source>Statement of conformity: against “%1”, with a guard band w, the test conforms (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration de conformité : par rapport à « %1 », avec une bande de garde w, l&apos;essai est conforme (%2).</translation>
     </message>
     <message>
         <source>Statement of conformity: against “%1”, with a guard band w, the test does not conform (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration de conformité : par rapport à « %1 », avec une bande de garde w, l&apos;essai n&apos;est pas conforme (%2).</translation>
     </message>
     <message>
         <source>Statement of conformity: against “%1”, with a guard band w, the test cannot be decided (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Déclaration de conformité : par rapport à « %1 », avec une bande de garde w, l&apos;essai ne peut pas être jugé (%2).</translation>
     </message>
     <message>
         <source>Cursors</source>
@@ -155,12 +155,12 @@
     <message>
         <source>Calibrated %1, due %2</source>
         <extracomment>%1 is the date of the sensor&apos;s calibration, %2 the date the next one is due.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étalonné le %1, échéance %2</translation>
     </message>
     <message>
         <source>Calibrated %1, certificate %2, due %3</source>
         <extracomment>%1 is the date of the sensor&apos;s calibration, %2 its certificate, %3 the date the next one is due.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étalonné le %1, certificat %2, échéance %3</translation>
     </message>
     <message>
         <source>The test archive cannot be used: %1.</source>
@@ -168,19 +168,19 @@
     </message>
     <message>
         <source>The test archive &quot;%1&quot; cannot be opened: the database driver %2 is not installed (Debian package libqt6sql6-sqlite or libqt6sql6-psql).</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive des essais &quot;%1&quot; ne peut pas être ouverte : le pilote de base de données %2 n&apos;est pas installé (paquet Debian libqt6sql6-sqlite ou libqt6sql6-psql).</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; cannot be reached. Check the address and that the database server is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive des essais &quot;%1&quot; est injoignable. Vérifiez l&apos;adresse et que le serveur de base de données est en marche.</translation>
     </message>
     <message>
         <source>The connection to the test archive &quot;%1&quot; was lost; the operation under way was not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connexion à l&apos;archive des essais &quot;%1&quot; a été perdue ; l&apos;opération en cours n&apos;a pas été conservée.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; was made by a later version of the program (schema version %2; this version knows up to %3). Use a later version.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive des essais &quot;%1&quot; a été créée par une version plus récente du programme (version de schéma %2 ; cette version gère au plus la %3). Utilisez une version plus récente.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; is damaged or is no test archive; it was left as it is.</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>The test archive &quot;%1&quot; could not be written; nothing of the operation under way was kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;archive des essais &quot;%1&quot; n&apos;a pas pu être écrite ; rien de l&apos;opération en cours n&apos;a été conservé.</translation>
     </message>
     <message>
         <source>The test archive &quot;%1&quot; refused the operation.</source>
@@ -216,25 +216,25 @@
     <message>
         <source>tarvix-cli: the calibration status is left out: %1</source>
         <extracomment>%1 says why the test archive cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli : l&apos;état d&apos;étalonnage est omis : %1</translation>
     </message>
     <message>
         <source>File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier : %1</translation>
     </message>
     <message>
         <source>Samples: %1 at %2 per second (times ± %3 s)</source>
         <extracomment>%1 is the number of samples, %2 the sample rate, %3 the time resolution in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Échantillons : %1 à %2 par seconde (temps à ± %3 s)</translation>
     </message>
     <message>
         <source>Samples: %1 at %2 per second (no time axis: time figures are shown as —)</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillons : %1 à %2 par seconde (pas d&apos;axe des temps : les valeurs de temps s&apos;affichent comme —)</translation>
     </message>
     <message>
         <source>Applications: %1</source>
         <extracomment>The number of brake applications found in the test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Appuis : %1</translation>
     </message>
     <message>
         <source>Profile: %1</source>
@@ -291,11 +291,11 @@
     </message>
     <message>
         <source>ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID</translation>
     </message>
     <message>
         <source>SHA-256</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-256</translation>
     </message>
     <message>
         <source>Downloaded</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>No Pedal Effort Sensor answered on serial port &quot;%1&quot; within %2 seconds.  Switch the sensor on, and check the serial port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun capteur d&apos;effort pédale n&apos;a répondu sur le port série &quot;%1&quot; dans les %2 secondes.  Allumez le capteur et vérifiez le port série.</translation>
     </message>
     <message>
         <source>&quot;--profile&quot; needs a value</source>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>&quot;--size&quot; takes WIDTHxHEIGHT in pixels, each 1 to %1, not &quot;%2&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;--size&quot; attend LARGEURxHAUTEUR en pixels, chacune de 1 à %1, pas &quot;%2&quot;</translation>
     </message>
     <message>
         <source>expects an input PED file and an output PNG, SVG or PDF file</source>
@@ -534,12 +534,12 @@
     <message>
         <source>Test details: %1</source>
         <extracomment>%1 is the file of the test details.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Détails de l&apos;essai : %1</translation>
     </message>
     <message>
         <source>Test data: %1</source>
         <extracomment>%1 says whether the test data still matches its details.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Données d&apos;essai : %1</translation>
     </message>
     <message>
         <source>matches its details</source>
@@ -587,12 +587,12 @@
     <message>
         <source>Calibration: %1</source>
         <extracomment>%1 is the sensor&apos;s calibration status.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Étalonnage : %1</translation>
     </message>
     <message>
         <source>tarvix-cli: warning: %1; its settings are not used</source>
         <extracomment>%1 says why the settings file cannot be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli : avertissement : %1 ; ses paramètres ne sont pas utilisés</translation>
     </message>
     <message>
         <source>the device &quot;%1&quot; begins or ends with a blank</source>
@@ -703,7 +703,7 @@
     <message>
         <source>FILE.PED [--unit U]</source>
         <extracomment>A command&apos;s arguments in the usage text: keep the option names (--unit) and the words between | (text|json) as they are; the placeholders in capitals may be translated.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>FILE.PED [--unit U]</translation>
     </message>
     <message>
         <source>print the test held in a PED file</source>
@@ -712,15 +712,15 @@
     </message>
     <message>
         <source>IN.PED OUT [--semicolon] [--unit U] [--localized-headings]</source>
-        <translation type="unfinished"></translation>
+        <translation>IN.PED OUT [--semicolon] [--unit U] [--localized-headings]</translation>
     </message>
     <message>
         <source>read a PED file and write it to OUT; the type follows OUT&apos;s extension (.PED, .CSV, .XLS); --semicolon: CSV with &apos;;&apos; and a decimal comma; --unit: the forces of a CSV or XLS output</source>
-        <translation type="unfinished"></translation>
+        <translation>lire un fichier PED et l&apos;écrire dans OUT ; le type suit l&apos;extension de OUT (.PED, .CSV, .XLS) ; --semicolon : CSV avec &apos;;&apos; et une virgule décimale ; --unit : les efforts d&apos;une sortie CSV ou XLS</translation>
     </message>
     <message>
         <source>(--port N | --device PATH) --out FILE.PED [--timeout SECONDS]</source>
-        <translation type="unfinished"></translation>
+        <translation>(--port N | --device PATH) --out FILE.PED [--timeout SECONDS]</translation>
     </message>
     <message>
         <source>download a test from the sensor and save it</source>
@@ -728,7 +728,7 @@
     </message>
     <message>
         <source>[set N DEVICE | reset N]</source>
-        <translation type="unfinished"></translation>
+        <translation>[set N DEVICE | reset N]</translation>
     </message>
     <message>
         <source>list COM1 to COM20 with their devices, or set or reset the device of COMN</source>
@@ -736,7 +736,7 @@
     </message>
     <message>
         <source>IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph] [--details] [--analysis [--profile NAME|FILE]] [--unit U]</source>
-        <translation type="unfinished"></translation>
+        <translation>IN.PED OUT.PDF [--landscape] [--no-summary] [--no-table] [--no-graph] [--details] [--analysis [--profile NAME|FILE]] [--unit U]</translation>
     </message>
     <message>
         <source>print the report of a PED file to an A4 PDF file</source>
@@ -744,7 +744,7 @@
     </message>
     <message>
         <source>IN.PED OUT.png|svg|pdf [--size WxH] [--analysis [--profile NAME|FILE]] [--unit U]</source>
-        <translation type="unfinished"></translation>
+        <translation>IN.PED OUT.png|svg|pdf [--size WxH] [--analysis [--profile NAME|FILE]] [--unit U]</translation>
     </message>
     <message>
         <source>draw the graph of a PED file to an image, an SVG drawing or a PDF page (800x500 by default)</source>
@@ -752,15 +752,15 @@
     </message>
     <message>
         <source>FILE.PED... [--profile NAME|FILE] [--onset N] [--release N] [--format text|json|csv] [--unit U]</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE.PED... [--profile NAME|FILE] [--onset N] [--release N] [--format text|json|csv] [--unit U]</translation>
     </message>
     <message>
         <source>the brake applications of each test, their figures and the profile&apos;s verdicts (--unit: the text&apos;s forces; JSON and CSV stay in newtons)</source>
-        <translation type="unfinished"></translation>
+        <translation>les appuis de freinage de chaque essai, leurs grandeurs et les verdicts du profil (--unit : les efforts du texte ; JSON et CSV restent en newtons)</translation>
     </message>
     <message>
         <source>FILE.PED...</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE.PED...</translation>
     </message>
     <message>
         <source>check that each PED file still has the data its test details were recorded for</source>
@@ -768,23 +768,23 @@
     </message>
     <message>
         <source>FILE.PED|FOLDER... [--out REPORT.PDF] [--align start|onset|peak] [--baseline FILE|N] [--profile NAME|FILE] [--unit U]</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE.PED|FOLDER... [--out REPORT.PDF] [--align start|onset|peak] [--baseline FILE|N] [--profile NAME|FILE] [--unit U]</translation>
     </message>
     <message>
         <source>compare tests: the table of their figures with mean, SD, CV % and the differences from the baseline, or with --out the printed comparison as an A4 PDF file</source>
-        <translation type="unfinished"></translation>
+        <translation>comparer des essais : le tableau de leurs grandeurs avec moyenne, ET, CV % et les écarts par rapport à la référence, ou avec --out la comparaison imprimée dans un fichier PDF A4</translation>
     </message>
     <message>
         <source>add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [the list&apos;s filters] [--profile NAME|FILE]  [--database URL]</source>
-        <translation type="unfinished"></translation>
+        <translation>add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [the list&apos;s filters] [--profile NAME|FILE]  [--database URL]</translation>
     </message>
     <message>
         <source>the test archive: add tests whole (once each), list them with their archive id and SHA-256, get one back byte for byte, check every entry against its hash, draw a figure of the listed tests over time with the profile&apos;s limits</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;archive des essais : ajouter des essais entiers (une fois chacun), les lister avec leur identifiant d&apos;archive et leur SHA-256, en récupérer un à l&apos;octet près, contrôler chaque entrée par rapport à son empreinte, tracer une grandeur des essais listés dans le temps avec les limites du profil</translation>
     </message>
     <message>
         <source>[list [--format text|csv|json] | set SERIAL --calibrated YYYY-MM-DD --due YYYY-MM-DD [--certificate TEXT] [--lab TEXT] [--remarks TEXT] | remove SERIAL]  [--database URL]</source>
-        <translation type="unfinished"></translation>
+        <translation>[list [--format text|csv|json] | set SERIAL --calibrated YYYY-MM-DD --due YYYY-MM-DD [--certificate TEXT] [--lab TEXT] [--remarks TEXT] | remove SERIAL]  [--database URL]</translation>
     </message>
     <message>
         <source>the register of sensors and their calibration, in the archive&apos;s database</source>
@@ -792,36 +792,36 @@
     </message>
     <message>
         <source>FILE.PED [--set KEY=VALUE]... [--database URL]</source>
-        <translation type="unfinished"></translation>
+        <translation>FILE.PED [--set KEY=VALUE]... [--database URL]</translation>
     </message>
     <message>
         <source>print or set the test details beside a PED file (make, model, registration, odometer_km, load_condition, procedure, brake_condition, operator, site, ambient_temperature_c, notes); an archived test gets them too</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher ou définir les détails d&apos;essai associés à un fichier PED (make, model, registration, odometer_km, load_condition, procedure, brake_condition, operator, site, ambient_temperature_c, notes) ; un essai archivé les reçoit aussi</translation>
     </message>
     <message>
         <source>Usage: tarvix-cli COMMAND [ARGUMENTS]</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation : tarvix-cli COMMAND [ARGUMENTS]</translation>
     </message>
     <message>
         <source>Commands:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes :</translation>
     </message>
     <message>
         <source>Options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Options :</translation>
     </message>
     <message>
         <source>print this text</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher ce texte</translation>
     </message>
     <message>
         <source>show forces in N (default), lbf, kgf or daN; files keep newtons</source>
-        <translation type="unfinished"></translation>
+        <translation>afficher les efforts en N (par défaut), lbf, kgf ou daN ; les fichiers restent en newtons</translation>
     </message>
     <message>
         <source>the language of the messages: %1</source>
         <extracomment>%1 names the languages; without the option the program speaks the settings&apos; or the system&apos;s.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la langue des messages : %1</translation>
     </message>
     <message>
         <source>Exit status: 0 success; 1 a file could not be read, 2 no PED signature, 3 PED file of a later
@@ -834,21 +834,31 @@ opened or reached, or its server went away; 16 the test archive is of a later ve
 program; 17 the test archive is damaged, no archive, or stayed locked by another program; 18 no
 such test in the archive or sensor in the register; 64 wrong usage (also an output that is the
 input file, a name that is not valid UTF-8).</source>
-        <translation type="unfinished"></translation>
+        <translation>Code de sortie : 0 succès ; 1 fichier illisible, 2 pas de signature PED, 3 fichier PED d&apos;une version
+plus récente, 4 données non valides dans le fichier PED ; 5 fichier non écrit ; 6 port impossible à
+ouvrir ; 7 données non valides du capteur ; 8 délai dépassé ; 9 connexion au capteur perdue ; 10 une
+règle du profil non respectée (analyse, compare) ; 11 une règle non vérifiable (analyse, compare) ;
+12 détails d&apos;essai absents ou données d&apos;essai modifiées après leur enregistrement (verify) ;
+13 mémoire insuffisante ; 14 données du capteur perdues (tampon de réception plein) ; 15 archive des
+essais impossible à ouvrir ou à atteindre, ou serveur disparu ; 16 archive des essais d&apos;une version
+plus récente du programme ; 17 archive des essais endommagée, non valide ou restée verrouillée par
+un autre programme ; 18 essai absent de l&apos;archive ou capteur absent du registre ; 64 mauvaise
+utilisation (y compris une sortie identique à l&apos;entrée, un nom qui n&apos;est pas en UTF-8 valide).</translation>
     </message>
     <message>
         <source>Archive: --database sqlite:///PATH, a plain PATH or postgresql://USER[:PASSWORD]@HOST[:PORT]/DB;
 without it [Archive] Database of the settings, else the program&apos;s own archive.sqlite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archive : --database sqlite:///PATH, un PATH simple ou postgresql://USER[:PASSWORD]@HOST[:PORT]/DB ;
+sinon [Archive] Database des paramètres, à défaut l&apos;archive.sqlite propre au programme.</translation>
     </message>
     <message>
         <source>tarvix-cli: %1: the output &quot;%2&quot; is the input file; nothing was written</source>
         <extracomment>%1 is the command, %2 the output file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli : %1 : la sortie &quot;%2&quot; est le fichier d&apos;entrée ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>tarvix-cli: %1: the output &quot;%2&quot; holds the test details of an input; nothing was written</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix-cli : %1 : la sortie &quot;%2&quot; contient les détails d&apos;essai d&apos;une entrée ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>tarvix-cli: %1: the output &quot;%2&quot; is the criteria profile; nothing was written</source>
@@ -865,7 +875,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>unknown language &quot;%1&quot; (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>langue inconnue &quot;%1&quot; (%2)</translation>
     </message>
     <message>
         <source>the name &quot;%1&quot; is not valid UTF-8; rename the file</source>
@@ -948,7 +958,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Rise rate (%1/s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse de montée (%1/s)</translation>
     </message>
     <message>
         <source>To 90 % (s)</source>
@@ -957,7 +967,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Impulse (%1·s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Impulsion (%1·s)</translation>
     </message>
     <message>
         <source>Mean</source>
@@ -1002,7 +1012,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>%1 (baseline)</source>
         <extracomment>The baseline test&apos;s row: %1 is its file name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (référence)</translation>
     </message>
 </context>
 <context>
@@ -1049,7 +1059,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>%1 (baseline)</source>
         <extracomment>The baseline test&apos;s line in the graph&apos;s legend: %1 names the test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (référence)</translation>
     </message>
     <message>
         <source>Time from the first onset (s)</source>
@@ -1302,39 +1312,39 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>peak</source>
         <extracomment>What a rule measures, also as %1 in &quot;%1 of %2&quot; (&quot;peak of each application&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>crête</translation>
     </message>
     <message>
         <source>application mean</source>
-        <translation type="unfinished"></translation>
+        <translation>moyenne de l&apos;appui</translation>
     </message>
     <message>
         <source>plateau mean</source>
-        <translation type="unfinished"></translation>
+        <translation>moyenne palier</translation>
     </message>
     <message>
         <source>plateau length</source>
-        <translation type="unfinished"></translation>
+        <translation>durée du palier</translation>
     </message>
     <message>
         <source>duration</source>
-        <translation type="unfinished"></translation>
+        <translation>durée</translation>
     </message>
     <message>
         <source>rise rate</source>
-        <translation type="unfinished"></translation>
+        <translation>vitesse de montée</translation>
     </message>
     <message>
         <source>time to force</source>
-        <translation type="unfinished"></translation>
+        <translation>temps jusqu&apos;à un effort</translation>
     </message>
     <message>
         <source>force at time</source>
-        <translation type="unfinished"></translation>
+        <translation>effort à un instant</translation>
     </message>
     <message>
         <source>application count</source>
-        <translation type="unfinished"></translation>
+        <translation>nombre d&apos;appuis</translation>
     </message>
 </context>
 <context>
@@ -1379,12 +1389,12 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>DownloadMessages</name>
     <message>
         <source>Failed to open serial port &quot;%1&quot;.  The specified serial port is either invalid, or it is already in use by another application.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le port série &quot;%1&quot;.  Le port série indiqué n&apos;est pas valide ou est déjà utilisé par une autre application.</translation>
     </message>
     <message>
         <source>Your account must be a member of the group &quot;%1&quot; that owns %2 (sudo adduser %3 %1, then log in again).</source>
         <extracomment>%1 is the group owning the serial port&apos;s device %2, %3 the user&apos;s account.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Votre compte doit être membre du groupe &quot;%1&quot;, propriétaire de %2 (sudo adduser %3 %1, puis reconnectez-vous).</translation>
     </message>
     <message>
         <source>Your account needs read and write access to %1; ask the administrator for it.</source>
@@ -1392,28 +1402,28 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Invalid data received from Pedal Effort Sensor.  This is possibly the result of serial communication transfer error, please retry download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Données non valides reçues du capteur d&apos;effort pédale.  Cela provient probablement d&apos;une erreur de transmission sur la liaison série ; veuillez relancer le téléchargement.</translation>
     </message>
     <message>
         <source>Data from the Pedal Effort Sensor was lost: it arrived faster than it could be read and the receive buffer overflowed.  Nothing of it is kept; please retry download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Des données du capteur d&apos;effort pédale ont été perdues : elles arrivaient plus vite qu&apos;elles ne pouvaient être lues et le tampon de réception a débordé.  Rien n&apos;en est conservé ; veuillez relancer le téléchargement.</translation>
     </message>
     <message>
         <source>The Pedal Effort Sensor on serial port &quot;%1&quot; sent its prompt but did not answer the download command within %2 seconds.  Switch the sensor off and on, and retry download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le capteur d&apos;effort pédale sur le port série &quot;%1&quot; a envoyé son invite mais n&apos;a pas répondu à la commande de téléchargement dans les %2 secondes.  Éteignez puis rallumez le capteur, et relancez le téléchargement.</translation>
     </message>
     <message>
         <source>Not enough memory for the test: the download stopped after %1 samples, and nothing of it is kept.  Close other programs and retry download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour l&apos;essai : le téléchargement s&apos;est arrêté après %1 échantillons et rien n&apos;en est conservé.  Fermez d&apos;autres programmes et relancez le téléchargement.</translation>
     </message>
     <message>
         <source>The Pedal Effort Sensor on serial port &quot;%1&quot; sent nothing for %2 seconds in the middle of its answer.  The samples received so far are not kept; switch the sensor off and on, and retry download again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le capteur d&apos;effort pédale sur le port série &quot;%1&quot; n&apos;a rien envoyé pendant %2 secondes au milieu de sa réponse.  Les échantillons déjà reçus ne sont pas conservés ; éteignez puis rallumez le capteur, et relancez le téléchargement.</translation>
     </message>
     <message>
         <source>The connection to the Pedal Effort Sensor on serial port &quot;%1&quot; was lost (%2).  Please check the Serial Cable and the serial port, then retry download again.</source>
         <extracomment>%2 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La connexion avec le capteur d&apos;effort pédale sur le port série &quot;%1&quot; a été perdue (%2).  Veuillez vérifier le câble série et le port série, puis relancer le téléchargement.</translation>
     </message>
 </context>
 <context>
@@ -1430,12 +1440,12 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Varento Pedal Effort Sensor S/N: %1</source>
         <extracomment>%1 is the sensor&apos;s serial number; the sensor&apos;s name stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Varento Pedal Effort Sensor, n° de série : %1</translation>
     </message>
     <message>
         <source>Data Downloaded on %1</source>
         <extracomment>%1 is the date and time of the download.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Données téléchargées le %1</translation>
     </message>
 </context>
 <context>
@@ -1467,15 +1477,15 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>%1 %2 above the scale</source>
         <extracomment>The graph&apos;s mark of forces beyond its force axis: %1 is the force, %2 its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 au-dessus de l&apos;échelle</translation>
     </message>
     <message>
         <source>%1 %2 below the scale</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 au-dessous de l&apos;échelle</translation>
     </message>
     <message>
         <source>%1 open</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ouvert</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -1485,11 +1495,11 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>%1 of %2 test</source>
         <extracomment>A trend&apos;s title: %1 is the figure (Peak, Rise rate...), %2 the number of tests.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 essai</translation>
     </message>
     <message>
         <source>%1 of %2 tests</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 essais</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -1498,7 +1508,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Download date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date de téléchargement</translation>
     </message>
 </context>
 <context>
@@ -1538,7 +1548,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>%1: downloads, shows, saves, exports and prints brake pedal effort tests.</source>
         <extracomment>%1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : télécharge, affiche, enregistre, exporte et imprime les essais d&apos;effort à la pédale de frein.</translation>
     </message>
     <message>
         <source>A PED file to open at start.</source>
@@ -1551,87 +1561,87 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>The language of the windows: %1.</source>
         <extracomment>%1 names the languages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La langue des fenêtres : %1.</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>Not enough memory to open the file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour ouvrir le fichier &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to open the files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour ouvrir les fichiers.</translation>
     </message>
     <message>
         <source>Not enough memory to export data to file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour exporter les données vers le fichier &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to copy the rows to the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour copier les lignes dans le presse-papiers.</translation>
     </message>
     <message>
         <source>Not enough memory to save the graph to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour enregistrer le graphique dans &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to print the report on &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour imprimer le rapport sur &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to print the report to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour imprimer le rapport dans &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to print the comparison to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour imprimer la comparaison dans &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to draw the graph to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour tracer le graphique dans &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to draw the trend to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour tracer la tendance dans &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to write the settings &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour écrire les paramètres &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to write the test to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour écrire l&apos;essai dans &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Not enough memory to write the test details to &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante pour écrire les détails de l&apos;essai dans &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Failed to write to file &quot;%1&quot;, check that it is not already in use and you have write permission on the file/folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans le fichier &quot;%1&quot;, vérifiez qu&apos;il n&apos;est pas déjà utilisé et que vous avez le droit d&apos;écriture sur le fichier/dossier.</translation>
     </message>
     <message>
         <source>Failed to read from file &quot;%1&quot;, check that it is not already in use and you have read permission on the file/folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier &quot;%1&quot;, vérifiez qu&apos;il n&apos;est pas déjà utilisé et que vous avez le droit de lecture sur le fichier/dossier.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; does not contain a valid PED file signature, it is either corrupted or not a valid PED file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &quot;%1&quot; ne contient pas de signature de fichier PED valide ; il est endommagé ou n&apos;est pas un fichier PED valide.</translation>
     </message>
     <message>
         <source>The PED file &quot;%1&quot; is generated with a later version of this software, please download the latest version from %2 or contact Kelmor to obtain the latest version.</source>
         <extracomment>%2 is the maker&apos;s web site.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier PED &quot;%1&quot; a été créé par une version plus récente de ce logiciel ; veuillez télécharger la dernière version sur %2 ou contacter Kelmor pour l&apos;obtenir.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; contains invalid data, it is either corrupted or not a valid PED file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &quot;%1&quot; contient des données non valides ; il est endommagé ou n&apos;est pas un fichier PED valide.</translation>
     </message>
     <message>
         <source>Failed to export data to file &quot;%1&quot;, check that it is not already in use and you have write permission on the file/folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter les données vers le fichier &quot;%1&quot;, vérifiez qu&apos;il n&apos;est pas déjà utilisé et que vous avez le droit d&apos;écriture sur le fichier/dossier.</translation>
     </message>
 </context>
 <context>
@@ -1780,7 +1790,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <name>Settings</name>
     <message>
         <source>no private copy could be made: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune copie privée n&apos;a pu être faite : %1</translation>
     </message>
     <message>
         <source>the file is not in the settings&apos; INI format</source>
@@ -1792,7 +1802,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>the private copy could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>la copie privée n&apos;a pas pu être lue : %1</translation>
     </message>
 </context>
 <context>
@@ -1816,19 +1826,19 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>tried the opener &quot;%1&quot;, which could not be started</source>
         <extracomment>%1 is the program that opens web links (xdg-open).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tentative avec le programme d&apos;ouverture &quot;%1&quot;, qui n&apos;a pas pu être lancé</translation>
     </message>
     <message>
         <source>tried the opener &quot;%1&quot;, which crashed</source>
-        <translation type="unfinished"></translation>
+        <translation>tentative avec le programme d&apos;ouverture &quot;%1&quot;, qui s&apos;est planté</translation>
     </message>
     <message>
         <source>tried the opener &quot;%1&quot;, which ended with exit status %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tentative avec le programme d&apos;ouverture &quot;%1&quot;, qui s&apos;est terminé avec le code de sortie %2</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Unknown error.</source>
@@ -1876,7 +1886,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>The Dynamic Data Exchange (DDE) transaction could not be completed because other DDE transactions were being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La transaction DDE (Dynamic Data Exchange) n&apos;a pas pu aboutir car d&apos;autres transactions DDE étaient en cours de traitement.</translation>
     </message>
     <message>
         <source>There is no application associated with the given file name extension.</source>
@@ -1889,7 +1899,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     <message>
         <source>Failed to open web site link: %1</source>
         <extracomment>%1 is the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le lien du site web : %1</translation>
     </message>
 </context>
 <context>
@@ -1948,14 +1958,14 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Add to Arc&amp;hive</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter à l&apos;arc&amp;hive</translation>
     </message>
 </context>
 <context>
     <name>TArchiveFolderJob</name>
     <message>
         <source>Looking for PED files in &quot;%1&quot;…</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des fichiers PED dans &quot;%1&quot;…</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1963,7 +1973,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Adding %1 PED files to the archive…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout de %1 fichiers PED à l&apos;archive…</translation>
     </message>
     <message>
         <source>The folder &quot;%1&quot; holds no PED files.</source>
@@ -1971,15 +1981,15 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>Cancelled after %1 of %2 PED files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulé après %1 fichiers PED sur %2.</translation>
     </message>
     <message>
         <source>%1 added, %2 already present, %3 unreadable.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ajoutés, %2 déjà présents, %3 illisibles.</translation>
     </message>
     <message>
         <source>%1 could not be stored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du stockage pour %1.</translation>
     </message>
     <message>
         <source>and %1 more</source>
@@ -2003,7 +2013,7 @@ without it [Archive] Database of the settings, else the program&apos;s own archi
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Add Folder to Archive</source>
@@ -2135,47 +2145,47 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>text &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>texte &quot;%1&quot;</translation>
     </message>
     <message>
         <source>serial no. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>n° de série %1</translation>
     </message>
     <message>
         <source>vehicle &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>véhicule &quot;%1&quot;</translation>
     </message>
     <message>
         <source>from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>à partir du %1</translation>
     </message>
     <message>
         <source>to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>jusqu&apos;au %1</translation>
     </message>
     <message>
         <source>verdict %1</source>
-        <translation type="unfinished"></translation>
+        <translation>verdict %1</translation>
     </message>
     <message>
         <source>sensor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>capteur %1</translation>
     </message>
     <message>
         <source>Every test of the archive &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les essais de l&apos;archive &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Tests of the archive &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Essais de l&apos;archive &quot;%1&quot; : %2</translation>
     </message>
     <message>
         <source>Limits of the profile &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Limites du profil &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The trend could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La tendance n&apos;a pas pu être imprimée.</translation>
     </message>
 </context>
 <context>
@@ -2237,11 +2247,11 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>Test files (*.PED)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d&apos;essai (*.PED)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Add Folder</source>
@@ -2253,7 +2263,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>CSV files (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
         <source>Print to PDF File</source>
@@ -2261,7 +2271,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>PDF files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>Add Files…</source>
@@ -2335,7 +2345,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>%1 (baseline)</source>
         <extracomment>The baseline test&apos;s entry in the list and the legend: %1 names the test.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (référence)</translation>
     </message>
     <message>
         <source>No brake application: drawn from its start.</source>
@@ -2501,7 +2511,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>The test&apos;s forces leave the scale: fit the force axis to the test (Fit Force Axis to Test in the graph&apos;s popup menu)</source>
-        <translation type="unfinished"></translation>
+        <translation>Les efforts de l&apos;essai sortent de l&apos;échelle : ajustez l&apos;axe des efforts à l&apos;essai (Ajuster l&apos;axe des efforts à l&apos;essai dans le menu contextuel du graphique)</translation>
     </message>
     <message>
         <source>Force Unit</source>
@@ -2524,7 +2534,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>%1 The choice applies until the program is closed.</source>
         <extracomment>%1 is the message that the settings file could not be written.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Ce choix s&apos;applique jusqu&apos;à la fermeture du programme.</translation>
     </message>
     <message>
         <source>A&amp;nalysis</source>
@@ -2540,11 +2550,11 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     </message>
     <message>
         <source>Criteria Profiles (*.json)</source>
-        <translation type="unfinished"></translation>
+        <translation>Profils de critères (*.json)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Untitled</source>
@@ -2563,7 +2573,8 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
         <source>%1
 The window goes on without the test archive until it is opened again.</source>
         <extracomment>%1 says why the test archive cannot be used.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+La fenêtre continue sans l&apos;archive des essais jusqu&apos;à sa prochaine ouverture.</translation>
     </message>
     <message>
         <source>The test was added to the test archive &quot;%1&quot;.</source>
@@ -2601,13 +2612,18 @@ Yes: save the test shown, with these details, as a new file.
 No: open the file again as it is now (the details just entered are not kept).
 Cancel: keep the details in the window only.</source>
         <extracomment>Yes, No and Cancel name the message box&apos;s buttons.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier &quot;%1&quot; a été modifié par un autre programme après son ouverture ; les détails n&apos;y ont donc pas été écrits : ils décrivent l&apos;essai affiché ici, et non ce que contient maintenant le fichier.
+
+Oui : enregistrer l&apos;essai affiché, avec ces détails, dans un nouveau fichier.
+Non : rouvrir le fichier tel qu&apos;il est maintenant (les détails saisis ne sont pas conservés).
+Annuler : garder les détails dans la fenêtre uniquement.</translation>
     </message>
     <message>
         <source>%1
 The test is shown without its details.</source>
         <extracomment>%1 says that and why the test details could not be read.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1
+L&apos;essai est affiché sans ses détails.</translation>
     </message>
     <message>
         <source>Exporting data to file &quot;%1&quot;...</source>
@@ -2632,11 +2648,11 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Pedal Effort Sensor Data file (*.PED)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier de données du capteur d&apos;effort pédale (*.PED)</translation>
     </message>
     <message>
         <source>All files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Open</source>
@@ -2653,7 +2669,7 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Headings in the program&apos;s language</source>
-        <translation type="unfinished"></translation>
+        <translation>En-têtes dans la langue du programme</translation>
     </message>
     <message>
         <source>Do you want to save the data?</source>
@@ -2661,7 +2677,7 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>Add Folder to Archive…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier à l&apos;archive…</translation>
     </message>
     <message>
         <source>Add Folder to Archive</source>
@@ -2720,7 +2736,7 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
     <message>
         <source>PDF file</source>
@@ -2749,11 +2765,11 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>tarvix: unknown language &quot;%1&quot; (%2); the program speaks English.</source>
-        <translation type="unfinished"></translation>
+        <translation>tarvix : langue inconnue &quot;%1&quot; (%2) ; le programme parle anglais.</translation>
     </message>
     <message>
         <source>The name of the file &quot;%1&quot; is not valid UTF-8; rename the file and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier &quot;%1&quot; n&apos;est pas en UTF-8 valide ; renommez le fichier et rouvrez-le.</translation>
     </message>
 </context>
 <context>
@@ -2825,7 +2841,7 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>This is not a number the field can hold. Type it with digits and one decimal mark, or leave the field empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un nombre que le champ peut contenir. Saisissez-le avec des chiffres et un seul séparateur décimal, ou laissez le champ vide.</translation>
     </message>
 </context>
 <context>
@@ -2848,15 +2864,15 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>field &quot;%1&quot; is not a text</source>
-        <translation type="unfinished"></translation>
+        <translation>le champ &quot;%1&quot; n&apos;est pas un texte</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; is not a number</source>
-        <translation type="unfinished"></translation>
+        <translation>le champ &quot;%1&quot; n&apos;est pas un nombre</translation>
     </message>
     <message>
         <source>field &quot;%1&quot; is not a date and time</source>
-        <translation type="unfinished"></translation>
+        <translation>le champ &quot;%1&quot; n&apos;est pas une date et une heure</translation>
     </message>
     <message>
         <source>Make:</source>
@@ -2924,12 +2940,12 @@ The test is shown without its details.</source>
     </message>
     <message>
         <source>The test details in file &quot;%1&quot; could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les détails d&apos;essai du fichier &quot;%1&quot; n&apos;ont pas pu être lus.</translation>
     </message>
     <message>
         <source>The test details in file &quot;%1&quot; could not be read: %2.</source>
         <extracomment>%2 is the reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les détails d&apos;essai du fichier &quot;%1&quot; n&apos;ont pas pu être lus : %2.</translation>
     </message>
     <message>
         <source>the test data was changed after its details were recorded</source>
@@ -2964,15 +2980,15 @@ The test is shown without its details.</source>
     <name>TrendReport</name>
     <message>
         <source>The printer could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante n&apos;a pas pu être démarrée.</translation>
     </message>
     <message>
         <source>Trend of archived tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Tendance des essais archivés</translation>
     </message>
     <message>
         <source>The print-out could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sortie d&apos;impression n&apos;a pas pu être écrite.</translation>
     </message>
 </context>
 </TS>

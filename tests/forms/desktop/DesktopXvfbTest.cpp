@@ -20,6 +20,7 @@
 #include "support/QtTestMain.h"
 #include "support/TestForms.h"
 #include "support/XvfbServer.h"
+#include "translations/Language.h"
 #include "widgets/Chart.h"
 
 #include <QComboBox>
@@ -274,7 +275,19 @@ QWidget* ArchiveShown(bool trend) {
 struct TShotCase {
     const char* File;
     std::function<QWidget*()> Show;
+    const char* Language = "en"; // installed before the forms are made, as the program does
 };
+
+QWidget* AnalysisPanelShown() {
+    Main->ShownTest().ShowTest(ThreeStops());
+    Main->UpdateCaption(QStringLiteral("/home/user/three-stops.PED"));
+    Main->SetAnalysisPanelShown(true); // before showing: the window opens at its size
+    Main->ChooseProfile(QStringLiteral(":/profiles/example-service-brake.json"));
+    Main->show();
+    Main->Graph().SetCursorPoints(72, 96); // across the second stop's hold
+    emit Main->Graph().CursorsChanged();
+    return Main;
+}
 
 const TShotCase ShotCases[] = {
     {"main-window",
@@ -299,17 +312,7 @@ const TShotCase ShotCases[] = {
          About->show();
          return static_cast<QWidget*>(About);
      }},
-    {"analysis-panel",
-     [] {
-         Main->ShownTest().ShowTest(ThreeStops());
-         Main->UpdateCaption(QStringLiteral("/home/user/three-stops.PED"));
-         Main->SetAnalysisPanelShown(true); // before showing: the window opens at its size
-         Main->ChooseProfile(QStringLiteral(":/profiles/example-service-brake.json"));
-         Main->show();
-         Main->Graph().SetCursorPoints(72, 96); // across the second stop's hold
-         emit Main->Graph().CursorsChanged();
-         return static_cast<QWidget*>(Main);
-     }},
+    {"analysis-panel", AnalysisPanelShown},
     {"compare-window",
      [] {
          static const QTemporaryDir dir;
@@ -321,9 +324,33 @@ const TShotCase ShotCases[] = {
      }},
     {"archive-window", [] { return ArchiveShown(false); }},
     {"archive-trend", [] { return ArchiveShown(true); }},
+    // The longest texts of the program's languages.
+    {"analysis-panel-de", AnalysisPanelShown, "de"},
+    {"wizard-de",
+     [] {
+         DownloadWizard->show();
+         return static_cast<QWidget*>(DownloadWizard);
+     },
+     "de"},
+    {"print-dialog-de",
+     [] {
+         Print->show();
+         return static_cast<QWidget*>(Print);
+     },
+     "de"},
 };
 
-class Screenshot : public OnX, public testing::WithParamInterface<TShotCase> {};
+class Screenshot : public OnX, public testing::WithParamInterface<TShotCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(language::Install(QString::fromLatin1(GetParam().Language)));
+        OnX::SetUp();
+    }
+    void TearDown() override {
+        OnX::TearDown();
+        language::Install(QStringLiteral("en"));
+    }
+};
 
 TEST_P(Screenshot, ShowsEveryCaptionWhole) {
     QWidget* window = GetParam().Show();
