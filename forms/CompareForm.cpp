@@ -528,6 +528,5 @@ void TCompareForm::bbPrintClick() {
     options.Caption = windowTitle();
     PrintDocument(this, PdfDialog,
                   {windowTitle(), QString::fromLatin1(ComparePdfFolderKey), QStringLiteral("comparison.pdf"),
-                   tr("The comparison could not be printed."),
-                   CompareReportLayout(Tests, options)});
+                   tr("The comparison could not be printed."), CompareReportLayout(Tests, options)});
 }
