@@ -62,7 +62,10 @@ if [ $quick -eq 0 ]; then
         -DTARVIX_SANITIZE=address,undefined -DTARVIX_FUZZ=ON -DTARVIX_BUILD_BENCH=OFF \
         -DTARVIX_FAST_BUILD=ON &&
         step build cmake --build build-asan -j "$jobs"; then
-        export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1"
+        # The leak checker of this clang misreads the dynamic TLS of libraries loaded after
+        # start (the print system's, with its TLS libraries, come with Qt's print plug-in) and
+        # crashes at exit; without following __tls_get_addr it scans only the static TLS.
+        export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:intercept_tls_get_addr=0"
         export LSAN_OPTIONS="suppressions=$PWD/tests/hardening/sanitizers/lsan.supp:print_suppressions=0"
         export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
         step tests ctest --test-dir build-asan -LE fuzz --output-on-failure -j "$jobs" || status=1
