@@ -1,18 +1,17 @@
 #include "files/SeriesDataXLS.h"
 
 #include "files/Biff8.h"
+#include "toolkit/LateLibrary.h"
 
 #include <QCoreApplication>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <dlfcn.h>
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-stdio.h>
 #include <gsf/gsf-utils.h>
 #include <memory>
-#include <type_traits>
 
 namespace {
 
@@ -33,32 +32,20 @@ struct TGsfCalls {
     QString Missing; // why the library cannot be used; empty when it can
 };
 
-// Opened once, on whichever thread writes the first workbook; kept open for the rest of the
-// process, since the calls point into it.
+// Opened once, on whichever thread writes the first workbook.
 const TGsfCalls& Gsf() {
     static const TGsfCalls calls = [] {
         TGsfCalls found;
-        void* library = dlopen("libgsf-1.so.114", RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            found.Missing = QString::fromLocal8Bit(dlerror());
-            return found;
-        }
-        // dlsym on the handle also finds GLib's calls, which the library brought in with it.
-        const auto take = [&](auto& call, const char* name) {
-            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
-            if (!call && found.Missing.isEmpty())
-                found.Missing = QStringLiteral("The workbook library has no \"%1\".").arg(name);
-        };
-        take(found.Init, "gsf_init");
-        take(found.StdioNewFile, "gsf_output_stdio_new_FILE");
-        take(found.MsoleNew, "gsf_outfile_msole_new");
-        take(found.MsoleSetClassId, "gsf_outfile_msole_set_class_id");
-        take(found.NewChild, "gsf_outfile_new_child");
-        take(found.Write, "gsf_output_write");
-        take(found.Close, "gsf_output_close");
-        take(found.IsClosed, "gsf_output_is_closed");
-        take(found.Error, "gsf_output_error");
-        take(found.Unref, "g_object_unref");
+        using toolkit::LateCall;
+        found.Missing = toolkit::OpenLateLibrary(
+            "libgsf-1.so.114",
+            {LateCall(found.Init, "gsf_init"), LateCall(found.StdioNewFile, "gsf_output_stdio_new_FILE"),
+             LateCall(found.MsoleNew, "gsf_outfile_msole_new"),
+             LateCall(found.MsoleSetClassId, "gsf_outfile_msole_set_class_id"),
+             LateCall(found.NewChild, "gsf_outfile_new_child"), LateCall(found.Write, "gsf_output_write"),
+             LateCall(found.Close, "gsf_output_close"), LateCall(found.IsClosed, "gsf_output_is_closed"),
+             LateCall(found.Error, "gsf_output_error"), LateCall(found.Unref, "g_object_unref")},
+            QCoreApplication::translate("SeriesDataXLS", "The workbook library has no \"%1\"."));
         if (found.Missing.isEmpty())
             found.Init();
         return found;

@@ -1,13 +1,13 @@
 #include "report/PrintTarget.h"
 
+#include "toolkit/LateLibrary.h"
+
 #include <QCoreApplication>
 #include <QPrintEngine>
 #include <algorithm>
 #include <cerrno>
 #include <cups/cups.h>
-#include <dlfcn.h>
 #include <new>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -30,27 +30,16 @@ struct TCupsCalls {
 const TCupsCalls& Cups() {
     static const TCupsCalls calls = [] {
         TCupsCalls found;
-        // Kept open for the rest of the process: the calls below point into it.
-        void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
-        if (!library) {
-            found.Missing = QString::fromLocal8Bit(dlerror());
-            return found;
-        }
-        const auto take = [&](auto& call, const char* name) {
-            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
-            if (!call && found.Missing.isEmpty())
-                found.Missing =
-                    QCoreApplication::translate("PrintTarget", "The printing system's library has no \"%1\".")
-                        .arg(name);
-        };
-        take(found.LastErrorString, "cupsLastErrorString");
-        take(found.AddOption, "cupsAddOption");
-        take(found.FreeOptions, "cupsFreeOptions");
-        take(found.CreateJob, "cupsCreateJob");
-        take(found.StartDocument, "cupsStartDocument");
-        take(found.WriteRequestData, "cupsWriteRequestData");
-        take(found.FinishDocument, "cupsFinishDocument");
-        take(found.CancelJob2, "cupsCancelJob2");
+        using toolkit::LateCall;
+        found.Missing = toolkit::OpenLateLibrary(
+            "libcups.so.2",
+            {LateCall(found.LastErrorString, "cupsLastErrorString"),
+             LateCall(found.AddOption, "cupsAddOption"), LateCall(found.FreeOptions, "cupsFreeOptions"),
+             LateCall(found.CreateJob, "cupsCreateJob"), LateCall(found.StartDocument, "cupsStartDocument"),
+             LateCall(found.WriteRequestData, "cupsWriteRequestData"),
+             LateCall(found.FinishDocument, "cupsFinishDocument"),
+             LateCall(found.CancelJob2, "cupsCancelJob2")},
+            QCoreApplication::translate("PrintTarget", "The printing system's library has no \"%1\"."));
         return found;
     }();
     return calls;

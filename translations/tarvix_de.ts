@@ -1785,6 +1785,10 @@ ohne die Option [Archive] Database aus den Einstellungen, sonst die programmeige
         <source>Cannot write the file.</source>
         <translation>Die Datei kann nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>The workbook library has no &quot;%1&quot;.</source>
+        <translation>Der Bibliothek für Arbeitsmappen fehlt &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

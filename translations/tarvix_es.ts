@@ -1785,6 +1785,10 @@ sin ella, [Archive] Database de la configuración; si no, el archive.sqlite prop
         <source>Cannot write the file.</source>
         <translation>No se puede escribir el archivo.</translation>
     </message>
+    <message>
+        <source>The workbook library has no &quot;%1&quot;.</source>
+        <translation>La biblioteca de libros de cálculo no tiene &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -1785,6 +1785,10 @@ sinon [Archive] Database des paramètres, à défaut l&apos;archive.sqlite propr
         <source>Cannot write the file.</source>
         <translation>Impossible d&apos;écrire le fichier.</translation>
     </message>
+    <message>
+        <source>The workbook library has no &quot;%1&quot;.</source>
+        <translation>La bibliothèque des classeurs n&apos;a pas de &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

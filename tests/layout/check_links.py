@@ -27,15 +27,15 @@ INCLUDES = {
 # Each library and what it may link directly: our libraries below it and outside packages.
 ALLOWED = {
     "tarvix_translations": {"Qt6::Core"},
-    "tarvix_toolkit": {"Qt6::Core"},
+    "tarvix_toolkit": {"Qt6::Core", "dl"},
     "tarvix_data": {"tarvix_toolkit"},
     "tarvix_analysis": {"tarvix_data", "Qt6::Core"},
-    "tarvix_files": {"tarvix_data", "tarvix_analysis", "dl"},
+    "tarvix_files": {"tarvix_data", "tarvix_analysis"},
     "tarvix_comm": {"Threads::Threads", "Qt6::Core"},
     "tarvix_sensor": {"tarvix_files", "tarvix_comm"},
     "tarvix_archive": {"tarvix_analysis", "tarvix_files", "Qt6::Sql"},
     "tarvix_plot": {"tarvix_data", "tarvix_analysis", "Qt6::Gui"},
-    "tarvix_report": {"tarvix_plot", "tarvix_files", "tarvix_analysis", "Qt6::Gui", "Qt6::PrintSupport", "Qt6::Svg", "dl"},
+    "tarvix_report": {"tarvix_plot", "tarvix_files", "tarvix_analysis", "Qt6::Gui", "Qt6::PrintSupport", "Qt6::Svg"},
     "tarvix_widgets": {"tarvix_plot", "tarvix_analysis", "Qt6::Widgets"},
     "tarvix_forms": {"tarvix_widgets", "tarvix_report", "tarvix_sensor", "tarvix_archive", "tarvix_analysis", "Qt6::Widgets",
                      "Qt6::PrintSupport", "Qt6::Svg"},

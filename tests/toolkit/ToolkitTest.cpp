@@ -1,4 +1,5 @@
 #include "toolkit/Toolkit.h"
+#include "toolkit/LateLibrary.h"
 #include "toolkit/Result.h"
 
 #include <QCoreApplication>
@@ -433,6 +434,40 @@ TEST(GuardMemory, TurnsRunningOutOfMemoryIntoTheGivenResult) {
         throw std::bad_alloc();
     }));
     EXPECT_EQ(ran, 2);
+}
+
+// A library opened on first use: what a missing library or call reports, and that every call
+// is bound when all are there.
+TEST(LateLibrary, BindsEveryCallOrSaysWhyNot) {
+    using Strlen = size_t (*)(const char*);
+    const QString missing = QStringLiteral("no \"%1\"");
+    const struct {
+        const char* Library;
+        const char* Second; // a call besides strlen
+        const char* Reason; // nullptr: bound; "" : the loader's own words
+    } cases[] = {
+        {"libc.so.6", "strnlen", nullptr},
+        {"libc.so.6", "no_such_call_here", "no \"no_such_call_here\""},
+        {"libno-such-library.so.1", "strnlen", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Library + std::string(" ") + c.Second);
+        Strlen first = nullptr;
+        void* second = nullptr;
+        const QString reason = toolkit::OpenLateLibrary(
+            c.Library, {toolkit::LateCall(first, "strlen"), toolkit::LateCall(second, c.Second)}, missing);
+        if (!c.Reason) {
+            EXPECT_TRUE(reason.isEmpty()) << reason.toStdString();
+            ASSERT_NE(first, nullptr);
+            EXPECT_EQ(first("four"), 4u);
+            EXPECT_NE(second, nullptr);
+        } else if (*c.Reason) {
+            EXPECT_EQ(reason, QString::fromLatin1(c.Reason));
+        } else {
+            EXPECT_TRUE(reason.contains(QStringLiteral("libno-such-library.so.1"))) << reason.toStdString();
+            EXPECT_EQ(first, nullptr);
+        }
+    }
 }
 
 } // namespace
