@@ -1,18 +1,18 @@
 #include "forms/Resources.h"
+#include "report/DrawnPicture.h"
 #include "widgets/LabeledEdit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGridLayout>
 #include <QLayout>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QWidget>
 #include <algorithm>
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void InitResourcesOnce() {
     Q_INIT_RESOURCE(resources);
+    Q_INIT_RESOURCE(pictures);
 }
 
 void InitTarvixResources() {
@@ -20,50 +20,35 @@ void InitTarvixResources() {
     (void)done;
 }
 
-const char* GlyphPath(TGlyph glyph) {
+const char* GlyphName(TGlyph glyph) {
     switch (glyph) {
     case TGlyph::Download:
-        return ":/glyphs/download.svg";
+        return "download";
     case TGlyph::Open:
-        return ":/glyphs/open.svg";
+        return "open";
     case TGlyph::SaveAs:
-        return ":/glyphs/saveas.svg";
+        return "saveas";
     case TGlyph::Export:
-        return ":/glyphs/export.svg";
+        return "export";
     case TGlyph::Print:
-        return ":/glyphs/print.svg";
+        return "print";
     case TGlyph::About:
-        return ":/glyphs/about.svg";
+        return "about";
     case TGlyph::Next:
-        return ":/glyphs/next.svg";
+        return "next";
     case TGlyph::Back:
-        return ":/glyphs/back.svg";
+        return "back";
     case TGlyph::Cancel:
-        return ":/glyphs/cancel.svg";
+        return "cancel";
     case TGlyph::Finish:
-        return ":/glyphs/finish.svg";
+        return "finish";
     case TGlyph::OK:
-        return ":/glyphs/ok.svg";
+        return "ok";
     case TGlyph::Setup:
-        return ":/glyphs/setup.svg";
+        return "setup";
     }
     return "";
 }
-
-namespace {
-
-QImage RenderSvg(const char* path, QSize size) {
-    InitTarvixResources();
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QSvgRenderer renderer(QString::fromLatin1(path));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
-}
-
-} // namespace
 
 QImage DisabledGlyphImage(const QImage& normal) {
     QImage result = normal.convertToFormat(QImage::Format_ARGB32);
@@ -80,9 +65,12 @@ QImage DisabledGlyphImage(const QImage& normal) {
 }
 
 QIcon GlyphIcon(TGlyph glyph) {
+    InitTarvixResources();
     QIcon icon;
     for (int side : {24, 48}) {
-        const QImage normal = RenderSvg(GlyphPath(glyph), QSize(side, side));
+        const QImage normal =
+            DrawnPicture(QStringLiteral(":/glyphs/%1-%2").arg(QLatin1String(GlyphName(glyph))).arg(side),
+                         QSize(side, side));
         icon.addPixmap(QPixmap::fromImage(normal), QIcon::Normal);
         icon.addPixmap(QPixmap::fromImage(DisabledGlyphImage(normal)), QIcon::Disabled);
     }
@@ -90,9 +78,11 @@ QIcon GlyphIcon(TGlyph glyph) {
 }
 
 QIcon TarvixWindowIcon() {
+    InitTarvixResources();
     QIcon icon;
     for (int side : {16, 24, 32, 48})
-        icon.addPixmap(QPixmap::fromImage(RenderSvg(":/icon.svg", QSize(side, side))));
+        icon.addPixmap(
+            QPixmap::fromImage(DrawnPicture(QStringLiteral(":/icon-%1").arg(side), QSize(side, side))));
     return icon;
 }
 

@@ -21,8 +21,8 @@ void InitTarvixResources();
 
 enum class TGlyph { Download, Open, SaveAs, Export, Print, About, Next, Back, Cancel, Finish, OK, Setup };
 
-// Resource path of a glyph's drawing (":/glyphs/....svg").
-const char* GlyphPath(TGlyph glyph);
+// A glyph's name, the name of its drawing (resources/glyphs/<name>.svg).
+const char* GlyphName(TGlyph glyph);
 // The glyph as a button icon: the drawing for the normal state and a greyed copy for the
 // disabled state, at 24 x 24 and 48 x 48 (high-density screens).
 QIcon GlyphIcon(TGlyph glyph);

@@ -38,8 +38,8 @@ ALLOWED = {
     "tarvix_report": {"tarvix_plot", "tarvix_files", "tarvix_analysis", "Qt6::Gui", "Qt6::PrintSupport", "Qt6::Svg"},
     "tarvix_widgets": {"tarvix_plot", "tarvix_analysis", "Qt6::Widgets"},
     "tarvix_forms": {"tarvix_widgets", "tarvix_report", "tarvix_sensor", "tarvix_archive", "tarvix_analysis", "Qt6::Widgets",
-                     "Qt6::PrintSupport", "Qt6::Svg"},
-    "tarvix_app": {"tarvix_forms", "tarvix_analysis", "tarvix_translations"},
+                     "Qt6::PrintSupport"},
+    "tarvix_app": {"tarvix_forms", "tarvix_analysis", "tarvix_translations", "Fontconfig::Fontconfig"},
 }
 # What a target must not pull in, directly or through the libraries it links.
 FORBIDDEN = {

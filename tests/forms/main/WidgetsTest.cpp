@@ -8,6 +8,7 @@
 #include "widgets/DataTableModel.h"
 #include "widgets/LabeledEdit.h"
 
+#include <QImageReader>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ TEST(Pictures, EveryGlyphDrawsWithAGreyedDisabledImage) {
             icon.pixmap(QSize(24, 24), QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
         const QImage greyed =
             icon.pixmap(QSize(24, 24), QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(normal.size(), QSize(24, 24)) << GlyphPath(glyph);
+        ASSERT_EQ(normal.size(), QSize(24, 24)) << GlyphName(glyph);
         int drawn = 0, coloured = 0, greyColoured = 0;
         for (int y = 0; y < 24; ++y)
             for (int x = 0; x < 24; ++x) {
@@ -104,19 +105,29 @@ TEST(Pictures, EveryGlyphDrawsWithAGreyedDisabledImage) {
                 if (qAlpha(g) > 0 && (qRed(g) != qGreen(g) || qGreen(g) != qBlue(g)))
                     ++greyColoured;
                 EXPECT_EQ(qAlpha(g) == 0, qAlpha(n) == 0)
-                    << GlyphPath(glyph) << " shape differs at " << x << "," << y;
+                    << GlyphName(glyph) << " shape differs at " << x << "," << y;
             }
-        EXPECT_GT(drawn, 40) << GlyphPath(glyph) << " draws almost nothing";
-        EXPECT_EQ(greyColoured, 0) << GlyphPath(glyph) << " disabled image is not grey";
+        EXPECT_GT(drawn, 40) << GlyphName(glyph) << " draws almost nothing";
+        EXPECT_EQ(greyColoured, 0) << GlyphName(glyph) << " disabled image is not grey";
         (void)coloured;
     }
 }
 
-TEST(Pictures, LogoAndWindowIconDrawAtTheirSizes) {
-    const QImage logo = KelmorLogoImage();
-    EXPECT_EQ(logo.size(), QSize(827, 312));
-    EXPECT_EQ(qAlpha(logo.pixel(0, 0)), 0) << "the logo's background is transparent";
-    EXPECT_GT(qAlpha(logo.pixel(146, 156)), 0) << "the round mark is drawn";
+TEST(Pictures, LogoAtEverySizeLooksAsDrawnFromItsSvg) {
+    // The windows' and the report's sizes come drawn at build time, 400 x 151 is drawn now.
+    for (QSize size : {QSize(827, 312), QSize(249, 89), QSize(498, 178), QSize(153, 57), QSize(400, 151)}) {
+        const QImage logo = KelmorLogoImage(size);
+        ASSERT_EQ(logo.size(), size);
+        EXPECT_EQ(qAlpha(logo.pixel(0, 0)), 0) << "the logo's background is transparent";
+        QImageReader svg(QStringLiteral(":/report/logo.svg"));
+        svg.setScaledSize(size);
+        const QImage now = svg.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        int differing = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                differing += qAbs(qAlpha(logo.pixel(x, y)) - qAlpha(now.pixel(x, y))) > 8;
+        EXPECT_LT(differing, size.width() * size.height() / 100) << size.width() << "x" << size.height();
+    }
     const QIcon icon = TarvixWindowIcon();
     EXPECT_EQ(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
 }
