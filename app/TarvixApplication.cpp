@@ -10,8 +10,10 @@
 #include <QFile>
 #include <QTimer>
 #include <cstdio>
+#include <fontconfig/fontconfig.h>
 #include <memory>
 #include <new>
+#include <thread>
 
 namespace {
 QString ExceptionText(std::exception_ptr error) {
@@ -84,6 +86,11 @@ void InstallLanguage(const language::TOption& option) {
 }
 
 int RunTarvix(int argc, char** argv, const language::TOption& languageOption) {
+    // The first text laid out makes fontconfig read its configuration and font caches, about a
+    // third of the start's work; a second thread does it while Qt connects to the display, and
+    // the window waits for it before its first text. FcInit is safe on any thread: Qt's own call
+    // finds the configuration loaded. (Joined on every way out.)
+    std::jthread fonts([] { FcInit(); });
     TTarvixApplication app(argc, argv);
     // Before any window or message.
     InstallLanguage(languageOption);
@@ -93,6 +100,7 @@ int RunTarvix(int argc, char** argv, const language::TOption& languageOption) {
         SetApplicationTitle(QString::fromLatin1(ApplicationTitleText));
         QApplication::setQuitOnLastWindowClosed(true);
         // The window owns its dialogs; it goes when start-up or the loop ends, however it ends.
+        fonts.join();
         const auto window = std::make_unique<TMain>();
         if (qEnvironmentVariableIsSet("TARVIX_EXIT_ON_FIRST_PAINT"))
             window->installEventFilter(new TFirstPaintExit(window.get()));

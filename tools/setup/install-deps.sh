@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6svg6 libxkbcommon-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libqt6svg6 libxkbcommon-dev libgl-dev libfontconfig-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libgsf-1-dev libfreexl-dev
   fonts-crosextra-carlito fonts-dejavu-core
