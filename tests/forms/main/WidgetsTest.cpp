@@ -122,6 +122,7 @@ TEST(Pictures, LogoAtEverySizeLooksAsDrawnFromItsSvg) {
         QImageReader svg(QStringLiteral(":/report/logo.svg"));
         svg.setScaledSize(size);
         const QImage now = svg.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_FALSE(now.isNull()) << "Qt's SVG image reader is missing";
         int differing = 0;
         for (int y = 0; y < size.height(); ++y)
             for (int x = 0; x < size.width(); ++x)
