@@ -11,7 +11,6 @@
 
 // Q_INIT_RESOURCE must be used outside any namespace.
 static void InitResourcesOnce() {
-    Q_INIT_RESOURCE(resources);
     Q_INIT_RESOURCE(pictures);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The program's pictures, compiled in from resources/resources.qrc: the window icon, the button
-// glyphs (24 x 24, each with a greyed second image for the disabled state) and the maker's logo;
-// and the sizing of the fixed dialogs.
+// The program's pictures, drawn at build time from resources/icon.svg and resources/glyphs/
+// (forms/CMakeLists.txt): the window icon, the button glyphs (24 x 24, each with a greyed second
+// image for the disabled state) and the maker's logo; and the sizing of the fixed dialogs.
 
 #include "report/ReportLogo.h"
 

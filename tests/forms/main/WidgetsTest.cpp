@@ -83,7 +83,21 @@ TEST(LabeledEdit, DestroyingTheEditTakesItsLabelAlong) {
     EXPECT_EQ(parent.findChildren<QLabel*>().size(), 0);
 }
 
-TEST(Pictures, EveryGlyphDrawsWithAGreyedDisabledImage) {
+// How many pixels of a picture differ visibly in coverage from the same picture drawn now.
+int DifferingFromSvg(const QImage& picture, const QString& svgFile) {
+    QImageReader svg(svgFile);
+    svg.setScaledSize(picture.size());
+    const QImage now = svg.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (now.isNull())
+        return picture.width() * picture.height(); // Qt's SVG image reader is missing
+    int differing = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            differing += qAbs(qAlpha(picture.pixel(x, y)) - qAlpha(now.pixel(x, y))) > 8;
+    return differing;
+}
+
+TEST(Pictures, EveryGlyphIsItsDrawingWithAGreyedDisabledImage) {
     const TGlyph glyphs[] = {TGlyph::Download, TGlyph::Open,   TGlyph::SaveAs, TGlyph::Export,
                              TGlyph::Print,    TGlyph::About,  TGlyph::Next,   TGlyph::Back,
                              TGlyph::Cancel,   TGlyph::Finish, TGlyph::OK,     TGlyph::Setup};
@@ -94,22 +108,19 @@ TEST(Pictures, EveryGlyphDrawsWithAGreyedDisabledImage) {
         const QImage greyed =
             icon.pixmap(QSize(24, 24), QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
         ASSERT_EQ(normal.size(), QSize(24, 24)) << GlyphName(glyph);
-        int drawn = 0, coloured = 0, greyColoured = 0;
+        const QString svg = QStringLiteral(TARVIX_SOURCE_DIR "/forms/resources/glyphs/%1.svg")
+                                .arg(QLatin1String(GlyphName(glyph)));
+        EXPECT_LT(DifferingFromSvg(normal, svg), 6) << GlyphName(glyph) << " is not its drawing";
+        int greyColoured = 0;
         for (int y = 0; y < 24; ++y)
             for (int x = 0; x < 24; ++x) {
                 const QRgb n = normal.pixel(x, y), g = greyed.pixel(x, y);
-                if (qAlpha(n) > 0)
-                    ++drawn;
-                if (qAlpha(n) > 0 && (qRed(n) != qGreen(n) || qGreen(n) != qBlue(n)))
-                    ++coloured;
                 if (qAlpha(g) > 0 && (qRed(g) != qGreen(g) || qGreen(g) != qBlue(g)))
                     ++greyColoured;
                 EXPECT_EQ(qAlpha(g) == 0, qAlpha(n) == 0)
                     << GlyphName(glyph) << " shape differs at " << x << "," << y;
             }
-        EXPECT_GT(drawn, 40) << GlyphName(glyph) << " draws almost nothing";
         EXPECT_EQ(greyColoured, 0) << GlyphName(glyph) << " disabled image is not grey";
-        (void)coloured;
     }
 }
 
@@ -119,18 +130,15 @@ TEST(Pictures, LogoAtEverySizeLooksAsDrawnFromItsSvg) {
         const QImage logo = KelmorLogoImage(size);
         ASSERT_EQ(logo.size(), size);
         EXPECT_EQ(qAlpha(logo.pixel(0, 0)), 0) << "the logo's background is transparent";
-        QImageReader svg(QStringLiteral(":/report/logo.svg"));
-        svg.setScaledSize(size);
-        const QImage now = svg.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        ASSERT_FALSE(now.isNull()) << "Qt's SVG image reader is missing";
-        int differing = 0;
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x)
-                differing += qAbs(qAlpha(logo.pixel(x, y)) - qAlpha(now.pixel(x, y))) > 8;
-        EXPECT_LT(differing, size.width() * size.height() / 100) << size.width() << "x" << size.height();
+        EXPECT_LT(DifferingFromSvg(logo, QStringLiteral(":/report/logo.svg")),
+                  size.width() * size.height() / 100)
+            << size.width() << "x" << size.height();
     }
     const QIcon icon = TarvixWindowIcon();
     EXPECT_EQ(icon.pixmap(QSize(32, 32)).size(), QSize(32, 32));
+    EXPECT_LT(DifferingFromSvg(icon.pixmap(QSize(32, 32)).toImage(),
+                               QStringLiteral(TARVIX_SOURCE_DIR "/forms/resources/icon.svg")),
+              6);
 }
 
 TEST(DataTableModel, EmptyShapeHasOneEmptyCellAndNoHeadings) {
