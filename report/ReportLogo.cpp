@@ -14,16 +14,11 @@ QImage KelmorLogoImage(QSize size) {
     (void)registered;
     // The sizes the program uses are drawn at build time; any other one is drawn from the SVG
     // now, through Qt's SVG image reader, which is loaded only then.
-    QImage image =
+    const QImage drawn =
         DrawnPicture(QStringLiteral(":/report/logo-%1x%2").arg(size.width()).arg(size.height()), size);
-    if (!image.isNull())
-        return image;
+    if (!drawn.isNull())
+        return drawn;
     QImageReader reader(QStringLiteral(":/report/logo.svg"));
     reader.setScaledSize(size);
-    image = reader.read();
-    if (image.isNull()) { // no SVG reader installed: the nearest the program has, scaled
-        image = DrawnPicture(QStringLiteral(":/report/logo-827x312"), KelmorLogoSize)
-                    .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
