@@ -1,5 +1,6 @@
 #include "files/Registrysettings.h"
 
+#include "files/IniText.h"
 #include "toolkit/RegularFile.h"
 #include "toolkit/Toolkit.h"
 
@@ -9,10 +10,14 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSettings>
-#include <QTemporaryFile>
+#include <cerrno>
+#include <fcntl.h>
 #include <mutex>
 #include <new>
 #include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The context of the settings file's problems for the translators.
 struct Settings {
@@ -37,24 +42,7 @@ QString ScopeFile(QSettings::Scope scope) {
            QLatin1String(Application) + QStringLiteral(".ini");
 }
 
-using TValues = QHash<QString, QVariant>;
-
-// QSettings' own INI reader, run on a private copy of bytes already read safely. A UTF-8
-// byte-order mark, which editors on other systems write, is not part of the first section.
-std::optional<TValues> ParseIni(QByteArray bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    TValues values;
-    if (bytes.trimmed().isEmpty())
-        return values;
-    QTemporaryFile copy;
-    if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
-        return std::nullopt;
-    const QSettings settings(copy.fileName(), QSettings::IniFormat);
-    for (const QString& key : settings.allKeys())
-        values.insert(key, settings.value(key));
-    return values;
-}
+using TValues = QHash<QString, QString>;
 
 // The values of one file, parsed again only when its bytes change (the COM table reads twenty
 // keys in a row).
@@ -73,61 +61,94 @@ TValues ValuesOf(const QString& path) {
     auto cached = cache.find(path);
     if (cached != cache.end() && cached->Bytes == bytes)
         return cached->Values;
-    std::optional<TValues> values = ParseIni(bytes);
-    if (!values)
-        return {};
-    cache.insert(path, TParsedFile{bytes, *values});
-    return *values;
+    TValues values = ini::Values(bytes);
+    cache.insert(path, TParsedFile{bytes, values});
+    return values;
 }
 
 // The user's value, else the system-wide one.
-QVariant Value(const QString& key) {
+std::optional<QString> Value(const QString& key) {
     for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
         const TValues values = ValuesOf(ScopeFile(scope));
         if (auto found = values.find(key); found != values.end())
             return *found;
     }
-    return {};
+    return std::nullopt;
 }
 
-TWriteResult Failed(QString reason) {
-    return TWriteResult::Failure(TWriteCode::WriteFailed, 0, std::move(reason));
+TWriteResult Failed(int error, QString reason = {}) {
+    return TWriteResult::Failure(TWriteCode::WriteFailed, error, std::move(reason));
 }
 
-// Reads the user's file, changes one key with QSettings' own INI writer on a private copy and
-// saves the result over the file in one step.
-TWriteResult WriteUserSetting(const QString& key, const QVariant* value) {
+// An exclusive lock on a file beside the settings, held while one writer reads, changes and
+// saves them: writers in other programs (twenty "ports set" at once) wait their turn instead of
+// saving over each other's keys. The lock is the kernel's, so a writer that dies lets it go.
+class TStoreLock {
+public:
+    ~TStoreLock() {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+    // 0 or the errno.
+    int Take(const QString& settingsPath) {
+        const QByteArray path = QFile::encodeName(settingsPath + QStringLiteral(".lock"));
+        Fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+        if (Fd < 0)
+            return errno;
+        while (::flock(Fd, LOCK_EX) != 0) {
+            if (errno != EINTR)
+                return errno;
+        }
+        return 0;
+    }
+
+private:
+    int Fd = -1;
+};
+
+// A link in the file's place whose target is gone: saving would put a file in the link's place
+// and the link, which someone made on purpose, would be lost. The target it names, else empty.
+QString DanglingLinkTarget(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat link {};
+    struct stat target {};
+    if (::lstat(name.constData(), &link) != 0 || !S_ISLNK(link.st_mode) ||
+        ::stat(name.constData(), &target) == 0)
+        return QString();
+    return QFileInfo(path).symLinkTarget();
+}
+
+// Under the store's lock: reads the user's file as it is now, changes the one key in its text
+// and saves it in one step, readable by its owner only (it may hold the archive's password).
+TWriteResult WriteUserSetting(const QString& key, const std::optional<QString>& value) {
     return GuardMemory([&]() -> TWriteResult {
         const QString path = SettingsFilePath();
+        // The folder is made as before; if that fails, the lock or the save names the reason.
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (const QString target = DanglingLinkTarget(path); !target.isEmpty())
+            //: %1 is the settings file, a symbolic link; %2 the file it points to, which is missing.
+            return Failed(0, Settings::tr("%1 is a link to %2, which does not exist; the link is left as it "
+                                          "is")
+                                 .arg(path, target));
+        TStoreLock lock;
+        if (const int error = lock.Take(path))
+            return Failed(error);
         QByteArray bytes;
         const toolkit::TOpenResult read = toolkit::ReadRegularFile(path, MaxSettingsBytes, bytes);
         if (!read && read.Code != toolkit::TOpenCode::Missing)
             return TWriteResult::Failure(TWriteCode::WriteFailed, read.Error, read.Detail);
-        if (bytes.startsWith("\xEF\xBB\xBF"))
-            bytes.remove(0, 3);
-        QTemporaryFile copy;
-        if (!copy.open() || copy.write(bytes) != bytes.size() || !copy.flush())
-            return Failed(Settings::tr("no private copy could be made: %1").arg(copy.errorString()));
-        {
-            QSettings settings(copy.fileName(), QSettings::IniFormat);
-            if (settings.status() == QSettings::FormatError)
-                return Failed(Settings::tr("the file is not in the settings' INI format"));
-            if (value)
-                settings.setValue(key, *value);
-            else
-                settings.remove(key);
-            settings.sync();
-            if (settings.status() != QSettings::NoError)
-                return Failed(Settings::tr("the private copy could not be written"));
-        }
-        // QSettings puts a new file in the copy's place, so it is read again by name.
-        QFile written(copy.fileName());
-        if (!written.open(QIODevice::ReadOnly))
-            return Failed(Settings::tr("the private copy could not be read: %1").arg(written.errorString()));
-        const QByteArray changed = written.readAll();
-        // The folder is made as QSettings would; if that fails, the save names the reason.
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        return SaveAtomically(path, changed);
+        const QByteArray changed = ini::WithValue(bytes, key, value);
+        return SaveAtomically(path, [&changed](std::FILE* stream) {
+            const int fd = ::fileno(stream);
+            struct stat file {};
+            if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0)
+                return Failed(errno);
+            errno = 0;
+            if (!changed.isEmpty() &&
+                std::fwrite(changed.constData(), 1, size_t(changed.size()), stream) != size_t(changed.size()))
+                return Failed(errno ? errno : EIO);
+            return TWriteResult::Success();
+        });
     });
 }
 
@@ -149,12 +170,9 @@ QString SettingsProblem() {
 }
 
 int32_t LoadSerialPort() {
-    const QVariant value = Value(QLatin1String(SerialPortKey));
     // Anything but a whole 32-bit integer (text, a fraction, a list) reads as the default.
-    if (value.typeId() != QMetaType::QString)
-        return 0;
     int32_t index = 0;
-    const QByteArray text = value.toString().trimmed().toUtf8();
+    const QByteArray text = Value(QLatin1String(SerialPortKey)).value_or(QString()).trimmed().toUtf8();
     return toolkit::TryStrToInt(std::string_view(text.constData(), static_cast<size_t>(text.size())), index)
                ? index
                : 0;
@@ -162,21 +180,19 @@ int32_t LoadSerialPort() {
 
 void SaveSerialPort(int32_t index) {
     // A failure to write is left silent: the next load gives the older value or 0.
-    const QVariant value(QString::number(index));
-    (void)WriteUserSetting(QLatin1String(SerialPortKey), &value);
+    (void)WriteUserSetting(QLatin1String(SerialPortKey), QString::number(index));
 }
 
 QString LoadSettingText(const QString& key) {
-    return Value(key).toString().trimmed();
+    return Value(key).value_or(QString()).trimmed();
 }
 
 TWriteResult SaveSettingText(const QString& key, const QString& value) {
-    const QVariant text(value);
-    return WriteUserSetting(key, &text);
+    return WriteUserSetting(key, value);
 }
 
 TWriteResult RemoveSetting(const QString& key) {
-    return WriteUserSetting(key, nullptr);
+    return WriteUserSetting(key, std::nullopt);
 }
 
 namespace {

@@ -1,13 +1,17 @@
 #pragma once
 // The program's one remembered setting (the serial port last chosen in the download wizard)
-// and the text values other parts keep there (the COM table of sensor/). Stored in QSettings' INI
-// format, organisation "Kelmor", application "Varento Pedal Effort Sensor": the user's file
-// for writing, falling back to the system-wide file for reading.
+// and the text values other parts keep there (the COM table of sensor/). Stored in an INI file
+// (IniText.h), organisation "Kelmor", application "Varento Pedal Effort Sensor", at the paths
+// QSettings would use: the user's file for writing, falling back to the system-wide file for
+// reading. Every value is one text: a comma in it (a password in the archive's URL) is kept.
 //
 // The files are read through the one opener that takes only regular files, so a FIFO or a
 // device in their place is never waited on, and written through the one atomic save, so a
-// device or a link in their place is never replaced by a regular file. A file that cannot be
-// read counts as empty; loads are silent, saves say why they failed.
+// device or a link in their place is never replaced by a regular file. A write takes a lock
+// (a file ".lock" beside the settings), reads the file again, changes its one key and keeps
+// every other line (comments, unknown keys), and saves the file readable by its owner only. A
+// link is written through to its target; a link to nothing is refused and left alone. A file
+// that cannot be read counts as empty; loads are silent, saves say why they failed.
 
 #include "data/ForceUnit.h"
 #include "files/AtomicFile.h"
