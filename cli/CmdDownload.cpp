@@ -9,6 +9,7 @@
 #include "comm/Event.h"
 #include "data/Messages.h"
 #include "data/Tarvixdata.h"
+#include "sensor/AnswerTimeOut.h"
 #include "sensor/ComPortTable.h"
 #include "sensor/DownloadMessages.h"
 #include "sensor/SensorConversation.h"
@@ -123,6 +124,12 @@ int RunDownload(const QStringList& args) {
     const QString portName =
         options.Device.isEmpty() ? QStringLiteral("COM%1").arg(options.PortNo) : options.Device;
 
+    // Without --timeout, a silence in the answer is bounded by the settings' time-out.
+    const TAnswerTimeOut answerTimeOut = LoadAnswerTimeOut();
+    if (!options.TimeOut && !answerTimeOut.Problem.isEmpty())
+        //: %1 says which setting is wrong and what is used instead.
+        PrintError(Cli::tr("tarvix-cli: warning: %1").arg(answerTimeOut.Problem));
+
     TTarvixData record;
     TSensorConversation conversation(record);
     // Declared before the port: an open port's reader signals it until the port is closed.
@@ -149,8 +156,7 @@ int RunDownload(const QStringList& args) {
         const TSensorPump::TOutcome outcome = pump.Pump();
         // In the answer a silence is bounded even without --timeout: a sensor that stopped
         // sending in the middle has stopped, as the wizard decides too.
-        const std::chrono::milliseconds silence =
-            options.TimeOut.value_or(std::chrono::seconds(AnswerSilenceSeconds));
+        const std::chrono::milliseconds silence = options.TimeOut.value_or(answerTimeOut.Value);
         // Only an answer that grows beyond what came before counts: a prompt sent again is no
         // answer (its bytes are taken back once it is whole).
         if (answering && conversation.AnswerBytes() > answerBytes) {
@@ -202,8 +208,7 @@ int RunDownload(const QStringList& args) {
             if (left.count() <= 0) {
                 progress.End();
                 port.ClosePort();
-                const QString seconds =
-                    SecondsText(options.TimeOut.value_or(std::chrono::seconds(AnswerSilenceSeconds)));
+                const QString seconds = SecondsText(options.TimeOut.value_or(answerTimeOut.Value));
                 PrintError(answering
                                ? (conversation.AnswerBytes() == 0 ? NoAnswerMessage(portName, seconds)
                                                                   : SilentSensorMessage(portName, seconds))

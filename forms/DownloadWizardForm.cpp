@@ -4,6 +4,7 @@
 #include "files/Registrysettings.h"
 #include "forms/Dialogs.h"
 #include "forms/Resources.h"
+#include "sensor/AnswerTimeOut.h"
 #include "sensor/ComPortTable.h"
 #include "sensor/DownloadMessages.h"
 #include "toolkit/Toolkit.h"
@@ -49,6 +50,8 @@ TDownloadWizard::TDownloadWizard(QWidget* parent)
       ui(std::make_unique<Ui::TDownloadWizard>()) {
     InitTarvixResources();
     ui->setupUi(this);
+    // A value the settings cannot give falls back to the default: the download still works.
+    AnswerSilenceMs = int(LoadAnswerTimeOut().Value.count());
     // The results' captions take the grid's first column, right-aligned beside their edits.
     LayOutEditLabels(*ui->loResults, {ui->lePESSerialNo, ui->leTestDuration, ui->leNoOfSamples});
 

@@ -54,8 +54,8 @@ public:
     void bbCancelClick();
     void bbFinishClick();
 
-    // How long a silence in the middle of the answer may last (AnswerSilenceSeconds; tests
-    // shorten it).
+    // How long a silence in the middle of the answer may last (the settings' answer time-out,
+    // sensor/AnswerTimeOut.h; tests shorten it).
     int AnswerSilenceMs = AnswerSilenceSeconds * 1000;
 
     // Test duration text: (count - 1) / rate seconds as a figure; "0.0" without samples.

@@ -35,9 +35,11 @@ struct TRun {
     qint64 ms = 0;
 };
 
-TRun RunCli(const QStringList& args) {
+TRun RunCli(const QStringList& args, const QString& configHome = QString()) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!configHome.isEmpty())
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     process.setProcessEnvironment(env);
@@ -212,6 +214,35 @@ INSTANTIATE_TEST_SUITE_P(
                 64,
                 QStringLiteral("tarvix-cli: download: ")}),
     [](const testing::TestParamInfo<TCliRow>& info) { return info.param.name; });
+
+// Without --timeout, a silence in the answer ends after the settings' answer time-out, and a
+// value that is none is named and the default used.
+TEST(CliDownloadRefused, SilenceEndsAfterTheSettingsAnswerTimeOut) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Kelmor")));
+    QFile ini(folder.filePath(QStringLiteral("Kelmor/Varento Pedal Effort Sensor.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Download]\nAnswerTimeOut=1\n");
+    ini.close();
+    TSimulatorProcess sim({"--count", "50", "--stop-after", "20"});
+    ASSERT_TRUE(sim.Started());
+    const TRun run =
+        RunCli({"download", "--device", sim.Link(), "--out", folder.filePath(QStringLiteral("x.PED"))},
+               folder.path());
+    EXPECT_EQ(run.exitCode, 8) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("sent nothing for 1 seconds"))) << run.err.toStdString();
+    EXPECT_LT(run.ms, 6000) << "the default of 10 seconds was used";
+
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write("[Download]\nAnswerTimeOut=0\n");
+    ini.close();
+    const TRun warned = RunCli({"download", "--device", folder.filePath(QStringLiteral("none")), "--out",
+                                folder.filePath(QStringLiteral("x.PED"))},
+                               folder.path());
+    EXPECT_TRUE(
+        warned.err.startsWith(QStringLiteral("tarvix-cli: warning: the setting [Download] AnswerTimeOut=0")))
+        << warned.err.toStdString();
+}
 
 // A sensor that answers the command only with its prompt, again and again, has not answered:
 // the time-out runs from the command, and says so, while the prompts still come.
