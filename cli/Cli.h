@@ -9,6 +9,7 @@
 #include "data/Messages.h"
 #include "data/Tarvixdata.h"
 #include "files/AtomicFile.h"
+#include "toolkit/TouchedFiles.h"
 
 #include <QCoreApplication>
 
@@ -83,12 +84,29 @@ int ReadOption(const QString& command, const QStringList& args, qsizetype& i, co
 // program's message with its advice; the message alone when there is no reason.
 QString FailureText(const QString& path, const QString& message, const QString& reason);
 
-// Refuses (usage error, 64) an output that is the same file as the input or as the test
-// details beside it, links included; ExitOk when they differ.
-int RefuseOutputOverInput(const QString& command, const QString& in, const QString& out);
-// Exit 64 with a message when the output is the profile file read.
-int RefuseOutputOverProfile(const QString& command, const std::optional<analysis::TProfile>& profile,
-                            const QString& out);
+// The files a command touches (toolkit/TouchedFiles.h), with the kinds its refusal names. The
+// settings file is always among them. A command registers what it reads and every file it
+// replaces, then calls Refuse() before its first write.
+class TCommandFiles {
+public:
+    explicit TCommandFiles(QString command);
+    // A PED file read, and the test details beside it, which are read with it.
+    void Input(const QString& ped);
+    // A PED file read without its details (details writes them).
+    void InputAlone(const QString& ped);
+    void Profile(const std::optional<analysis::TProfile>& profile);
+    // The archive --database names (empty: the configured or the default one) when it is a
+    // file, with SQLite's journal files beside it.
+    void Archive(const QString& database);
+    void Output(const QString& path);
+    // ExitOk, or the refusal on standard error and ExitUsage (64): an output is another file
+    // touched, links included.
+    int Refuse() const;
+
+private:
+    QString FCommand;
+    toolkit::TTouchedFiles FFiles;
+};
 
 // Reports a failed write of `out` on standard error (our out-of-memory message, "Not enough
 // memory to <doing> ...", or the write failure with its reason); returns the exit code.

@@ -15,8 +15,11 @@
 #include "report/GraphFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonValue>
+#include <cerrno>
+#include <unistd.h>
 
 namespace cli {
 
@@ -263,6 +266,12 @@ int ArchiveTrend(const QString& database, QStringList args) {
     std::optional<analysis::TProfile> profile;
     if (const int chosen = ArchiveChooseProfile(profileName, profile); chosen != ExitOk)
         return chosen;
+    TCommandFiles touched(ArchiveCommand);
+    touched.Archive(database);
+    touched.Profile(profile);
+    touched.Output(out);
+    if (const int refused = touched.Refuse(); refused != ExitOk)
+        return refused;
     std::unique_ptr<archive::TArchive> store;
     if (const int opened = OpenArchive(database, store, {.Create = false}); opened != ExitOk)
         return opened;
@@ -289,6 +298,13 @@ int ArchiveGet(const QString& database, const QStringList& args) {
         return UsageError(ArchiveCommand,
                           Cli::tr("\"%1\" is neither an archive id nor a SHA-256").arg(args[0]));
     const QString out = FullPath(args[1]);
+    const QString details = TestRecordPath(out);
+    TCommandFiles touched(ArchiveCommand);
+    touched.Archive(database);
+    touched.Output(out);
+    touched.Output(details);
+    if (const int refused = touched.Refuse(); refused != ExitOk)
+        return refused;
     std::unique_ptr<archive::TArchive> store;
     if (const int opened = OpenArchive(database, store); opened != ExitOk)
         return opened;
@@ -303,10 +319,16 @@ int ArchiveGet(const QString& database, const QStringList& args) {
         return ReportArchiveFailure(found, store->Display());
     if (const TWriteResult written = SaveAtomically(out, entry.Ped); !written)
         return ReportWriteFailure(written, TNoMemoryFor::WriteTest, out);
-    // The test whole: its details go beside it, as the window saves them.
-    if (!entry.Details.Empty() || !entry.Details.PedSha256.isEmpty())
+    // The test whole: its details go beside it, as the window saves them; details an earlier
+    // test left there go, so what stands beside OUT always belongs to the test written.
+    if (!entry.Details.Empty() || !entry.Details.PedSha256.isEmpty()) {
         if (const TWriteResult written = SaveTestRecord(out, entry.Details); !written)
-            return ReportWriteFailure(written, TNoMemoryFor::WriteTestDetails, TestRecordPath(out));
+            return ReportWriteFailure(written, TNoMemoryFor::WriteTestDetails, details);
+    } else if (::unlink(QFile::encodeName(details).constData()) != 0 && errno != ENOENT) {
+        const int error = errno;
+        return ReportWriteFailure(TWriteResult(TWriteCode::WriteFailed, error),
+                                  TNoMemoryFor::WriteTestDetails, details);
+    }
     return ExitOk;
 }
 

@@ -75,26 +75,24 @@ int RunCompare(const QStringList& arguments) {
     }
     if (inputs.isEmpty())
         return UsageError(command, Cli::tr("expects at least one PED file or folder"));
-    for (const QString& input : inputs) {
-        if (!out.isEmpty())
-            if (const int refused = RefuseOutputOverInput(command, input, out); refused != ExitOk)
-                return refused;
-    }
     std::optional<analysis::TProfile> profile;
     if (const int refused = FindProfileOption(command, profileName, profile); refused != ExitOk)
         return refused;
-    if (!out.isEmpty())
-        if (const int refused = RefuseOutputOverProfile(command, profile, out); refused != ExitOk)
-            return refused;
+    TCommandFiles touched(command);
+    for (const QString& input : inputs)
+        touched.Input(input);
+    touched.Profile(profile);
+    touched.Output(out);
+    if (const int refused = touched.Refuse(); refused != ExitOk)
+        return refused;
 
     const analysis::TCompareLoad load =
         analysis::CompareTestsOf(ReadTestFiles(inputs), {}, profile ? &*profile : nullptr);
     // A folder's files are known only now: the output must not replace one of them either.
-    for (const analysis::TCompareTest& test : load.Tests) {
-        if (!out.isEmpty())
-            if (const int refused = RefuseOutputOverInput(command, test.Path, out); refused != ExitOk)
-                return refused;
-    }
+    for (const analysis::TCompareTest& test : load.Tests)
+        touched.Input(test.Path);
+    if (const int refused = touched.Refuse(); refused != ExitOk)
+        return refused;
     for (const analysis::TCompareSkip& skip : load.Skipped)
         PrintError(skip.Reason);
     if (load.Tests.empty()) {

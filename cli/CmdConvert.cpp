@@ -81,7 +81,10 @@ int RunConvert(const QStringList& arguments) {
     if (!option.isEmpty() && !type)
         return UsageError(QStringLiteral("convert"), Cli::tr("\"%1\" is for CSV outputs").arg(option));
 
-    if (const int refused = RefuseOutputOverInput(QStringLiteral("convert"), in, out); refused != ExitOk)
+    TCommandFiles touched(QStringLiteral("convert"));
+    touched.Input(in);
+    touched.Output(out);
+    if (const int refused = touched.Refuse(); refused != ExitOk)
         return refused;
     TTarvixData record;
     if (const int result = LoadPed(in, record); result != ExitOk)

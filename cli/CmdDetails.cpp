@@ -96,6 +96,13 @@ int RunDetails(const QStringList& arguments) {
         return ExitOk;
     }
 
+    // The details are read and replaced; the archive gets them too.
+    TCommandFiles touched(DetailsCommand);
+    touched.InputAlone(path);
+    touched.Archive(database);
+    touched.Output(TestRecordPath(path));
+    if (const int refused = touched.Refuse(); refused != ExitOk)
+        return refused;
     TTestRecord record;
     if (const TRecordReadResult read = LoadTestRecord(path, record);
         !read && read != TRecordReadCode::Missing) {

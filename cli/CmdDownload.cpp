@@ -130,6 +130,14 @@ int RunDownload(const QStringList& args) {
         //: %1 says which setting is wrong and what is used instead.
         PrintError(Cli::tr("tarvix-cli: warning: %1").arg(answerTimeOut.Problem));
 
+    // The saved file's info reads the archive for the calibration.
+    TCommandFiles touched(QStringLiteral("download"));
+    touched.InputAlone(options.Device);
+    touched.Archive(QString());
+    touched.Output(out);
+    if (const int refused = touched.Refuse(); refused != ExitOk)
+        return refused;
+
     TTarvixData record;
     TSensorConversation conversation(record);
     // Declared before the port: an open port's reader signals it until the port is closed.

@@ -86,9 +86,11 @@ int RunGraph(const QStringList& arguments) {
     std::optional<analysis::TProfile> profile;
     if (const int found = FindProfileOption(command, profileName, profile); found != ExitOk)
         return found;
-    if (const int refused = RefuseOutputOverInput(command, in, out); refused != ExitOk)
-        return refused;
-    if (const int refused = RefuseOutputOverProfile(command, profile, out); refused != ExitOk)
+    TCommandFiles touched(command);
+    touched.Input(in);
+    touched.Profile(profile);
+    touched.Output(out);
+    if (const int refused = touched.Refuse(); refused != ExitOk)
         return refused;
     TTarvixData record;
     if (const int result = LoadPed(in, record); result != ExitOk)

@@ -62,9 +62,13 @@ int RunReport(const QStringList& arguments) {
 
     const QString in = FullPath(files[0]);
     const QString out = FullPath(files[1]);
-    if (const int refused = RefuseOutputOverInput(command, in, out); refused != ExitOk)
-        return refused;
-    if (const int refused = RefuseOutputOverProfile(command, profile, out); refused != ExitOk)
+    // The archive is read for the sensor's calibration.
+    TCommandFiles touched(command);
+    touched.Input(in);
+    touched.Profile(profile);
+    touched.Archive(QString());
+    touched.Output(out);
+    if (const int refused = touched.Refuse(); refused != ExitOk)
         return refused;
     TTarvixData record;
     if (const int result = LoadPed(in, record); result != ExitOk)

@@ -249,14 +249,6 @@ int LoadPed(const QString& path, TTarvixData& record) {
     return ExitCodeOf(result.Code);
 }
 
-bool IsSameFile(const QString& a, const QString& b) {
-    struct stat first {
-    }, second{};
-    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
-}
-
 int ReportWriteFailure(const TWriteResult& result, TNoMemoryFor doing, const QString& out) {
     PrintError(FailureText(
         out, result.Code == TWriteCode::OutOfMemory ? NoMemoryMessage(doing, out) : WriteFailureMessage(out),
@@ -273,31 +265,6 @@ int FindProfileOption(const QString& command, const QString& name,
         return UsageError(command, analysis::ProfileMessage(name, read));
     profile = found;
     return ExitOk;
-}
-
-int RefuseOutputOverInput(const QString& command, const QString& in, const QString& out) {
-    // A test's details beside it are read with it: replacing them would lose them.
-    //: %1 is the command, %2 the output file.
-    const QString refused =
-        IsSameFile(in, out)
-            ? Cli::tr("tarvix-cli: %1: the output \"%2\" is the input file; nothing was written")
-        : IsSameFile(TestRecordPath(in), out)
-            ? Cli::tr("tarvix-cli: %1: the output \"%2\" holds the test details of an input; nothing "
-                      "was written")
-            : QString();
-    if (refused.isEmpty())
-        return ExitOk;
-    PrintError(refused.arg(command, out));
-    return ExitUsage;
-}
-
-int RefuseOutputOverProfile(const QString& command, const std::optional<analysis::TProfile>& profile,
-                            const QString& out) {
-    if (!profile || !IsSameFile(profile->Path, out))
-        return ExitOk;
-    PrintError(Cli::tr("tarvix-cli: %1: the output \"%2\" is the criteria profile; nothing was written")
-                   .arg(command, out));
-    return ExitUsage;
 }
 
 } // namespace cli

@@ -360,4 +360,25 @@ TEST_F(ArchiveCli, DetailsAreSetAsTheDialogSetsThem) {
     EXPECT_EQ(Tarvix({"verify", ped}).Exit, 12);
 }
 
+TEST_F(ArchiveCli, GetLeavesOnlyTheDetailsOfTheTestWrittenBesideIt) {
+    const QByteArray with = PedOfBrakeTest(1, 2026, 1, 10, 250),
+                     without = PedOfBrakeTest(2, 2026, 2, 10, 350);
+    WritePed(QStringLiteral("runs/with.PED"), with);
+    WritePed(QStringLiteral("runs/with.PED.json"), R"({"make": "Volvo"})");
+    WritePed(QStringLiteral("runs/without.PED"), without);
+    ASSERT_EQ(OnDb({"archive", "add", Dir.filePath(QStringLiteral("runs"))}).Exit, 0);
+    const QString out = Dir.filePath(QStringLiteral("back.PED")), details = out + QStringLiteral(".json");
+
+    ASSERT_EQ(OnDb({"archive", "get", ShaOf(with), out}).Exit, 0);
+    EXPECT_TRUE(Read(details).contains("Volvo"));
+    TProgramRun run = OnDb({"archive", "get", ShaOf(without), out});
+    ASSERT_EQ(run.Exit, 0) << run.Err.toStdString();
+    EXPECT_EQ(Read(out), without);
+    EXPECT_FALSE(QFileInfo::exists(details)) << "the earlier test's details are gone";
+    run = Tarvix({"info", out});
+    EXPECT_FALSE(run.Out.contains(QStringLiteral("Volvo"))) << run.Out.toStdString();
+    ASSERT_EQ(OnDb({"archive", "get", ShaOf(with), out}).Exit, 0);
+    EXPECT_TRUE(Read(details).contains("Volvo"));
+}
+
 } // namespace
