@@ -13,12 +13,14 @@
 #include "files/TestRecordFile.h"
 #include "plot/TrendGraph.h"
 #include "report/GraphFile.h"
+#include "toolkit/Toolkit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonValue>
 #include <cerrno>
+#include <dirent.h>
 #include <unistd.h>
 
 namespace cli {
@@ -27,8 +29,9 @@ namespace {
 
 const QString ArchiveCommand = QStringLiteral("archive");
 
-// Files in the order given; a folder adds its *.PED files (any case, name order).
-QStringList ArchivePedFilesOf(const QStringList& filesOrFolders) {
+// Files in the order given; a folder adds its *.PED files (any case, name order). A folder's
+// files whose names are not valid UTF-8 cannot be named to the library: they go to `unnamed`.
+QStringList ArchivePedFilesOf(const QStringList& filesOrFolders, QStringList& unnamed) {
     QStringList files;
     for (const QString& given : filesOrFolders) {
         const QFileInfo info(given);
@@ -40,6 +43,16 @@ QStringList ArchivePedFilesOf(const QStringList& filesOrFolders) {
         for (const QString& name :
              folder.entryList({QStringLiteral("*.ped")}, QDir::Files, QDir::Name | QDir::IgnoreCase))
             files << folder.filePath(name);
+        // QDir leaves such names out without a word.
+        if (DIR* listing = ::opendir(QFile::encodeName(folder.path()).constData())) {
+            while (const dirent* entry = ::readdir(listing)) {
+                const QByteArray name(entry->d_name);
+                if (!name.startsWith('.') && name.toLower().endsWith(".ped") &&
+                    !toolkit::FileNameIsText(name))
+                    unnamed << folder.filePath(QString::fromUtf8(name));
+            }
+            ::closedir(listing);
+        }
     }
     return files;
 }
@@ -78,10 +91,20 @@ int ArchiveAdd(const QString& database, QStringList args) {
     if (const int opened = OpenArchive(database, store); opened != ExitOk)
         return opened;
 
-    int added = 0, present = 0, unreadable = 0;
+    int added = 0, present = 0, unreadable = 0, refused = 0;
     int readFailed = ExitOk; // the first file that could not be read decides
     int storeFailed = ExitOk;
-    for (const QString& path : ArchivePedFilesOf(args)) {
+    QStringList unnamed;
+    const QStringList files = ArchivePedFilesOf(args, unnamed);
+    unnamed.sort();
+    for (const QString& name : unnamed) {
+        //: %1 is the file, its bytes that are no text shown as U+FFFD.
+        PrintError(
+            Cli::tr("tarvix-cli: archive: %1: the name is not valid UTF-8; rename the file").arg(name));
+        ++unreadable;
+        readFailed = readFailed == ExitOk ? ExitReadFailed : readFailed;
+    }
+    for (const QString& path : files) {
         archive::TArchiveEntry entry;
         if (const TPedResult read = archive::ReadEntry(path, {}, profile, entry); !read) {
             PrintError(FailureText(path, PedResultMessage(read.Code, path), read.Reason()));
@@ -91,20 +114,35 @@ int ArchiveAdd(const QString& database, QStringList args) {
         }
         archive::TAddOutcome outcome = archive::TAddOutcome::Added;
         if (const archive::TArchiveResult stored = store->Add(entry, outcome); !stored) {
-            // The database decides for every further test too: stop here.
-            storeFailed = ReportArchiveFailure(stored, store->Display());
-            break;
+            // A refusal of this test's statement concerns this test only; a lost server, a full
+            // disk, a lock or damage decides for every further test too: stop there.
+            if (stored == archive::TArchiveCode::Failed) {
+                //: %1 is the test's file; the archive's reason follows on the next lines.
+                PrintError(Cli::tr("tarvix-cli: archive: %1 was not archived").arg(path));
+                ++refused;
+            }
+            const int failed = ReportArchiveFailure(stored, store->Display());
+            storeFailed = storeFailed == ExitOk ? failed : storeFailed;
+            if (stored != archive::TArchiveCode::Failed)
+                break;
+            continue;
         }
         const bool isNew = outcome == archive::TAddOutcome::Added;
         (isNew ? added : present) += 1;
         PrintOut(QStringLiteral("%1 %2 %3: %4")
-                     .arg(entry.Id)
-                     .arg(entry.Sha256, path,
+                     .arg(QString::number(entry.Id), entry.Sha256, path,
                           //: What happened to a test given to the archive.
                           isNew ? Cli::tr("added") : Cli::tr("already present")));
     }
-    //: The numbers of tests added, present before and not readable.
-    PrintOut(Cli::tr("%1 added, %2 already present, %3 unreadable").arg(added).arg(present).arg(unreadable));
+    if (refused == 0)
+        //: The numbers of tests added, present before and not readable.
+        PrintOut(
+            Cli::tr("%1 added, %2 already present, %3 unreadable").arg(added).arg(present).arg(unreadable));
+    else
+        //: The numbers of tests added, present before, not readable and refused by the archive.
+        PrintOut(Cli::tr("%1 added, %2 already present, %3 unreadable, %4 not archived")
+                     .arg(QString::number(added), QString::number(present), QString::number(unreadable),
+                          QString::number(refused)));
     return storeFailed != ExitOk ? storeFailed : readFailed;
 }
 

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 namespace {
 
 QString ShaOf(const QByteArray& bytes) {
@@ -379,6 +381,34 @@ TEST_F(ArchiveCli, GetLeavesOnlyTheDetailsOfTheTestWrittenBesideIt) {
     EXPECT_FALSE(run.Out.contains(QStringLiteral("Volvo"))) << run.Out.toStdString();
     ASSERT_EQ(OnDb({"archive", "get", ShaOf(with), out}).Exit, 0);
     EXPECT_TRUE(Read(details).contains("Volvo"));
+}
+
+TEST_F(ArchiveCli, AddGoesOnPastATestItCannotArchiveAndNamesEachOneLeftOut) {
+    for (int i = 1; i <= 3; ++i)
+        WritePed(QStringLiteral("runs/run%1.PED").arg(i), PedOfBrakeTest(i, 2026, 1, i, 200));
+    // QDir leaves a name that is not valid UTF-8 out of its listing without a word.
+    const QByteArray unnamed = QFile::encodeName(Dir.filePath(QStringLiteral("runs"))) + "/bad\xff.PED";
+    std::FILE* raw = std::fopen(unnamed.constData(), "wb");
+    ASSERT_NE(raw, nullptr);
+    std::fputs("PED", raw);
+    std::fclose(raw);
+    ASSERT_EQ(OnDb({"sensors"}).Exit, 0);
+    // The database refuses the second test's statement, as PostgreSQL refuses one with a NUL.
+    Exec(QStringLiteral("CREATE TRIGGER refuse_two BEFORE INSERT ON tests WHEN NEW.serial_no = 2 "
+                        "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
+
+    const TProgramRun run = OnDb({"archive", "add", Dir.filePath(QStringLiteral("runs"))});
+    EXPECT_EQ(run.Exit, 17) << run.Err.toStdString();
+    for (const char* added : {"run1.PED: added", "run3.PED: added"})
+        EXPECT_TRUE(run.Out.contains(QLatin1String(added))) << added << run.Out.toStdString();
+    EXPECT_TRUE(
+        run.Out.endsWith(QStringLiteral("2 added, 0 already present, 1 unreadable, 1 not archived\n")))
+        << run.Out.toStdString();
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("run2.PED was not archived"))) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("refused by the test"))) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("bad\uFFFD.PED: the name is not valid UTF-8")))
+        << run.Err.toStdString();
+    EXPECT_EQ(OnDb({"archive", "verify"}).Out, QStringLiteral("2 tests checked, 0 changed\n"));
 }
 
 } // namespace
