@@ -80,8 +80,10 @@ struct TLabelRun {
     double First = 0;
     double Last = -1;
 };
+// No more labels than an axis can hold: a view no step could label (an endless one) gets none.
+constexpr int MaxLabels = 10'000;
 TLabelRun LabelsOf(double lo, double hi, double step) {
-    if (!(step > 0) || chart::LabelCount(lo, hi, step) == 0)
+    if (!(step > 0) || chart::LabelCount(lo, hi, step) == 0 || chart::LabelCount(lo, hi, step) > MaxLabels)
         return {};
     return {std::ceil(lo / step - 1e-9), std::floor(hi / step + 1e-9)};
 }
@@ -420,6 +422,10 @@ TGraphLayout LayOutGraph(const QRect& rect, const TGraph& graph, const TGraphSca
     layout.Scale = scale;
     TGraphRange& view = layout.View;
     view = graph.View;
+    // A view beyond the doubles' range is drawn as the unit square rather than not at all.
+    for (double* edge : {&view.XMin, &view.XMax, &view.YMin, &view.YMax})
+        if (!std::isfinite(*edge))
+            *edge = edge == &view.XMin || edge == &view.YMin ? 0.0 : 1.0;
     if (!(view.XMax > view.XMin))
         view.XMax = view.XMin + 1.0;
     if (!(view.YMax > view.YMin))

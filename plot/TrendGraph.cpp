@@ -4,22 +4,43 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// ISO dates stop at the year 9999; a later one (a damaged download time) still shows its year.
+QString DayText(const QDate& day) {
+    const QString iso = day.toString(Qt::ISODate);
+    return iso.isEmpty() ? day.toString(QStringLiteral("yyyy-MM-dd")) : iso;
+}
+
+} // namespace
+
 TTrendGraph::TTrendGraph(const TTrendSeries& series) {
-    const size_t count = std::min(series.Times.size(), series.Values.size());
+    const size_t given = std::min(series.Times.size(), series.Values.size());
+    // An infinite or undefined figure has no place on the axis (and would make it endless).
+    std::vector<size_t> kept;
+    kept.reserve(given);
+    for (size_t i = 0; i < given; ++i)
+        if (std::isfinite(series.Values[i]) && series.Times[i].isValid() && series.Times[i].date().isValid())
+            kept.push_back(i);
+    Skipped = given - kept.size();
+    const size_t count = kept.size();
     X.reserve(count);
     Y.reserve(count);
     if (count > 0)
-        First = series.Times.front().date();
-    // The archive keeps the sensor's local time marked as UTC: days are counted alike.
-    const qint64 origin = First.isValid() ? First.startOfDay(Qt::UTC).toMSecsSinceEpoch() : 0;
+        First = series.Times[kept.front()].date();
+    // The archive keeps the sensor's local time marked as UTC: days are counted alike. In double,
+    // so times at the ends of the 64-bit range do not overflow.
+    const double origin = First.isValid() ? double(First.startOfDay(Qt::UTC).toMSecsSinceEpoch()) : 0;
     double low = 0, high = 0; // forces and times start at 0 on the axis
-    for (size_t i = 0; i < count; ++i) {
-        X.push_back(double(series.Times[i].toMSecsSinceEpoch() - origin) / 86'400'000.0);
+    for (const size_t i : kept) {
+        X.push_back((double(series.Times[i].toMSecsSinceEpoch()) - origin) / 86'400'000.0);
         Y.push_back(series.Values[i]);
         low = std::min(low, series.Values[i]);
         high = std::max(high, series.Values[i]);
     }
     for (const TGraphLimit& limit : series.Limits) {
+        if (!std::isfinite(limit.Y))
+            continue;
         low = std::min(low, limit.Y);
         high = std::max(high, limit.Y);
     }
@@ -32,8 +53,14 @@ TTrendGraph::TTrendGraph(const TTrendSeries& series) {
     if (count > 0)
         //: The dates of a trend's first and last test.
         Drawn.Title << QCoreApplication::translate("Graph", "%1 to %2")
-                           .arg(First.toString(Qt::ISODate),
-                                series.Times.back().date().toString(Qt::ISODate));
+                           .arg(DayText(First), DayText(series.Times[kept.back()].date()));
+    if (Skipped > 0)
+        //: Under a trend's title: %1 is the number of tests whose figure is infinite or undefined.
+        Drawn.Title << (Skipped == 1 ? QCoreApplication::translate(
+                                           "Graph", "%1 test left out: its figure is no finite number")
+                                     : QCoreApplication::translate(
+                                           "Graph", "%1 tests left out: their figure is no finite number"))
+                           .arg(Skipped);
     Drawn.XTitle = QCoreApplication::translate("Graph", "Download date");
     // The days are counted from the first day's midnight; without tests, from today's.
     Drawn.XDays = First.isValid() ? First : QDate::currentDate();

@@ -46,9 +46,12 @@ public:
     // The day x counts from; invalid without tests.
     QDate FirstDay() const { return First; }
     size_t Count() const { return X.size(); }
+    // Tests left out: a figure that is no finite number, or a time that cannot be placed.
+    size_t LeftOut() const { return Skipped; }
 
 private:
     std::vector<double> X, Y;
     QDate First;
+    size_t Skipped = 0;
     TGraph Drawn;
 };

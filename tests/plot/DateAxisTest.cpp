@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct TDateCase {
@@ -78,5 +80,24 @@ INSTANTIATE_TEST_SUITE_P(
                   {"01/01/2016", "01/01/2018", "01/01/2020", "01/01/2022", "01/01/2024", "01/01/2026"}},
         TDateCase{
             "TooNarrowLeavesOneLabel", QDate(2026, 3, 1), 4, 50, QLocale::UnitedKingdom, {"02/03/2026"}}));
+
+// An axis of hundreds of millions of years (a download time near the 64-bit limit beside one of
+// today): a step is chosen, and no step makes more ticks than can be drawn, at once.
+TEST(DateSteps, AnEndlessSpanEndsQuickly) {
+    const QDate zero(2026, 3, 1);
+    const double xMax = 1.0e11; // days, about 274 million years
+    const QLocale locale(QLocale::English, QLocale::UnitedKingdom);
+    const chart::TDateStep step = chart::ChooseDateStep(
+        zero, 0, xMax, 1000, [](const QString& l) { return 8.0 * l.size(); }, locale);
+    const std::vector<chart::TDateTick> ticks = chart::DateTicks(zero, 0, xMax, step, Qt::Monday);
+    EXPECT_EQ(step.Unit, chart::TDateUnit::Year);
+    EXPECT_GE(ticks.size(), 2u);
+    EXPECT_LE(ticks.size(), 20u);
+    for (const chart::TDateStep fine :
+         {chart::TDateStep{chart::TDateUnit::Day, 1}, chart::TDateStep{chart::TDateUnit::Week, 1},
+          chart::TDateStep{chart::TDateUnit::Month, 1}, chart::TDateStep{chart::TDateUnit::Year, 1}})
+        EXPECT_TRUE(chart::DateTicks(zero, 0, xMax, fine, Qt::Monday).empty()) << "too many to draw";
+    EXPECT_TRUE(chart::DateTicks(zero, 0, std::numeric_limits<double>::infinity(), step, Qt::Monday).empty());
+}
 
 } // namespace
