@@ -51,6 +51,26 @@ QStringList GraphTitleLines(const TTarvixData& record) {
             ForceSeries::tr("Data Downloaded on %1").arg(toolkit::DateTimeToStr(record.DownloadTime))};
 }
 
+int TimeDecimals(uint16_t sampleRate) {
+    int decimals = 1;
+    for (uint32_t resolved = 10; resolved < sampleRate; resolved *= 10)
+        ++decimals;
+    return decimals;
+}
+
+namespace {
+
+// Sample i's time at the rate (not 0) in units of 10^-decimals, rounded half away from zero:
+// exact in integers (i < 2^32, rate < 2^16, decimals <= 5).
+long long ScaledTime(uint32_t i, uint32_t rate, int decimals) {
+    long long unit = 1;
+    for (int d = 0; d < decimals; ++d)
+        unit *= 10;
+    return (2 * static_cast<long long>(i) * unit + rate) / (2 * static_cast<long long>(rate));
+}
+
+} // namespace
+
 QString TableCellText(const TTarvixData& record, int col, qint64 row, TForceUnit unit) {
     if (col < 0 || col > 1 || row < 0 || row > static_cast<qint64>(record.SampleCount()))
         return QString();
@@ -62,7 +82,12 @@ QString TableCellText(const TTarvixData& record, int col, qint64 row, TForceUnit
     // Both taken as unsigned integers, divided as doubles: rate 10 gives 0.0, 0.1, 0.2, ...
     if (record.SampleRate == 0)
         return QLocale().toString(static_cast<qulonglong>(i));
-    return toolkit::FigureText(static_cast<double>(i) / static_cast<double>(record.SampleRate));
+    const int decimals = TimeDecimals(record.SampleRate);
+    if (decimals == 1) // the tenths the table has always shown
+        return toolkit::FigureText(static_cast<double>(i) / static_cast<double>(record.SampleRate));
+    QString text;
+    toolkit::TFigureFormatter().AppendScaled(text, ScaledTime(i, record.SampleRate, decimals), decimals);
+    return text;
 }
 
 std::optional<QString> TableRowsText(const TTarvixData& record, qint64 first, qint64 last,
@@ -76,14 +101,17 @@ std::optional<QString> TableRowsText(const TTarvixData& record, qint64 first, qi
     text.reserve((last - first + 1) * 16);
     const toolkit::TFigureFormatter figures;
     const double rate = record.SampleRate;
+    const int decimals = TimeDecimals(record.SampleRate);
     for (qint64 row = first; row <= last; ++row) {
         if (progress && (row - first) % RowsPerStep == 0 &&
             !progress(double(row - first) / double(last - first + 1)))
             return std::nullopt;
         if (row == 0 || rate == 0) {
             text += TableCellText(record, 0, row);
-        } else {
+        } else if (decimals == 1) {
             figures.Append(text, static_cast<double>(row - 1) / rate);
+        } else {
+            figures.AppendScaled(text, ScaledTime(uint32_t(row - 1), record.SampleRate, decimals), decimals);
         }
         text += QLatin1Char('\t');
         if (row == 0 || unit != TForceUnit::Newton)

@@ -44,9 +44,13 @@ QString TimeHeadingOf(const TTarvixData& record, TTextFor reader = TTextFor::Peo
 // The graph's two title lines: the sensor's serial number and the download time.
 QStringList GraphTitleLines(const TTarvixData& record);
 
+// Decimals of the table's times: enough to tell each sample's time from the next one's, and
+// at least one (one up to 10 samples per second, two up to 100, three up to 1,000, ...).
+int TimeDecimals(uint16_t sampleRate);
+
 // The data table as text: row 0 holds the headings, row i + 1 sample i; column 0 the time (or
-// the sample's index for a rate of 0), column 1 the force in the unit (forceunit::FigureText),
-// both as figure texts. Empty outside.
+// the sample's index for a rate of 0) with TimeDecimals, column 1 the force in the unit
+// (forceunit::FigureText), both as figure texts. Empty outside.
 QString TableCellText(const TTarvixData& record, int col, qint64 row, TForceUnit unit = TForceUnit::Newton);
 
 // Rows first..last of that table as Copy puts them on the clipboard: both cells of each row

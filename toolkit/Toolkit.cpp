@@ -358,13 +358,20 @@ void TFigureFormatter::Append(QString& out, double value) const {
         out += FloatToStrF(value, TFloatFormat::ffNumber, 15, 1, Locale);
         return;
     }
+    AppendScaled(out, k, 1);
+}
+
+void TFigureFormatter::AppendScaled(QString& out, long long scaled, int decimals) const {
     unsigned long long magnitude =
-        k < 0 ? 0ULL - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
-    if (k < 0)
-        out += QLatin1Char('-'); // k == 0 has no sign: no "-0.0"
+        scaled < 0 ? 0ULL - static_cast<unsigned long long>(scaled) : static_cast<unsigned long long>(scaled);
+    if (scaled < 0)
+        out += QLatin1Char('-'); // 0 has no sign: no "-0.0"
+    unsigned long long unit = 1;
+    for (int i = 0; i < decimals; ++i)
+        unit *= 10;
     char digits[24];
     int n = 0;
-    unsigned long long whole = magnitude / 10;
+    unsigned long long whole = magnitude / unit;
     do {
         digits[n++] = char('0' + whole % 10);
         whole /= 10;
@@ -375,7 +382,8 @@ void TFigureFormatter::Append(QString& out, double value) const {
             out += Group;
     }
     out += Decimal;
-    out += QLatin1Char(char('0' + magnitude % 10));
+    for (unsigned long long fraction = magnitude % unit, place = unit / 10; place > 0; place /= 10)
+        out += QLatin1Char(char('0' + fraction / place % 10));
 }
 
 QString TFigureFormatter::Text(double value) const {

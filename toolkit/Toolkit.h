@@ -34,6 +34,8 @@ public:
     explicit TFigureFormatter(const QLocale& locale = QLocale());
     void Append(QString& out, double value) const;
     QString Text(double value) const;
+    // The number scaled / 10^decimals (decimals 1 to 17) as FloatToStrF(ffNumber) writes it.
+    void AppendScaled(QString& out, long long scaled, int decimals) const;
 
 private:
     QLocale Locale;

@@ -59,6 +59,53 @@ INSTANTIATE_TEST_SUITE_P(
                     "Time (s)"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// The table's times show as many decimals as the rate needs to tell rows apart (tenths up to
+// 10 samples per second, as ever), alike in the cells and on the clipboard; in the C locale.
+TEST(TableTimes, HaveTheDecimalsTheRateNeeds) {
+    const QLocale before;
+    QLocale::setDefault(QLocale::c());
+    struct TCase {
+        uint16_t Rate;
+        int Decimals;
+        std::vector<std::pair<uint32_t, const char*>> Rows; // sample, time text
+    };
+    const TCase cases[] = {
+        {1, 1, {{0, "0.0"}, {3, "3.0"}}},
+        {3, 1, {{1, "0.3"}, {2, "0.7"}}},
+        {10, 1, {{0, "0.0"}, {7, "0.7"}, {12345, "1,234.5"}}},
+        {11, 2, {{1, "0.09"}, {10, "0.91"}}},
+        {100, 2, {{0, "0.00"}, {1, "0.01"}, {9, "0.09"}, {10, "0.10"}, {123456, "1,234.56"}}},
+        {400, 3, {{1, "0.003"}, {3, "0.008"}, {4, "0.010"}}}, // halves away from zero
+        {1000, 3, {{999, "0.999"}, {1001, "1.001"}}},
+        {65535, 5, {{1, "0.00002"}, {65535, "1.00000"}}},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(TimeDecimals(c.Rate), c.Decimals) << c.Rate;
+        TTarvixData record;
+        record.SampleRate = c.Rate;
+        uint32_t count = 0;
+        for (const auto& row : c.Rows)
+            count = std::max(count, row.first + 1);
+        record.Samples.assign(count, 100);
+        for (const auto& [sample, text] : c.Rows)
+            EXPECT_EQ(TableCellText(record, 0, qint64(sample) + 1), QLatin1String(text))
+                << c.Rate << " " << sample;
+        // The clipboard's fast road gives the cells' texts, and no two rows share a time.
+        const qint64 shown = std::min<qint64>(count, 2000);
+        QString cells, previous;
+        for (qint64 row = 1; row <= shown; ++row) {
+            const QString time = TableCellText(record, 0, row);
+            if (c.Rate >= 10) {
+                EXPECT_NE(time, previous) << c.Rate << " row " << row;
+            }
+            previous = time;
+            cells += time + QLatin1Char('\t') + TableCellText(record, 1, row) + QLatin1String("\r\n");
+        }
+        EXPECT_EQ(TableRowsText(record, 1, shown), cells) << c.Rate;
+    }
+    QLocale::setDefault(before);
+}
+
 TEST(GraphTitleLines, NameTheZeroPaddedSerialNumberAndTheDownloadTime) {
     TTarvixData record;
     record.SerialNo = 42;
