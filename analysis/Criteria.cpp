@@ -81,10 +81,8 @@ QString OutOfRange(const char* key, double given, const QString& unit, double in
     //: %1 is the profile's key, %2 the number given, %3 its unit (with a blank before it), %4 the
     //: largest size allowed.
     return Criteria::tr("\"%1\" %2%3 is out of range (at most %4 in size)")
-        .arg(QLatin1String(key))
-        .arg(given)
-        .arg(unit.isEmpty() ? QString() : QLatin1Char(' ') + unit)
-        .arg(LargestLimit);
+        .arg(QLatin1String(key), QString::number(given), unit.isEmpty() ? QString() : QLatin1Char(' ') + unit,
+             QString::number(LargestLimit));
 }
 
 QString ReadQuantity(const QJsonObject& o, const char* key, const char* unitKey, const char* base,

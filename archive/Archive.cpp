@@ -849,8 +849,7 @@ QString ArchiveMessage(const TArchiveResult& result, const QString& display) {
     case TArchiveCode::NewerSchema:
         return Archive::tr("The test archive \"%1\" was made by a later version of the program (schema "
                            "version %2; this version knows up to %3). Use a later version.")
-            .arg(display, result.Detail)
-            .arg(CurrentSchemaVersion);
+            .arg(display, result.Detail, QString::number(CurrentSchemaVersion));
     case TArchiveCode::Damaged:
         return Archive::tr("The test archive \"%1\" is damaged or is no test archive; it was left as it is.")
             .arg(display);

@@ -109,8 +109,7 @@ int RunCompare(const QStringList& arguments) {
         options.View.Baseline = FindBaseline(load.Tests, baselineName);
         if (!options.View.Baseline)
             return UsageError(command, Cli::tr("the baseline \"%1\" is none of the %2 tests compared")
-                                           .arg(baselineName)
-                                           .arg(load.Tests.size()));
+                                           .arg(baselineName, QString::number(load.Tests.size())));
     }
 
     if (!out.isEmpty()) {

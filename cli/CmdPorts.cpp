@@ -66,8 +66,8 @@ int RunPorts(const QStringList& args) {
                                        : Cli::tr("reset takes a port number"));
     const uint32_t portNo = ParseComPortNumber(args.at(1));
     if (portNo == 0)
-        return UsageError(
-            command, Cli::tr("\"%1\" is not a port number from 1 to %2").arg(args.at(1)).arg(ComPortCount));
+        return UsageError(command, Cli::tr("\"%1\" is not a port number from 1 to %2")
+                                       .arg(args.at(1), QString::number(ComPortCount)));
     if (!set)
         return Store(portNo, nullptr);
     const QString device = args.at(2);

@@ -129,10 +129,10 @@ QString ComPortEntryText(const TComPortEntry& entry, int deviceWidth) {
         state += QStringLiteral(": ") + entry.Adapter;
     // Lined up in columns only when asked (the command line's list); the wizard's proportional
     // font would not line them up anyway.
+    // In one step: a device path is the user's text and may hold "%3".
+    const QString name = ComPortName(entry.PortNo);
     return QStringLiteral("%1  %2  %3")
-        .arg(ComPortName(entry.PortNo), deviceWidth > 0 ? -5 : 0)
-        .arg(entry.Device, -deviceWidth)
-        .arg(state);
+        .arg(deviceWidth > 0 ? name.leftJustified(5) : name, entry.Device.leftJustified(deviceWidth), state);
 }
 
 uint32_t ParseComPortNumber(const QString& text) {

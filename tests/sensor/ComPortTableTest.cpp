@@ -114,6 +114,12 @@ TEST_P(Listed, ShowsTheDeviceAndWhetherItIsThere) {
 INSTANTIATE_TEST_SUITE_P(Cases, Listed, testing::ValuesIn(ListedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(PortEntryText, ShowsADevicePathWithPlaceholdersAsTyped) {
+    const TComPortEntry entry{3, QStringLiteral("/dev/tty%3%1"), true, false, {}};
+    EXPECT_EQ(ComPortEntryText(entry), QStringLiteral("COM3  /dev/tty%3%1  not present"));
+    EXPECT_EQ(ComPortEntryText(entry, 14), QStringLiteral("COM3   /dev/tty%3%1    not present"));
+}
+
 TEST(PortNumber, ReadsNumbersAndComNamesFromOneToTwenty) {
     const std::pair<const char*, uint32_t> cases[] = {
         {"5", 5},   {"COM5", 5}, {"com20", 20}, {" 1 ", 1}, {"0", 0},     {"21", 0},

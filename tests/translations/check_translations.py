@@ -3,12 +3,16 @@
 tools/update-translations.sh) extracts the texts of the sources into a file of its own, and every
 committed .ts file must hold exactly those texts: none missing (run the script), none gone from
 the sources or marked vanished or obsolete. With --require-complete every text must also be
-translated (no "unfinished" mark, no empty translation).
+translated (no "unfinished" mark, no empty translation). Every translation must use the
+placeholders of its source text (%1..%99, %n, also as %L1), no more and no fewer: a lost %2 leaves
+the placeholder in the message, an extra one takes the user's text as a placeholder. With
+--placeholders-only only that is checked, without lupdate.
 
-Usage: check_translations.py [--lupdate LUPDATE] [--require-complete] SOURCE_DIR"""
+Usage: check_translations.py [--lupdate LUPDATE] [--require-complete | --placeholders-only] SOURCE_DIR"""
 import argparse
 import glob
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -34,6 +38,33 @@ def untranslated(translation):
     return any(not text for text in texts)
 
 
+PLACEHOLDER = re.compile(r"%L?([1-9][0-9]?|n)")
+
+
+def placeholders(text):
+    """The set of placeholders of a text: "1", "2", ..., "n"."""
+    return {match.group(1) for match in PLACEHOLDER.finditer(text or "")}
+
+
+def placeholder_problems(name, key, translation):
+    """Translations (each plural form) whose placeholders differ from the source text's."""
+    if translation is None or translation.get("type") in ("vanished", "obsolete"):
+        return []
+    forms = translation.findall("numerusform")
+    texts = [f.text for f in forms] if forms else [translation.text]
+    wanted = placeholders(key[1])
+    problems = []
+    for text in texts:
+        if not text:
+            continue  # untranslated: shown in the source's words
+        have = placeholders(text)
+        # A plural form may leave %n out ("one test"); every other placeholder must be there.
+        if have != wanted and not (forms and have | {"n"} == wanted | {"n"} and have <= wanted):
+            problems.append(f"{name}: placeholders {sorted(have)} instead of {sorted(wanted)} in {text!r} "
+                            f"for {shown(key)}")
+    return problems
+
+
 def shown(key):
     context, source, comment = key
     return f"{context}: {source!r}" + (f" ({comment})" if comment else "")
@@ -43,12 +74,23 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--lupdate")
     parser.add_argument("--require-complete", action="store_true")
+    parser.add_argument("--placeholders-only", action="store_true")
     parser.add_argument("source")
     args = parser.parse_args()
     committed = sorted(glob.glob(os.path.join(args.source, "translations", "tarvix_*.ts")))
     if not committed:
         print("no translations/tarvix_*.ts")
         return 1
+    if args.placeholders_only:
+        problems = []
+        for path in committed:
+            for key, translation in sorted(messages(path).items()):
+                problems += placeholder_problems(os.path.basename(path), key, translation)
+        for problem in problems:
+            print(problem)
+        print(f"{len(committed)} translation files: "
+              + ("placeholders ok" if not problems else f"{len(problems)} texts with other placeholders"))
+        return 1 if problems else 0
     env = dict(os.environ, **({"LUPDATE": args.lupdate} if args.lupdate else {}))
     with tempfile.TemporaryDirectory() as folder:
         extracted = os.path.join(folder, "tarvix_xx.ts")
@@ -63,6 +105,7 @@ def main():
         problems += [f"{name}: no longer in the sources {shown(k)}" for k in sorted(set(have) - wanted)]
         for key, translation in sorted(have.items()):
             kind = translation.get("type") if translation is not None else None
+            problems += placeholder_problems(name, key, translation)
             if kind in ("vanished", "obsolete"):
                 problems.append(f"{name}: {kind} {shown(key)}")
             elif args.require_complete and untranslated(translation):
