@@ -75,6 +75,7 @@ void ShowException(std::exception_ptr error) {
 void InstallLanguage(const language::TOption& option) {
     if (option.Given && !option.Usable()) {
         language::Install(QStringLiteral("en"));
+        language::InstallLocale(QStringLiteral("en"));
         const QByteArray told =
             TTarvixApplication::tr("tarvix: unknown language \"%1\" (%2); the program speaks English.")
                 .arg(option.Code, language::SupportedList())
@@ -82,7 +83,9 @@ void InstallLanguage(const language::TOption& option) {
         std::fprintf(stderr, "%s\n", told.constData());
         return;
     }
-    language::Install(language::Choose(option.Code, LoadLanguage(), language::TEnvironment::OfProcess()));
+    const QString code = language::Choose(option.Code, LoadLanguage(), language::TEnvironment::OfProcess());
+    language::Install(code);
+    language::InstallLocale(code);
 }
 
 int RunTarvix(int argc, char** argv, const language::TOption& languageOption) {

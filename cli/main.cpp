@@ -331,9 +331,12 @@ int Run(int argc, char** argv) {
     }
     QCoreApplication::setApplicationName(QStringLiteral("tarvix-cli"));
     // The language before any message; a language the tool does not speak is told in English.
-    language::Install(languageOption.Given
-                          ? (languageOption.Usable() ? languageOption.Code : QStringLiteral("en"))
-                          : language::Choose(QString(), LoadLanguage(), language::TEnvironment::OfProcess()));
+    const QString languageCode =
+        languageOption.Given
+            ? (languageOption.Usable() ? languageOption.Code : QStringLiteral("en"))
+            : language::Choose(QString(), LoadLanguage(), language::TEnvironment::OfProcess());
+    language::Install(languageCode);
+    language::InstallLocale(languageCode); // figures and dates as the language writes them
     if (languageOption.Given && languageOption.Code.isEmpty())
         return cli::UsageError(QString(), Cli::tr("\"%1\" needs a value").arg(QStringLiteral("--language")));
     if (languageOption.Given && !languageOption.Usable())

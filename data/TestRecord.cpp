@@ -1,6 +1,7 @@
 #include "data/TestRecord.h"
 
 #include "toolkit/RegularFile.h"
+#include "toolkit/Toolkit.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -62,8 +63,9 @@ TTestRecordResult WrongType(const char* key, const char* problem) {
                                       TestRecord::tr(problem).arg(QLatin1String(key)));
 }
 
+// In the program's locale, as the details window shows it (12,5 in German).
 QString NumberText(double value) {
-    return QString::number(value, 'g', 12);
+    return toolkit::DecimalInputText(value, QLocale());
 }
 
 } // namespace

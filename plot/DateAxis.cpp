@@ -1,5 +1,7 @@
 #include "plot/DateAxis.h"
 
+#include "toolkit/Toolkit.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -89,7 +91,7 @@ std::vector<TDateTick> DateTicks(const QDate& zero, double xMin, double xMax, TD
 }
 
 QString DateLabel(const QDate& day, const QLocale& locale) {
-    return locale.toString(day, QLocale::ShortFormat);
+    return toolkit::ShortDateText(day, locale);
 }
 
 TDateStep ChooseDateStep(const QDate& zero, double xMin, double xMax, double axisLength,

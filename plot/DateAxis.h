@@ -31,7 +31,8 @@ struct TDateTick {
 std::vector<TDateTick> DateTicks(const QDate& zero, double xMin, double xMax, TDateStep step,
                                  Qt::DayOfWeek firstDayOfWeek);
 
-// The label of a tick: the day in the locale's short date format.
+// The label of a tick: the day in the locale's short date format with a four-digit year
+// (a two-digit year cannot tell 1926 from 2026 on a long trend).
 QString DateLabel(const QDate& day, const QLocale& locale = QLocale());
 
 // The finest of 1 or 2 days, 1 or 2 weeks, 1, 2, 3 or 6 months, 1, 2 or 5 years times a power

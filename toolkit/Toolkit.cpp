@@ -218,11 +218,30 @@ QString withoutTimeZone(const QString& format) {
             quoted = !quoted;
             out += c;
         } else if (!quoted && c == QLatin1Char('t')) {
-            continue;
+            // A zone in brackets ("H:mm:ss (zzzz)" in Spanish) leaves no empty "()" behind.
+            qsizetype next = i + 1;
+            while (next < format.size() && format[next] == QLatin1Char('t'))
+                ++next;
+            const qsizetype close = next;
+            while (next < format.size() && format[next] == QLatin1Char(' '))
+                ++next;
+            QString before = out;
+            while (before.endsWith(QLatin1Char(' ')))
+                before.chop(1);
+            if (before.endsWith(QLatin1Char('(')) && next < format.size() &&
+                format[next] == QLatin1Char(')')) {
+                before.chop(1);
+                out = before;
+                i = next;
+            } else {
+                i = close - 1;
+            }
         } else {
             out += c;
         }
     }
+    while (out.contains(QLatin1String("  ")))
+        out.replace(QLatin1String("  "), QLatin1String(" "));
     return out.trimmed();
 }
 
@@ -392,12 +411,16 @@ QString TFigureFormatter::Text(double value) const {
     return out;
 }
 
+QString ShortDateText(const QDate& date, const QLocale& locale) {
+    return locale.toString(date, withFourDigitYear(locale.dateFormat(QLocale::ShortFormat)));
+}
+
 QString DateTimeToStr(TDateTime value, const QLocale& locale) {
     unsigned y, mo, d, h, mi, s, ms;
     DecodeDate(value, y, mo, d);
     DecodeTime(value, h, mi, s, ms);
     const QDate date(static_cast<int>(y), static_cast<int>(mo), static_cast<int>(d));
-    QString text = locale.toString(date, withFourDigitYear(locale.dateFormat(QLocale::ShortFormat)));
+    QString text = ShortDateText(date, locale);
     if (h == 0 && mi == 0 && s == 0 && ms == 0)
         return text;
     const QTime time(static_cast<int>(h), static_cast<int>(mi), static_cast<int>(s), static_cast<int>(ms));

@@ -3,6 +3,7 @@
 // number and date formatting, date arithmetic on TDateTime, strict integer parsing and
 // file-name helpers. Everything here is pure (Qt Core only) and safe to call from tests.
 
+#include <QDate>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -43,8 +44,12 @@ private:
     QString Decimal;
 };
 
-// Short date with a four-digit year (a two-digit year field is widened: 3/5/2011, 05.03.2011),
-// a blank, long time; the time is left out when the value is exactly midnight.
+// The locale's short date with a four-digit year (a two-digit year field is widened: 3/5/2011,
+// 05.03.2011).
+QString ShortDateText(const QDate& date, const QLocale& locale = QLocale());
+
+// ShortDateText, a blank, long time without its time zone; the time is left out when the value
+// is exactly midnight.
 QString DateTimeToStr(TDateTime value, const QLocale& locale = QLocale());
 
 // ISO 8601 without a zone, as the sensor's clock gave it: "2024-06-03T09:15:00" (milliseconds

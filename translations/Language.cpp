@@ -105,4 +105,16 @@ bool Install(const QString& code) {
     return found;
 }
 
+QLocale LocaleFor(const QString& code, const QLocale& system) {
+    const QString wanted = SupportedOrEnglish(code);
+    const QLocale::Language language = system.language() == QLocale::C ? QLocale::English : system.language();
+    if (language == QLocale(wanted).language())
+        return system;
+    return QLocale(wanted);
+}
+
+void InstallLocale(const QString& code) {
+    QLocale::setDefault(LocaleFor(code, QLocale::system()));
+}
+
 } // namespace language

@@ -3,6 +3,7 @@
 // --language option, the [Display] Language setting and the system's locale variables, in that
 // order. English is the language of the source texts and needs no translation.
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -43,5 +44,12 @@ TOption TakeOption(QStringList& args);
 // the application object, replacing what an earlier call installed; English removes them. Qt's
 // translation is taken when the system has it. False when the program's own is missing.
 bool Install(const QString& code);
+
+// The locale the program writes figures and dates in for the language `code`: the system's
+// where it is of that language (de_AT stays Austrian; "C" counts as English), else the
+// language's own (German under LANG=C writes 12,5 and German month names).
+QLocale LocaleFor(const QString& code, const QLocale& system);
+// Makes LocaleFor(code, the system's locale) the program's default locale.
+void InstallLocale(const QString& code);
 
 } // namespace language

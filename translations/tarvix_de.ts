@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Mean (%1)</source>
-        <translation>Mittelwert (%1)</translation>
+        <translation>Betätigungs-Mittelwert (%1)</translation>
     </message>
     <message>
         <source>Plateau mean (%1)</source>
@@ -577,7 +577,7 @@
     <message>
         <source>Average (%1):</source>
         <extracomment>%1 is the force unit&apos;s symbol.</extracomment>
-        <translation>Mittelwert (%1):</translation>
+        <translation>Durchschnittskraft (%1):</translation>
     </message>
     <message>
         <source>Peak (%1):</source>
@@ -946,7 +946,7 @@ ohne die Option [Archive] Database aus den Einstellungen, sonst die programmeige
     </message>
     <message>
         <source>Mean (%1)</source>
-        <translation>Mittelwert (%1)</translation>
+        <translation>Betätigungs-Mittelwert (%1)</translation>
     </message>
     <message>
         <source>Plateau mean (%1)</source>
@@ -1316,7 +1316,7 @@ ohne die Option [Archive] Database aus den Einstellungen, sonst die programmeige
     </message>
     <message>
         <source>application mean</source>
-        <translation>Mittelwert</translation>
+        <translation>Betätigungs-Mittelwert</translation>
     </message>
     <message>
         <source>plateau mean</source>
@@ -1736,7 +1736,7 @@ ohne die Option [Archive] Database aus den Einstellungen, sonst die programmeige
     </message>
     <message>
         <source>Average Force:</source>
-        <translation>Mittlere Kraft:</translation>
+        <translation>Durchschnittskraft:</translation>
     </message>
     <message>
         <source>Peak Force:</source>
@@ -2524,7 +2524,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>Average (%1):</source>
         <extracomment>%1 is the force unit&apos;s symbol (N, lbf, kgf, daN).</extracomment>
-        <translation>Mittelwert (%1):</translation>
+        <translation>Durchschnittskraft (%1):</translation>
     </message>
     <message>
         <source>Peak (%1):</source>
@@ -2965,7 +2965,7 @@ Die Prüfung wird ohne ihre Prüfangaben angezeigt.</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation>Mittelwert</translation>
+        <translation>Durchschnittskraft</translation>
     </message>
     <message>
         <source>Plateau mean</source>

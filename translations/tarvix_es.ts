@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Mean (%1)</source>
-        <translation>Media (%1)</translation>
+        <translation>Media de accionamiento (%1)</translation>
     </message>
     <message>
         <source>Plateau mean (%1)</source>
@@ -577,7 +577,7 @@
     <message>
         <source>Average (%1):</source>
         <extracomment>%1 is the force unit&apos;s symbol.</extracomment>
-        <translation>Media (%1):</translation>
+        <translation>Fuerza media (%1):</translation>
     </message>
     <message>
         <source>Peak (%1):</source>
@@ -946,7 +946,7 @@ sin ella, [Archive] Database de la configuración; si no, el archive.sqlite prop
     </message>
     <message>
         <source>Mean (%1)</source>
-        <translation>Media (%1)</translation>
+        <translation>Media de accionamiento (%1)</translation>
     </message>
     <message>
         <source>Plateau mean (%1)</source>
@@ -1316,7 +1316,7 @@ sin ella, [Archive] Database de la configuración; si no, el archive.sqlite prop
     </message>
     <message>
         <source>application mean</source>
-        <translation>media del accionamiento</translation>
+        <translation>media de accionamiento</translation>
     </message>
     <message>
         <source>plateau mean</source>
@@ -2524,7 +2524,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>Average (%1):</source>
         <extracomment>%1 is the force unit&apos;s symbol (N, lbf, kgf, daN).</extracomment>
-        <translation>Media (%1):</translation>
+        <translation>Fuerza media (%1):</translation>
     </message>
     <message>
         <source>Peak (%1):</source>
@@ -2965,7 +2965,7 @@ El ensayo se muestra sin sus detalles.</translation>
     </message>
     <message>
         <source>Average</source>
-        <translation>Media</translation>
+        <translation>Fuerza media</translation>
     </message>
     <message>
         <source>Plateau mean</source>

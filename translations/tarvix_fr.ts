@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Mean (%1)</source>
-        <translation>Moyenne (%1)</translation>
+        <translation>Moyenne appui (%1)</translation>
     </message>
     <message>
         <source>Plateau mean (%1)</source>
@@ -577,7 +577,7 @@
     <message>
         <source>Average (%1):</source>
         <extracomment>%1 is the force unit&apos;s symbol.</extracomment>
-        <translation>Moyenne (%1) :</translation>
+        <translation>Effort moyen (%1) :</translation>
     </message>
     <message>
         <source>Peak (%1):</source>
@@ -946,7 +946,7 @@ sinon [Archive] Database des paramètres, à défaut l&apos;archive.sqlite propr
     </message>
     <message>
         <source>Mean (%1)</source>
-        <translation>Moyenne (%1)</translation>
+        <translation>Moyenne appui (%1)</translation>
     </message>
     <message>
         <source>Plateau mean (%1)</source>
@@ -1316,7 +1316,7 @@ sinon [Archive] Database des paramètres, à défaut l&apos;archive.sqlite propr
     </message>
     <message>
         <source>application mean</source>
-        <translation>moyenne de l&apos;appui</translation>
+        <translation>moyenne appui</translation>
     </message>
     <message>
         <source>plateau mean</source>
@@ -2524,7 +2524,7 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>Average (%1):</source>
         <extracomment>%1 is the force unit&apos;s symbol (N, lbf, kgf, daN).</extracomment>
-        <translation>Moyenne (%1) :</translation>
+        <translation>Effort moyen (%1) :</translation>
     </message>
     <message>
         <source>Peak (%1):</source>

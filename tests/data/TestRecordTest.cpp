@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -112,6 +113,45 @@ INSTANTIATE_TEST_SUITE_P(
                     TBesideCase{"Folder", TBeside::Folder, "it is a folder, not a file"},
                     TBesideCase{"LinkToADevice", TBeside::Device, "it is a device, not a file"}),
     [](const testing::TestParamInfo<TBesideCase>& info) { return std::string(info.param.name); });
+
+struct TNumberLinesCase {
+    const char* name;
+    QLocale Locale;
+    const char* Odometer;
+    const char* Temperature;
+};
+
+class NumberLines : public testing::TestWithParam<TNumberLinesCase> {};
+
+// The report and the details window write a figure alike: in the program's locale.
+TEST_P(NumberLines, FollowTheProgramsLocale) {
+    const TNumberLinesCase& c = GetParam();
+    const QLocale saved;
+    QLocale::setDefault(c.Locale);
+    std::vector<TTestRecordLine> lines = TestRecordReportLines(FullRecord(), false);
+    const std::vector<TTestRecordLine> kept = TestRecordLines(FullRecord());
+    QLocale::setDefault(saved);
+    lines.insert(lines.end(), kept.begin(), kept.end());
+    int found = 0;
+    for (const TTestRecordLine& line : lines) {
+        if (line.Label == QLatin1String("Odometer (km):")) {
+            EXPECT_EQ(line.Value.toStdString(), c.Odometer);
+            ++found;
+        } else if (line.Label == QStringLiteral("Ambient temperature (°C):")) {
+            EXPECT_EQ(line.Value.toStdString(), c.Temperature);
+            ++found;
+        }
+    }
+    EXPECT_EQ(found, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberLines,
+    testing::Values(
+        TNumberLinesCase{"German", QLocale(QLocale::German, QLocale::Germany), "123456,5", "-3,5"},
+        TNumberLinesCase{"French", QLocale(QLocale::French, QLocale::France), "123456,5", "-3,5"},
+        TNumberLinesCase{"English", QLocale(QLocale::English, QLocale::UnitedStates), "123456.5", "-3.5"}),
+    [](const testing::TestParamInfo<TNumberLinesCase>& info) { return std::string(info.param.name); });
 
 struct TLineTextCase {
     const char* name;

@@ -37,7 +37,8 @@ TEST_P(DateSteps, AreTheFinestPeriodWhoseLabelsFit) {
     EXPECT_EQ(labels, c.Expected);
 }
 
-// Labels of 10 characters (dd/MM/yyyy) take 80 px, of 6 (M/d/yy) 48 px. 1 March 2026 is a Sunday.
+// Labels of 10 characters (dd/MM/yyyy) take 80 px, of 8 (M/d/yyyy: the locale's M/d/yy with the
+// year in full) 64 px. 1 March 2026 is a Sunday.
 INSTANTIATE_TEST_SUITE_P(
     Cases, DateSteps,
     testing::Values(
@@ -53,12 +54,12 @@ INSTANTIATE_TEST_SUITE_P(
                   400,
                   QLocale::UnitedKingdom,
                   {"02/03/2026", "09/03/2026", "16/03/2026", "23/03/2026", "30/03/2026"}},
-        TDateCase{"WeeksStartOnTheLocalesDay",
+        TDateCase{"WeeksStartOnTheLocalesDayAndYearsAreInFull",
                   QDate(2026, 3, 1),
                   30,
                   400,
                   QLocale::UnitedStates,
-                  {"3/1/26", "3/8/26", "3/15/26", "3/22/26", "3/29/26"}},
+                  {"3/1/2026", "3/8/2026", "3/15/2026", "3/22/2026", "3/29/2026"}},
         TDateCase{"EveryOtherWeek",
                   QDate(2026, 3, 1),
                   60,

@@ -170,6 +170,8 @@ struct DateTimeTextCase {
 const QLocale CLocale = QLocale::c();
 const QLocale British(QLocale::English, QLocale::UnitedKingdom);
 const QLocale Korean(QLocale::Korean, QLocale::SouthKorea);
+const QLocale Spanish(QLocale::Spanish, QLocale::Spain);
+const QLocale French(QLocale::French, QLocale::France);
 // 5 March 2011 14:07:09.250; 40607 is midnight of that day. A two-digit year of the locale's
 // short date is widened to four digits; a four-digit one stays as it is.
 const DateTimeTextCase DateTimeTextCases[] = {
@@ -178,6 +180,8 @@ const DateTimeTextCase DateTimeTextCases[] = {
     {"CLocaleHasNoTimeZone", &CLocale, 40607.588301504629, "5 Mar 2011 14:07:09"},
     {"BritishFourDigitYearStays", &British, 40607.588301504629, "05/03/2011 14:07:09"},
     {"KoreanYearFirstIsWidened", &Korean, 40607.0, "2011. 3. 5."},
+    {"SpanishZoneInBracketsLeavesNoBrackets", &Spanish, 40607.588301504629, "5/3/2011 14:07:09"},
+    {"FrenchZoneAfterTheTimeGoesWithItsBlank", &French, 40607.588301504629, "05/03/2011 14:07:09"},
     {"MidnightLeavesOutTheTime", &German, 40607.0, "05.03.2011"},
     {"OneMillisecondPastMidnightKeepsTheTime", &German, 40607.0 + 1.0 / 86'400'000, "05.03.2011 00:00:00"},
 };
@@ -284,7 +288,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, PathTest, testing::ValuesIn(PathCases),
 
 // The fast formatter must give FigureText's texts exactly, in every locale, for the values a
 // test holds (tenths, times at any rate) and for any other value.
-const QLocale French(QLocale::French, QLocale::France);
 
 struct DecimalInputCase {
     const char* name;

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -138,6 +139,24 @@ TEST_P(Languages, FilesForProgramsAreTheSameInEveryLanguage) {
     QFile in(Ped), out(copy);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly) && out.open(QIODevice::ReadOnly));
     EXPECT_EQ(out.readAll(), in.readAll());
+}
+
+// Dates are written as the language writes them, whatever the system's locale (here C): German
+// under LANG=C has no English month names, Spanish no empty brackets where the zone was.
+TEST_P(Languages, DatesAreInTheLanguageNotTheSystemsLocale) {
+    const std::map<QString, QString> expected = {
+        {QStringLiteral("de"), QStringLiteral("05.03.2011 12:00:00")},
+        {QStringLiteral("en"), QStringLiteral("5 Mar 2011 12:00:00")},
+        {QStringLiteral("es"), QStringLiteral("5/3/2011 12:00:00")},
+        {QStringLiteral("fr"), QStringLiteral("05/03/2011 12:00:00")}};
+    ASSERT_EQ(expected.count(Language()), 1u);
+    const TRun info =
+        RunTool({QStringLiteral("--language"), Language(), QStringLiteral("info"), Ped}, Config());
+    ASSERT_EQ(info.Exit, 0) << info.Err.toStdString();
+    const QString downloaded =
+        Translation.Text("Cli", "Downloaded:") + QLatin1Char(' ') + expected.at(Language());
+    EXPECT_TRUE(QString::fromLocal8Bit(info.Out).split(QLatin1Char('\n')).contains(downloaded))
+        << info.Out.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, Languages, testing::ValuesIn(ProgramLanguages),

@@ -77,6 +77,40 @@ TEST_P(Option, IsTakenOutWhereverItStands) {
 INSTANTIATE_TEST_SUITE_P(Cases, Option, testing::ValuesIn(OptionCases),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+struct TLocaleCase {
+    const char* Name;
+    const char* Code;
+    QLocale System;
+    QLocale Expected;
+};
+
+const TLocaleCase LocaleCases[] = {
+    {"SystemOfTheLanguageStays", "de", QLocale(QLocale::German, QLocale::Austria),
+     QLocale(QLocale::German, QLocale::Austria)},
+    {"CLocaleGivesGermanItsOwn", "de", QLocale::c(), QLocale(QLocale::German, QLocale::Germany)},
+    {"OtherLanguagesLocaleGivesSpanishItsOwn", "es", QLocale(QLocale::German, QLocale::Germany),
+     QLocale(QLocale::Spanish, QLocale::Spain)},
+    {"FrenchInCanadaStays", "fr", QLocale(QLocale::French, QLocale::Canada),
+     QLocale(QLocale::French, QLocale::Canada)},
+    {"CLocaleIsEnglish", "en", QLocale::c(), QLocale::c()},
+    {"EnglishUnderGermanIsEnglish", "en", QLocale(QLocale::German, QLocale::Germany),
+     QLocale(QLocale::English, QLocale::UnitedStates)},
+    {"UnsupportedIsEnglish", "it", QLocale(QLocale::German, QLocale::Germany),
+     QLocale(QLocale::English, QLocale::UnitedStates)},
+};
+
+class Locale : public testing::TestWithParam<TLocaleCase> {};
+
+TEST_P(Locale, IsTheSystemsWhereItSpeaksTheLanguage) {
+    const TLocaleCase& c = GetParam();
+    const QLocale got = language::LocaleFor(QString::fromLatin1(c.Code), c.System);
+    EXPECT_EQ(got.name().toStdString(), c.Expected.name().toStdString());
+    EXPECT_EQ(got.toString(12.5), c.Expected.toString(12.5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Locale, testing::ValuesIn(LocaleCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 // Every language but English has its file in the program, and installing one replaces the one
 // before: the program never speaks two languages at once.
 TEST(Install, EachLanguageHasItsFileAndReplacesTheOneBefore) {
