@@ -45,6 +45,9 @@ public:
     virtual int PageWidth() const = 0;  // printable page, device dots
     virtual int PageHeight() const = 0;
     virtual TPrinterOrientation Orientation() const = 0;
+    // Makes sure `bytes` more memory than the job itself needs can be had now, so a document
+    // too large for the memory left fails before it is drawn; throws std::bad_alloc when not.
+    virtual void ReserveMemory(qint64 bytes) { (void)bytes; }
 
     // Drawing: text with its top-left corner at x, y.
     virtual void TextOut(int x, int y, const QString& text) = 0;

@@ -253,6 +253,7 @@ bool PrintCompareReport(TCanvas& canvas, const std::vector<analysis::TCompareTes
     TCompareLayout drawing(pass, tests, options, logo);
     drawing.Pages = pass.PageNumber();
     pass.StopCounting();
+    canvas.ReserveMemory(drawing.Pages * ReportMemoryPerPage); // before the first page is drawn
     drawing.Print();
     if (pages)
         *pages = canvas.PageNumber();

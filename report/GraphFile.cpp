@@ -2,6 +2,7 @@
 
 #include "data/Messages.h"
 #include "plot/GraphPainter.h"
+#include "report/PaintCanvas.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -28,6 +29,7 @@ QString TitleOf(const TGraph& graph) {
 }
 
 void Paint(QPainter& painter, const TGraph& graph, QSize size) {
+    RequireMemory(GraphDrawingMemory(size.width(), 1 + graph.Traces.size()));
     PaintGraph(painter, QRect(QPoint(0, 0), size), graph, 0);
 }
 
@@ -42,6 +44,8 @@ TWriteResult RenderPng(const TGraph& graph, QSize size, QByteArray& bytes) {
         QPainter painter(&image);
         Paint(painter, graph, size);
     }
+    // The encoder fails without a word on memory, as if the image could not be encoded.
+    RequireMemory(image.sizeInBytes() + (qint64(8) << 20));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (!image.save(&buffer, "PNG"))
@@ -54,7 +58,7 @@ TWriteResult RenderPng(const TGraph& graph, QSize size, QByteArray& bytes) {
 TWriteResult RenderSvg(const TGraph& graph, QSize size, QByteArray& bytes) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
+    TAbandonable<QSvgGenerator> svg;
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
@@ -66,16 +70,22 @@ TWriteResult RenderSvg(const TGraph& graph, QSize size, QByteArray& bytes) {
         return TWriteResult::Failure(
             TWriteCode::NotWritable, 0,
             QCoreApplication::translate("GraphFile", "The drawing could not be started."));
-    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    Paint(painter, graph, size);
-    painter.end();
+    try {
+        painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+        Paint(painter, graph, size);
+        painter.end(); // writes out the drawing the generator has held so far
+    } catch (...) {
+        if (painter.isActive())
+            AbandonPainting(painter);
+        throw;
+    }
     return {};
 }
 
 TWriteResult RenderPdf(const TGraph& graph, QSize size, QByteArray& bytes) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&buffer);
+    TPdfDevice pdf(&buffer);
     pdf.setCreator(QString::fromLatin1(ApplicationTitleText));
     pdf.setTitle(TitleOf(graph));
     pdf.setResolution(PixelsPerInch);
@@ -83,13 +93,15 @@ TWriteResult RenderPdf(const TGraph& graph, QSize size, QByteArray& bytes) {
     const QSizeF points(size.width() * 72.0 / PixelsPerInch, size.height() * 72.0 / PixelsPerInch);
     pdf.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point, QString(), QPageSize::ExactMatch),
                                   QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
-    QPainter painter;
-    if (!painter.begin(&pdf))
+    // The report's canvas makes sure the PDF engine has the memory to finish the page, and
+    // drops the document without writing it when memory runs out half-way.
+    TPaintCanvas canvas(pdf);
+    if (!canvas.BeginDoc())
         return TWriteResult::Failure(
             TWriteCode::NotWritable, 0,
             QCoreApplication::translate("GraphFile", "The PDF could not be started."));
-    Paint(painter, graph, QSize(pdf.width(), pdf.height()));
-    painter.end();
+    canvas.DrawGraph(TRect{0, 0, pdf.width(), pdf.height()}, graph, 0);
+    canvas.EndDoc();
     return {};
 }
 

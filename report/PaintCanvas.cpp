@@ -3,12 +3,46 @@
 #include "plot/GraphPainter.h"
 
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <algorithm>
+#include <new>
+#include <sys/mman.h>
+
+namespace {
+
+// Qt's PDF engine compresses every finished page through two buffers of ten million bytes, and
+// embeds the fonts' glyphs when the document ends. Where that memory is missing it aborts the
+// program or leaves the page out without a word, so it must be free before a page is finished.
+constexpr qint64 PageWriteMemory = qint64(32) << 20;
+// What drawing one line of the graph takes per column of the plot: up to four points, each in
+// the list, the painter's path, the polygon the labels avoid and the page's text.
+constexpr qint64 GraphMemoryPerColumn = 4 * 128;
+
+// Loading a font maps its file and the font library's caches.
+constexpr qint64 FontMemory = qint64(16) << 20;
+
+} // namespace
+
+void RequireMemory(qint64 bytes) {
+    // The probe maps the bytes without touching them and gives them back at once.
+    void* probe = ::mmap(nullptr, static_cast<size_t>(bytes), PROT_NONE,
+                         MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (probe == MAP_FAILED)
+        throw std::bad_alloc();
+    ::munmap(probe, static_cast<size_t>(bytes));
+}
+
+qint64 GraphDrawingMemory(int columns, size_t lines) {
+    return FontMemory + static_cast<qint64>(lines) * std::max(columns, 0) * GraphMemoryPerColumn;
+}
 
 TImagePicture::TImagePicture(QImage image) {
     if (image.format() == QImage::Format_ARGB32_Premultiplied) {
         Image = QImage(image.size(), QImage::Format_ARGB32);
+        if (Image.isNull()) // QImage tells a failed allocation only so
+            throw std::bad_alloc();
         for (int y = 0; y < image.height(); ++y) {
             const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(y));
             auto* to = reinterpret_cast<QRgb*>(Image.scanLine(y));
@@ -19,6 +53,8 @@ TImagePicture::TImagePicture(QImage image) {
         Image = std::move(image);
     } else {
         Image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+        if (Image.isNull() && !image.isNull())
+            throw std::bad_alloc();
     }
 }
 
@@ -32,16 +68,22 @@ TPaintCanvas::TPaintCanvas(QPagedPaintDevice& device) : Device(device) {
     Font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0 / 32);
 }
 
+void AbandonPainting(QPainter& painter) noexcept {
+    // With its engine marked inactive the painter ends without asking the engine for anything.
+    if (QPaintEngine* engine = painter.paintEngine())
+        engine->setActive(false);
+    try {
+        painter.end();
+    } catch (...) {
+    }
+}
+
 TPaintCanvas::~TPaintCanvas() {
     // Only a job abandoned half-way (an exception on its way out, often memory running out) is
-    // still open here: ending it writes the document, which may fail in turn and must not
-    // escape a destructor. EndDoc is where a document is finished and its failure reported.
-    if (Paint.isActive()) {
-        try {
-            Paint.end();
-        } catch (...) {
-        }
-    }
+    // still open here; its document is thrown away unwritten. EndDoc is where a document is
+    // finished and its failure reported.
+    if (Paint.isActive())
+        AbandonPainting(Paint);
 }
 
 void TPaintCanvas::SetTitle(const QString& title) {
@@ -52,6 +94,7 @@ void TPaintCanvas::SetTitle(const QString& title) {
 }
 
 bool TPaintCanvas::BeginDoc() {
+    RequireMemory(PageWriteMemory);
     if (!Paint.begin(&Device))
         return false;
     Page = 1;
@@ -60,6 +103,7 @@ bool TPaintCanvas::BeginDoc() {
 }
 
 void TPaintCanvas::NewPage() {
+    RequireMemory(PageWriteMemory); // the page just drawn is written now
     if (Device.newPage())
         ++Page;
     Paint.setFont(Font);
@@ -68,7 +112,12 @@ void TPaintCanvas::NewPage() {
 bool TPaintCanvas::EndDoc() {
     if (!Paint.isActive())
         return false;
+    RequireMemory(PageWriteMemory);
     return Paint.end();
+}
+
+void TPaintCanvas::ReserveMemory(qint64 bytes) {
+    RequireMemory(PageWriteMemory + std::max<qint64>(bytes, 0));
 }
 
 int TPaintCanvas::PageWidth() const {
@@ -116,6 +165,7 @@ void TPaintCanvas::Draw(int x, int y, const TPicture& picture) {
 }
 
 void TPaintCanvas::DrawGraph(const TRect& rect, const TGraph& graph, int printResolution) {
+    ReserveMemory(GraphDrawingMemory(rect.Width(), 1 + graph.Traces.size()));
     PaintGraph(Paint, QRect(rect.Left, rect.Top, rect.Width(), rect.Height()), graph, printResolution);
     Paint.setFont(Font);
 }

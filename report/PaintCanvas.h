@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <optional>
 
 class QPagedPaintDevice;
@@ -22,6 +23,27 @@ public:
     void Paint(QPainter& painter, int x, int y) const override;
     QImage Image;
 };
+
+// Throws std::bad_alloc, as an allocation would, unless `bytes` more memory can be had now: for
+// the steps inside Qt and the font library that do not survive an allocation failing.
+void RequireMemory(qint64 bytes);
+// What drawing a graph `columns` device dots wide with `lines` lines takes, its fonts included.
+qint64 GraphDrawingMemory(int columns, size_t lines);
+
+// Ends `painter` without asking its engine to finish the document, so that nothing is written
+// and nothing allocated: for a job given up half-way (memory running out), whose document is
+// thrown away. Finishing it would need the memory that was just missing, and a second failure
+// in the painter's destructor would end the program.
+void AbandonPainting(QPainter& painter) noexcept;
+
+// A paint device a job may be abandoned on: it forgets the painter that let go of it without
+// ending, rather than warn that it is still being painted.
+template <typename TDevice> class TAbandonable final : public TDevice {
+public:
+    using TDevice::TDevice;
+    ~TAbandonable() override { this->painters = 0; }
+};
+using TPdfDevice = TAbandonable<QPdfWriter>;
 
 class TPaintCanvas : public TCanvas {
 public:
@@ -39,6 +61,7 @@ public:
     int PageWidth() const override;
     int PageHeight() const override;
     TPrinterOrientation Orientation() const override;
+    void ReserveMemory(qint64 bytes) override;
 
     void TextOut(int x, int y, const QString& text) override;
     int TextWidth(const QString& text) override;

@@ -25,6 +25,7 @@ public:
     int PageWidth() const override { return Real.PageWidth(); }
     int PageHeight() const override { return Real.PageHeight(); }
     TPrinterOrientation Orientation() const override { return Real.Orientation(); }
+    void ReserveMemory(qint64 bytes) override { Real.ReserveMemory(bytes); }
     void TextOut(int x, int y, const QString& text) override {
         if (!Counting())
             Real.TextOut(x, y, text);

@@ -17,7 +17,7 @@
 namespace {
 
 TWriteResult LayOutPdf(const TReportPage& page, QIODevice& out, const TPdfLayout& layout) {
-    QPdfWriter writer(&out);
+    TPdfDevice writer(&out);
     writer.setCreator(QString::fromLatin1(ApplicationTitleText));
     writer.setResolution(page.Resolution);
     writer.setPageLayout(page.Layout);

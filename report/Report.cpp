@@ -72,6 +72,8 @@ bool TReport::Print() {
     Pass->StopCounting();
     if (StopRequested)
         return false;
+    // A document too large for the memory left fails now rather than pages into the writing.
+    Canvas.ReserveMemory(Pages * ReportMemoryPerPage);
 
     Passes = 0; // the layout passes of one drawing, as before counting
     Canvas.SetFontName(ReportFontName);

@@ -12,6 +12,9 @@
 #include <vector>
 
 inline constexpr char ReportFontName[] = "Calibri";
+// What the PDF engine keeps for each page until the document ends (its objects and their
+// places in the file), with room to spare.
+inline constexpr qint64 ReportMemoryPerPage = 4096;
 
 // What the report holds besides the heading, serial number and download time.
 struct TReportContent {

@@ -80,6 +80,79 @@ TEST(OutOfMemory, AHugeAnnouncedTestGivesOurMessageAndItsExitCode) {
                   "\".\n");
 }
 
+// Under an address-space limit a command that writes a PDF document either writes it whole or ends
+// with our out-of-memory exit and message and leaves no file; never a signal from inside Qt.
+// The limits span the range in which Qt's PDF engine once aborted (its page compression needs
+// twenty million bytes at once) or crashed on an allocation it does not check.
+struct TMemoryLimitCase {
+    const char* Name;
+    std::vector<QByteArray> Args; // "IN" and "OUT" stand for the test's files
+    const char* Output;
+    const char* Message; // the out-of-memory message, %1 the output's path
+};
+
+class UnderAMemoryLimit : public testing::TestWithParam<TMemoryLimitCase> {};
+
+TEST_P(UnderAMemoryLimit, WritesWholeOrSaysOutOfMemory) {
+#if TARVIX_SANITIZED
+    GTEST_SKIP() << "a sanitizer's shadow memory does not fit under an address-space limit";
+#endif
+    const TMemoryLimitCase& c = GetParam();
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path());
+    {
+        QFile in(dir.filePath(QStringLiteral("in.PED")));
+        ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+        in.write(PedOfBrakeTest(42, 2011, 7, 14, 450.0, 2000));
+    }
+    const QByteArray out = folder + "/" + c.Output;
+    std::vector<QByteArray> args;
+    for (const QByteArray& arg : c.Args)
+        args.push_back(arg == "IN" ? folder + "/in.PED" : arg == "OUT" ? out : arg);
+    const QByteArray errPath = folder + "/../" + c.Output + "-stderr.txt";
+    bool ranOut = false, wrote = false;
+    for (const rlim_t megabytes : {100, 105, 110, 115, 120, 125, 130, 150, 0}) {
+        SCOPED_TRACE(testing::Message() << "limit " << megabytes << " MB");
+        const pid_t child = StartTool(args, errPath, {QByteArray(), megabytes * 1'000'000});
+        ASSERT_GT(child, 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << "status " << status;
+        const QByteArray err = ReadAll(errPath);
+        const QByteArray written = ReadAll(out);
+        if (WEXITSTATUS(status) == 13) {
+            ranOut = true;
+            EXPECT_TRUE(err.contains(QString::fromLatin1(c.Message).arg(QString::fromUtf8(out)).toUtf8()))
+                << err.toStdString();
+            EXPECT_EQ(QDir(dir.path())
+                          .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                      QStringList{QStringLiteral("in.PED")});
+        } else {
+            ASSERT_EQ(WEXITSTATUS(status), 0) << err.toStdString();
+            wrote = true;
+            // Whole: the document ends with its end-of-file mark.
+            EXPECT_TRUE(written.startsWith("%PDF-") && written.trimmed().endsWith("%%EOF"))
+                << written.right(40).toStdString();
+        }
+        QFile::remove(QFile::decodeName(out));
+    }
+    EXPECT_TRUE(ranOut) << "no limit was tight enough to matter";
+    EXPECT_TRUE(wrote);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, UnderAMemoryLimit,
+    testing::Values(
+        TMemoryLimitCase{
+            "Report", {"report", "IN", "OUT"}, "r.pdf", "Not enough memory to print the report to \"%1\"."},
+        TMemoryLimitCase{"Compare",
+                         {"compare", "IN", "IN", "--out", "OUT"},
+                         "c.pdf",
+                         "Not enough memory to print the comparison to \"%1\"."},
+        TMemoryLimitCase{
+            "GraphPdf", {"graph", "IN", "OUT"}, "g.pdf", "Not enough memory to draw the graph to \"%1\"."}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 // Long commands tell their progress on standard error when it is a terminal, and clear it
 // before they end; a file or a pipe gets no progress at all.
 struct TProgressCase {
