@@ -10,7 +10,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSysInfo>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <utility>
@@ -44,13 +46,35 @@ qint64 MsOf(const QDate& day) {
     return QDateTime(day, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
 }
 
-// What the text filter searches, lower-cased here so every database compares the same way.
+// Between the fields of the searched text: a control character, which no folded text holds, so
+// no match runs from one field into the next.
+constexpr char16_t FieldSeparator = u'\x1f';
+
+// What the text filter searches, folded here so every database compares the same way.
 QString SearchText(const TArchiveEntry& e) {
     const TTestRecord& d = e.Details;
-    return QStringList{VehicleText(d),   d.Operator, d.Site,    d.Procedure, d.LoadCondition,
-                       d.BrakeCondition, d.Notes,    e.Profile, e.FileName}
-        .join(QLatin1Char('\n'))
-        .toLower();
+    QStringList fields;
+    for (const QString& field : {VehicleText(d), d.Operator, d.Site, d.Procedure, d.LoadCondition,
+                                 d.BrakeCondition, d.Notes, e.Profile, e.FileName})
+        fields << SearchFolded(field);
+    return fields.join(QChar(FieldSeparator));
+}
+
+QString VehicleSearchText(const TTestRecord& details) {
+    return SearchFolded(VehicleText(details));
+}
+
+// Qt folds one character to one; these letters fold to two or more (CaseFolding.txt's F lines
+// that typed text meets).
+const std::pair<char16_t, const char16_t*> Expansions[] = {
+    {u'\u00df', u"ss"}, {u'\u0130', u"i\u0307"}, {u'\u0149', u"\u02bcn"}, {u'\ufb00', u"ff"},
+    {u'\ufb01', u"fi"}, {u'\ufb02', u"fl"},      {u'\ufb03', u"ffi"},     {u'\ufb04', u"ffl"},
+    {u'\ufb05', u"st"}, {u'\ufb06', u"st"},
+};
+
+bool HasControl(const QString& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 // What the database said, in its words where it has them.
@@ -103,7 +127,7 @@ const char* FigureSql(TTrendFigure figure) {
 }
 
 // How the text filters (text, vehicle) are looked for. Both back ends keep one rule: the filter's
-// text, lower-cased by Qt, is a substring of the lower-cased column, every character as it is (no
+// text, folded by SearchFolded, is a substring of one folded field, every character as it is (no
 // wildcards, accents kept). A text of three characters or more can be looked up in the trigram
 // index first; the substring test then only confirms what the index found.
 enum class TTextSearch {
@@ -154,22 +178,22 @@ QString ContainsPattern(const QString& text) {
     return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
-// The FTS5 query of the filter's indexable texts; empty when it has none.
+// The FTS5 query of the filter's indexable texts (folded already); empty when it has none.
 QString SqliteMatch(const TListFilter& f) {
     QStringList parts;
     if (Indexable(f.Text))
-        parts << TrigramMatch(QStringLiteral("search"), f.Text.toLower());
+        parts << TrigramMatch(QStringLiteral("search"), f.Text);
     if (Indexable(f.Vehicle))
-        parts << TrigramMatch(QStringLiteral("vehicle_search"), f.Vehicle.toLower());
+        parts << TrigramMatch(QStringLiteral("vehicle_search"), f.Vehicle);
     return parts.join(QStringLiteral(" AND "));
 }
 
-// The FROM and WHERE of a filtered list: fixed fragments chosen by the filter, every value
-// bound. Nothing when the filter cannot match (a calibration filter on an archive without a
-// register).
+// The FROM and WHERE of a filtered list (its texts folded already): fixed fragments chosen by the
+// filter, every value bound. Nothing when the filter cannot match (a calibration filter on an archive without
+// a register).
 std::optional<QString> FilterSql(const TListFilter& f, bool postgres, bool hasRegister, TTextSearch search,
                                  TBinds& binds) {
-    // The searched columns are lower-case already: a plain substring test, faster than LIKE.
+    // The searched columns are folded already: a plain substring test, faster than LIKE.
     const QString contains =
         postgres ? QStringLiteral("strpos(%1, %2) > 0") : QStringLiteral("instr(%1, %2) > 0");
     QString sql = QStringLiteral(" FROM tests t");
@@ -201,10 +225,10 @@ std::optional<QString> FilterSql(const TListFilter& f, bool postgres, bool hasRe
             return;
         if (indexed && postgres && Indexable(text)) {
             where << QStringLiteral("%1 LIKE %2").arg(column, name);
-            binds.emplace_back(name, ContainsPattern(text.toLower()));
+            binds.emplace_back(name, ContainsPattern(text));
         } else {
             where << contains.arg(column, name);
-            binds.emplace_back(name, text.toLower());
+            binds.emplace_back(name, text);
         }
     };
     textFilter(f.Text, QStringLiteral("t.search"), QStringLiteral(":text"));
@@ -277,6 +301,34 @@ bool IsSha256(const QString& text) {
 }
 
 } // namespace
+
+QString SearchFolded(const QString& text) {
+    const QString simple = text.toCaseFolded();
+    QString folded;
+    folded.reserve(simple.size());
+    for (const QChar c : simple) {
+        const auto expansion = std::find_if(std::begin(Expansions), std::end(Expansions),
+                                            [c](const auto& e) { return e.first == c.unicode(); });
+        if (expansion != std::end(Expansions))
+            folded += QString::fromUtf16(expansion->second);
+        else if (c.category() == QChar::Other_Control)
+            folded += QLatin1Char(' ');
+        else
+            folded += c;
+    }
+    return folded;
+}
+
+qsizetype SearchLength(const QString& text) {
+    qsizetype characters = 0;
+    for (const QChar c : text)
+        characters += !c.isLowSurrogate();
+    return characters;
+}
+
+bool IsRemovalReason(const QString& reason) {
+    return !reason.trimmed().isEmpty() && !HasControl(reason);
+}
 
 // A prepared statement with bound values; a statement without values runs as it is (PostgreSQL
 // prepares no schema statements).
@@ -466,6 +518,9 @@ TArchiveResult TArchive::Migrate(int target) {
             if (!run.Run(statement))
                 return failed(Fail(run.Error()));
         }
+        if (step == 4)
+            if (TArchiveResult filled = FillContentAndSearch(); !filled)
+                return failed(filled);
     }
     TQuery stamp(Db);
     if (version < target &&
@@ -477,7 +532,76 @@ TArchiveResult TArchive::Migrate(int target) {
     return TArchiveCode::Ok;
 }
 
+TArchiveResult TArchive::FillContentAndSearch() {
+    const bool postgres = Url.Kind == TDatabaseUrl::TKind::Postgres;
+    // In batches, so the memory it takes stays that of a few tests whatever the archive holds;
+    // in id order, so of tests already there twice the first keeps the content hash.
+    qint64 last = 0;
+    for (;;) {
+        TQuery q(Db);
+        if (!q.Run(QStringLiteral("SELECT t.id, t.file_name, t.profile, t.details, p.bytes FROM tests t LEFT "
+                                  "JOIN ped_files p ON p.test_id = t.id"
+                                  " WHERE t.id > :last ORDER BY t.id LIMIT 64"),
+                   {{":last", last}}))
+            return Fail(q.Error());
+        struct TRow {
+            qint64 Id;
+            QString Search, Vehicle, Content;
+        };
+        std::vector<TRow> rows;
+        while (q.Q.next()) {
+            TArchiveEntry e;
+            e.FileName = q.Q.value(1).toString();
+            e.Profile = q.Q.value(2).toString();
+            if (!DecodeTestRecord(q.Q.value(3).toString().toUtf8(), e.Details))
+                e.Details = {};
+            TTarvixData record;
+            const bool decoded = !q.Q.value(4).isNull() && ped::Decode(q.Q.value(4).toByteArray(), record);
+            rows.push_back({q.Q.value(0).toLongLong(), SearchText(e), VehicleSearchText(e.Details),
+                            decoded && record.SampleCount() > 0 ? ContentSha256(record) : QString()});
+        }
+        if (q.Error().type() != QSqlError::NoError)
+            return Fail(q.Error());
+        q.Q.finish();
+        if (rows.empty())
+            break;
+        for (const TRow& row : rows) {
+            last = row.Id;
+            TQuery update(Db);
+            if (!update.Run(QStringLiteral("UPDATE tests SET search = :search, vehicle_search = :vehicle,"
+                                           " content_sha256 = CASE WHEN EXISTS (SELECT 1 FROM tests"
+                                           " WHERE content_sha256 = :probe) THEN NULL ELSE :content END"
+                                           " WHERE id = :id"),
+                            {{":search", Text(row.Search)},
+                             {":vehicle", Text(row.Vehicle)},
+                             {":probe", Text(row.Content)},
+                             {":content", row.Content.isEmpty() ? QVariant(QMetaType::fromType<QString>())
+                                                                : QVariant(row.Content)},
+                             {":id", row.Id}}))
+                return Fail(update.Error());
+        }
+    }
+    // SQLite's text index (step 3 made it) reads the new texts from the rows.
+    TQuery rebuild(Db);
+    if (!postgres &&
+        !rebuild.Run(QStringLiteral("INSERT INTO tests_search (tests_search) VALUES ('rebuild')")))
+        return Fail(rebuild.Error());
+    return TArchiveCode::Ok;
+}
+
 TArchiveResult TArchive::Add(TArchiveEntry& entry, TAddOutcome& outcome) {
+    // A "no data" download is no test to keep.
+    if (entry.SampleCount == 0) {
+        entry.Id = 0;
+        outcome = TAddOutcome::Empty;
+        return TArchiveCode::Ok;
+    }
+    // Typed texts only (a NUL would cut the statement short on its way to PostgreSQL).
+    if (QString problem = TestRecordTextProblem(entry.Details); !problem.isEmpty())
+        return TArchiveResult::Failure(TArchiveCode::Failed, 0, problem);
+    if (entry.FileName.contains(QChar(0)) || entry.Profile.contains(QChar(0)))
+        return TArchiveResult::Failure(TArchiveCode::Failed, 0,
+                                       Archive::tr("a text holds the character U+0000"));
     if (TArchiveResult begun = Begin(); !begun)
         return begun;
     const auto failed = [this](const TQuery& query) {
@@ -486,6 +610,36 @@ TArchiveResult TArchive::Add(TArchiveEntry& entry, TAddOutcome& outcome) {
         return result;
     };
     const TTestRecord& d = entry.Details;
+    // An archive of an earlier schema (tests build them) has no content hash.
+    const bool content = Version >= 4;
+    TBinds binds = {{":sha256", Text(entry.Sha256)},
+                    {":file_name", Text(entry.FileName)},
+                    {":serial_no", qint64(entry.SerialNo)},
+                    {":downloaded", entry.Downloaded.toMSecsSinceEpoch()},
+                    {":sample_count", qint64(entry.SampleCount)},
+                    {":sample_rate", int(entry.SampleRate)},
+                    {":peak_n", entry.Figures.PeakN},
+                    {":average_n", entry.Figures.AverageN},
+                    {":applications", entry.Figures.Applications},
+                    {":plateau_mean_n", Optional(entry.Figures.PlateauMeanN)},
+                    {":duration_s", Optional(entry.Figures.DurationS)},
+                    {":rise_rate", Optional(entry.Figures.RiseRateNPerS)},
+                    {":verdict", Text(entry.Verdict)},
+                    {":profile", Text(entry.Profile)},
+                    {":vehicle", Text(VehicleText(d))},
+                    {":operator", Text(d.Operator)},
+                    {":site", Text(d.Site)},
+                    {":details", QString::fromUtf8(EncodeTestRecord(d))},
+                    {":search", Text(SearchText(entry))},
+                    {":vehicle_search", Text(VehicleSearchText(d))},
+                    {":archived_by", Text(entry.ArchivedBy)},
+                    {":archived_on", Text(entry.ArchivedOn)},
+                    {":archived_at", Text(entry.ArchivedAt.toUTC().toString(Qt::ISODateWithMs))}};
+    if (content)
+        binds.emplace_back(QStringLiteral(":content"), entry.ContentSha256.isEmpty()
+                                                           ? QVariant(QMetaType::fromType<QString>())
+                                                           : QVariant(entry.ContentSha256));
+    // Either hash already there keeps the entry there (no conflict target: any unique index).
     TQuery insert(Db);
     if (!insert.Run(
             QStringLiteral(
@@ -493,34 +647,16 @@ TArchiveResult TArchive::Add(TArchiveEntry& entry, TAddOutcome& outcome) {
                 "peak_n,"
                 " average_n, applications, plateau_mean_n, duration_s, rise_rate_n_per_s, verdict, profile,"
                 " vehicle, operator, site, details, search, vehicle_search, archived_by, archived_on,"
-                " archived_at) VALUES (:sha256, :file_name, :serial_no, :downloaded, :sample_count,"
-                " :sample_rate, :peak_n, :average_n, :applications, :plateau_mean_n, :duration_s,"
-                " :rise_rate, :verdict, :profile, :vehicle, :operator, :site, :details, :search,"
-                " :vehicle_search, :archived_by, :archived_on, :archived_at)"
-                " ON CONFLICT (sha256) DO NOTHING RETURNING id"),
-            {{":sha256", Text(entry.Sha256)},
-             {":file_name", Text(entry.FileName)},
-             {":serial_no", qint64(entry.SerialNo)},
-             {":downloaded", entry.Downloaded.toMSecsSinceEpoch()},
-             {":sample_count", qint64(entry.SampleCount)},
-             {":sample_rate", int(entry.SampleRate)},
-             {":peak_n", entry.Figures.PeakN},
-             {":average_n", entry.Figures.AverageN},
-             {":applications", entry.Figures.Applications},
-             {":plateau_mean_n", Optional(entry.Figures.PlateauMeanN)},
-             {":duration_s", Optional(entry.Figures.DurationS)},
-             {":rise_rate", Optional(entry.Figures.RiseRateNPerS)},
-             {":verdict", Text(entry.Verdict)},
-             {":profile", Text(entry.Profile)},
-             {":vehicle", Text(VehicleText(d))},
-             {":operator", Text(d.Operator)},
-             {":site", Text(d.Site)},
-             {":details", QString::fromUtf8(EncodeTestRecord(d))},
-             {":search", Text(SearchText(entry))},
-             {":vehicle_search", Text(VehicleText(d).toLower())},
-             {":archived_by", Text(entry.ArchivedBy)},
-             {":archived_on", Text(entry.ArchivedOn)},
-             {":archived_at", Text(entry.ArchivedAt.toUTC().toString(Qt::ISODateWithMs))}}))
+                " archived_at") +
+                (content ? QStringLiteral(", content_sha256") : QString()) +
+                QStringLiteral(
+                    ") VALUES (:sha256, :file_name, :serial_no, :downloaded, :sample_count,"
+                    " :sample_rate, :peak_n, :average_n, :applications, :plateau_mean_n, :duration_s,"
+                    " :rise_rate, :verdict, :profile, :vehicle, :operator, :site, :details, :search,"
+                    " :vehicle_search, :archived_by, :archived_on, :archived_at") +
+                (content ? QStringLiteral(", :content") : QString()) +
+                QStringLiteral(") ON CONFLICT DO NOTHING RETURNING id"),
+            binds))
         return failed(insert);
     if (insert.Q.next()) {
         entry.Id = insert.Q.value(0).toLongLong();
@@ -530,20 +666,25 @@ TArchiveResult TArchive::Add(TArchiveEntry& entry, TAddOutcome& outcome) {
                        {{":id", entry.Id}, {":bytes", entry.Ped}}))
             return failed(bytes);
         TQuery indexed(Db);
-        if (!IndexTexts(indexed, entry.Id, SearchText(entry), VehicleText(d).toLower()))
+        if (!IndexTexts(indexed, entry.Id, SearchText(entry), VehicleSearchText(d)))
             return failed(indexed);
         outcome = TAddOutcome::Added;
     } else {
         insert.Q.finish();
         TQuery present(Db);
-        if (!present.Run(QStringLiteral("SELECT id FROM tests WHERE sha256 = :sha256"),
-                         {{":sha256", Text(entry.Sha256)}}))
+        if (!present.Run(
+                content ? QStringLiteral("SELECT id, sha256 FROM tests WHERE sha256 = :sha256"
+                                         " OR content_sha256 = :content ORDER BY id LIMIT 1")
+                        : QStringLiteral("SELECT id, sha256 FROM tests WHERE sha256 = :sha256"),
+                content ? TBinds{{":sha256", Text(entry.Sha256)}, {":content", Text(entry.ContentSha256)}}
+                        : TBinds{{":sha256", Text(entry.Sha256)}}))
             return failed(present);
         if (!present.Q.next()) {
             Rollback();
             return TArchiveResult::Failure(TArchiveCode::Failed, 0, Archive::tr("the test vanished"));
         }
         entry.Id = present.Q.value(0).toLongLong();
+        entry.Sha256 = present.Q.value(1).toString();
         outcome = TAddOutcome::AlreadyPresent;
     }
     return Commit();
@@ -577,6 +718,9 @@ TArchiveResult TArchive::Get(const QString& sha256, TArchiveEntry& entry) {
 
 TArchiveResult TArchive::UpdateDetails(const QString& sha256, const std::optional<TTestRecord>& newDetails,
                                        const QString& fileName) {
+    if (newDetails)
+        if (QString problem = TestRecordTextProblem(*newDetails); !problem.isEmpty())
+            return TArchiveResult::Failure(TArchiveCode::Failed, 0, problem);
     if (TArchiveResult begun = Begin(); !begun)
         return begun;
     const auto failed = [this](const TQuery& query) {
@@ -603,7 +747,7 @@ TArchiveResult TArchive::UpdateDetails(const QString& sha256, const std::optiona
         entry.Details = {};
     const TTestRecord& details = entry.Details;
     const QString oldSearch = q.Q.value(3).toString(), oldVehicle = q.Q.value(4).toString();
-    const QString search = SearchText(entry), vehicle = VehicleText(details).toLower();
+    const QString search = SearchText(entry), vehicle = VehicleSearchText(details);
     q.Q.finish();
     // The index forgets the texts it holds before the row changes (it reads them from there).
     TQuery forget(Db);
@@ -628,6 +772,81 @@ TArchiveResult TArchive::UpdateDetails(const QString& sha256, const std::optiona
     return Commit();
 }
 
+TArchiveResult TArchive::Remove(qint64 id, const QString& reason, TRemoval& removal) {
+    if (!IsRemovalReason(reason))
+        return TArchiveResult::Failure(TArchiveCode::Failed, 0,
+                                       Archive::tr("a removal needs a reason on one line"));
+    if (Version < 4)
+        return TArchiveResult::Failure(TArchiveCode::Failed, 0,
+                                       Archive::tr("the archive keeps no record of removals"));
+    if (TArchiveResult begun = Begin(); !begun)
+        return begun;
+    TQuery q(Db), forget(Db), bytes(Db), test(Db), record(Db);
+    const bool found = q.Run(QStringLiteral("SELECT sha256, serial_no, downloaded, search, vehicle_search"
+                                            " FROM tests WHERE id = :id"),
+                             {{":id", id}});
+    if (!found || !q.Q.next()) {
+        const TArchiveResult result = found ? TArchiveResult(TArchiveCode::NotFound) : Fail(q.Error());
+        Rollback();
+        return result;
+    }
+    const auto failed = [this](const TQuery& query) {
+        const TArchiveResult result = Fail(query.Error());
+        Rollback();
+        return result;
+    };
+    TRemoval made{id,
+                  q.Q.value(0).toString(),
+                  static_cast<uint32_t>(q.Q.value(1).toLongLong()),
+                  QDateTime::fromMSecsSinceEpoch(q.Q.value(2).toLongLong(), Qt::UTC),
+                  reason.trimmed(),
+                  CurrentUserName(),
+                  QSysInfo::machineHostName(),
+                  QDateTime::currentDateTimeUtc()};
+    const QString search = q.Q.value(3).toString(), vehicle = q.Q.value(4).toString();
+    q.Q.finish();
+    if (!IndexTexts(forget, id, search, vehicle, true))
+        return failed(forget);
+    if (!bytes.Run(QStringLiteral("DELETE FROM ped_files WHERE test_id = :id"), {{":id", id}}))
+        return failed(bytes);
+    if (!test.Run(QStringLiteral("DELETE FROM tests WHERE id = :id"), {{":id", id}}))
+        return failed(test);
+    if (!record.Run(
+            QStringLiteral("INSERT INTO removed_tests (test_id, sha256, serial_no, downloaded, reason,"
+                           " removed_by, removed_on, removed_at) VALUES (:id, :sha256, :serial,"
+                           " :downloaded, :reason, :by, :on, :at)"),
+            {{":id", id},
+             {":sha256", Text(made.Sha256)},
+             {":serial", qint64(made.SerialNo)},
+             {":downloaded", made.Downloaded.toMSecsSinceEpoch()},
+             {":reason", Text(made.Reason)},
+             {":by", Text(made.RemovedBy)},
+             {":on", Text(made.RemovedOn)},
+             {":at", made.RemovedAt.toString(Qt::ISODateWithMs)}}))
+        return failed(record);
+    if (TArchiveResult committed = Commit(); !committed)
+        return committed;
+    removal = std::move(made);
+    return TArchiveCode::Ok;
+}
+
+TArchiveResult TArchive::Removals(std::vector<TRemoval>& removals) {
+    removals.clear();
+    if (Version < 4)
+        return TArchiveCode::Ok;
+    TQuery q(Db);
+    if (!q.Run(QStringLiteral("SELECT test_id, sha256, serial_no, downloaded, reason, removed_by, removed_on,"
+                              " removed_at FROM removed_tests ORDER BY id")))
+        return Fail(q.Error());
+    while (q.Q.next())
+        removals.push_back({q.Q.value(0).toLongLong(), q.Q.value(1).toString(),
+                            static_cast<uint32_t>(q.Q.value(2).toLongLong()),
+                            QDateTime::fromMSecsSinceEpoch(q.Q.value(3).toLongLong(), Qt::UTC),
+                            q.Q.value(4).toString(), q.Q.value(5).toString(), q.Q.value(6).toString(),
+                            QDateTime::fromString(q.Q.value(7).toString(), Qt::ISODateWithMs)});
+    return q.Error().type() == QSqlError::NoError ? TArchiveResult(TArchiveCode::Ok) : Fail(q.Error());
+}
+
 bool TArchive::IndexTexts(TQuery& query, qint64 id, const QString& search, const QString& vehicle,
                           bool forget) {
     // PostgreSQL's indexes follow the table by themselves.
@@ -640,6 +859,20 @@ bool TArchive::IndexTexts(TQuery& query, qint64 id, const QString& search, const
                : QStringLiteral("INSERT INTO tests_search (rowid, search, vehicle_search)"
                                 " VALUES (:id, :search, :vehicle)"),
         {{":id", id}, {":search", Text(search)}, {":vehicle", Text(vehicle)}});
+}
+
+TArchiveResult TArchive::Searched(const TListFilter& filter, TListFilter& searched) const {
+    searched = filter;
+    for (QString* text : {&searched.Text, &searched.Vehicle}) {
+        if (SearchLength(*text) > MaxSearchCharacters)
+            return TArchiveResult::Failure(
+                TArchiveCode::Failed, 0,
+                //: %1 is the longest search text allowed, in characters.
+                Archive::tr("a search text is longer than %1 characters").arg(MaxSearchCharacters));
+        // An archive of an earlier schema, read as it is, holds lower-cased texts.
+        *text = Version >= 4 ? SearchFolded(*text) : text->toLower();
+    }
+    return TArchiveCode::Ok;
 }
 
 TArchiveResult TArchive::UseTextIndex(const TListFilter& filter, bool& indexed) {
@@ -669,8 +902,11 @@ TArchiveResult TArchive::UseTextIndex(const TListFilter& filter, bool& indexed) 
     return TArchiveCode::Ok;
 }
 
-TArchiveResult TArchive::List(const TListFilter& filter, std::vector<TListRow>& rows) {
+TArchiveResult TArchive::List(const TListFilter& given, std::vector<TListRow>& rows) {
     rows.clear();
+    TListFilter filter;
+    if (TArchiveResult searched = Searched(given, filter); !searched)
+        return searched;
     bool indexed = false;
     if (TArchiveResult planned = UseTextIndex(filter, indexed); !planned)
         return planned;
@@ -702,9 +938,12 @@ TArchiveResult TArchive::List(const TListFilter& filter, std::vector<TListRow>& 
     return q.Error().type() == QSqlError::NoError ? TArchiveResult(TArchiveCode::Ok) : Fail(q.Error());
 }
 
-TArchiveResult TArchive::Trend(const TListFilter& filter, TTrendFigure figure,
+TArchiveResult TArchive::Trend(const TListFilter& given, TTrendFigure figure,
                                std::vector<TTrendPoint>& points) {
     points.clear();
+    TListFilter filter;
+    if (TArchiveResult searched = Searched(given, filter); !searched)
+        return searched;
     bool indexed = false;
     if (TArchiveResult planned = UseTextIndex(filter, indexed); !planned)
         return planned;

@@ -36,8 +36,21 @@ enum class TArchiveCode {
 };
 using TArchiveResult = toolkit::TResult<TArchiveCode>;
 
-// The schema this version writes: 1 the tests, 2 the sensor register, 3 the text filters' index.
-inline constexpr int CurrentSchemaVersion = 3;
+// The schema this version writes: 1 the tests, 2 the sensor register, 3 the text filters' index,
+// 4 the tests' content hash (one entry per test), texts searched field by field in case-folded
+// form, and the record of removed tests.
+inline constexpr int CurrentSchemaVersion = 4;
+
+// The longest text the text and vehicle filters look for, in characters: a longer one is no
+// search a user types, and would only keep the database busy.
+inline constexpr int MaxSearchCharacters = 200;
+
+// A text as the filters compare it: Unicode case folding (so "σίσυφος" finds "ΣΊΣΥΦΟΣ" and
+// "strasse" finds "Straße"), every control character a blank (a line break in a search finds a
+// line break or a blank). The same in C++ for both databases.
+QString SearchFolded(const QString& text);
+// The length of a search text in characters (code points).
+qsizetype SearchLength(const QString& text);
 
 struct TOpenOptions {
     bool Create = true;        // false: an archive that is not there gives NotFound, none is made
@@ -76,8 +89,10 @@ enum class TColumn {
 // A sensor's calibration at the time of the test, for filtering.
 enum class TCalibration { Calibrated, Overdue, NotInRegister };
 
+// Text and Vehicle are found case-folded (see SearchFolded) as they are within one field, every
+// character as typed (no wildcards, accents kept); at most MaxSearchCharacters each.
 struct TListFilter {
-    QString Text{}; // in the vehicle, operator, site, procedure, notes, profile or file name
+    QString Text{}; // in the vehicle, operator, site, procedure, conditions, notes, profile or file name
     std::optional<uint32_t> SerialNo{};
     QString Vehicle{};                 // in make, model or registration
     std::optional<QDate> From{}, To{}; // download days, both included
@@ -113,7 +128,26 @@ struct TVerifyFailure {
     QString Actual; // of the stored bytes
 };
 
-enum class TAddOutcome { Added, AlreadyPresent };
+enum class TAddOutcome {
+    Added,
+    AlreadyPresent, // the same bytes, or the same test downloaded again (see ContentSha256)
+    Empty,          // a test without samples (a "no data" download) is not archived
+};
+
+// A test taken out of the archive, as the archive records it.
+struct TRemoval {
+    qint64 TestId = 0; // the id the test had
+    QString Sha256;
+    uint32_t SerialNo = 0;
+    QDateTime Downloaded;
+    QString Reason;
+    QString RemovedBy, RemovedOn; // user and host name
+    QDateTime RemovedAt;          // UTC
+};
+
+// Whether a text may be given as the reason of a removal: not blank, one line, no control
+// characters.
+bool IsRemovalReason(const QString& reason);
 
 class TArchive {
 public:
@@ -128,9 +162,16 @@ public:
     QString Display() const { return Url.Display(); }
     int SchemaVersion() const { return Version; }
 
-    // Adds a test in one transaction; an entry with its hash already there is kept as it is.
-    // entry.Id receives the archive's id either way.
+    // Adds a test in one transaction. An entry with its hash, or with its content hash (the same
+    // test downloaded again), already there is kept as it is: entry.Id and entry.Sha256 receive
+    // that entry's. A test without samples is not archived (Ok, Empty). Details holding control
+    // characters are refused (Failed, see TestRecordTextProblem).
     TArchiveResult Add(TArchiveEntry& entry, TAddOutcome& outcome);
+    // Takes a test out of the archive for a reason (see IsRemovalReason), recording who removed
+    // which test (its hash) when and why; NotFound when there is no such test.
+    TArchiveResult Remove(qint64 id, const QString& reason, TRemoval& removal);
+    // Every removal recorded, the first first.
+    TArchiveResult Removals(std::vector<TRemoval>& removals);
     // The whole entry, by id or by SHA-256 (64 hex digits).
     TArchiveResult Get(qint64 id, TArchiveEntry& entry);
     TArchiveResult Get(const QString& sha256, TArchiveEntry& entry);
@@ -158,6 +199,10 @@ private:
     TArchiveResult Connect(const TOpenOptions& options);
     TArchiveResult ReadVersion(int& version);
     TArchiveResult Migrate(int target);
+    // Step 4's filling of the content hashes and the folded search texts of the tests there.
+    TArchiveResult FillContentAndSearch();
+    // The filter as the database compares it (folded texts), or a failure for a text too long.
+    TArchiveResult Searched(const TListFilter& filter, TListFilter& searched) const;
     TArchiveResult Begin();
     TArchiveResult Commit();
     void Rollback();

@@ -61,6 +61,22 @@ QStringList Step(int version, bool postgres) {
                 " content = 'tests', content_rowid = 'id', tokenize = 'trigram case_sensitive 1')"),
             QStringLiteral("INSERT INTO tests_search (tests_search) VALUES ('rebuild')"),
         };
+    case 4: {
+        // One entry per test: the hash of what makes two downloads the same test, unique where
+        // known (TArchive fills it for the tests there, leaving it empty on a later duplicate).
+        // The searched texts become case-folded fields apart (TArchive writes them anew). A test
+        // taken out leaves a row here.
+        const QString id = postgres ? QStringLiteral("BIGSERIAL PRIMARY KEY")
+                                    : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT");
+        return {
+            QStringLiteral("ALTER TABLE tests ADD COLUMN content_sha256 TEXT"),
+            QStringLiteral("CREATE UNIQUE INDEX tests_content ON tests (content_sha256)"),
+            QStringLiteral("CREATE TABLE removed_tests (id %1, test_id BIGINT NOT NULL, sha256 TEXT NOT NULL,"
+                           " serial_no BIGINT NOT NULL, downloaded BIGINT NOT NULL, reason TEXT NOT NULL,"
+                           " removed_by TEXT NOT NULL, removed_on TEXT NOT NULL, removed_at TEXT NOT NULL)")
+                .arg(id),
+        };
+    }
     default:
         return {};
     }

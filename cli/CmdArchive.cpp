@@ -1,6 +1,6 @@
-// tarvix-cli archive add|list|get|verify|trend: the test archive from the command line. Each test is
-// kept whole (the PED bytes as read, its details, the figures and verdict at archiving time)
-// under the SHA-256 of its bytes; see archive/Archive.h.
+// tarvix-cli archive add|list|get|verify|trend|remove|removed: the test archive from the command line. Each
+// test is kept whole (the PED bytes as read, its details, the figures and verdict at archiving time) under
+// the SHA-256 of its bytes; see archive/Archive.h.
 
 #include "cli/ArchiveCli.h"
 #include "cli/Cli.h"
@@ -91,7 +91,7 @@ int ArchiveAdd(const QString& database, QStringList args) {
     if (const int opened = OpenArchive(database, store); opened != ExitOk)
         return opened;
 
-    int added = 0, present = 0, unreadable = 0, refused = 0;
+    int added = 0, present = 0, unreadable = 0, refused = 0, empty = 0;
     int readFailed = ExitOk; // the first file that could not be read decides
     int storeFailed = ExitOk;
     QStringList unnamed;
@@ -106,10 +106,14 @@ int ArchiveAdd(const QString& database, QStringList args) {
     }
     for (const QString& path : files) {
         archive::TArchiveEntry entry;
-        if (const TPedResult read = archive::ReadEntry(path, {}, profile, entry); !read) {
-            PrintError(FailureText(path, PedResultMessage(read.Code, path), read.Reason()));
+        if (const archive::TEntryRead read = archive::ReadEntry(path, {}, profile, entry); !read) {
+            PrintError(
+                FailureText(read.Ped ? TestRecordPath(path) : path, read.Message(path), read.Reason()));
             ++unreadable;
-            readFailed = readFailed == ExitOk ? ExitCodeOf(read.Code) : readFailed;
+            const int code = !read.Ped                                     ? ExitCodeOf(read.Ped.Code)
+                             : read.Details == TRecordReadCode::ReadFailed ? ExitReadFailed
+                                                                           : ExitInvalidData;
+            readFailed = readFailed == ExitOk ? code : readFailed;
             continue;
         }
         archive::TAddOutcome outcome = archive::TAddOutcome::Added;
@@ -127,6 +131,13 @@ int ArchiveAdd(const QString& database, QStringList args) {
                 break;
             continue;
         }
+        if (outcome == archive::TAddOutcome::Empty) {
+            // A "no data" download: nothing to keep, and nothing wrong with the folder.
+            ++empty;
+            //: %1 is the PED file.
+            PrintOut(Cli::tr("%1: no samples, not archived").arg(path));
+            continue;
+        }
         const bool isNew = outcome == archive::TAddOutcome::Added;
         (isNew ? added : present) += 1;
         PrintOut(QStringLiteral("%1 %2 %3: %4")
@@ -134,15 +145,21 @@ int ArchiveAdd(const QString& database, QStringList args) {
                           //: What happened to a test given to the archive.
                           isNew ? Cli::tr("added") : Cli::tr("already present")));
     }
+    // A test without samples is nothing wrong with the folder: said after the numbers.
+    const QString withoutSamples =
+        //: The number of PED files without samples, after the numbers of tests added and so on.
+        empty > 0 ? Cli::tr(", %1 without samples").arg(empty) : QString();
     if (refused == 0)
         //: The numbers of tests added, present before and not readable.
         PrintOut(
-            Cli::tr("%1 added, %2 already present, %3 unreadable").arg(added).arg(present).arg(unreadable));
+            Cli::tr("%1 added, %2 already present, %3 unreadable").arg(added).arg(present).arg(unreadable) +
+            withoutSamples);
     else
         //: The numbers of tests added, present before, not readable and refused by the archive.
         PrintOut(Cli::tr("%1 added, %2 already present, %3 unreadable, %4 not archived")
                      .arg(QString::number(added), QString::number(present), QString::number(unreadable),
-                          QString::number(refused)));
+                          QString::number(refused)) +
+                 withoutSamples);
     return storeFailed != ExitOk ? storeFailed : readFailed;
 }
 
@@ -211,6 +228,15 @@ int ArchiveTakeFilter(QStringList& args, archive::TListFilter& filter, bool sort
     if (sorting)
         filter.Descending = args.removeAll(QStringLiteral("--descending")) > 0;
     bool ok = true;
+    for (const auto& [name, text] :
+         {std::pair{"--text", &filter.Text}, std::pair{"--vehicle", &filter.Vehicle}})
+        if (archive::SearchLength(*text) > archive::MaxSearchCharacters)
+            return UsageError(
+                ArchiveCommand,
+                //: %1 is the option, %2 the longest search text allowed, in characters.
+                Cli::tr("\"%1\" looks for at most %2 characters; give a shorter part of the text")
+                    .arg(QLatin1String(name))
+                    .arg(archive::MaxSearchCharacters));
     if (!serial.isEmpty() && (filter.SerialNo = serial.toUInt(&ok), !ok))
         return UsageError(ArchiveCommand,
                           Cli::tr("\"--serial\" expects a serial number, not \"%1\"").arg(serial));
@@ -389,6 +415,64 @@ int ArchiveVerify(const QString& database, const QStringList& args) {
     return failures.empty() ? ExitOk : ExitRecordMismatch;
 }
 
+// Takes a test out of the archive, the reason and who did it recorded there.
+int ArchiveRemove(const QString& database, QStringList args) {
+    QString reason;
+    if (const int taken = TakeOption(ArchiveCommand, args, QStringLiteral("--reason"), reason);
+        taken != ExitOk)
+        return taken;
+    bool isId = false;
+    const qint64 id = args.size() == 1 ? args[0].toLongLong(&isId) : 0;
+    if (!isId || id <= 0)
+        return UsageError(ArchiveCommand, Cli::tr("remove expects an archive id and --reason TEXT"));
+    if (!archive::IsRemovalReason(reason))
+        return UsageError(ArchiveCommand, Cli::tr("remove expects a reason on one line after \"--reason\""));
+    std::unique_ptr<archive::TArchive> store;
+    if (const int opened = OpenArchive(database, store, {.Create = false}); opened != ExitOk)
+        return opened;
+    archive::TRemoval removal;
+    const archive::TArchiveResult removed = store->Remove(id, reason, removal);
+    if (removed == archive::TArchiveCode::NotFound) {
+        PrintError(Cli::tr("tarvix-cli: archive: no test \"%1\" in the test archive \"%2\"")
+                       .arg(args[0], store->Display()));
+        return ExitNotInArchive;
+    }
+    if (!removed)
+        return ReportArchiveFailure(removed, store->Display());
+    //: %1 is the test's archive id, %2 its SHA-256.
+    PrintOut(Cli::tr("%1 %2: removed").arg(removal.TestId).arg(removal.Sha256));
+    return ExitOk;
+}
+
+// The record of the tests taken out of the archive.
+int ArchiveRemoved(const QString& database, QStringList args) {
+    TOutputFormat format = TOutputFormat::Text;
+    if (const int taken = TakeFormatOption(ArchiveCommand, args, format); taken != ExitOk)
+        return taken;
+    if (!args.isEmpty())
+        return UsageError(ArchiveCommand, Cli::tr("removed does not take \"%1\"").arg(args.first()));
+    std::unique_ptr<archive::TArchive> store;
+    if (const int opened = OpenArchive(database, store, {.ReadOnly = true}); opened != ExitOk)
+        return opened;
+    std::vector<archive::TRemoval> removals;
+    if (const archive::TArchiveResult read = store->Removals(removals); !read)
+        return ReportArchiveFailure(read, store->Display());
+    TOutputTable table;
+    table.Keys = QStringList{"removed_at", "id",         "sha256",     "serial_no",
+                             "downloaded", "removed_by", "removed_on", "reason"};
+    table.Headings =
+        QStringList{QT_TRANSLATE_NOOP("Cli", "Removed"),    QT_TRANSLATE_NOOP("Cli", "ID"),
+                    QT_TRANSLATE_NOOP("Cli", "SHA-256"),    QT_TRANSLATE_NOOP("Cli", "Serial No."),
+                    QT_TRANSLATE_NOOP("Cli", "Downloaded"), QT_TRANSLATE_NOOP("Cli", "By"),
+                    QT_TRANSLATE_NOOP("Cli", "On"),         QT_TRANSLATE_NOOP("Cli", "Reason")};
+    for (const archive::TRemoval& r : removals)
+        table.Rows.push_back({ArchiveIsoText(r.RemovedAt), QJsonValue(r.TestId), r.Sha256,
+                              QJsonValue(qint64(r.SerialNo)), ArchiveIsoText(r.Downloaded), r.RemovedBy,
+                              r.RemovedOn, r.Reason});
+    PrintTable(table, format);
+    return ExitOk;
+}
+
 } // namespace
 
 int RunArchive(const QStringList& arguments) {
@@ -408,7 +492,11 @@ int RunArchive(const QStringList& arguments) {
         return ArchiveVerify(database, args);
     if (action == QLatin1String("trend"))
         return ArchiveTrend(database, args);
-    return UsageError(ArchiveCommand, Cli::tr("expects add, list, get, verify or trend"));
+    if (action == QLatin1String("remove"))
+        return ArchiveRemove(database, args);
+    if (action == QLatin1String("removed"))
+        return ArchiveRemoved(database, args);
+    return UsageError(ArchiveCommand, Cli::tr("expects add, list, get, verify, trend, remove or removed"));
 }
 
 } // namespace cli

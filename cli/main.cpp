@@ -81,11 +81,13 @@ const cli::Command Commands[] = {
                        "[--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] "
                        "[--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend "
                        "peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [the list's filters] "
-                       "[--profile NAME|FILE]  [--database URL]"),
+                       "[--profile NAME|FILE] | remove ID --reason TEXT | removed [--format text|csv|json]  "
+                       "[--database URL]"),
      QT_TRANSLATE_NOOP("Cli",
                        "the test archive: add tests whole (once each), list them with their archive id and "
                        "SHA-256, get one back byte for byte, check every entry against its hash, draw a "
-                       "figure of the listed tests over time with the profile's limits"),
+                       "figure of the listed tests over time with the profile's limits, take a test out "
+                       "for a reason and show the tests taken out"),
      false, cli::RunArchive},
     {"sensors",
      QT_TRANSLATE_NOOP("Cli",

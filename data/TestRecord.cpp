@@ -63,6 +63,20 @@ TTestRecordResult WrongType(const char* key, const char* problem) {
                                       TestRecord::tr(problem).arg(QLatin1String(key)));
 }
 
+// The first control character of text that a field may not hold, as "U+0000"; empty when there is
+// none (see TestRecordTextProblem). A NUL cut texts short on their way to a database.
+QString ForbiddenCharacter(const QString& text, bool lines) {
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Control || c == QLatin1Char('\t'))
+            continue;
+        if (lines && (c == QLatin1Char('\n') || c == QLatin1Char('\r')))
+            continue;
+        return QStringLiteral("U+") +
+               QString::number(c.unicode(), 16).rightJustified(4, QLatin1Char('0')).toUpper();
+    }
+    return {};
+}
+
 // In the program's locale, as the details window shows it (12,5 in German).
 QString NumberText(double value) {
     return toolkit::DecimalInputText(value, QLocale());
@@ -75,6 +89,16 @@ bool TTestRecord::Empty() const {
         if (field.Member != &TTestRecord::PedSha256 && !(this->*field.Member).isEmpty())
             return false;
     return !OdometerKm && !AmbientTemperatureC;
+}
+
+QString TestRecordTextProblem(const TTestRecord& record) {
+    for (const TTextField& field : TextFields)
+        if (const QString c = ForbiddenCharacter(record.*field.Member, field.Member == &TTestRecord::Notes);
+            !c.isEmpty())
+            //: %1 is the field's key, %2 a character code such as U+0000.
+            return TestRecord::tr("field \"%1\" holds the control character %2")
+                .arg(QLatin1String(field.Key), c);
+    return {};
 }
 
 QByteArray EncodeTestRecord(const TTestRecord& record) {
@@ -113,6 +137,8 @@ TTestRecordResult DecodeTestRecord(const QByteArray& json, TTestRecord& record) 
         else if (!value.isUndefined() && !value.isNull())
             return WrongType(field.Key, QT_TRANSLATE_NOOP("TestRecord", "field \"%1\" is not a text"));
     }
+    if (const QString problem = TestRecordTextProblem(read); !problem.isEmpty())
+        return TTestRecordResult::Failure(TTestRecordCode::WrongType, 0, problem);
     for (const TNumberField& field : NumberFields) {
         const QJsonValue value = object.take(QLatin1String(field.Key));
         if (value.isDouble() && std::isfinite(value.toDouble()))

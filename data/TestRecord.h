@@ -48,6 +48,11 @@ enum class TTestRecordCode {
 };
 using TTestRecordResult = toolkit::TResult<TTestRecordCode>;
 
+// Why the record cannot be kept, naming the field; empty when it can. Details are typed text: no
+// field holds a control character except a tab, and line breaks (LF, CR) in the notes, the one
+// field of several lines. A record file breaking this rule is refused when read (WrongType).
+QString TestRecordTextProblem(const TTestRecord& record);
+
 // The record as JSON text (indented, UTF-8).
 QByteArray EncodeTestRecord(const TTestRecord& record);
 // Reads JSON text; the record is changed only on Ok.

@@ -11,7 +11,7 @@
 
 namespace {
 
-enum class TOutcome { Added, Present, Unreadable, NotStored, Skipped };
+enum class TOutcome { Added, Present, Unreadable, NotStored, Empty, Skipped };
 struct TOne {
     TOutcome Outcome = TOutcome::Skipped;
     QString Problem; // "path: reason"
@@ -79,15 +79,17 @@ void TArchiveFolderJob::AddNext() {
             TOne one;
             archive::TArchiveEntry entry;
             archive::TAddOutcome outcome{};
-            if (const TPedResult read = archive::ReadEntry(path, settings, profile, entry); !read) {
+            if (const archive::TEntryRead read = archive::ReadEntry(path, settings, profile, entry); !read) {
                 one.Outcome = TOutcome::Unreadable;
-                one.Problem = QStringLiteral("%1: %2").arg(path, PedResultMessage(read.Code, path));
+                one.Problem = QStringLiteral("%1: %2").arg(path, read.Message(path));
             } else if (const archive::TArchiveResult added = store.Add(entry, outcome); !added) {
                 one.Outcome = TOutcome::NotStored;
                 one.Problem =
                     QStringLiteral("%1: %2").arg(path, archive::ArchiveMessage(added, store.Display()));
             } else
-                one.Outcome = outcome == archive::TAddOutcome::Added ? TOutcome::Added : TOutcome::Present;
+                one.Outcome = outcome == archive::TAddOutcome::Added   ? TOutcome::Added
+                              : outcome == archive::TAddOutcome::Empty ? TOutcome::Empty
+                                                                       : TOutcome::Present;
             return one;
         },
         [this](std::optional<TOne> one) {
@@ -99,6 +101,7 @@ void TArchiveFolderJob::AddNext() {
             Count.Present += one->Outcome == TOutcome::Present;
             Count.Unreadable += one->Outcome == TOutcome::Unreadable;
             Count.NotStored += one->Outcome == TOutcome::NotStored;
+            Count.Empty += one->Outcome == TOutcome::Empty;
             if (!one->Problem.isEmpty())
                 Count.Problems << one->Problem;
             if (Progress)
@@ -118,6 +121,8 @@ QString TArchiveFolderJob::Summary() const {
                 .arg(Count.Added)
                 .arg(Count.Present)
                 .arg(Count.Unreadable);
+    if (Count.Empty > 0)
+        text += QLatin1Char(' ') + tr("%1 without samples, not archived.").arg(Count.Empty);
     if (Count.NotStored > 0)
         text += QLatin1Char(' ') + tr("%1 could not be stored.").arg(Count.NotStored);
     if (!Count.Problems.isEmpty()) {

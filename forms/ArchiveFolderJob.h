@@ -25,9 +25,10 @@ public:
     struct TTally {
         int Total = 0; // PED files found
         int Added = 0, Present = 0, Unreadable = 0, NotStored = 0;
+        int Empty = 0;        // tests without samples, not archived
         QStringList Problems; // "path: reason" of each file not added
         bool Cancelled = false;
-        int Done() const { return Added + Present + Unreadable + NotStored; }
+        int Done() const { return Added + Present + Unreadable + NotStored + Empty; }
     };
 
     // Starts at once; `window` parents the progress dialog and the summary.

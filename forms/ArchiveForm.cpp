@@ -96,6 +96,13 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
     VehicleFilter = new QLineEdit;
     VehicleFilter->setObjectName(QStringLiteral("edVehicle"));
     VehicleFilter->setClearButtonEnabled(true);
+    // The archive looks for no longer text (UTF-16 units here are never fewer than characters).
+    for (QLineEdit* edit : {TextFilter, VehicleFilter}) {
+        edit->setMaxLength(archive::MaxSearchCharacters);
+        //: %1 is the longest search text, in characters.
+        edit->setToolTip(tr("Found in any case, within one field; at most %1 characters.")
+                             .arg(archive::MaxSearchCharacters));
+    }
     FromOn = new QCheckBox(tr("From"));
     ToOn = new QCheckBox(tr("To"));
     FromDay = new QDateEdit(QDate::currentDate().addMonths(-1));

@@ -41,9 +41,10 @@ TAdded AddTest(archive::TArchive& store, const TShownCopy& shown) {
     added.Display = store.Display();
     archive::TArchiveEntry entry;
     // A file's own bytes as read now; a download's as a PED file would hold them.
+    // The details file is not needed: the window's details take its place.
     TPedResult made = shown.Path.isEmpty()
                           ? TPedResult()
-                          : archive::ReadEntry(shown.Path, shown.Settings, shown.Profile, entry);
+                          : archive::ReadEntry(shown.Path, shown.Settings, shown.Profile, entry).Ped;
     if (shown.Path.isEmpty()) {
         const std::optional<QByteArray> bytes = shown.Record->PedBytes();
         made =
@@ -193,10 +194,12 @@ void TMain::AddShownTest(bool tell) {
                 Archive().Tell(added->Result, added->Display);
             else if (added && tell)
                 ApplicationMessageBox(this,
-                                      (added->Outcome == archive::TAddOutcome::Added
-                                           ? tr("The test was added to the test archive \"%1\".")
-                                           : tr("The test is in the test archive \"%1\" already."))
-                                          .arg(added->Display),
+                                      added->Outcome == archive::TAddOutcome::Empty
+                                          ? tr("The test holds no samples; it is not archived.")
+                                          : (added->Outcome == archive::TAddOutcome::Added
+                                                 ? tr("The test was added to the test archive \"%1\".")
+                                                 : tr("The test is in the test archive \"%1\" already."))
+                                                .arg(added->Display),
                                       mb::OK | mb::IconInformation);
             if (ArchiveForm)
                 ArchiveForm->Refresh();

@@ -303,6 +303,203 @@ TEST_P(Backends, TextFilterFindsTheTextAsTyped) {
     }
 }
 
+// Texts that break statements built by hand are archived, found and read back as they were.
+TEST_P(Backends, HostileTextsAreKeptAndFound) {
+    SKIP_WITHOUT_SERVER();
+    std::unique_ptr<TArchive> store = OpenArchive();
+    ASSERT_TRUE(store);
+    // 5,000 characters, some outside the BMP.
+    const QList<uint> pattern = QString::fromUtf8("🚗xé'\\;$$%_🚀").toUcs4();
+    QString longText;
+    for (int i = 0; i < 5000; ++i) {
+        const char32_t c = pattern[i % pattern.size()];
+        longText += QString::fromUcs4(&c, 1);
+    }
+    ASSERT_EQ(SearchLength(longText), 5000);
+    const QString texts[] = {
+        QStringLiteral("O'Brien'); DROP TABLE tests; --"),
+        QStringLiteral("back\\slash\\"),
+        QStringLiteral("$$ dollar $$ $1 $tag$"),
+        QStringLiteral("100% _x_ :name ? @p"),
+        QString::fromUtf8("𝄞 outside the BMP 🚗"),
+        QStringLiteral("\"quoted\" `ticks`"),
+        longText,
+    };
+    std::vector<TArchiveEntry> entries;
+    for (const QString& text : texts) {
+        TArchiveEntry e = Entry(uint32_t(entries.size() + 1), QDate(2026, 1, 1), 200, text, text);
+        e.Details.Notes = text + QStringLiteral("\n") + text;
+        TAddOutcome outcome{};
+        const TArchiveResult added = store->Add(e, outcome);
+        ASSERT_TRUE(added) << added.Reason().toStdString();
+        entries.push_back(e);
+    }
+    for (size_t i = 0; i < entries.size(); ++i) {
+        SCOPED_TRACE(i);
+        TArchiveEntry got;
+        ASSERT_TRUE(store->Get(entries[i].Id, got));
+        EXPECT_EQ(got.Details.Operator, texts[i]);
+        EXPECT_EQ(got.Details.Notes, entries[i].Details.Notes);
+        // The whole text where it fits the limit, else its last part.
+        QString wanted = SearchLength(texts[i]) > MaxSearchCharacters ? texts[i].right(150) : texts[i];
+        if (wanted.front().isLowSurrogate())
+            wanted.remove(0, 1);
+        for (const TListFilter& filter : {TListFilter{.Text = wanted}, TListFilter{.Vehicle = wanted}}) {
+            std::vector<TListRow> rows;
+            const TArchiveResult listed = store->List(filter, rows);
+            ASSERT_TRUE(listed) << listed.Reason().toStdString();
+            ASSERT_EQ(rows.size(), 1u);
+            EXPECT_EQ(rows[0].Id, entries[i].Id);
+            EXPECT_EQ(rows[0].Operator, texts[i]);
+        }
+    }
+    // A NUL or another control character never reaches the database; the archive goes on.
+    for (const QString& odd :
+         {QStringLiteral("a") + QChar(0) + QStringLiteral("b"), QStringLiteral("\x1b[2J")}) {
+        TArchiveEntry e = Entry(99, QDate(2026, 2, 1), 200, {}, odd);
+        TAddOutcome outcome{};
+        const TArchiveResult refused = store->Add(e, outcome);
+        EXPECT_EQ(refused, TArchiveCode::Failed);
+        EXPECT_TRUE(refused.Detail.contains(QStringLiteral("\"operator\""))) << refused.Detail.toStdString();
+        TTestRecord details;
+        details.Site = odd;
+        EXPECT_EQ(store->UpdateDetails(entries[0].Sha256, details), TArchiveCode::Failed);
+    }
+    TArchiveEntry after = Entry(100, QDate(2026, 2, 2), 200, {}, QStringLiteral("after"));
+    TAddOutcome outcome{};
+    EXPECT_TRUE(store->Add(after, outcome));
+    std::vector<TListRow> rows;
+    ASSERT_TRUE(store->List({}, rows));
+    EXPECT_EQ(rows.size(), entries.size() + 1);
+}
+
+// Case-insensitive as Unicode folds case, within one field, and no longer than a search is.
+TEST_P(Backends, TextFilterFoldsCaseWithinOneField) {
+    SKIP_WITHOUT_SERVER();
+    std::unique_ptr<TArchive> store = OpenArchive();
+    ASSERT_TRUE(store);
+    // make, operator, notes
+    const std::tuple<const char*, const char*, const char*> tests[] = {
+        {"ΣΊΣΥΦΟΣ", "Ann", ""},
+        {"Volvo", "Bo", "first line\nsecond line"},
+        {"Straße", "ﬁsh", ""},
+    };
+    for (size_t i = 0; i < std::size(tests); ++i) {
+        const auto& [make, op, notes] = tests[i];
+        TArchiveEntry e =
+            Entry(uint32_t(i + 1), QDate(2026, 1, 1), 200, QString::fromUtf8(make), QString::fromUtf8(op));
+        e.Details.Notes = QString::fromUtf8(notes);
+        TAddOutcome outcome{};
+        ASSERT_TRUE(store->Add(e, outcome));
+    }
+    const struct {
+        const char* text;
+        std::vector<uint32_t> serials;
+    } cases[] = {
+        {"σίσυφος", {1}}, {"ΣΊΣΥΦΟΣ", {1}}, {"σίσυφοσ", {1}},      {"STRASSE", {3}},
+        {"straße", {3}},  {"FISH", {3}},    {"volvo", {2}},        {"volvo\nbo", {}},
+        {"o bo", {}},     {"ann\n", {}},    {"line\nsecond", {2}}, {"line second", {2}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<TListRow> rows;
+        ASSERT_TRUE(store->List({.Text = QString::fromUtf8(c.text)}, rows));
+        std::vector<uint32_t> serials;
+        for (const TListRow& row : rows)
+            serials.push_back(row.SerialNo);
+        EXPECT_EQ(serials, c.serials);
+    }
+    std::vector<TListRow> rows;
+    ASSERT_TRUE(store->List({.Vehicle = QString::fromUtf8("σίσυφος")}, rows));
+    EXPECT_EQ(rows.size(), 1u);
+    // Characters, not UTF-16 units, are counted.
+    const QString longest = QString::fromUtf8("🚗").repeated(MaxSearchCharacters);
+    EXPECT_TRUE(store->List({.Text = longest}, rows));
+    for (const TListFilter& tooLong :
+         {TListFilter{.Text = longest + QLatin1Char('x')},
+          TListFilter{.Vehicle = QString(MaxSearchCharacters + 1, QLatin1Char('a'))}}) {
+        const TArchiveResult refused = store->List(tooLong, rows);
+        EXPECT_EQ(refused, TArchiveCode::Failed);
+        EXPECT_TRUE(refused.Detail.contains(QString::number(MaxSearchCharacters)));
+        std::vector<TTrendPoint> points;
+        EXPECT_EQ(store->Trend(tooLong, TTrendFigure::Peak, points), TArchiveCode::Failed);
+    }
+    // The longest search over a megabyte of notes is answered at once.
+    TArchiveEntry big = Entry(9, QDate(2026, 1, 2), 200);
+    big.Details.Notes = QString(1 << 20, QLatin1Char('a'));
+    TAddOutcome outcome{};
+    ASSERT_TRUE(store->Add(big, outcome));
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(
+        store->List({.Text = QString(MaxSearchCharacters - 1, QLatin1Char('a')) + QLatin1Char('b')}, rows));
+    EXPECT_TRUE(rows.empty());
+    EXPECT_LT(timer.elapsed(), 2000);
+}
+
+// The same test downloaded twice is one entry; a test without samples none; a removal is recorded.
+TEST_P(Backends, OneEntryPerTestAndRemovalsAreRecorded) {
+    SKIP_WITHOUT_SERVER();
+    std::unique_ptr<TArchive> store = OpenArchive();
+    ASSERT_TRUE(store);
+    TArchiveEntry first = Entry(42, QDate(2026, 3, 5), 250, QStringLiteral("Volvo"));
+    TAddOutcome outcome{};
+    ASSERT_TRUE(store->Add(first, outcome));
+    // Downloaded again a day later: other bytes, the same samples of the same sensor.
+    TArchiveEntry again = Entry(42, QDate(2026, 3, 6), 250, QStringLiteral("Saab"));
+    ASSERT_NE(again.Sha256, first.Sha256);
+    ASSERT_TRUE(store->Add(again, outcome));
+    EXPECT_EQ(outcome, TAddOutcome::AlreadyPresent);
+    EXPECT_EQ(again.Id, first.Id);
+    EXPECT_EQ(again.Sha256, first.Sha256) << "the entry there is named";
+    // Another sensor, or other samples, is another test.
+    TArchiveEntry otherSensor = Entry(43, QDate(2026, 3, 5), 250),
+                  otherSamples = Entry(42, QDate(2026, 3, 5), 251);
+    for (TArchiveEntry* e : {&otherSensor, &otherSamples}) {
+        ASSERT_TRUE(store->Add(*e, outcome));
+        EXPECT_EQ(outcome, TAddOutcome::Added);
+    }
+    TArchiveEntry empty;
+    ASSERT_TRUE(
+        MakeEntry(PedOfEqualSamples(0), QStringLiteral("/tests/empty.PED"), {}, {}, std::nullopt, empty));
+    ASSERT_TRUE(store->Add(empty, outcome));
+    EXPECT_EQ(outcome, TAddOutcome::Empty);
+    std::vector<TListRow> rows;
+    ASSERT_TRUE(store->List({}, rows));
+    ASSERT_EQ(rows.size(), 3u);
+
+    for (const QString& blank : {QString(), QStringLiteral("  "), QStringLiteral("two\nlines")}) {
+        TRemoval removal;
+        EXPECT_EQ(store->Remove(first.Id, blank, removal), TArchiveCode::Failed);
+    }
+    TRemoval removal;
+    ASSERT_TRUE(store->Remove(first.Id, QStringLiteral(" Wrong vehicle; test repeated "), removal));
+    EXPECT_EQ(removal.Sha256, first.Sha256);
+    EXPECT_EQ(removal.Reason, QStringLiteral("Wrong vehicle; test repeated"));
+    EXPECT_EQ(store->Remove(first.Id, QStringLiteral("again"), removal), TArchiveCode::NotFound);
+    TArchiveEntry gone;
+    EXPECT_EQ(store->Get(first.Id, gone), TArchiveCode::NotFound);
+    ASSERT_TRUE(store->List({.Text = QStringLiteral("volvo")}, rows));
+    EXPECT_TRUE(rows.empty()) << "its texts are out of the index";
+    std::unique_ptr<TArchive> other = OpenArchive();
+    std::vector<TRemoval> removals;
+    ASSERT_TRUE(other->Removals(removals));
+    ASSERT_EQ(removals.size(), 1u);
+    EXPECT_EQ(removals[0].TestId, first.Id);
+    EXPECT_EQ(removals[0].Sha256, first.Sha256);
+    EXPECT_EQ(removals[0].SerialNo, 42u);
+    EXPECT_EQ(removals[0].Downloaded, first.Downloaded);
+    EXPECT_EQ(removals[0].Reason, removal.Reason);
+    EXPECT_EQ(removals[0].RemovedBy, CurrentUserName());
+    EXPECT_FALSE(removals[0].RemovedOn.isEmpty());
+    EXPECT_EQ(removals[0].RemovedAt.toMSecsSinceEpoch(), removal.RemovedAt.toMSecsSinceEpoch());
+    // Archived again, the test is a new entry.
+    TArchiveEntry back = Entry(42, QDate(2026, 3, 6), 250);
+    ASSERT_TRUE(store->Add(back, outcome));
+    EXPECT_EQ(outcome, TAddOutcome::Added);
+    EXPECT_NE(back.Id, first.Id);
+}
+
 TEST_P(Backends, SensorRegisterGivesTheCalibrationStatus) {
     SKIP_WITHOUT_SERVER();
     std::unique_ptr<TArchive> store = OpenArchive();
@@ -374,13 +571,17 @@ TEST_P(Backends, OlderSchemasComeForward) {
     for (int version = 1; version < CurrentSchemaVersion; ++version) {
         SCOPED_TRACE(version);
         const QString url = NewArchiveUrl();
-        TArchiveEntry entry = Entry(42, QDate(2026, 3, 5), 250);
+        TArchiveEntry entry = Entry(42, QDate(2026, 3, 5), 250, QString::fromUtf8("ΣΊΣΥΦΟΣ"));
+        // The same test twice, from before one entry per test: both stay.
+        TArchiveEntry twice = Entry(42, QDate(2026, 3, 6), 250);
         {
             std::unique_ptr<TArchive> old = OpenArchive({.SchemaVersion = version}, url);
             ASSERT_TRUE(old);
             EXPECT_EQ(old->SchemaVersion(), version);
             TAddOutcome outcome{};
             ASSERT_TRUE(old->Add(entry, outcome));
+            ASSERT_TRUE(old->Add(twice, outcome));
+            ASSERT_EQ(outcome, TAddOutcome::Added);
             std::optional<TSensor> sensor;
             ASSERT_TRUE(old->FindSensor(42, sensor)) << "an archive without a register knows no sensor";
             EXPECT_FALSE(sensor);
@@ -396,7 +597,15 @@ TEST_P(Backends, OlderSchemasComeForward) {
         EXPECT_EQ(kept.Ped, entry.Ped);
         std::vector<TListRow> rows;
         ASSERT_TRUE(current->List({.Text = QStringLiteral("42.ped")}, rows));
-        EXPECT_EQ(rows.size(), 1u) << "the tests archived before are found by their texts";
+        EXPECT_EQ(rows.size(), 2u) << "the tests archived before are found by their texts";
+        ASSERT_TRUE(current->List({.Text = QString::fromUtf8("σίσυφος")}, rows));
+        ASSERT_EQ(rows.size(), 1u) << "and their texts are folded";
+        EXPECT_EQ(rows[0].Id, entry.Id);
+        TArchiveEntry third = Entry(42, QDate(2026, 3, 7), 250);
+        TAddOutcome outcome{};
+        ASSERT_TRUE(current->Add(third, outcome));
+        EXPECT_EQ(outcome, TAddOutcome::AlreadyPresent);
+        EXPECT_EQ(third.Id, entry.Id) << "the first of the two has the test's content";
         ASSERT_TRUE(current->SetSensor({42, QDate(2026, 1, 1), QDate(2027, 1, 1), {}, {}, {}}));
     }
 }

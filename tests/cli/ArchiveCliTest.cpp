@@ -247,6 +247,64 @@ const TFailureCase FailureCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, ArchiveFailures, testing::ValuesIn(FailureCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A folder with a download made twice, a "no data" download and details holding a NUL: one
+// entry for the test, a line for the empty one, the details file named and refused; then a
+// removal with its reason, and the record of it.
+TEST_F(ArchiveCli, OneEntryPerTestRemovalsAndOddDetails) {
+    WritePed(QStringLiteral("runs/a.PED"), PedOfBrakeTest(7, 2026, 1, 10, 250));
+    WritePed(QStringLiteral("runs/b.PED"), PedOfBrakeTest(7, 2026, 1, 11, 250)); // downloaded again
+    const QString empty = WritePed(QStringLiteral("runs/c.PED"), PedOfEqualSamples(0));
+    const QString odd = WritePed(QStringLiteral("odd/d.PED"), PedOfBrakeTest(8, 2026, 1, 12, 250));
+    QFile details(odd + QStringLiteral(".json"));
+    ASSERT_TRUE(details.open(QIODevice::WriteOnly));
+    details.write(R"({"operator": "Ann\u0000; DROP TABLE tests"})");
+    details.close();
+
+    TProgramRun run = OnDb({"archive", "add", Dir.filePath(QStringLiteral("runs"))});
+    EXPECT_EQ(run.Exit, 0) << run.Err.toStdString();
+    EXPECT_TRUE(run.Out.contains(empty + QStringLiteral(": no samples, not archived")))
+        << run.Out.toStdString();
+    EXPECT_TRUE(
+        run.Out.endsWith(QStringLiteral("1 added, 1 already present, 0 unreadable, 1 without samples\n")))
+        << run.Out.toStdString();
+    run = OnDb({"archive", "add", odd});
+    EXPECT_EQ(run.Exit, 4) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(odd + QStringLiteral(".json"))) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("U+0000"))) << run.Err.toStdString();
+    run = OnDb({"archive", "list", "--format", "csv"});
+    EXPECT_EQ(run.Out.count(QLatin1Char('\n')), 2) << run.Out.toStdString();
+
+    const struct {
+        QStringList args;
+        int exit;
+        const char* says; // in standard output or error
+    } steps[] = {
+        {{"archive", "remove", "1"}, 64, "reason"},
+        {{"archive", "remove", "1", "--reason", " "}, 64, "reason"},
+        {{"archive", "remove", "x", "--reason", "wrong"}, 64, "archive id"},
+        {{"archive", "remove", "9", "--reason", "wrong"}, 18, "no test \"9\""},
+        {{"archive", "remove", "1", "--reason", "Wrong vehicle"}, 0, ": removed"},
+        {{"archive", "remove", "1", "--reason", "Wrong vehicle"}, 18, "no test \"1\""},
+        {{"archive", "removed", "--format", "json"}, 0, "\"reason\": \"Wrong vehicle\""},
+        {{"archive", "list", "--text", QString(201, QLatin1Char('a'))}, 64, "at most 200 characters"},
+        {{"archive", "list", "--text", QString(200, QLatin1Char('a'))}, 0, ""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.args.join(QLatin1Char(' ')).left(60).toStdString());
+        run = OnDb(step.args);
+        EXPECT_EQ(run.Exit, step.exit) << run.Err.toStdString();
+        EXPECT_TRUE((run.Out + run.Err).contains(QString::fromUtf8(step.says)))
+            << run.Out.toStdString() << run.Err.toStdString();
+    }
+    const QJsonArray removed =
+        QJsonDocument::fromJson(OnDb({"archive", "removed", "--format", "json"}).Out.toUtf8()).array();
+    ASSERT_EQ(removed.size(), 1);
+    EXPECT_EQ(removed[0][QStringLiteral("sha256")].toString(), ShaOf(PedOfBrakeTest(7, 2026, 1, 10, 250)));
+    EXPECT_EQ(removed[0][QStringLiteral("id")].toInt(), 1);
+    run = OnDb({"archive", "list", "--format", "csv"});
+    EXPECT_EQ(run.Out.count(QLatin1Char('\n')), 1) << "the removed test is listed no more";
+}
+
 TEST_F(ArchiveCli, FullDiskUndoesTheAddAndKeepsWhatWasArchived) {
     for (int i = 1; i <= 3; ++i)
         WritePed(QStringLiteral("runs/run%1.PED").arg(i), PedOfBrakeTest(i, 2026, 1, i, 200));

@@ -74,8 +74,31 @@ INSTANTIATE_TEST_SUITE_P(
                     CodecCase{"OperatorAsNumber", R"({"operator":7})", TTestRecordCode::WrongType,
                               "field \"operator\" is not a text"},
                     CodecCase{"TimeThatIsNoTime", R"({"written_at":"yesterday"})", TTestRecordCode::WrongType,
-                              "field \"written_at\" is not a date and time"}),
+                              "field \"written_at\" is not a date and time"},
+                    CodecCase{"NulInNotes", R"({"notes":"a\u0000b"})", TTestRecordCode::WrongType,
+                              "field \"notes\" holds the control character U+0000"},
+                    CodecCase{"EscapeInOperator", R"({"operator":"\u001b[2J"})", TTestRecordCode::WrongType,
+                              "field \"operator\" holds the control character U+001B"},
+                    CodecCase{"LineBreakInSite", R"({"site":"Bay 1\nVerdict: Pass"})",
+                              TTestRecordCode::WrongType,
+                              "field \"site\" holds the control character U+000A"},
+                    CodecCase{"DeleteInMake", R"({"make":"a\u007f"})", TTestRecordCode::WrongType,
+                              "field \"make\" holds the control character U+007F"},
+                    CodecCase{"C1InNotes", R"({"notes":"\u0085"})", TTestRecordCode::WrongType,
+                              "field \"notes\" holds the control character U+0085"}),
     [](const testing::TestParamInfo<CodecCase>& info) { return std::string(info.param.name); });
+
+// Typed text keeps its tabs anywhere and the notes their lines.
+TEST(RecordTexts, KeepTabsAnywhereAndTheNotesLines) {
+    TTestRecord read;
+    ASSERT_TRUE(DecodeTestRecord(R"({"operator":"Ann\tB","notes":"one\r\ntwo\tthree\nfour"})", read));
+    EXPECT_EQ(read.Operator, QStringLiteral("Ann\tB"));
+    EXPECT_EQ(read.Notes, QStringLiteral("one\r\ntwo\tthree\nfour"));
+    EXPECT_TRUE(TestRecordTextProblem(read).isEmpty());
+    read.Registration = QStringLiteral("AB\n12");
+    EXPECT_EQ(TestRecordTextProblem(read),
+              QStringLiteral("field \"registration\" holds the control character U+000A"));
+}
 
 enum class TBeside { Fifo, Folder, Device };
 struct TBesideCase {
