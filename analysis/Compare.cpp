@@ -136,18 +136,19 @@ TComparePoints AlignedPoints(const TCompareTest& test, TAlignment alignment) {
 
 const std::vector<TCompareColumn>& CompareColumns() {
     static const std::vector<TCompareColumn> columns{
-        //: The comparison's columns; %1 is the force unit's symbol (N, lbf, kgf, daN).
+        //: The comparison's columns; %1 is the force unit's symbol (N, lbf, kgf, daN). "Peak" is the
+        //: test's highest force; "1st" marks the figures of the first brake application.
         {TCompareFigure::Applications, QT_TRANSLATE_NOOP("Compare", "Applications"), 0},
         {TCompareFigure::PeakN, QT_TRANSLATE_NOOP("Compare", "Peak (%1)"), 1},
-        {TCompareFigure::OnsetS, QT_TRANSLATE_NOOP("Compare", "Onset (s)"), 3},
-        {TCompareFigure::PeakTimeS, QT_TRANSLATE_NOOP("Compare", "Peak at (s)"), 3},
-        {TCompareFigure::MeanN, QT_TRANSLATE_NOOP("Compare", "Mean (%1)"), 2},
-        {TCompareFigure::PlateauMeanN, QT_TRANSLATE_NOOP("Compare", "Plateau mean (%1)"), 2},
-        {TCompareFigure::DurationS, QT_TRANSLATE_NOOP("Compare", "Duration (s)"), 3},
-        {TCompareFigure::RiseRateNPerS, QT_TRANSLATE_NOOP("Compare", "Rise rate (%1/s)"), 1},
-        //: The time from the onset to 90 % of the peak.
-        {TCompareFigure::TimeTo90S, QT_TRANSLATE_NOOP("Compare", "To 90 % (s)"), 3},
-        {TCompareFigure::ImpulseNS, QT_TRANSLATE_NOOP("Compare", "Impulse (%1·s)"), 2},
+        {TCompareFigure::OnsetS, QT_TRANSLATE_NOOP("Compare", "1st onset (s)"), 3},
+        {TCompareFigure::PeakTimeS, QT_TRANSLATE_NOOP("Compare", "1st peak at (s)"), 3},
+        {TCompareFigure::MeanN, QT_TRANSLATE_NOOP("Compare", "1st mean (%1)"), 2},
+        {TCompareFigure::PlateauMeanN, QT_TRANSLATE_NOOP("Compare", "1st plateau mean (%1)"), 2},
+        {TCompareFigure::DurationS, QT_TRANSLATE_NOOP("Compare", "1st duration (s)"), 3},
+        {TCompareFigure::RiseRateNPerS, QT_TRANSLATE_NOOP("Compare", "1st rise rate (%1/s)"), 1},
+        //: The time from the first application's onset to 90 % of its peak.
+        {TCompareFigure::TimeTo90S, QT_TRANSLATE_NOOP("Compare", "1st to 90 % (s)"), 3},
+        {TCompareFigure::ImpulseNS, QT_TRANSLATE_NOOP("Compare", "1st impulse (%1·s)"), 2},
     };
     return columns;
 }

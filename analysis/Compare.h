@@ -70,7 +70,7 @@ TComparePoints ComparePoints(const TCompareTest& test, TForceUnit unit = TForceU
 TComparePoints AlignedPoints(const TCompareTest& test, TAlignment alignment);
 
 // The figures of the comparison table, in its column order; all but the count and the test's
-// peak are of the first application.
+// peak are of the first application, and their headings say so ("1st mean (N)").
 enum class TCompareFigure {
     Applications,
     PeakN,     // the test's highest force

@@ -383,36 +383,6 @@ TVerdict Decide(const TRule& rule, double value) {
 
 namespace {
 
-// The applications a rule looks at.
-std::vector<int> Picked(TPick pick, const std::vector<TApplication>& applications) {
-    std::vector<int> picked;
-    const auto length = [](const TApplication& a) {
-        return a.DurationS ? a.DurationS->Value : static_cast<double>(a.LastSample - a.FirstSample);
-    };
-    const int n = static_cast<int>(applications.size());
-    int best = 0;
-    switch (pick) {
-    case TPick::Each:
-        for (int i = 0; i < n; ++i)
-            picked.push_back(i);
-        break;
-    case TPick::First:
-        picked.push_back(0);
-        break;
-    case TPick::Longest:
-        for (int i = 1; i < n; ++i)
-            best = length(applications[i]) > length(applications[best]) ? i : best;
-        picked.push_back(best);
-        break;
-    case TPick::HighestPeak:
-        for (int i = 1; i < n; ++i)
-            best = applications[i].PeakN > applications[best].PeakN ? i : best;
-        picked.push_back(best);
-        break;
-    }
-    return picked;
-}
-
 // The baseline's value for a rule relative to it; for "each", the application of the same
 // number. A note says why there is none.
 std::optional<double> BaselineValue(const TRule& rule, const TBaseline& baseline, int application,
@@ -433,7 +403,7 @@ std::optional<double> BaselineValue(const TRule& rule, const TBaseline& baseline
         }
         index = application;
     } else {
-        index = Picked(rule.Pick, applications).front();
+        index = PickedApplications(rule.Pick, applications).front();
     }
     const TRuleMeasure m = Measure(rule, *baseline.Record, applications[index], index);
     if (!m.Value)
@@ -498,7 +468,7 @@ TEvaluation Evaluate(const TProfile& profile, const TTarvixData& record,
             SetNote(m, NoteOf(QT_TRANSLATE_NOOP("Criteria", "no application")));
             outcome.Measures.push_back(m);
         } else {
-            for (int i : Picked(rule.Pick, applications))
+            for (int i : PickedApplications(rule.Pick, applications))
                 outcome.Measures.push_back(MeasureAgainst(rule, record, applications, i, baseline));
         }
         for (const TRuleMeasure& m : outcome.Measures)
@@ -659,6 +629,37 @@ QString ComparisonKey(TComparison comparison) {
         return QStringLiteral("between");
     }
     return {};
+}
+
+std::vector<int> PickedApplications(TPick pick, const std::vector<TApplication>& applications) {
+    std::vector<int> picked;
+    if (applications.empty())
+        return picked;
+    const auto length = [](const TApplication& a) {
+        return a.DurationS ? a.DurationS->Value : static_cast<double>(a.LastSample - a.FirstSample);
+    };
+    const int n = static_cast<int>(applications.size());
+    int best = 0;
+    switch (pick) {
+    case TPick::Each:
+        for (int i = 0; i < n; ++i)
+            picked.push_back(i);
+        break;
+    case TPick::First:
+        picked.push_back(0);
+        break;
+    case TPick::Longest:
+        for (int i = 1; i < n; ++i)
+            best = length(applications[i]) > length(applications[best]) ? i : best;
+        picked.push_back(best);
+        break;
+    case TPick::HighestPeak:
+        for (int i = 1; i < n; ++i)
+            best = applications[i].PeakN > applications[best].PeakN ? i : best;
+        picked.push_back(best);
+        break;
+    }
+    return picked;
 }
 
 } // namespace analysis

@@ -92,6 +92,9 @@ TEvaluation Evaluate(const TProfile& profile, const TTarvixData& record,
                      const std::vector<TApplication>& applications);
 TEvaluation Evaluate(const TProfile& profile, const TTarvixData& record,
                      const std::vector<TApplication>& applications, const TBaseline* baseline);
+// The indices of the applications a rule with this pick looks at; none without applications.
+std::vector<int> PickedApplications(TPick pick, const std::vector<TApplication>& applications);
+
 // The rule with the baseline's value put into its limits.
 TRule RuleAgainst(const TRule& rule, double baselineValue);
 

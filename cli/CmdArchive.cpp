@@ -340,12 +340,15 @@ int ArchiveTrend(const QString& database, QStringList args) {
     if (const int opened = OpenArchive(database, store, {.Create = false}); opened != ExitOk)
         return opened;
     std::vector<archive::TTrendPoint> points;
-    if (const archive::TArchiveResult read = store->Trend(filter, *figure, points); !read)
+    const analysis::TProfile* judging = profile ? &*profile : nullptr;
+    if (const archive::TArchiveResult read =
+            archive::TrendPoints(*store, filter, *figure, judging, {}, points);
+        !read)
         return ReportArchiveFailure(read, store->Display());
     const archive::TTrendFigureName& name = archive::TrendFigureName(*figure);
-    const TTrendGraph trend(MakeTrendSeries(archive::TrendTitle(name), QString::fromLatin1(name.Unit), points,
-                                            profile ? archive::TrendLimits(*profile, *figure)
-                                                    : std::vector<archive::TTrendLimit>{}));
+    const TTrendGraph trend(MakeTrendSeries(
+        archive::TrendTitle(name, judging), QString::fromLatin1(name.Unit), points,
+        profile ? archive::TrendLimits(*profile, *figure) : std::vector<archive::TTrendLimit>{}));
     const TWriteResult result = WriteGraphFile(trend.Graph(), DefaultGraphSize, out, *format);
     return result ? ExitOk : ReportWriteFailure(result, TNoMemoryFor::DrawTrend, out);
 }

@@ -335,15 +335,23 @@ void TArchiveForm::DrawTrend() {
     const archive::TTrendFigureName& name = archive::TrendFigures[std::max(0, Figure->currentIndex())];
     const std::vector<archive::TTrendLimit> limits =
         Profile ? archive::TrendLimits(*Profile, name.Figure) : std::vector<archive::TTrendLimit>{};
+    // The application the profile judges, found again in the tests' bytes where the archive keeps
+    // no figure of it.
+    const std::optional<analysis::TProfile> profile =
+        Profile ? std::optional<analysis::TProfile>(*Profile) : std::nullopt;
+    const QString title = archive::TrendTitle(name, Profile.get());
+    const analysis::TApplicationSettings settings = ApplicationSettingsFromStore();
     Link.Run<std::shared_ptr<const TTrendGraph>>(
         this,
-        [filter, name, limits](archive::TArchive& store) -> std::shared_ptr<const TTrendGraph> {
+        [filter, name, limits, profile, title,
+         settings](archive::TArchive& store) -> std::shared_ptr<const TTrendGraph> {
             std::vector<archive::TTrendPoint> points;
-            if (!store.Trend(filter, name.Figure, points))
+            if (!archive::TrendPoints(store, filter, name.Figure, profile ? &*profile : nullptr, settings,
+                                      points))
                 return nullptr;
             // The graph is made here too: 10,000 tests cost the window nothing.
             return std::make_shared<const TTrendGraph>(
-                MakeTrendSeries(archive::TrendTitle(name), QString::fromLatin1(name.Unit), points, limits));
+                MakeTrendSeries(title, QString::fromLatin1(name.Unit), points, limits));
         },
         [this, generation](std::optional<std::shared_ptr<const TTrendGraph>> drawn) {
             if (generation != TrendGeneration)

@@ -89,8 +89,8 @@ TEST_P(Align, ShiftedCopyDiffersFromItsOriginalOnlyByTheShift) {
     for (qsizetype col = 2; col < heading.size(); ++col) {
         if (heading[col] == QStringLiteral("Serial No.") || heading[col] == QStringLiteral("Downloaded"))
             continue; // a difference row has none
-        const bool time =
-            heading[col] == QStringLiteral("Onset (s)") || heading[col] == QStringLiteral("Peak at (s)");
+        const bool time = heading[col] == QStringLiteral("1st onset (s)") ||
+                          heading[col] == QStringLiteral("1st peak at (s)");
         if (c.Rate == 0 &&
             (heading[col].contains(QStringLiteral("(s)")) || heading[col].contains(QStringLiteral("/s")) ||
              heading[col].contains(QStringLiteral("·s")))) {
@@ -161,7 +161,7 @@ TEST_P(CompareUnit, ForcesAreShownInTheDisplayUnit) {
     ASSERT_GE(peak, 0) << rows[0].join(',').toStdString();
     EXPECT_EQ(rows[1].value(peak), QString::fromUtf8(c.Peak));
     EXPECT_TRUE(rows[0].contains(QString::fromUtf8(c.RiseRateHeading)));
-    EXPECT_EQ(rows[1].value(rows[0].indexOf(QStringLiteral("Onset (s)"))), QStringLiteral("0.000"));
+    EXPECT_EQ(rows[1].value(rows[0].indexOf(QStringLiteral("1st onset (s)"))), QStringLiteral("0.000"));
     const analysis::TComparePoints points = analysis::ComparePoints(tests[0], c.Unit);
     EXPECT_NEAR(*std::max_element(points.Y.begin(), points.Y.end()), forceunit::FromNewtons(667.2, c.Unit),
                 1e-4);
@@ -170,10 +170,10 @@ TEST_P(CompareUnit, ForcesAreShownInTheDisplayUnit) {
 INSTANTIATE_TEST_SUITE_P(
     Units, CompareUnit,
     testing::Values(
-        TUnitCase{"Newton", TForceUnit::Newton, "Peak (N)", "667.2", "Rise rate (N/s)"},
-        TUnitCase{"PoundForce", TForceUnit::PoundForce, "Peak (lbf)", "149.99", "Rise rate (lbf/s)"},
-        TUnitCase{"KilogramForce", TForceUnit::KilogramForce, "Peak (kgf)", "68.04", "Rise rate (kgf/s)"},
-        TUnitCase{"Decanewton", TForceUnit::Decanewton, "Peak (daN)", "66.72", "Rise rate (daN/s)"}),
+        TUnitCase{"Newton", TForceUnit::Newton, "Peak (N)", "667.2", "1st rise rate (N/s)"},
+        TUnitCase{"PoundForce", TForceUnit::PoundForce, "Peak (lbf)", "149.99", "1st rise rate (lbf/s)"},
+        TUnitCase{"KilogramForce", TForceUnit::KilogramForce, "Peak (kgf)", "68.04", "1st rise rate (kgf/s)"},
+        TUnitCase{"Decanewton", TForceUnit::Decanewton, "Peak (daN)", "66.72", "1st rise rate (daN/s)"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CompareTable, FileKeepsThePointUnderAnyLocale) {
