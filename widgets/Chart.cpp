@@ -25,6 +25,7 @@ constexpr int DragThreshold = 4;         // a press that moves less than this is
 constexpr double MinZoomSpan = 1e-3;     // seconds or newtons: the narrowest view a zoom gives
 constexpr double KeyZoomFactor = 2;      // + halves both spans of the view, - doubles them
 constexpr double WheelZoomFactor = 1.25; // one notch of the mouse wheel
+constexpr int WheelStep = 15;            // an eighth of a notch: the finest step a wheel reports
 constexpr double KeyScrollShare = 0.1;   // an arrow key moves the view by a tenth of its span
 constexpr double CursorGrip = 5;         // pixels either side of a cursor that pick it up
 
@@ -59,6 +60,7 @@ struct TChart::TImpl {
     bool LayoutDirty = true;
     bool Zoomed = false;
     bool FitForce = false;
+    int WheelRest = 0;           // wheel units not yet zoomed by
     QRubberBand* Band = nullptr; // a child of Owner
     Qt::MouseButton Dragging = Qt::NoButton;
     QPoint Start;
@@ -374,13 +376,23 @@ void TChart::TImpl::ScrollBy(double xShare, double yShare) {
 }
 
 void TChart::wheelEvent(QWheelEvent* event) {
-    const int notches = event->angleDelta().y() / 120;
-    if (notches == 0 || Impl->Series.Count() == 0) {
+    // High-resolution wheels and touchpads send parts of a notch (120 units), some only as
+    // pixels: they add up, and the zoom follows every eighth of a notch.
+    const QPoint angle = event->angleDelta();
+    const int delta = angle.y() != 0 ? angle.y() : angle.x() == 0 ? event->pixelDelta().y() : 0;
+    if (delta == 0 || Impl->Series.Count() == 0) {
         event->ignore();
         return;
     }
-    Impl->ZoomBy(std::pow(WheelZoomFactor, -notches), event->position());
+    if ((delta > 0) != (Impl->WheelRest > 0))
+        Impl->WheelRest = 0; // a turn the other way starts afresh
+    Impl->WheelRest += delta;
     event->accept();
+    if (std::abs(Impl->WheelRest) < WheelStep)
+        return;
+    const double notches = Impl->WheelRest / 120.0;
+    Impl->WheelRest = 0;
+    Impl->ZoomBy(std::pow(WheelZoomFactor, -notches), event->position());
 }
 
 TChart::TChart(QWidget* parent) : QFrame(parent), Impl(std::make_unique<TImpl>(*this)) {

@@ -120,7 +120,8 @@ protected:
     // tenth of the view, Home and 0 go back to the whole test.
     void keyPressEvent(QKeyEvent* event) override;
     // The mouse wheel zooms about the pointer: each notch away from you narrows both spans by
-    // 1.25, towards you widens them up to the whole test.
+    // 1.25, towards you widens them up to the whole test; parts of a notch (high-resolution
+    // wheels, touchpads' pixels) add up and zoom by their share.
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

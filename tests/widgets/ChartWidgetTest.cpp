@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -229,6 +230,52 @@ TEST(WheelZoom, KeepsThePointUnderThePointerAndReturnsToTheWholeTest) {
     EXPECT_EQ(chart.ViewRange().XMax, full.XMax);
     EXPECT_FALSE(chart.IsZoomed());
 }
+
+// High-resolution wheels and touchpads send a notch in parts, some only as pixels: together they
+// zoom as one notch does; a part below an eighth of a notch waits for the next.
+struct TWheelPartsCase {
+    const char* Name;
+    std::vector<QPoint> Angles, Pixels; // one event per pair
+    double Notches;                     // the zoom afterwards, in notches
+    friend void PrintTo(const TWheelPartsCase& c, std::ostream* os) { *os << c.Name; }
+};
+class WheelParts : public testing::TestWithParam<TWheelPartsCase> {};
+
+TEST_P(WheelParts, AddUpToTheNotchesTheyMake) {
+    const TWheelPartsCase& c = GetParam();
+    TChart chart;
+    chart.ZoomAnimationMs = 0;
+    for (int i = 0; i < 1000; ++i)
+        chart.GetSeries(0).AddXY(i / 10.0, Sawtooth(i));
+    chart.resize(449, 400);
+    chart.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+    chart.RefreshNow();
+    const TChart::TRange full = chart.ViewRange();
+    const QPointF pointer(chart.width() / 2.0, chart.height() / 2.0);
+    for (size_t i = 0; i < c.Angles.size(); ++i) {
+        QWheelEvent wheel(pointer, chart.mapToGlobal(pointer), c.Pixels[i], c.Angles[i], Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&chart, &wheel);
+        chart.RefreshNow();
+    }
+    const TChart::TRange now = chart.ViewRange();
+    EXPECT_NEAR(now.XMax - now.XMin, (full.XMax - full.XMin) / std::pow(1.25, c.Notches), 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WheelParts,
+    testing::Values(TWheelPartsCase{"EightEighthsAreANotch", std::vector<QPoint>(8, QPoint(0, 15)),
+                                    std::vector<QPoint>(8, QPoint()), 1},
+                    TWheelPartsCase{"HalfNotchesZoomByHalf", std::vector<QPoint>(3, QPoint(0, 60)),
+                                    std::vector<QPoint>(3, QPoint()), 1.5},
+                    TWheelPartsCase{"SmallPartsWaitForTheirEighth", std::vector<QPoint>(5, QPoint(0, 5)),
+                                    std::vector<QPoint>(5, QPoint()), 15.0 / 120}, // the last 10 units wait
+                    TWheelPartsCase{"PixelsOnlyFromATouchpad", std::vector<QPoint>(4, QPoint()),
+                                    std::vector<QPoint>(4, QPoint(0, 30)), 1},
+                    TWheelPartsCase{
+                        "ATurnBackStartsAfresh", {QPoint(0, 10), QPoint(0, -120)}, {QPoint(), QPoint()}, 0}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 struct TKeyCase {
     const char* Name;
