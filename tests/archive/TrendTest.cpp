@@ -49,7 +49,7 @@ TEST(TrendFigures, NamesAndProfileLimits) {
 // holds 468.6 N; each rises in 0.5 s and holds 2 s (a plateau takes in a little of the rise).
 QByteArray TwoPresses(int day) {
     TTarvixData record;
-    record.SerialNo = 42;
+    record.SerialNo = 40 + uint32_t(day); // another sensor: another test
     record.SampleRate = 100;
     toolkit::TDateTime date = 0;
     EXPECT_TRUE(toolkit::TryEncodeDate(2026, 3, unsigned(day), date));
