@@ -247,13 +247,31 @@ TWriteResult SaveAtomically(const QString& path, const std::function<TWriteResul
     }
 }
 
+namespace {
+
+TWriteResult WriteBytes(std::FILE* stream, const QByteArray& bytes) {
+    errno = 0;
+    if (!bytes.isEmpty() &&
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) != size_t(bytes.size()))
+        return TWriteResult::Failure(TWriteCode::WriteFailed, errno ? errno : EIO);
+    return TWriteResult::Success();
+}
+
+} // namespace
+
 TWriteResult SaveAtomically(const QString& path, const QByteArray& bytes) {
+    return SaveAtomically(path, [&bytes](std::FILE* stream) { return WriteBytes(stream, bytes); });
+}
+
+TWriteResult SaveOwnerOnly(const QString& path, const QByteArray& bytes) {
     return SaveAtomically(path, [&bytes](std::FILE* stream) {
-        errno = 0;
-        if (!bytes.isEmpty() &&
-            std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) != size_t(bytes.size()))
-            return TWriteResult::Failure(TWriteCode::WriteFailed, errno ? errno : EIO);
-        return TWriteResult::Success();
+        // Before the first byte: the unfinished file is never readable by others either. A
+        // device written in place keeps its own permissions.
+        const int fd = ::fileno(stream);
+        struct stat file {};
+        if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0)
+            return TWriteResult::Failure(TWriteCode::WriteFailed, errno);
+        return WriteBytes(stream, bytes);
     });
 }
 

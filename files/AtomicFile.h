@@ -75,6 +75,9 @@ private:
 TWriteResult SaveAtomically(const QString& path, const std::function<TWriteResult(std::FILE*)>& write);
 // The same for bytes already assembled in memory.
 TWriteResult SaveAtomically(const QString& path, const QByteArray& bytes);
+// The same for a file that may hold a password or who did what (the settings, tests waiting for
+// the archive): a regular file is readable and writable by its owner only, whatever it was.
+TWriteResult SaveOwnerOnly(const QString& path, const QByteArray& bytes);
 
 // Installs handlers for SIGINT, SIGTERM, SIGHUP and SIGQUIT that remove any unfinished named
 // file and then end the process as the signal would have. The program and the command line

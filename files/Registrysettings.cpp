@@ -91,7 +91,7 @@ public:
     }
     // 0 or the errno.
     int Take(const QString& settingsPath) {
-        const QByteArray path = QFile::encodeName(settingsPath + QStringLiteral(".lock"));
+        const QByteArray path = QFile::encodeName(settingsPath + QStringLiteral(".store-lock"));
         Fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
         if (Fd < 0)
             return errno;
@@ -137,18 +137,7 @@ TWriteResult WriteUserSetting(const QString& key, const std::optional<QString>& 
         const toolkit::TOpenResult read = toolkit::ReadRegularFile(path, MaxSettingsBytes, bytes);
         if (!read && read.Code != toolkit::TOpenCode::Missing)
             return TWriteResult::Failure(TWriteCode::WriteFailed, read.Error, read.Detail);
-        const QByteArray changed = ini::WithValue(bytes, key, value);
-        return SaveAtomically(path, [&changed](std::FILE* stream) {
-            const int fd = ::fileno(stream);
-            struct stat file {};
-            if (::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && ::fchmod(fd, S_IRUSR | S_IWUSR) != 0)
-                return Failed(errno);
-            errno = 0;
-            if (!changed.isEmpty() &&
-                std::fwrite(changed.constData(), 1, size_t(changed.size()), stream) != size_t(changed.size()))
-                return Failed(errno ? errno : EIO);
-            return TWriteResult::Success();
-        });
+        return SaveOwnerOnly(path, ini::WithValue(bytes, key, value));
     });
 }
 

@@ -8,8 +8,9 @@
 // The files are read through the one opener that takes only regular files, so a FIFO or a
 // device in their place is never waited on, and written through the one atomic save, so a
 // device or a link in their place is never replaced by a regular file. A write takes a lock
-// (a file ".lock" beside the settings), reads the file again, changes its one key and keeps
-// every other line (comments, unknown keys), and saves the file readable by its owner only. A
+// (a file ".store-lock" beside the settings: QSettings' own ".lock" would make QSettings wait
+// for ever), reads the file again, changes its one key and keeps every other line (comments,
+// unknown keys), and saves the file readable by its owner only. A
 // link is written through to its target; a link to nothing is refused and left alone. A file
 // that cannot be read counts as empty; loads are silent, saves say why they failed.
 

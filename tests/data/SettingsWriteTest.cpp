@@ -214,6 +214,13 @@ TEST_F(SettingsFile, TwentyWritersAtOnceKeepEveryKey) {
         EXPECT_EQ(values.value(QStringLiteral("Ports/COM%1").arg(i + 1)),
                   QStringLiteral("/dev/ttyS%1").arg(i));
     EXPECT_EQ(values.size(), Writers);
+    // QSettings, which older versions and tools write with, would wait for ever on a file of its
+    // own lock's name that holds no process id.
+    EXPECT_FALSE(QFile::exists(user.filePath(IniName) + QStringLiteral(".lock")));
+    QSettings other(user.filePath(IniName), QSettings::IniFormat);
+    other.setValue(QStringLiteral("Ports/COM1"), QStringLiteral("/dev/ttyACM0"));
+    other.sync();
+    EXPECT_EQ(other.status(), QSettings::NoError);
 }
 
 } // namespace
