@@ -717,7 +717,7 @@ TArchiveResult TArchive::Get(const QString& sha256, TArchiveEntry& entry) {
 }
 
 TArchiveResult TArchive::UpdateDetails(const QString& sha256, const std::optional<TTestRecord>& newDetails,
-                                       const QString& fileName) {
+                                       const QString& fileName, const QString& contentSha256) {
     if (newDetails)
         if (QString problem = TestRecordTextProblem(*newDetails); !problem.isEmpty())
             return TArchiveResult::Failure(TArchiveCode::Failed, 0, problem);
@@ -729,9 +729,15 @@ TArchiveResult TArchive::UpdateDetails(const QString& sha256, const std::optiona
         return result;
     };
     TQuery q(Db);
+    const bool byContent = Version >= 4 && !contentSha256.isEmpty();
     if (!q.Run(QStringLiteral("SELECT id, file_name, profile, search, vehicle_search, details FROM tests"
-                              " WHERE sha256 = :sha"),
-               {{":sha", sha256}}))
+                              " WHERE sha256 = :sha") +
+                   (byContent
+                        ? QStringLiteral(" OR content_sha256 = :content"
+                                         " ORDER BY CASE WHEN sha256 = :first THEN 0 ELSE 1 END LIMIT 1")
+                        : QString()),
+               byContent ? TBinds{{":sha", sha256}, {":content", contentSha256}, {":first", sha256}}
+                         : TBinds{{":sha", sha256}}))
         return failed(q);
     if (!q.Q.next()) {
         Rollback();

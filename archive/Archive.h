@@ -178,8 +178,10 @@ public:
     // Replaces the details of the test with this hash (a later Save or Test Details; none keeps
     // them), and its file name with fileName unless that is empty (the file it was saved to or
     // opened from).
+    // A test downloaded again has other bytes: with contentSha256 (see ContentSha256), the entry of
+    // the same test is updated when none has these bytes.
     TArchiveResult UpdateDetails(const QString& sha256, const std::optional<TTestRecord>& details,
-                                 const QString& fileName = {});
+                                 const QString& fileName = {}, const QString& contentSha256 = {});
 
     TArchiveResult List(const TListFilter& filter, std::vector<TListRow>& rows);
     // The figure of the filtered tests in download order; tests without it are left out.

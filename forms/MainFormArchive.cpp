@@ -159,10 +159,12 @@ void TMain::ArchiveShownTest(TArchiveStep step) {
                                                    : std::optional(Shown.Details());
     if (!details && path.isEmpty())
         return;
-    const QString sha = ShownSha256();
+    const QString sha = ShownSha256(), content = archive::ContentSha256(Shown.Record());
     Archive().Run<archive::TArchiveResult>(
         this,
-        [sha, details, path](archive::TArchive& store) { return store.UpdateDetails(sha, details, path); },
+        [sha, details, path, content](archive::TArchive& store) {
+            return store.UpdateDetails(sha, details, path, content);
+        },
         [this](std::optional<archive::TArchiveResult> updated) {
             if (updated && *updated != archive::TArchiveCode::NotFound)
                 Archive().Tell(*updated, QString());

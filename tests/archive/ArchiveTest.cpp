@@ -452,6 +452,15 @@ TEST_P(Backends, OneEntryPerTestAndRemovalsAreRecorded) {
     EXPECT_EQ(outcome, TAddOutcome::AlreadyPresent);
     EXPECT_EQ(again.Id, first.Id);
     EXPECT_EQ(again.Sha256, first.Sha256) << "the entry there is named";
+    // Details given to the second download reach the entry by the test's content.
+    TTestRecord later;
+    later.Make = QStringLiteral("Volvo FH");
+    EXPECT_EQ(store->UpdateDetails(Sha256Hex(again.Ped), later), TArchiveCode::NotFound);
+    ASSERT_TRUE(store->UpdateDetails(Sha256Hex(again.Ped), later, {}, again.ContentSha256));
+    TArchiveEntry kept;
+    ASSERT_TRUE(store->Get(first.Id, kept));
+    EXPECT_EQ(kept.Details.Make, QStringLiteral("Volvo FH"));
+    EXPECT_EQ(kept.Ped, first.Ped) << "the first download's bytes stay";
     // Another sensor, or other samples, is another test.
     TArchiveEntry otherSensor = Entry(43, QDate(2026, 3, 5), 250),
                   otherSamples = Entry(42, QDate(2026, 3, 5), 251);
