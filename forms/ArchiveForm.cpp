@@ -23,9 +23,13 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSet>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -50,6 +54,37 @@ QString ExportName(const archive::TArchiveEntry& entry, const QDir& folder) {
     if (QFileInfo::exists(folder.filePath(name)))
         name = QStringLiteral("%1-%2.PED").arg(base).arg(entry.Id);
     return folder.filePath(name);
+}
+
+// File names elided at their start: the name itself is what tells two tests apart.
+class TFileNameDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->textElideMode = Qt::ElideLeft;
+    }
+};
+
+// How often the list asks whether other programs added tests: a local file costs next to
+// nothing; a server shared by many stations is asked less often.
+constexpr int FollowLocalMs = 2000;
+constexpr int FollowServerMs = 15000;
+
+// A list of the archive and how it went, made on the archive's thread.
+using TListed = std::pair<archive::TArchiveResult, std::vector<archive::TListRow>>;
+void ListOn(TArchiveLink& link, QObject* receiver, const archive::TListFilter& filter,
+            std::function<void(std::optional<TListed>)> done) {
+    link.Run<TListed>(
+        receiver,
+        [filter](archive::TArchive& store) {
+            TListed listed;
+            listed.first = store.List(filter, listed.second);
+            return listed;
+        },
+        std::move(done));
 }
 
 struct TExport {
@@ -103,8 +138,8 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
         edit->setToolTip(tr("Found in any case, within one field; at most %1 characters.")
                              .arg(archive::MaxSearchCharacters));
     }
-    FromOn = new QCheckBox(tr("From"));
-    ToOn = new QCheckBox(tr("To"));
+    FromOn = new QCheckBox(tr("Fro&m"));
+    ToOn = new QCheckBox(tr("&To"));
     FromDay = new QDateEdit(QDate::currentDate().addMonths(-1));
     ToDay = new QDateEdit(QDate::currentDate());
     for (QDateEdit* day : {FromDay, ToDay}) {
@@ -125,11 +160,17 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
     SensorFilter->addItems({tr("Any"), tr("Calibrated"), tr("Overdue"), tr("Not in the register")});
 
     auto* filters = new QGridLayout;
-    filters->addWidget(new QLabel(tr("Search:")), 0, 0);
+    // Each label's underlined letter (Alt with it) goes to its field.
+    const auto label = [](const QString& text, QWidget* buddy) {
+        auto* made = new QLabel(text);
+        made->setBuddy(buddy);
+        return made;
+    };
+    filters->addWidget(label(tr("&Search:"), TextFilter), 0, 0);
     filters->addWidget(TextFilter, 0, 1, 1, 3);
-    filters->addWidget(new QLabel(tr("Vehicle:")), 0, 4);
+    filters->addWidget(label(tr("&Vehicle:"), VehicleFilter), 0, 4);
     filters->addWidget(VehicleFilter, 0, 5, 1, 3);
-    filters->addWidget(new QLabel(tr("Serial No.:")), 1, 0);
+    filters->addWidget(label(tr("Serial &No.:"), SerialFilter), 1, 0);
     filters->addWidget(SerialFilter, 1, 1);
     auto* days = new QHBoxLayout;
     days->addWidget(FromOn);
@@ -137,9 +178,9 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
     days->addWidget(ToOn);
     days->addWidget(ToDay);
     filters->addLayout(days, 1, 2, 1, 2);
-    filters->addWidget(new QLabel(tr("Verdict:")), 1, 4);
+    filters->addWidget(label(tr("Ver&dict:"), VerdictFilter), 1, 4);
     filters->addWidget(VerdictFilter, 1, 5);
-    filters->addWidget(new QLabel(tr("Sensor:")), 1, 6);
+    filters->addWidget(label(tr("Senso&r:"), SensorFilter), 1, 6);
     filters->addWidget(SensorFilter, 1, 7);
     filters->setColumnStretch(3, 1);
     filters->setColumnStretch(5, 1);
@@ -154,7 +195,10 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
     TableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TableView->setAlternatingRowColors(true);
     TableView->setWordWrap(false);
-    TableView->setTextElideMode(Qt::ElideMiddle); // the ends of paths and registrations tell most
+    TableView->setTextElideMode(Qt::ElideMiddle); // the ends of registrations tell most
+    TableView->setItemDelegateForColumn(TArchiveTableModel::ColumnCount() - 1,
+                                        new TFileNameDelegate(TableView));
+    TableView->installEventFilter(this);
     TableView->verticalHeader()->setVisible(false);
     // Rows of one height: the view never measures 100,000 of them.
     TableView->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -180,12 +224,12 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
         Figure->addItem(archive::TrendTitle(name));
     TrendGraph = new TTrendView;
     TrendGraph->setObjectName(QStringLiteral("cTrend"));
-    auto* copyTrend = new QPushButton(tr("Copy Graph"));
-    auto* saveTrend = new QPushButton(tr("Save Graph As\u2026"));
-    auto* printTrend = new QPushButton(tr("Print\u2026"));
+    auto* copyTrend = new QPushButton(tr("Cop&y Graph"));
+    auto* saveTrend = new QPushButton(tr("Save Graph &As\u2026"));
+    auto* printTrend = new QPushButton(tr("&Print\u2026"));
     printTrend->setObjectName(QStringLiteral("bbPrintTrend"));
     auto* trendTop = new QHBoxLayout;
-    trendTop->addWidget(new QLabel(tr("Figure:")));
+    trendTop->addWidget(label(tr("F&igure:"), Figure));
     trendTop->addWidget(Figure);
     trendTop->addStretch();
     trendTop->addWidget(copyTrend);
@@ -202,14 +246,16 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
 
     Count = new QLabel;
     Count->setObjectName(QStringLiteral("lCount"));
-    Open = new QPushButton(tr("Open"));
-    Compare = new QPushButton(tr("Compare"));
-    ExportPed = new QPushButton(tr("Export PED Files\u2026"));
-    ExportCsv = new QPushButton(tr("Export List as CSV\u2026"));
-    auto* addFolder = new QPushButton(tr("Add Folder\u2026"));
+    Open = new QPushButton(tr("&Open"));
+    Compare = new QPushButton(tr("&Compare"));
+    ExportPed = new QPushButton(tr("&Export PED Files\u2026"));
+    ExportCsv = new QPushButton(tr("Export &List as CSV\u2026"));
+    auto* addFolder = new QPushButton(tr("Add &Folder\u2026"));
+    auto* sensors = new QPushButton(tr("Sensor Re&gister\u2026"));
+    sensors->setObjectName(QStringLiteral("bbSensorRegister"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Count, 1);
-    for (QPushButton* button : {Open, Compare, ExportPed, ExportCsv, addFolder})
+    for (QPushButton* button : {Open, Compare, ExportPed, ExportCsv, addFolder, sensors})
         buttons->addWidget(button);
 
     auto* layout = new QVBoxLayout(this);
@@ -242,9 +288,20 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
     connect(ExportPed, &QPushButton::clicked, this, &TArchiveForm::bbExportPedClick);
     connect(ExportCsv, &QPushButton::clicked, this, &TArchiveForm::bbExportCsvClick);
     connect(addFolder, &QPushButton::clicked, this, &TArchiveForm::bbAddFolderClick);
+    connect(sensors, &QPushButton::clicked, this, &TArchiveForm::bbSensorRegisterClick);
     connect(copyTrend, &QPushButton::clicked, this, &TArchiveForm::bbCopyTrendClick);
     connect(saveTrend, &QPushButton::clicked, this, &TArchiveForm::bbSaveTrendClick);
     connect(printTrend, &QPushButton::clicked, this, &TArchiveForm::bbPrintTrendClick);
+
+    Following = new QTimer(this);
+    archive::TDatabaseUrl url;
+    QString problem;
+    Following->setInterval(archive::ParseDatabaseUrl(Link.Url(), url, problem) &&
+                                   url.Kind == archive::TDatabaseUrl::TKind::Postgres
+                               ? FollowServerMs
+                               : FollowLocalMs);
+    connect(Following, &QTimer::timeout, this, &TArchiveForm::Follow);
+    Following->start();
 
     resize(1040, 640);
     UpdateButtons();
@@ -281,8 +338,42 @@ void TArchiveForm::Refresh() {
     DrawTrend();
 }
 
+void TArchiveForm::Follow() {
+    // Nothing is asked while the window is hidden or the archive still works on earlier work.
+    if (isVisible() && Link.Pending() == 0)
+        AskNewest(true);
+}
+
+void TArchiveForm::AskNewest(bool listAnew) {
+    archive::TListFilter newest;
+    newest.SortBy = archive::TColumn::Id;
+    newest.Descending = true;
+    newest.Limit = 1;
+    ListOn(Link, this, newest, [this, listAnew](std::optional<TListed> found) {
+        if (found && found->first) {
+            const qint64 id = found->second.empty() ? 0 : found->second.front().Id;
+            const bool added = id != Newest;
+            Newest = id;
+            if (listAnew && added)
+                Refresh();
+        }
+        if (listAnew)
+            emit Followed();
+    });
+}
+
+QString TArchiveForm::CountText(int tests) {
+    //: The number of tests listed, with the language's plural forms ("1 test", "2 tests").
+    QString text = tr("%Ln test(s)", nullptr, tests);
+    // English has no translation file: the source's "(s)" is resolved here.
+    if (text.endsWith(QLatin1String(" test(s)")))
+        text.replace(text.size() - 3, 3, tests == 1 ? QString() : QStringLiteral("s"));
+    return text;
+}
+
 void TArchiveForm::ListNow() {
     const int generation = ++Generation;
+    AskNewest(false); // before the list, on the same queue: what Follow compares with
     const archive::TListFilter filter = Filter();
     // The first screenful comes first: a list of 100,000 tests takes the archive a good part of a
     // second, the first rows of it a few milliseconds. The whole list replaces them.
@@ -295,29 +386,32 @@ void TArchiveForm::ListNow() {
 }
 
 void TArchiveForm::List(const archive::TListFilter& filter, int generation, bool whole) {
-    using TListed = std::pair<archive::TArchiveResult, std::vector<archive::TListRow>>;
-    Link.Run<TListed>(
-        this,
-        [filter](archive::TArchive& store) {
-            TListed listed;
-            listed.first = store.List(filter, listed.second);
-            return listed;
-        },
-        [this, generation, whole](std::optional<TListed> listed) {
-            if (generation != Generation)
-                return; // a later filter is on its way
-            if (!whole && (!listed || !listed->first))
-                return; // the whole list tells
-            if (listed && !listed->first)
-                Link.Tell(listed->first, QString());
-            Rows->SetRows(listed && listed->first ? std::move(listed->second)
-                                                  : std::vector<archive::TListRow>{});
-            Count->setText(!listed ? tr("The archive cannot be opened.")
-                           : whole ? tr("%1 tests").arg(QLocale().toString(qlonglong(Rows->rowCount())))
-                                   : tr("Listing\u2026"));
-            UpdateButtons();
-            emit(whole ? Listed() : FirstRowsListed());
-        });
+    ListOn(Link, this, filter, [this, generation, whole](std::optional<TListed> listed) {
+        if (generation != Generation)
+            return; // a later filter is on its way
+        if (!whole && (!listed || !listed->first))
+            return; // the whole list tells
+        if (listed && !listed->first)
+            Link.Tell(listed->first, QString());
+        // The selection and the place in the list stay over a new list of the same tests.
+        const QList<qint64> selected = SelectedIds();
+        const int scrolled = TableView->verticalScrollBar()->value();
+        Rows->SetRows(listed && listed->first ? std::move(listed->second) : std::vector<archive::TListRow>{});
+        if (!selected.isEmpty()) {
+            const QSet<qint64> ids(selected.begin(), selected.end());
+            QItemSelection rows;
+            for (int row = 0; row < Rows->rowCount(); ++row)
+                if (ids.contains(Rows->Row(row).Id))
+                    rows.select(Rows->index(row, 0), Rows->index(row, Rows->columnCount() - 1));
+            TableView->selectionModel()->select(rows, QItemSelectionModel::Select);
+        }
+        TableView->verticalScrollBar()->setValue(scrolled);
+        Count->setText(!listed ? tr("The archive cannot be opened.")
+                       : whole ? CountText(Rows->rowCount())
+                               : tr("Listing\u2026"));
+        UpdateButtons();
+        emit(whole ? Listed() : FirstRowsListed());
+    });
 }
 
 void TArchiveForm::SetProfile(const std::optional<analysis::TProfile>& profile) {
@@ -441,6 +535,29 @@ void TArchiveForm::bbExportCsvClick() {
     if (!written)
         ApplicationMessageBox(this, WithReason(WriteFailureMessage(CsvDialog.FileName), written.Reason()),
                               mb::OK | mb::IconError);
+}
+
+void TArchiveForm::bbSensorRegisterClick() {
+    emit SensorRegisterRequested();
+}
+
+void TArchiveForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TArchiveForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TableView && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            bbOpenClick();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TArchiveForm::bbAddFolderClick() {

@@ -20,6 +20,7 @@ struct TProfile;
 }
 class QCheckBox;
 class QComboBox;
+class QKeyEvent;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
@@ -60,6 +61,7 @@ public:
     void bbExportPedClick();
     void bbExportCsvClick();
     void bbAddFolderClick();
+    void bbSensorRegisterClick();
     void bbCopyTrendClick();
     void bbSaveTrendClick();
     void bbPrintTrendClick();
@@ -89,6 +91,13 @@ public:
     QTabWidget& Tabs() { return *Pages; }
     TTrendView& Trend() { return *TrendGraph; }
     QLabel& CountLabel() { return *Count; }
+    // Asks the archive whether a test came in since the list was made (other programs and
+    // stations add tests too) and lists anew when one did; the timer does so every few seconds
+    // while the window is shown.
+    void Follow();
+    QTimer& FollowTimer() { return *Following; }
+    // "1 test", "2 tests" in the language shown.
+    static QString CountText(int tests);
 
 signals:
     void OpenRequested(qint64 id);
@@ -98,6 +107,12 @@ signals:
     void TrendDrawn();      // the Trend tab shows the figure for the filter set last
     void Exported();        // an export of PED files has ended (written, or failed and told)
     void Added();           // the files of an added folder are all in (or were refused and told)
+    void SensorRegisterRequested();
+    void Followed(); // the archive answered Follow (and a new list was asked for if it changed)
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;              // Esc closes the window
+    bool eventFilter(QObject* watched, QEvent* event) override; // Enter on the table opens the test
 
 private:
     void ListNow();
@@ -123,4 +138,7 @@ private:
     QLabel* Count = nullptr;
     QPushButton *Open = nullptr, *Compare = nullptr, *ExportPed = nullptr, *ExportCsv = nullptr;
     QTimer* Typing = nullptr; // lists again once typing in a filter pauses
+    QTimer* Following = nullptr;
+    void AskNewest(bool listAnew); // the archive's newest test; listAnew: list again when it changed
+    qint64 Newest = -1;            // the archive's newest test id when last asked; -1 not yet known
 };

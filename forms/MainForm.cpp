@@ -42,6 +42,7 @@ TMain::TMain(QWidget* parent) : QMainWindow(parent), ui(std::make_unique<Ui::TMa
     SetUpAnalysis();
     SetUpCompare();
     SetUpArchive();
+    SetUpStartScreen();
     SetUpForceUnit(); // its submenu ends the popup menus
     SetUpFileDialogs();
     SetUpGraphAndExportTypes();
@@ -405,6 +406,7 @@ void TMain::pNoDataResize() {
     const QWidget& panel = *ui->pNoData;
     QWidget& logo = *ui->iKelmorLogo;
     logo.move((panel.width() - logo.width()) / 2, (panel.height() - logo.height()) / 2);
+    PlaceStartButtons();
 }
 
 void TMain::showEvent(QShowEvent* event) {

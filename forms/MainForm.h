@@ -33,6 +33,7 @@ class TCompareForm;
 class TDownloadWizard;
 class TAbout;
 class TPrint;
+class TSensorRegisterForm;
 class QAbstractButton;
 class QToolButton;
 class TDataTableModel;
@@ -173,6 +174,15 @@ public:
     QAction* acAddFolderToArchive = nullptr;
     // The popup menu of the empty window (before a test is shown): the archive's commands.
     QMenu* pmStart = nullptr;
+    // "Sensor Register…" in the popup menus, the start screen and the Archive window: the
+    // register's window (MainFormStart.cpp), one for the main window; a change to the register
+    // checks the shown test's calibration again and lists the Archive window anew.
+    TSensorRegisterForm& OpenSensorRegister();
+    TSensorRegisterForm* SensorRegisterWindow() const;
+    QAction* acSensorRegister = nullptr;
+    // The start screen's buttons under the logo, so the archive, Compare and the register are
+    // there without the popup menu.
+    QWidget* StartButtons = nullptr;
     // The calibration warning shown under the buttons ("Calibration overdue since …", "Sensor not
     // in the register"); empty when hidden.
     QString CalibrationWarningShown() const;
@@ -250,6 +260,9 @@ private:
     bool SelectingForCursors = false; // the window, not the user, is selecting rows
 
     void SetUpCompare();
+    void SetUpStartScreen();  // after SetUpArchive and SetUpCompare: the start screen's buttons
+    void PlaceStartButtons(); // under the logo, centred
+    QPointer<TSensorRegisterForm> SensorRegisterForm;
     QPointer<TCompareForm> CompareForm;
     // The dialogs the window owns, made when first used (the first paint needs none of them).
     std::unique_ptr<TDownloadWizard> WizardDialog;

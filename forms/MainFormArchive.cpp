@@ -274,6 +274,7 @@ TArchiveForm& TMain::OpenArchiveWindow() {
         CentreOnWindow(*ArchiveForm);
         ArchiveForm->SetProfile(Shown.Profile());
         connect(ArchiveForm, &TArchiveForm::OpenRequested, this, &TMain::OpenArchivedTest);
+        connect(ArchiveForm, &TArchiveForm::SensorRegisterRequested, this, [this] { OpenSensorRegister(); });
         connect(ArchiveForm, &TArchiveForm::CompareRequested, this, &TMain::CompareArchivedTests);
     }
     ArchiveForm->show();

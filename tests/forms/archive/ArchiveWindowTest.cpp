@@ -14,6 +14,7 @@
 #include "forms/ArchiveTableModel.h"
 #include "forms/CompareForm.h"
 #include "forms/MainForm.h"
+#include "forms/SensorRegisterForm.h"
 #include "report/ReportSource.h"
 #include "support/PdfCheck.h"
 #include "support/PedBytes.h"
@@ -29,8 +30,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -328,6 +331,11 @@ TEST_F(ArchiveWindow, TableFollowsTheFilterAndTheSort) {
     Settle();
     EXPECT_EQ(form.Model().rowCount(), 2);
     EXPECT_EQ(form.CountLabel().text(), QStringLiteral("2 tests"));
+    form.SerialEdit().setText(QStringLiteral("9"));
+    QTest::qWait(300);
+    Settle();
+    EXPECT_EQ(form.CountLabel().text(), QStringLiteral("1 test"));
+    EXPECT_EQ(TArchiveForm::CountText(0), QStringLiteral("0 tests"));
 }
 
 TEST_F(ArchiveWindow, OpenAsksAboutTheUnsavedTestThenShowsTheArchivedOne) {
@@ -484,3 +492,241 @@ TEST_F(ArchiveWindow, TrendDrawsTheListedTestsWithTheProfilesLimit) {
 }
 
 } // namespace
+
+namespace {
+
+// The underlined letters of a window's shown buttons, check boxes and labels that lead to a field;
+// a button without one counts as a blank.
+QString Mnemonics(const QWidget& window) {
+    QString letters;
+    const auto letterOf = [](const QString& text) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar(u' ');
+    };
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisibleTo(&window) && !button->text().isEmpty() &&
+            button->text() != QLatin1String("Close") && !qobject_cast<const QToolButton*>(button))
+            letters += letterOf(button->text());
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->buddy() && label->isVisibleTo(&window))
+            letters += letterOf(label->text());
+    return letters;
+}
+
+bool Unique(const QString& letters) {
+    return !letters.contains(QLatin1Char(' ')) &&
+           QSet<QChar>(letters.begin(), letters.end()).size() == letters.size();
+}
+
+} // namespace
+
+// Enter opens the selected test, Esc closes the window, each command has its own Alt letter.
+TEST_F(ArchiveWindow, KeysOpenCloseAndUnderlinedLetters) {
+    Fill();
+    TArchiveForm& form = Window();
+    ASSERT_EQ(form.Model().rowCount(), 3);
+    const QString letters = Mnemonics(form);
+    EXPECT_GE(letters.size(), 12) << letters.toStdString();
+    EXPECT_TRUE(Unique(letters)) << letters.toStdString();
+    QSignalSpy opened(&form, &TArchiveForm::OpenRequested);
+    Select(form, {1});
+    QTest::keyClick(&form.Table(), Qt::Key_Return);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(opened.front().front().toLongLong(), form.Model().Row(1).Id);
+    Settle();
+    QPointer<TArchiveForm> shown(&form);
+    QTest::keyClick(&form.TextEdit(), Qt::Key_Escape);
+    EXPECT_TRUE(!shown || !shown->isVisible());
+}
+
+// Tests another program adds come into the list, the selection kept.
+TEST_F(ArchiveWindow, ListFollowsTestsOtherProgramsAdd) {
+    Fill();
+    TArchiveForm& form = Window();
+    ASSERT_EQ(form.Model().rowCount(), 3);
+    Select(form, {1});
+    const qint64 chosen = form.Model().Row(1).Id;
+    form.FollowTimer().setInterval(20);
+    {
+        auto store = Store();
+        archive::TArchiveEntry entry;
+        archive::TAddOutcome outcome;
+        ASSERT_TRUE(archive::MakeEntry(PedOfBrakeTest(12, 2026, 3, 9, 450), {}, {}, {}, std::nullopt, entry));
+        ASSERT_TRUE(store->Add(entry, outcome));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(form.Model().rowCount(), 4, 10000);
+    EXPECT_EQ(form.Model().Row(0).SerialNo, 12u);
+    EXPECT_EQ(form.SelectedIds(), QList<qint64>{chosen});
+    EXPECT_EQ(form.CountLabel().text(), QStringLiteral("4 tests"));
+}
+
+// The start screen reaches the archive, Compare and the register without the popup menu; the
+// popup menus and the Archive window reach the one register window.
+TEST_F(ArchiveWindow, StartScreenAndMenusReachArchiveCompareAndRegister) {
+    Main->resize(800, 560);
+    Main->show();
+    ASSERT_TRUE(Main->StartButtons->isVisible());
+    const QWidget& panel = *Main->StartButtons->parentWidget();
+    const QRect buttons = Main->StartButtons->geometry();
+    EXPECT_TRUE(QRect(QPoint(), panel.size()).contains(buttons)) << "whole on the start screen";
+    const QLabel* logo = panel.findChild<QLabel*>();
+    ASSERT_TRUE(logo);
+    EXPECT_FALSE(logo->geometry().intersects(buttons)) << "under the logo, not over it";
+    EXPECT_TRUE(Unique(Mnemonics(*Main))) << Mnemonics(*Main).toStdString();
+
+    const auto click = [](const char* name) {
+        auto* button = Main->StartButtons->findChild<QPushButton*>(QLatin1String(name));
+        ASSERT_TRUE(button) << name;
+        button->click();
+    };
+    click("bbStartCompare");
+    ASSERT_TRUE(Main->CompareWindow());
+    EXPECT_TRUE(Main->CompareWindow()->isVisible());
+    click("bbStartSensors");
+    ASSERT_TRUE(Main->SensorRegisterWindow());
+    TSensorRegisterForm* registerWindow = Main->SensorRegisterWindow();
+    click("bbStartArchive");
+    ASSERT_TRUE(Main->ArchiveWindow());
+    EXPECT_TRUE(Main->ArchiveWindow()->isVisible());
+    Settle();
+    Main->ArchiveWindow()->findChild<QPushButton*>(QStringLiteral("bbSensorRegister"))->click();
+    EXPECT_EQ(Main->SensorRegisterWindow(), registerWindow) << "one register window";
+    for (QMenu* menu : {Main->pmStart, Main->pmGraph, Main->pmDataTable})
+        EXPECT_TRUE(menu->actions().contains(Main->acSensorRegister));
+    registerWindow->close();
+    QTRY_VERIFY(!Main->SensorRegisterWindow());
+    Main->acSensorRegister->trigger();
+    EXPECT_TRUE(Main->SensorRegisterWindow());
+    Settle();
+}
+
+// What the register window's fields hold reaches the archive: added, changed, refused with the
+// rule's message, kept when the user declines, removed only after asking.
+TEST_F(ArchiveWindow, SensorRegisterWindowEditsTheArchivesRegister) {
+    TSensorRegisterForm& form = Main->OpenSensorRegister();
+    Settle();
+    EXPECT_EQ(form.Model().rowCount(), 0);
+    EXPECT_TRUE(Unique(Mnemonics(form))) << Mnemonics(form).toStdString();
+    const auto registered = [this] {
+        std::vector<archive::TSensor> sensors;
+        EXPECT_TRUE(Store()->Sensors(sensors));
+        return sensors;
+    };
+    const auto fill = [&form](const char* serial, QDate made, QDate due, const char* certificate) {
+        form.bbNewClick();
+        form.SerialEdit().setText(QLatin1String(serial));
+        form.CalibratedEdit().setDate(made);
+        form.DueEdit().setDate(due);
+        form.CertificateEdit().setText(QLatin1String(certificate));
+        form.LaboratoryEdit().setText(QStringLiteral("Lab A"));
+        form.RemarksEdit().setText(QStringLiteral("spare"));
+    };
+    const QDate made(2026, 3, 1), due(2027, 3, 1);
+    const archive::TSensor seven{
+        7, made, due, QStringLiteral("K-1"), QStringLiteral("Lab A"), QStringLiteral("spare")};
+    TScriptedDialogsScope dialogs;
+
+    fill("7", made, due, "K-1");
+    form.bbSaveClick();
+    Settle();
+    EXPECT_EQ(registered(), std::vector<archive::TSensor>{seven});
+    ASSERT_EQ(form.Model().rowCount(), 1);
+    EXPECT_EQ(form.SelectedRow(), 0) << "the sensor stored stays selected";
+
+    // Refused by the register's rules, with their words; nothing stored.
+    const struct {
+        const char* Serial;
+        QDate Due;
+        const char* Message;
+    } refused[] = {{"+8", due, "The serial number must be a whole number from 0 to 4294967295."},
+                   {"4294967296", due, "The serial number must be a whole number from 0 to 4294967295."},
+                   {"8", made, "The next calibration must be due after the day of this one."}};
+    for (const auto& r : refused) {
+        fill(r.Serial, made, r.Due, "K-9");
+        dialogs->ExpectMessage(mb::IdOk, QLatin1String(r.Message));
+        form.bbSaveClick();
+        Settle();
+        EXPECT_EQ(registered().size(), 1u) << r.Serial;
+    }
+
+    // Edited: the selected sensor's certificate changes, still one sensor.
+    form.Table().selectRow(0);
+    EXPECT_EQ(form.CertificateEdit().text(), QStringLiteral("K-1")) << "the selected sensor's fields";
+    form.CertificateEdit().setText(QStringLiteral("K-2"));
+    form.bbSaveClick();
+    Settle();
+    ASSERT_EQ(registered().size(), 1u);
+    EXPECT_EQ(registered().front().Certificate, QStringLiteral("K-2"));
+
+    // A new entry with a registered serial number asks before it replaces.
+    fill("7", made, due, "K-3");
+    dialogs->ExpectMessage(mb::IdNo,
+                           QStringLiteral("Sensor 7 is in the register already. Replace its calibration?"));
+    form.bbSaveClick();
+    Settle();
+    EXPECT_EQ(registered().front().Certificate, QStringLiteral("K-2"));
+
+    // Removed only when the user says Yes.
+    form.Table().selectRow(0);
+    dialogs->ExpectMessage(mb::IdNo);
+    form.bbRemoveClick();
+    Settle();
+    EXPECT_EQ(registered().size(), 1u);
+    dialogs->ExpectMessage(mb::IdYes);
+    form.bbRemoveClick();
+    Settle();
+    EXPECT_TRUE(registered().empty());
+    EXPECT_EQ(form.Model().rowCount(), 0);
+    EXPECT_TRUE(dialogs->AllUsed());
+    ASSERT_EQ(dialogs->Messages().size(), 6u);
+    EXPECT_TRUE(
+        dialogs->Messages().back().Text.startsWith(QStringLiteral("Remove sensor 7 from the register?")));
+}
+
+// Due soon and overdue sensors are told in words and colour; a register change checks the shown
+// test's calibration again.
+TEST_F(ArchiveWindow, SensorRegisterMarksDueDaysAndTheShownTestFollows) {
+    const QDate today = QDate::currentDate();
+    const struct {
+        uint32_t Serial;
+        int DueInDays;
+        const char* State;
+    } cases[] = {{1, -1, "Overdue"}, {2, 0, "Due soon"}, {3, 30, "Due soon"}, {4, 31, "Current"}};
+    {
+        auto store = Store();
+        for (const auto& c : cases)
+            ASSERT_TRUE(
+                store->SetSensor({c.Serial, today.addYears(-1), today.addDays(c.DueInDays), {}, {}, {}}));
+    }
+    TSensorRegisterForm& form = Main->OpenSensorRegister();
+    Settle();
+    ASSERT_EQ(form.Model().rowCount(), int(std::size(cases)));
+    for (int row = 0; row < int(std::size(cases)); ++row) {
+        const auto& c = cases[row];
+        const QModelIndex state = form.Model().index(row, TSensorTableModel::StateColumn);
+        EXPECT_EQ(state.data().toString(), QLatin1String(c.State)) << c.Serial;
+        const QVariant colour =
+            form.Model().index(row, TSensorTableModel::RemarksColumn).data(Qt::BackgroundRole);
+        EXPECT_EQ(colour.isValid(), c.DueInDays <= 30) << c.Serial;
+    }
+    EXPECT_NE(form.Model().index(0, 0).data(Qt::BackgroundRole),
+              form.Model().index(1, 0).data(Qt::BackgroundRole))
+        << "overdue and due soon in colours of their own";
+
+    // The test shown (sensor 11, recorded 2026-03-05) is not in the kept register; registered
+    // through the window as overdue then, its warning says so.
+    Main->ShownTest().ShowTest(Downloaded(11));
+    Settle();
+    EXPECT_TRUE(Main->CalibrationWarningShown().contains(QStringLiteral("not in the register")));
+    TScriptedDialogsScope dialogs;
+    form.bbNewClick();
+    form.SerialEdit().setText(QStringLiteral("11"));
+    form.CalibratedEdit().setDate(QDate(2025, 1, 1));
+    form.DueEdit().setDate(QDate(2026, 1, 1));
+    QSignalSpy checked(Main, &TMain::CalibrationChecked);
+    form.bbSaveClick();
+    QTRY_VERIFY_WITH_TIMEOUT(checked.size() > 0, 10000);
+    EXPECT_TRUE(Main->CalibrationWarningShown().contains(QStringLiteral("overdue since 2026-01-01")))
+        << Main->CalibrationWarningShown().toStdString();
+    EXPECT_TRUE(dialogs->AllUsed());
+}
