@@ -253,6 +253,11 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
     auto* addFolder = new QPushButton(tr("Add &Folder\u2026"));
     auto* sensors = new QPushButton(tr("Sensor Re&gister\u2026"));
     sensors->setObjectName(QStringLiteral("bbSensorRegister"));
+    Open->setObjectName(QStringLiteral("bbOpen"));
+    Compare->setObjectName(QStringLiteral("bbCompare"));
+    ExportPed->setObjectName(QStringLiteral("bbExportPed"));
+    ExportCsv->setObjectName(QStringLiteral("bbExportCsv"));
+    addFolder->setObjectName(QStringLiteral("bbAddFolder"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Count, 1);
     for (QPushButton* button : {Open, Compare, ExportPed, ExportCsv, addFolder, sensors})

@@ -169,10 +169,12 @@ TSensorRegisterForm::TSensorRegisterForm(TArchiveLink& link, QWidget* parent)
     Remove = new QPushButton(tr("&Remove\u2026"));
     Remove->setObjectName(QStringLiteral("bbRemove"));
     auto* close = new QPushButton(tr("Close"));
+    close->setObjectName(QStringLiteral("bbClose"));
     auto* buttons = new QHBoxLayout;
     //: How the window marks sensors; %1 is a number of days.
     auto* legend = new QLabel(tr("Due soon: within %1 days.").arg(archive::DueSoonDays));
     legend->setWordWrap(true);
+    legend->setObjectName(QStringLiteral("lLegend"));
     buttons->addWidget(legend, 1);
     for (QPushButton* button : {add, save, Remove, close})
         buttons->addWidget(button);

@@ -7,9 +7,11 @@
 
 #include "data/Tarvixdata.h"
 #include "forms/AboutForm.h"
+#include "forms/ArchiveForm.h"
 #include "forms/DownloadWizardForm.h"
 #include "forms/MainForm.h"
 #include "forms/PrintForm.h"
+#include "forms/SensorRegisterForm.h"
 #include "forms/TestDetailsForm.h"
 #include "support/TestForms.h"
 #include "support/Translations.h"
@@ -95,6 +97,8 @@ const TFormCase FormCases[] = {
          Main->ChooseProfile(QStringLiteral(":/profiles/example-service-brake.json"));
          return static_cast<QWidget*>(Main);
      }},
+    {"ArchiveWindow", [] { return static_cast<QWidget*>(&Main->OpenArchiveWindow()); }},
+    {"SensorRegisterWindow", [] { return static_cast<QWidget*>(&Main->OpenSensorRegister()); }},
     {"TestDetailsDialog",
      [] {
          auto* form = new TTestDetailsForm(Main); // the window owns it, as the program's does
