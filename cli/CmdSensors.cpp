@@ -4,16 +4,19 @@
 #include "cli/ArchiveCli.h"
 #include "cli/Cli.h"
 
+#include "archive/SensorCheck.h"
+
 namespace cli {
 
 namespace {
 
 const QString SensorsCommand = QStringLiteral("sensors");
 
+// The register's rules (archive/SensorCheck.h), as the Sensor Register window keeps them.
 int SensorReadSerial(const QString& text, uint32_t& serial) {
-    bool ok = false;
-    serial = text.toUInt(&ok);
-    return ok ? ExitOk : UsageError(SensorsCommand, Cli::tr("\"%1\" is no serial number").arg(text));
+    return archive::ReadSensorSerial(text, serial)
+               ? ExitOk
+               : UsageError(SensorsCommand, Cli::tr("\"%1\" is no serial number").arg(text));
 }
 
 int SensorList(archive::TArchive& store, QStringList args) {
@@ -52,12 +55,10 @@ int SensorSet(archive::TArchive& store, QStringList args) {
         return UsageError(SensorsCommand, Cli::tr("set expects one serial number"));
     if (const int read = SensorReadSerial(args.first(), sensor.SerialNo); read != ExitOk)
         return read;
-    sensor.Calibrated = QDate::fromString(calibrated, Qt::ISODate);
-    sensor.Due = QDate::fromString(due, Qt::ISODate);
-    if (!sensor.Calibrated.isValid() || !sensor.Due.isValid())
+    if (!archive::ReadSensorDay(calibrated, sensor.Calibrated) || !archive::ReadSensorDay(due, sensor.Due))
         return UsageError(SensorsCommand, Cli::tr("set needs --calibrated and --due as YYYY-MM-DD"));
-    if (sensor.Due < sensor.Calibrated)
-        return UsageError(SensorsCommand, Cli::tr("the calibration is due before it was made"));
+    if (const archive::TSensorCheck checked = archive::CheckSensor(sensor); !checked)
+        return UsageError(SensorsCommand, archive::SensorFaultMessage(checked));
     if (const archive::TArchiveResult set = store.SetSensor(sensor); !set)
         return ReportArchiveFailure(set, store.Display());
     return ExitOk;

@@ -440,7 +440,7 @@ TEST_F(MainWindow, PopupMenusHoldTheirItemsAndShortcuts) {
     ASSERT_NE(Window->pmDataTable, nullptr);
     ASSERT_NE(Window->pmGraph, nullptr);
     const auto items = Window->pmDataTable->actions();
-    ASSERT_EQ(items.size(), 9);
+    ASSERT_EQ(items.size(), 10);
     EXPECT_EQ(items[0]->objectName(), "pmDataTable_Copy");
     EXPECT_EQ(items[0]->text(), "Copy");
     EXPECT_EQ(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -454,8 +454,9 @@ TEST_F(MainWindow, PopupMenusHoldTheirItemsAndShortcuts) {
     EXPECT_EQ(items[5]->objectName(), "acArchive");
     EXPECT_EQ(items[5]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
     EXPECT_EQ(items[6]->objectName(), "acAddFolderToArchive");
-    EXPECT_TRUE(items[7]->isSeparator());
-    EXPECT_EQ(items[8]->menu(), Window->pmForceUnit);
+    EXPECT_EQ(items[7]->objectName(), "acSensorRegister");
+    EXPECT_TRUE(items[8]->isSeparator());
+    EXPECT_EQ(items[9]->menu(), Window->pmForceUnit);
     const auto graphItems = Window->pmGraph->actions();
     ASSERT_GE(graphItems.size(), 5);
     EXPECT_EQ(graphItems[0]->objectName(), "pmGraph_CopyGraph");
