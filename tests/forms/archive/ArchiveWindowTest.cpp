@@ -133,9 +133,9 @@ struct TArrivalCase {
 class Arrival : public ArchiveWindow, public testing::WithParamInterface<TArrivalCase> {};
 
 TEST_P(Arrival, DownloadOpenSaveAndDetailsReachTheArchive) {
-    if (!GetParam().Automatic) {
-        ASSERT_TRUE(SaveSettingFlag(QStringLiteral("Archive/Automatic"), false));
-    }
+    // Set either way: the settings file is the test program's, and an earlier case may have
+    // turned it off.
+    ASSERT_TRUE(SaveSettingFlag(QStringLiteral("Archive/Automatic"), GetParam().Automatic));
     TScriptedDialogsScope dialogs;
     // A download, then its Save As with details: one entry, the details brought up to date.
     Main->ShownTest().ShowTest(Downloaded(11));
