@@ -1,9 +1,11 @@
 #include "archive/Archive.h"
 
 #include "archive/Schema.h"
+#include "archive/ServerWatch.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -11,10 +13,14 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSysInfo>
+#include <QUrl>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 // The context of the archive's messages for the translators.
@@ -80,6 +86,15 @@ bool HasControl(const QString& text) {
 // What the database said, in its words where it has them.
 QString WordsOf(const QSqlError& error) {
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
+// A reason as a sentence inside a message: one line, with a full stop. libpq's reasons run over
+// several lines ("connection to server ... failed: FATAL:  password authentication failed ...").
+QString Sentence(const QString& reason) {
+    QString line = reason.simplified();
+    if (!line.isEmpty() && !line.endsWith(QLatin1Char('.')))
+        line += QLatin1Char('.');
+    return line;
 }
 
 const char* ColumnSql(TColumn column) {
@@ -332,10 +347,23 @@ bool IsRemovalReason(const QString& reason) {
 
 // A prepared statement with bound values; a statement without values runs as it is (PostgreSQL
 // prepares no schema statements).
+// On PostgreSQL the server's answer, rows included, is waited for until the query ends at most
+// (see ServerWatch.h).
 struct TArchive::TQuery {
     QSqlQuery Q;
-    explicit TQuery(const QSqlDatabase& db) : Q(db) { Q.setForwardOnly(true); }
+    TServerWatch* Watch;
+    explicit TQuery(const QSqlDatabase& db) : Q(db), Watch(TServerWatch::Of(db.connectionName())) {
+        Q.setForwardOnly(true);
+    }
+    ~TQuery() {
+        if (Watch)
+            Watch->Disarm();
+    }
+    TQuery(const TQuery&) = delete;
+    TQuery& operator=(const TQuery&) = delete;
     bool Run(const QString& sql, const TBinds& binds = {}) {
+        if (Watch)
+            Watch->Arm();
         if (binds.empty())
             return Q.exec(sql);
         if (!Q.prepare(sql))
@@ -348,6 +376,7 @@ struct TArchive::TQuery {
 };
 
 TArchive::~TArchive() {
+    Watch.reset();
     if (Db.isOpen())
         Db.close();
     Db = QSqlDatabase();
@@ -377,6 +406,11 @@ TArchiveResult TArchive::Fail(const QSqlError& error) const {
     const QString words = WordsOf(error);
     const QString code = error.nativeErrorCode();
     if (Url.Kind == TDatabaseUrl::TKind::Postgres) {
+        if (Watch && Watch->Fired())
+            //: %1 is a number of seconds.
+            return TArchiveResult::Failure(
+                TArchiveCode::ConnectionLost, 0,
+                Archive::tr("the server did not answer within %1 s").arg(Watch->Limit().count() / 1000.0));
         // libpq gives no SQLSTATE when the connection itself broke.
         if (code.isEmpty() || code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")))
             return TArchiveResult::Failure(TArchiveCode::ConnectionLost, 0, words);
@@ -405,33 +439,67 @@ TArchiveResult TArchive::Fail(const QSqlError& error) const {
     }
 }
 
-TArchiveResult TArchive::Connect(const TOpenOptions& options) {
-    const bool postgres = Url.Kind == TDatabaseUrl::TKind::Postgres;
-    if (!postgres) {
-        const QFileInfo file(Url.Path);
-        if ((options.ReadOnly || !options.Create) && !file.exists())
-            return TArchiveCode::NotFound;
-        // The program's own folder is made when first used; any other folder must be there.
-        if (Url.Path == DefaultArchivePath())
-            QDir().mkpath(file.absolutePath());
-        if (!file.exists() && !file.dir().exists())
-            return TArchiveResult::Failure(TArchiveCode::Unreachable, ENOENT);
-        if (file.exists() && !file.isFile())
-            return TArchiveResult::Failure(TArchiveCode::Unreachable, 0,
-                                           Archive::tr("it is not a regular file"));
+namespace {
+
+// Creates a new SQLite file readable by its owner only: it holds user and host names. SQLite
+// gives its -wal and -shm files the mode of the database file.
+TArchiveResult CreateOwnerOnly(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return errno == EEXIST ? TArchiveResult(TArchiveCode::Ok)
+                               : TArchiveResult::Failure(TArchiveCode::Unreachable, errno);
+    // The umask may have taken more than asked for; never less than the owner's read and write.
+    (void)::fchmod(fd, 0600);
+    ::close(fd);
+    return TArchiveCode::Ok;
+}
+
+// An SQLite file for the driver's URI form, opened without any lock or shared-memory file.
+QString ImmutableUri(const QString& path) {
+    return QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded) + QStringLiteral("?immutable=1");
+}
+
+} // namespace
+
+TArchiveResult TArchive::OpenConnection(const TOpenOptions& options, const QString& sqliteOptions) {
+    if (!ConnectionName.isEmpty()) {
+        Db.close();
+        Db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(ConnectionName);
     }
     ConnectionName = QStringLiteral("tarvix-archive-%1").arg(++Connections);
-    Db = AddConnection(Url, ConnectionName, options.BusyTimeoutMs);
+    const TServerTimeouts timeouts = options.Timeouts.value_or(ConfiguredTimeouts());
+    Db = AddConnection(Url, ConnectionName, options.BusyTimeoutMs, timeouts);
     if (!Db.isValid())
         return TArchiveResult::Failure(TArchiveCode::NoDriver, 0, Db.driverName());
+    if (!sqliteOptions.isEmpty()) {
+        Db.setConnectOptions(Db.connectOptions() + QLatin1Char(';') + sqliteOptions);
+        if (sqliteOptions.contains(QLatin1String("QSQLITE_OPEN_URI")))
+            Db.setDatabaseName(ImmutableUri(Url.Path));
+    }
     if (!Db.open())
         return TArchiveResult::Failure(TArchiveCode::Unreachable, 0, WordsOf(Db.lastError()));
+    if (Url.Kind == TDatabaseUrl::TKind::Postgres)
+        // A little after the server's own statement time-out, which ends a slow statement first.
+        Watch = TServerWatch::For(Db, std::chrono::milliseconds(qint64(timeouts.StatementS) * 1000 +
+                                                                std::min(timeouts.StatementS, 5) * 1000));
+    return TArchiveCode::Ok;
+}
+
+TArchiveResult TArchive::SetUp(const TOpenOptions& options) {
+    const bool postgres = Url.Kind == TDatabaseUrl::TKind::Postgres;
+    const TServerTimeouts timeouts = options.Timeouts.value_or(ConfiguredTimeouts());
     TQuery setup(Db);
     // SQLite: readers never wait for a writer, writers queue for the busy time-out; every
-    // commit reaches the disk. PostgreSQL: a lock is waited for as long as SQLite's.
+    // commit reaches the disk. PostgreSQL: a lock is waited for as long as SQLite's, a statement
+    // as long as the settings say.
     const QStringList statements =
         postgres           ? QStringList{QStringLiteral("SET client_min_messages = warning"),
-                               QStringLiteral("SET lock_timeout = %1").arg(options.BusyTimeoutMs)}
+                               QStringLiteral("SET lock_timeout = %1").arg(options.BusyTimeoutMs),
+                               QStringLiteral("SET statement_timeout = %1")
+                                   .arg(qint64(timeouts.StatementS) * 1000),
+                               QStringLiteral("SET default_transaction_read_only = %1")
+                                   .arg(options.ReadOnly ? QStringLiteral("on") : QStringLiteral("off"))}
         : options.ReadOnly ? QStringList{QStringLiteral("PRAGMA query_only = ON")}
                            : QStringList{QStringLiteral("PRAGMA journal_mode = WAL"),
                                          QStringLiteral("PRAGMA synchronous = FULL"),
@@ -442,14 +510,61 @@ TArchiveResult TArchive::Connect(const TOpenOptions& options) {
             return Fail(setup.Error());
     // Asking the catalogue reads the file's first page, so a file that is no database is found
     // here, before anything is written.
-    if (TArchiveResult read = ReadVersion(Version); !read)
+    return ReadVersion(Version);
+}
+
+TArchiveResult TArchive::Connect(const TOpenOptions& options) {
+    const bool postgres = Url.Kind == TDatabaseUrl::TKind::Postgres;
+    bool created = false;
+    if (!postgres) {
+        const QFileInfo file(Url.Path);
+        // The program's own folder is made when first used; any other folder must be there.
+        const bool own = Url.Path == DefaultArchivePath();
+        if ((options.ReadOnly || !options.Create) && !file.exists())
+            return own || file.dir().exists() ? TArchiveResult(TArchiveCode::NotFound)
+                                              : TArchiveResult::Failure(TArchiveCode::Unreachable, ENOENT);
+        if (own)
+            QDir().mkpath(file.absolutePath());
+        if (!file.exists() && !file.dir().exists())
+            return TArchiveResult::Failure(TArchiveCode::Unreachable, ENOENT);
+        if (file.exists() && !file.isFile())
+            return TArchiveResult::Failure(TArchiveCode::Unreachable, 0,
+                                           Archive::tr("it is not a regular file"));
+        if (!file.exists()) {
+            if (TArchiveResult made = CreateOwnerOnly(Url.Path); !made)
+                return made;
+            created = true;
+        }
+    }
+    if (TArchiveResult opened = OpenConnection(options); !opened)
+        return opened;
+    TArchiveResult read = SetUp(options);
+    // A file on a read-only medium, or in a folder this user may only read: SQLite cannot make
+    // the shared-memory file a WAL archive is read through. With no -wal file, no program is
+    // writing it, and it can be read as it stands.
+    if (!read && !postgres && options.ReadOnly &&
+        (read == TArchiveCode::Unreachable || read == TArchiveCode::WriteFailed) &&
+        !QFileInfo::exists(Url.Path + QStringLiteral("-wal"))) {
+        if (TArchiveResult opened =
+                OpenConnection(options, QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+            !opened)
+            return opened;
+        read = SetUp(options);
+    }
+    if (!read)
         return read;
-    if (Version > CurrentSchemaVersion)
-        return TArchiveResult::Failure(TArchiveCode::NewerSchema, 0, QString::number(Version));
     if (Version == 0 && (options.ReadOnly || !options.Create))
         return TArchiveCode::NotFound;
     if (options.ReadOnly)
         return TArchiveCode::Ok;
+    // Damage SQLite can see is found before anything is written into the file.
+    if (!postgres && !created && Version > 0) {
+        QStringList problems;
+        if (TArchiveResult checked = RunCheck(QStringLiteral("quick_check(1)"), problems); !checked)
+            return checked;
+        if (!problems.isEmpty())
+            return TArchiveResult::Failure(TArchiveCode::Damaged, 0, problems.first());
+    }
     return Version < options.SchemaVersion ? Migrate(options.SchemaVersion) : TArchiveCode::Ok;
 }
 
@@ -491,7 +606,15 @@ TArchiveResult TArchive::ReadVersion(int& version) {
         return Fail(read.Error());
     if (!read.Q.next())
         return TArchiveResult::Failure(TArchiveCode::Damaged, 0, Archive::tr("no schema version"));
-    version = read.Q.value(0).toInt();
+    // Read whole: a version past the range of int must not wrap into a small or negative one
+    // (the steps up to it would then run for ever).
+    bool number = false;
+    const qint64 stored = read.Q.value(0).toLongLong(&number);
+    if (!number || stored < 0)
+        return TArchiveResult::Failure(TArchiveCode::Damaged, 0, Archive::tr("no schema version"));
+    if (stored > CurrentSchemaVersion)
+        return TArchiveResult::Failure(TArchiveCode::NewerSchema, 0, QString::number(stored));
+    version = int(stored);
     return TArchiveCode::Ok;
 }
 
@@ -510,8 +633,6 @@ TArchiveResult TArchive::Migrate(int target) {
     int version = 0;
     if (TArchiveResult read = ReadVersion(version); !read)
         return failed(read);
-    if (version > CurrentSchemaVersion)
-        return failed(TArchiveResult::Failure(TArchiveCode::NewerSchema, 0, QString::number(version)));
     for (int step = version + 1; step <= target; ++step) {
         for (const QString& statement : schema::Step(step, postgres)) {
             TQuery run(Db);
@@ -1003,6 +1124,32 @@ TArchiveResult TArchive::Verify(std::vector<TVerifyFailure>& failures, qint64& c
     }
 }
 
+TArchiveResult TArchive::RunCheck(const QString& pragma, QStringList& problems) {
+    problems.clear();
+    if (Url.Kind == TDatabaseUrl::TKind::Postgres)
+        return TArchiveCode::Ok;
+    TQuery q(Db);
+    bool ran = q.Run(QStringLiteral("PRAGMA ") + pragma);
+    while (ran && q.Q.next()) {
+        const QString line = q.Q.value(0).toString();
+        if (line != QLatin1String("ok"))
+            problems << line;
+    }
+    ran = ran && q.Error().type() == QSqlError::NoError;
+    if (ran)
+        return TArchiveCode::Ok;
+    // Damage that stops the check itself is its finding.
+    const TArchiveResult failed = Fail(q.Error());
+    if (failed != TArchiveCode::Damaged)
+        return failed;
+    problems << failed.Reason();
+    return TArchiveCode::Ok;
+}
+
+TArchiveResult TArchive::CheckIntegrity(QStringList& problems) {
+    return RunCheck(QStringLiteral("integrity_check(100)"), problems);
+}
+
 TArchiveResult TArchive::SetSensor(const TSensor& sensor) {
     TQuery q(Db);
     if (!q.Run(QStringLiteral(
@@ -1073,25 +1220,51 @@ QString CalibrationStatusText(const std::optional<TSensor>& sensor, const QDate&
 }
 
 QString ArchiveMessage(const TArchiveResult& result, const QString& display) {
+    // A server's address names its kind; anything else is an SQLite file.
+    const bool server = display.startsWith(QLatin1String("postgresql:"), Qt::CaseInsensitive);
+    const QString reason = result.Reason();
     switch (result.Code) {
     case TArchiveCode::Ok:
         return {};
     case TArchiveCode::BadUrl:
         return Archive::tr("The test archive cannot be used: %1.").arg(result.Detail);
     case TArchiveCode::NoDriver:
+        //: %1 is the archive, %2 the name of the database driver.
         return Archive::tr(
                    "The test archive \"%1\" cannot be opened: the database driver %2 is not installed "
                    "(Debian package libqt6sql6-sqlite or libqt6sql6-psql).")
             .arg(display, result.Detail);
     case TArchiveCode::Unreachable:
-        return Archive::tr("The test archive \"%1\" cannot be reached. Check the address and that the "
-                           "database server is running.")
-            .arg(display);
+        // The server's or the file system's own reason (a wrong password, a refused connection, a
+        // folder that may not be written) tells the user what to do.
+        if (server)
+            return reason.isEmpty()
+                       ? Archive::tr("The test archive \"%1\" cannot be reached. Check the address and "
+                                     "that the database server is running.")
+                             .arg(display)
+                       //: %1 is the archive, %2 the server's reason.
+                       : Archive::tr("The test archive \"%1\" cannot be reached: %2 Check the address, the "
+                                     "user name and password, and that the database server is running.")
+                             .arg(display, Sentence(reason));
+        return reason.isEmpty()
+                   ? Archive::tr("The test archive \"%1\" cannot be opened or created. Check that its "
+                                 "folder is there and may be written.")
+                         .arg(display)
+                   //: %1 is the archive file, %2 the system's reason.
+                   : Archive::tr("The test archive \"%1\" cannot be opened or created: %2 Check that its "
+                                 "folder is there and may be written.")
+                         .arg(display, Sentence(reason));
     case TArchiveCode::ConnectionLost:
-        return Archive::tr("The connection to the test archive \"%1\" was lost; the operation under way "
-                           "was not kept.")
-            .arg(display);
+        return reason.isEmpty()
+                   ? Archive::tr("The connection to the test archive \"%1\" was lost; the operation under "
+                                 "way was not kept.")
+                         .arg(display)
+                   //: %1 is the archive, %2 the reason.
+                   : Archive::tr("The connection to the test archive \"%1\" was lost (%2); the operation "
+                                 "under way was not kept.")
+                         .arg(display, reason.trimmed());
     case TArchiveCode::NewerSchema:
+        //: %1 is the archive, %2 its schema version, %3 the newest this version knows.
         return Archive::tr("The test archive \"%1\" was made by a later version of the program (schema "
                            "version %2; this version knows up to %3). Use a later version.")
             .arg(display, result.Detail, QString::number(CurrentSchemaVersion));

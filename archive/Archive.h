@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -57,6 +58,8 @@ struct TOpenOptions {
     bool ReadOnly = false;     // an existing archive only: nothing is created, brought forward or written
     int BusyTimeoutMs = 10000; // how long to wait for another program's lock
     int SchemaVersion = CurrentSchemaVersion; // for tests: build an older archive
+    // PostgreSQL: how long the server is waited for; empty: ConfiguredTimeouts().
+    std::optional<TServerTimeouts> Timeouts{};
 };
 
 // A sensor of the register. Dates are calendar days.
@@ -188,6 +191,9 @@ public:
     TArchiveResult Trend(const TListFilter& filter, TTrendFigure figure, std::vector<TTrendPoint>& points);
     // Hashes every entry's bytes again; `checked` counts the entries.
     TArchiveResult Verify(std::vector<TVerifyFailure>& failures, qint64& checked);
+    // SQLite's own check of the whole file (PRAGMA integrity_check): its findings, none when the
+    // file is sound. A PostgreSQL server keeps its own storage sound: none.
+    TArchiveResult CheckIntegrity(QStringList& problems);
 
     TArchiveResult SetSensor(const TSensor& sensor); // adds or replaces
     TArchiveResult RemoveSensor(uint32_t serialNo);  // NotFound when it is not there
@@ -217,13 +223,23 @@ private:
     bool IndexTexts(TQuery& query, qint64 id, const QString& search, const QString& vehicle,
                     bool forget = false);
 
+    // Opens Db; SQLite: `options` are the driver's connect options besides the busy time-out.
+    TArchiveResult OpenConnection(const TOpenOptions& options, const QString& sqliteOptions = {});
+    // The statements that set up a fresh connection, and the reading of its schema version.
+    TArchiveResult SetUp(const TOpenOptions& options);
+    // SQLite: runs a check pragma (quick_check, integrity_check); what it found besides "ok".
+    TArchiveResult RunCheck(const QString& pragma, QStringList& problems);
+
     TDatabaseUrl Url;
     QString ConnectionName;
+    std::unique_ptr<class TServerWatch> Watch; // PostgreSQL: gives up on a server that stopped answering
     QSqlDatabase Db;
     int Version = 0;
 };
 
-// The program's sentence for a failed operation on the archive, naming it by `display`.
+// The program's sentence for a failed operation on the archive, naming it by `display` (an
+// SQLite file's path or a postgresql:// URL, as TArchive::Display() gives them; the advice
+// follows the kind). Where the database gave a reason for not opening, the sentence holds it.
 QString ArchiveMessage(const TArchiveResult& result, const QString& display);
 
 } // namespace archive

@@ -37,8 +37,22 @@ QString ConfiguredArchive();
 // default file.
 QString ChosenArchive(const QString& given);
 
+// How long a PostgreSQL server is waited for. A server that stops answering (a network cut, a
+// stopped machine) ends the operation with a lost connection instead of hanging the program.
+struct TServerTimeouts {
+    int ConnectS = 10;          // to connect and log in (libpq's connect_timeout; it counts 2 at least)
+    int StatementS = 60;        // for one statement and its rows; the server cancels it first
+    int KeepAliveIdleS = 15;    // TCP keep-alives: a peer gone silent is given up after about
+    int KeepAliveIntervalS = 5; // idle + interval * count seconds
+    int KeepAliveCount = 3;
+};
+
+// [Archive] ConnectTimeout and StatementTimeout (seconds, at least 1) where the settings set them.
+TServerTimeouts ConfiguredTimeouts();
+
 // A connection of the right driver with the URL's parameters under `name`, not yet opened.
 // Without the driver's plug-in the connection is invalid (isValid() false).
-QSqlDatabase AddConnection(const TDatabaseUrl& url, const QString& name, int busyTimeoutMs);
+QSqlDatabase AddConnection(const TDatabaseUrl& url, const QString& name, int busyTimeoutMs,
+                           const TServerTimeouts& timeouts = {});
 
 } // namespace archive

@@ -76,7 +76,10 @@ int TakeFormatOption(const QString& command, QStringList& args, TOutputFormat& f
 }
 
 int ReportArchiveFailure(const archive::TArchiveResult& result, const QString& display) {
-    PrintError(FailureText(display, archive::ArchiveMessage(result, display), result.Reason()));
+    // The sentence may hold the reason already (a server's refusal): it is not told twice.
+    const QString message = archive::ArchiveMessage(result, display);
+    const QString reason = result.Reason().simplified();
+    PrintError(FailureText(display, message, message.contains(reason) ? QString() : result.Reason()));
     return ExitCodeOf(result.Code);
 }
 
@@ -100,6 +103,15 @@ int OpenArchive(const QString& database, std::unique_ptr<archive::TArchive>& ope
     if (result == archive::TArchiveCode::BadUrl)
         return UsageError(QString(), archive::ArchiveMessage(result, QString()));
     return ReportArchiveFailure(result, DisplayOf(chosen));
+}
+
+int OpenArchiveToRead(const QString& database, std::unique_ptr<archive::TArchive>& opened) {
+    bool missing = false;
+    return OpenArchive(database, opened, {.Create = false, .ReadOnly = true}, &missing);
+}
+
+QString ChosenArchiveDisplay(const QString& database) {
+    return DisplayOf(archive::ChosenArchive(database));
 }
 
 void PrintTable(const TOutputTable& table, TOutputFormat format) {

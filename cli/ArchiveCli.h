@@ -28,6 +28,13 @@ int TakeFormatOption(const QString& command, QStringList& args, TOutputFormat& f
 // is not there (options.Create false) is no failure: *missing is set and nothing is opened.
 int OpenArchive(const QString& database, std::unique_ptr<archive::TArchive>& opened,
                 const archive::TOpenOptions& options = {}, bool* missing = nullptr);
+// Opens the archive for a command that only reads it: nothing is created, brought forward or
+// written, and an archive the user may only read (a read-only medium) is read all the same. An
+// archive that is not there leaves `opened` empty with ExitOk.
+int OpenArchiveToRead(const QString& database, std::unique_ptr<archive::TArchive>& opened);
+// The archive as messages name it (without a password): the one --database names, else the
+// configured or the default one.
+QString ChosenArchiveDisplay(const QString& database);
 // Tells a failed operation on standard error ("tarvix-cli: ARCHIVE: reason", then the
 // program's sentence) and returns its exit code.
 int ReportArchiveFailure(const archive::TArchiveResult& result, const QString& display);

@@ -283,10 +283,11 @@ int ArchiveList(const QString& database, QStringList args) {
     if (!args.isEmpty())
         return UsageError(ArchiveCommand, Cli::tr("list does not take \"%1\"").arg(args.first()));
     std::unique_ptr<archive::TArchive> store;
-    if (const int opened = OpenArchive(database, store); opened != ExitOk)
+    if (const int opened = OpenArchiveToRead(database, store); opened != ExitOk)
         return opened;
     std::vector<archive::TListRow> rows;
-    if (const archive::TArchiveResult listed = store->List(filter, rows); !listed)
+    if (const archive::TArchiveResult listed = store ? store->List(filter, rows) : archive::TArchiveCode::Ok;
+        !listed)
         return ReportArchiveFailure(listed, store->Display());
     TOutputTable table;
     table.Keys = ArchiveColumnKeys();
@@ -337,7 +338,8 @@ int ArchiveTrend(const QString& database, QStringList args) {
     if (const int refused = touched.Refuse(); refused != ExitOk)
         return refused;
     std::unique_ptr<archive::TArchive> store;
-    if (const int opened = OpenArchive(database, store, {.Create = false}); opened != ExitOk)
+    if (const int opened = OpenArchive(database, store, {.Create = false, .ReadOnly = true});
+        opened != ExitOk)
         return opened;
     std::vector<archive::TTrendPoint> points;
     const analysis::TProfile* judging = profile ? &*profile : nullptr;
@@ -373,13 +375,15 @@ int ArchiveGet(const QString& database, const QStringList& args) {
     if (const int refused = touched.Refuse(); refused != ExitOk)
         return refused;
     std::unique_ptr<archive::TArchive> store;
-    if (const int opened = OpenArchive(database, store); opened != ExitOk)
+    if (const int opened = OpenArchiveToRead(database, store); opened != ExitOk)
         return opened;
     archive::TArchiveEntry entry;
-    const archive::TArchiveResult found = isId ? store->Get(id, entry) : store->Get(key, entry);
+    const archive::TArchiveResult found = !store ? archive::TArchiveResult(archive::TArchiveCode::NotFound)
+                                          : isId ? store->Get(id, entry)
+                                                 : store->Get(key, entry);
     if (found == archive::TArchiveCode::NotFound) {
         PrintError(Cli::tr("tarvix-cli: archive: no test \"%1\" in the test archive \"%2\"")
-                       .arg(args[0], store->Display()));
+                       .arg(args[0], ChosenArchiveDisplay(database)));
         return ExitNotInArchive;
     }
     if (!found)
@@ -403,12 +407,24 @@ int ArchiveVerify(const QString& database, const QStringList& args) {
     if (!args.isEmpty())
         return UsageError(ArchiveCommand, Cli::tr("verify does not take \"%1\"").arg(args.first()));
     std::unique_ptr<archive::TArchive> store;
-    if (const int opened = OpenArchive(database, store); opened != ExitOk)
+    if (const int opened = OpenArchiveToRead(database, store); opened != ExitOk)
         return opened;
     std::vector<archive::TVerifyFailure> failures;
     qint64 checked = 0;
-    if (const archive::TArchiveResult verified = store->Verify(failures, checked); !verified)
-        return ReportArchiveFailure(verified, store->Display());
+    if (store) {
+        // The database's own check first: a damaged file is told as such, whatever its tests hold.
+        QStringList problems;
+        if (const archive::TArchiveResult read = store->CheckIntegrity(problems); !read)
+            return ReportArchiveFailure(read, store->Display());
+        for (const QString& problem : problems)
+            //: %1 is the archive, %2 a finding of SQLite's integrity check.
+            PrintError(Cli::tr("tarvix-cli: %1: integrity check: %2").arg(store->Display(), problem));
+        if (!problems.isEmpty())
+            return ReportArchiveFailure(archive::TArchiveResult::Failure(archive::TArchiveCode::Damaged),
+                                        store->Display());
+        if (const archive::TArchiveResult verified = store->Verify(failures, checked); !verified)
+            return ReportArchiveFailure(verified, store->Display());
+    }
     for (const archive::TVerifyFailure& f : failures)
         //: %1 is the test's archive id, %2 its SHA-256, %3 the SHA-256 of its bytes now (or none).
         PrintError(Cli::tr("%1 %2: the stored test no longer has this SHA-256 (its bytes have %3)")

@@ -19,15 +19,17 @@ int SensorReadSerial(const QString& text, uint32_t& serial) {
                : UsageError(SensorsCommand, Cli::tr("\"%1\" is no serial number").arg(text));
 }
 
-int SensorList(archive::TArchive& store, QStringList args) {
+// An archive that is not there (store null) has no sensors.
+int SensorList(archive::TArchive* store, QStringList args) {
     TOutputFormat format = TOutputFormat::Text;
     if (const int taken = TakeFormatOption(SensorsCommand, args, format); taken != ExitOk)
         return taken;
     if (!args.isEmpty())
         return UsageError(SensorsCommand, Cli::tr("list does not take \"%1\"").arg(args.first()));
     std::vector<archive::TSensor> sensors;
-    if (const archive::TArchiveResult read = store.Sensors(sensors); !read)
-        return ReportArchiveFailure(read, store.Display());
+    if (const archive::TArchiveResult read = store ? store->Sensors(sensors) : archive::TArchiveCode::Ok;
+        !read)
+        return ReportArchiveFailure(read, store->Display());
     TOutputTable table{{"serial_no", "calibrated", "due", "certificate", "laboratory", "remarks"},
                        {QT_TRANSLATE_NOOP("Cli", "Serial No."), QT_TRANSLATE_NOOP("Cli", "Calibrated"),
                         QT_TRANSLATE_NOOP("Cli", "Due"), QT_TRANSLATE_NOOP("Cli", "Certificate"),
@@ -94,13 +96,16 @@ int RunSensors(const QStringList& arguments) {
         action != QLatin1String("remove"))
         return UsageError(SensorsCommand, Cli::tr("expects list, set or remove"));
     std::unique_ptr<archive::TArchive> store;
+    if (action == QLatin1String("list")) {
+        if (const int opened = OpenArchiveToRead(database, store); opened != ExitOk)
+            return opened;
+        return SensorList(store.get(), args);
+    }
     if (const int opened = OpenArchive(database, store); opened != ExitOk)
         return opened;
     if (action == QLatin1String("set"))
         return SensorSet(*store, args);
-    if (action == QLatin1String("remove"))
-        return SensorRemove(*store, args);
-    return SensorList(*store, args);
+    return SensorRemove(*store, args);
 }
 
 } // namespace cli

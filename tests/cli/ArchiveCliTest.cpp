@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,10 +15,13 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -174,7 +178,8 @@ TEST_P(ArchiveFailures, AreToldWithTheirExitCode) {
     const TFailureCase& c = GetParam();
     QByteArray before;
     if (c.setUp == TSetUp::NewerSchema) {
-        ASSERT_EQ(OnDb({"sensors"}).Exit, 0);
+        // Reading commands make no archive: a register entry does.
+        ASSERT_EQ(OnDb({"sensors", "set", "1", "--calibrated", "2026-01-01", "--due", "2027-01-01"}).Exit, 0);
         Exec(QStringLiteral("UPDATE schema_version SET version = 99"));
     } else if (c.setUp == TSetUp::Damaged) {
         before = QByteArray(4096, '\x42');
@@ -205,8 +210,8 @@ const TFailureCase FailureCases[] = {
      TSetUp::None,
      {"archive", "list", "--database", "%DIR%/gone/archive.sqlite"},
      15,
-     "/gone/archive.sqlite\" cannot be reached",
-     nullptr},
+     "/gone/archive.sqlite\" cannot be opened or created: No such file or directory",
+     "server"},
     {"NewerSchema",
      TSetUp::NewerSchema,
      {"archive", "add", "--database", "%DB%", "%DIR%"},
@@ -412,6 +417,91 @@ TEST_F(ArchiveCli, InfoAndReportGiveTheCalibrationTheRegisterKnows) {
     ASSERT_EQ(Tarvix({"report", ped, pdf}).Exit, 0);
     EXPECT_TRUE(
         ReadPdfPages(pdf).join('\n').contains(QStringLiteral("Calibrated 2026-03-01, due 2027-03-01")));
+}
+
+// Damage SQLite sees stops every write with 17 before anything is written; reading goes on, and
+// verify names the damage. A schema version past int is refused at once with 16.
+TEST_F(ArchiveCli, DamagedOrNewerArchiveIsNotWritten) {
+    const QString ped = WritePed(QStringLiteral("run.PED"), PedOfBrakeTest(1, 2026, 1, 10, 250));
+    ASSERT_EQ(OnDb({"archive", "add", ped}).Exit, 0);
+    ASSERT_EQ(OnDb({"sensors", "set", "1", "--calibrated", "2026-01-01", "--due", "2027-01-01"}).Exit, 0);
+    qint64 page = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
+        db.setDatabaseName(Db);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = 'sensors'")) &&
+                    q.next());
+        page = q.value(0).toLongLong();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("raw"));
+    {
+        QFile file(Db);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek((page - 1) * 4096));
+        file.write(QByteArray(16, '\xff'));
+    }
+    const QByteArray damaged = Read(Db);
+    const QString other = WritePed(QStringLiteral("other.PED"), PedOfBrakeTest(2, 2026, 1, 11, 250));
+    TProgramRun run = OnDb({"archive", "add", other});
+    EXPECT_EQ(run.Exit, 17) << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("damaged")));
+    EXPECT_EQ(OnDb({"sensors", "set", "2", "--calibrated", "2026-01-01", "--due", "2027-01-01"}).Exit, 17);
+    EXPECT_EQ(Read(Db), damaged) << "nothing is written into a damaged archive";
+    EXPECT_EQ(OnDb({"archive", "list", "--format", "csv"}).Out.count(QLatin1Char('\n')), 2);
+    run = OnDb({"archive", "verify"});
+    EXPECT_EQ(run.Exit, 17);
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("integrity check: "))) << run.Err.toStdString();
+
+    QFile::remove(Db);
+    ASSERT_EQ(OnDb({"archive", "add", ped}).Exit, 0);
+    Exec(QStringLiteral("UPDATE schema_version SET version = 2147483648"));
+    QElapsedTimer took;
+    took.start();
+    for (const char* command : {"add", "list"}) {
+        run = OnDb(QStringList{"archive", command} +
+                   (command == QLatin1String("add") ? QStringList{other} : QStringList{}));
+        EXPECT_EQ(run.Exit, 16) << command;
+        EXPECT_TRUE(run.Err.contains(QStringLiteral("schema version 2147483648")));
+    }
+    EXPECT_LT(took.elapsed(), 5000);
+}
+
+// An archive on a read-only medium (a bindfs -r mount) is read by every reading command, info's
+// calibration line included; writing into it is refused.
+TEST_F(ArchiveCli, ReadOnlyArchiveIsRead) {
+    if (QStandardPaths::findExecutable(QStringLiteral("bindfs")).isEmpty())
+        GTEST_SKIP() << "bindfs is not installed";
+    const QString ped = WritePed(QStringLiteral("run.PED"), PedOfBrakeTest(42, 2026, 3, 5, 250));
+    const QString source = Dir.filePath(QStringLiteral("source/archive.sqlite"));
+    QDir().mkpath(QFileInfo(source).path());
+    ASSERT_EQ(Tarvix({"archive", "add", ped, "--database", source}).Exit, 0);
+    ASSERT_EQ(Tarvix({"sensors", "set", "42", "--calibrated", "2026-03-01", "--due", "2027-03-01",
+                      "--database", source})
+                  .Exit,
+              0);
+    // Mounted where the default archive is, so info finds it.
+    const QString mount = Dir.filePath(QStringLiteral("data/tarvix"));
+    QDir().mkpath(mount);
+    if (QProcess::execute(QStringLiteral("bindfs"),
+                          {QStringLiteral("-r"), QFileInfo(source).path(), mount}) != 0)
+        GTEST_SKIP() << "bindfs cannot mount here";
+    const std::unique_ptr<void, std::function<void(void*)>> unmount(this, [&](void*) {
+        QProcess::execute(QStringLiteral("fusermount"), {QStringLiteral("-u"), mount});
+    });
+    const QString db = mount + QStringLiteral("/archive.sqlite");
+    const QString out = Dir.filePath(QStringLiteral("back.PED"));
+    const QStringList reading[] = {
+        {"archive", "list"}, {"archive", "get", "1", out}, {"archive", "verify"}, {"sensors", "list"}};
+    for (const QStringList& command : reading) {
+        const TProgramRun run = Tarvix(QStringList(command) << QStringLiteral("--database") << db);
+        EXPECT_EQ(run.Exit, 0) << command.join(' ').toStdString() << run.Err.toStdString();
+    }
+    EXPECT_EQ(Read(out), Read(ped));
+    EXPECT_TRUE(Tarvix({"info", ped}).Out.contains(QStringLiteral("Calibration: Calibrated 2026-03-01")));
+    const TProgramRun add = Tarvix({"archive", "add", ped, "--database", db});
+    EXPECT_NE(add.Exit, 0);
+    EXPECT_FALSE(add.Err.contains(QStringLiteral("server"))) << add.Err.toStdString();
 }
 
 TEST_F(ArchiveCli, DetailsAreSetAsTheDialogSetsThem) {

@@ -18,11 +18,17 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <arpa/inet.h>
 #include <grp.h>
 #include <netinet/in.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -118,8 +124,52 @@ public:
         return false;
     }
 
+    // Stops the server and its sessions where they are (SIGSTOP), as a machine that hangs or a
+    // network cut leaves them: connections stay open, nothing answers. Each session is a child of
+    // the server in a session of its own: they are signalled one by one. They go on by Resume(),
+    // Stop(), or by themselves after `limitMs`, so a test that hangs on them ends all the same.
+    void Pause(int limitMs = 20000) {
+        Resume();
+        const auto server = static_cast<pid_t>(Server.processId());
+        if (server <= 0)
+            return;
+        if (::kill(server, SIGSTOP) == 0)
+            Stopped.push_back(server);
+        for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            // pid (name) state ppid ...: the name may hold blanks, so read after its ")".
+            const QByteArray line = stat.readAll();
+            const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+            if (fields.size() > 1 && fields[1].toInt() == server && ::kill(entry.toInt(), SIGSTOP) == 0)
+                Stopped.push_back(entry.toInt());
+        }
+        Resumer = std::thread([this, limitMs, pids = Stopped] {
+            std::unique_lock<std::mutex> lock(ResumeLock);
+            if (!ResumeNow.wait_for(lock, std::chrono::milliseconds(limitMs), [this] { return Resuming; }))
+                for (const pid_t pid : pids)
+                    ::kill(pid, SIGCONT);
+        });
+    }
+    void Resume() {
+        for (const pid_t pid : Stopped)
+            ::kill(pid, SIGCONT);
+        Stopped.clear();
+        if (Resumer.joinable()) {
+            {
+                const std::lock_guard<std::mutex> lock(ResumeLock);
+                Resuming = true;
+            }
+            ResumeNow.notify_all();
+            Resumer.join();
+            Resuming = false;
+        }
+    }
+
     // Ends the server and its sessions at once (also "the server went away").
     void Stop() {
+        Resume();
         // A fast shutdown (SIGINT) ends the sessions at once; whatever is left of the group ends
         // with it.
         if (Server.state() != QProcess::NotRunning) {
@@ -187,4 +237,9 @@ private:
     uid_t Uid = 0;
     gid_t Gid = 0;
     bool Running = false;
+    std::vector<pid_t> Stopped; // by Pause
+    std::thread Resumer;
+    std::mutex ResumeLock;
+    std::condition_variable ResumeNow;
+    bool Resuming = false;
 };
