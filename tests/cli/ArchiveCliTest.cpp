@@ -566,7 +566,8 @@ TEST_F(ArchiveCli, AddGoesOnPastATestItCannotArchiveAndNamesEachOneLeftOut) {
     ASSERT_NE(raw, nullptr);
     std::fputs("PED", raw);
     std::fclose(raw);
-    ASSERT_EQ(OnDb({"sensors"}).Exit, 0);
+    // Reading commands make no archive: a register entry does.
+    ASSERT_EQ(OnDb({"sensors", "set", "9", "--calibrated", "2026-01-01", "--due", "2027-01-01"}).Exit, 0);
     // The database refuses the second test's statement, as PostgreSQL refuses one with a NUL.
     Exec(QStringLiteral("CREATE TRIGGER refuse_two BEFORE INSERT ON tests WHEN NEW.serial_no = 2 "
                         "BEGIN SELECT RAISE(ABORT, 'refused by the test'); END"));
