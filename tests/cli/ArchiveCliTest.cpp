@@ -4,6 +4,7 @@
 #include "CliTool.h"
 #include "support/PdfCheck.h"
 #include "support/PedBytes.h"
+#include "support/PostgresServer.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -502,6 +503,32 @@ TEST_F(ArchiveCli, ReadOnlyArchiveIsRead) {
     const TProgramRun add = Tarvix({"archive", "add", ped, "--database", db});
     EXPECT_NE(add.Exit, 0);
     EXPECT_FALSE(add.Err.contains(QStringLiteral("server"))) << add.Err.toStdString();
+}
+
+// A server that stops answering ends the command with 15 after the settings' connect time-out.
+TEST_F(ArchiveCli, SilentServerEndsTheCommand) {
+    TPostgresServer server;
+    if (!server.Start())
+        GTEST_SKIP() << server.Problem.toStdString();
+    ASSERT_TRUE(server.CreateDatabase(QStringLiteral("silent"))) << server.Problem.toStdString();
+    QDir().mkpath(Dir.filePath(QStringLiteral("config/Kelmor")));
+    QFile ini(Dir.filePath(QStringLiteral("config/Kelmor/Varento Pedal Effort Sensor.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[Archive]\nDatabase=" + server.Url(QStringLiteral("silent")).toUtf8() +
+              "\nConnectTimeout=2\nStatementTimeout=1\n");
+    ini.close();
+    ASSERT_EQ(
+        Tarvix({"archive", "add", WritePed(QStringLiteral("a.PED"), PedOfBrakeTest(1, 2026, 1, 1, 250))})
+            .Exit,
+        0);
+    server.Pause();
+    QElapsedTimer took;
+    took.start();
+    const TProgramRun run =
+        Tarvix({"archive", "add", WritePed(QStringLiteral("b.PED"), PedOfBrakeTest(2, 2026, 1, 2, 250))});
+    EXPECT_EQ(run.Exit, 15) << run.Err.toStdString();
+    EXPECT_LT(took.elapsed(), 8000);
+    server.Resume();
 }
 
 TEST_F(ArchiveCli, DetailsAreSetAsTheDialogSetsThem) {
