@@ -63,6 +63,9 @@ protected:
         ASSERT_TRUE(Dir.isValid());
         ArchivePath = Dir.filePath(QStringLiteral("archive.sqlite"));
         ASSERT_TRUE(SaveSettingText(QStringLiteral("Archive/Database"), ArchivePath));
+        // The settings last for the process: a case that turned automatic archiving off must not
+        // leave it off for the next one when the cases run in one program.
+        ASSERT_TRUE(SaveSettingFlag(QStringLiteral("Archive/Automatic"), true));
         CreateForms();
     }
     void TearDown() override { DestroyForms(); }
