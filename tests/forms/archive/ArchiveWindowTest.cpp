@@ -247,6 +247,12 @@ TEST_F(ArchiveWindow, AnArchiveThatCannotBeOpenedIsToldOnceAndTheTestStays) {
             text.contains(url.startsWith(QLatin1Char('/')) ? url : QStringLiteral("tester@127.0.0.1:1")))
             << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("secret")));
+        // The server's or the file system's own reason, and advice for the kind of archive.
+        const bool file = url.startsWith(QLatin1Char('/'));
+        EXPECT_TRUE(text.contains(file ? QStringLiteral("No such file or directory")
+                                       : QStringLiteral("Connection refused")))
+            << text.toStdString();
+        EXPECT_EQ(text.contains(QStringLiteral("server")), !file) << text.toStdString();
         EXPECT_EQ(Main->ShownTest().Record().SerialNo, 22u);
         DestroyForms();
     }
