@@ -126,7 +126,7 @@ void PrintTable(const TOutputTable& table, TOutputFormat format) {
                 object.insert(table.Keys[qsizetype(c)], row[c]);
             rows.append(object);
         }
-        PrintOut(QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Indented)).trimmed());
+        PrintData(QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Indented)).trimmed());
         return;
     }
     analysis::TTextTable cells{table.Headings, {}, {}};
@@ -136,13 +136,13 @@ void PrintTable(const TOutputTable& table, TOutputFormat format) {
     for (const std::vector<QJsonValue>& row : table.Rows) {
         QStringList line;
         for (const QJsonValue& cell : row)
-            line << text(cell);
+            line << (format == TOutputFormat::Text ? toolkit::ShownText(text(cell)) : text(cell));
         cells.Rows.push_back(line);
     }
     if (format == TOutputFormat::Csv) {
-        PrintOut(toolkit::CsvLine(cells.Heading));
+        PrintData(toolkit::CsvLine(cells.Heading));
         for (const QStringList& row : cells.Rows)
-            PrintOut(toolkit::CsvLine(row));
+            PrintData(toolkit::CsvLine(row));
         return;
     }
     const QString aligned = analysis::AlignedText(cells, QString());

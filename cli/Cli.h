@@ -66,8 +66,12 @@ struct Command {
 
 // Writes a line (a newline is added) to standard output / standard error. A failure to write
 // standard output is remembered and makes the tool exit with an error at the end.
+// Control characters other than line breaks and tabs are shown escaped (toolkit::ShownText); a
+// name or a text from a file that may hold line breaks goes through toolkit::ShownText first.
 void PrintOut(const QString& line);
 void PrintError(const QString& line);
+// Standard output as given, for CSV and JSON that programs read.
+void PrintData(const QString& line);
 // True once writing standard output failed (flushes first); main reports it at the end.
 bool StandardOutputFailed();
 

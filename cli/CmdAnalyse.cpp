@@ -215,7 +215,7 @@ int RunAnalyse(const QStringList& arguments) {
     bool failed = false, unverifiable = false;
     QJsonArray tests;
     if (options.Format == TFormat::Csv)
-        PrintOut(QString::fromUtf8(files::AnalysisCsvHeader()).chopped(1));
+        PrintData(QString::fromUtf8(files::AnalysisCsvHeader()).chopped(1));
     for (TFileReport& report : reports) {
         if (!report.Error.isEmpty())
             PrintError(report.Error);
@@ -228,12 +228,12 @@ int RunAnalyse(const QStringList& arguments) {
         if (options.Format == TFormat::Json)
             tests.append(report.Json);
         else if (!report.Text.isEmpty())
-            PrintOut(report.Text.chopped(1));
+            (options.Format == TFormat::Csv ? PrintData : PrintOut)(report.Text.chopped(1));
     }
     if (options.Format == TFormat::Json)
-        PrintOut(QString::fromUtf8(files::AnalysisJson(options.Settings,
-                                                       options.Profile ? &*options.Profile : nullptr, tests))
-                     .trimmed());
+        PrintData(QString::fromUtf8(files::AnalysisJson(options.Settings,
+                                                        options.Profile ? &*options.Profile : nullptr, tests))
+                      .trimmed());
     if (readFailure != ExitOk)
         return readFailure;
     if (StandardOutputFailed()) // a verdict nobody received is no verdict; main says why

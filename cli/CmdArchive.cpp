@@ -99,8 +99,8 @@ int ArchiveAdd(const QString& database, QStringList args) {
     unnamed.sort();
     for (const QString& name : unnamed) {
         //: %1 is the file, its bytes that are no text shown as U+FFFD.
-        PrintError(
-            Cli::tr("tarvix-cli: archive: %1: the name is not valid UTF-8; rename the file").arg(name));
+        PrintError(Cli::tr("tarvix-cli: archive: %1: the name is not valid UTF-8; rename the file")
+                       .arg(toolkit::ShownText(name)));
         ++unreadable;
         readFailed = readFailed == ExitOk ? ExitReadFailed : readFailed;
     }
@@ -122,7 +122,7 @@ int ArchiveAdd(const QString& database, QStringList args) {
             // disk, a lock or damage decides for every further test too: stop there.
             if (stored == archive::TArchiveCode::Failed) {
                 //: %1 is the test's file; the archive's reason follows on the next lines.
-                PrintError(Cli::tr("tarvix-cli: archive: %1 was not archived").arg(path));
+                PrintError(Cli::tr("tarvix-cli: archive: %1 was not archived").arg(toolkit::ShownText(path)));
                 ++refused;
             }
             const int failed = ReportArchiveFailure(stored, store->Display());
@@ -141,7 +141,7 @@ int ArchiveAdd(const QString& database, QStringList args) {
         const bool isNew = outcome == archive::TAddOutcome::Added;
         (isNew ? added : present) += 1;
         PrintOut(QStringLiteral("%1 %2 %3: %4")
-                     .arg(QString::number(entry.Id), entry.Sha256, path,
+                     .arg(QString::number(entry.Id), entry.Sha256, toolkit::ShownText(path),
                           //: What happened to a test given to the archive.
                           isNew ? Cli::tr("added") : Cli::tr("already present")));
     }

@@ -123,17 +123,18 @@ int RunCompare(const QStringList& arguments) {
                      .arg(load.Tests.size())
                      .arg(analysis::AlignmentKey(alignment)));
         if (options.View.Baseline)
-            PrintOut(Cli::tr("Baseline: %1").arg(analysis::LegendText(load.Tests[*options.View.Baseline])));
+            PrintOut(Cli::tr("Baseline: %1")
+                         .arg(toolkit::ShownText(analysis::LegendText(load.Tests[*options.View.Baseline]))));
         if (profile)
-            PrintOut(Cli::tr("Profile: %1").arg(profile->Name));
+            PrintOut(Cli::tr("Profile: %1").arg(toolkit::ShownText(profile->Name)));
         const analysis::TTextTable table =
             analysis::CompareTable(load.Tests, options.View, profile ? &*profile : nullptr);
         PrintOut(analysis::AlignedText(table).chopped(1));
         for (const analysis::TCompareTest& test : load.Tests) {
             if (!analysis::Aligned(test, alignment))
-                PrintOut(Cli::tr("%1: no application; not aligned").arg(test.FileName));
+                PrintOut(Cli::tr("%1: no application; not aligned").arg(toolkit::ShownText(test.FileName)));
             if (!test.DetailsNote.isEmpty())
-                PrintError(QStringLiteral("%1: %2").arg(test.FileName, test.DetailsNote));
+                PrintError(QStringLiteral("%1: %2").arg(toolkit::ShownText(test.FileName), test.DetailsNote));
         }
     }
     if (StandardOutputFailed())

@@ -92,7 +92,7 @@ int RunDetails(const QStringList& arguments) {
         return loaded;
     if (assignments.isEmpty()) {
         if (!PrintTestDetails(path, DetailsCommand))
-            PrintOut(Cli::tr("%1: no test details recorded").arg(path));
+            PrintOut(Cli::tr("%1: no test details recorded").arg(toolkit::ShownText(path)));
         return ExitOk;
     }
 

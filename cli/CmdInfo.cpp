@@ -20,7 +20,7 @@ bool PrintTestDetails(const QString& path, const QString& command) {
         return true;
     }
     //: %1 is the file of the test details.
-    PrintOut(Cli::tr("Test details: %1").arg(TestRecordPath(path)));
+    PrintOut(Cli::tr("Test details: %1").arg(toolkit::ShownText(TestRecordPath(path))));
     for (const TTestRecordLine& line : TestRecordLines(details))
         PrintOut(TestRecordLineText(line));
     const std::optional<QString> sha = FileSha256(path);
@@ -50,7 +50,7 @@ int RunInfo(const QStringList& arguments) {
                                  : toolkit::FigureText(static_cast<double>(count - 1) / record.SampleRate);
     const QString symbol = forceunit::Symbol(unit);
     const std::pair<QString, QString> lines[] = {
-        {Cli::tr("File:"), path},
+        {Cli::tr("File:"), toolkit::ShownText(path)},
         {Cli::tr("Serial No.:"), record.SerialNoText()},
         //: The date and time the test was downloaded from the sensor.
         {Cli::tr("Downloaded:"), toolkit::DateTimeToStr(record.DownloadTime)},
@@ -67,7 +67,7 @@ int RunInfo(const QStringList& arguments) {
     PrintTestDetails(path, QStringLiteral("info"));
     if (const std::optional<QString> calibration = CalibrationStatus(record))
         //: %1 is the sensor's calibration status.
-        PrintOut(Cli::tr("Calibration: %1").arg(*calibration));
+        PrintOut(Cli::tr("Calibration: %1").arg(toolkit::ShownText(*calibration)));
     return ExitOk;
 }
 

@@ -12,11 +12,19 @@ namespace {
 
 const QString SensorsCommand = QStringLiteral("sensors");
 
-// The register's rules (archive/SensorCheck.h), as the Sensor Register window keeps them.
+// The register's own rules (archive/SensorCheck.h), as the window refuses an entry.
+int SensorRefused(const archive::TSensorCheck& check, const QString& given = QString()) {
+    //: %1 is the value typed, %2 the sentence that says what is wrong with it.
+    return UsageError(
+        SensorsCommand,
+        given.isNull()
+            ? archive::SensorFaultMessage(check)
+            : Cli::tr("\"%1\": %2").arg(toolkit::ShownText(given), archive::SensorFaultMessage(check)));
+}
+
 int SensorReadSerial(const QString& text, uint32_t& serial) {
-    return archive::ReadSensorSerial(text, serial)
-               ? ExitOk
-               : UsageError(SensorsCommand, Cli::tr("\"%1\" is no serial number").arg(text));
+    const archive::TSensorCheck read = archive::ReadSensorSerial(text, serial);
+    return read ? ExitOk : SensorRefused(read, text);
 }
 
 // An archive that is not there (store null) has no sensors.
@@ -57,10 +65,13 @@ int SensorSet(archive::TArchive& store, QStringList args) {
         return UsageError(SensorsCommand, Cli::tr("set expects one serial number"));
     if (const int read = SensorReadSerial(args.first(), sensor.SerialNo); read != ExitOk)
         return read;
-    if (!archive::ReadSensorDay(calibrated, sensor.Calibrated) || !archive::ReadSensorDay(due, sensor.Due))
+    if (calibrated.isEmpty() || due.isEmpty())
         return UsageError(SensorsCommand, Cli::tr("set needs --calibrated and --due as YYYY-MM-DD"));
+    for (const auto& [text, day] : {std::pair{&calibrated, &sensor.Calibrated}, std::pair{&due, &sensor.Due}})
+        if (const archive::TSensorCheck read = archive::ReadSensorDay(*text, *day); !read)
+            return SensorRefused(read, *text);
     if (const archive::TSensorCheck checked = archive::CheckSensor(sensor); !checked)
-        return UsageError(SensorsCommand, archive::SensorFaultMessage(checked));
+        return SensorRefused(checked);
     if (const archive::TArchiveResult set = store.SetSensor(sensor); !set)
         return ReportArchiveFailure(set, store.Display());
     return ExitOk;

@@ -34,14 +34,15 @@ int RunVerify(const QStringList& args) {
         TTestRecord record;
         const TRecordReadResult read = LoadTestRecord(path, record);
         if (read == TRecordReadCode::Missing)
-            PrintError(Cli::tr("%1: no test details recorded").arg(path));
+            PrintError(Cli::tr("%1: no test details recorded").arg(toolkit::ShownText(path)));
         else if (!read)
-            PrintError(QStringLiteral("%1: %2").arg(path, RecordReadFailureMessage(path, read)));
+            PrintError(
+                QStringLiteral("%1: %2").arg(toolkit::ShownText(path), RecordReadFailureMessage(path, read)));
         else if (*sha != record.PedSha256)
-            PrintError(QStringLiteral("%1: %2").arg(path, TestDataChangedText()));
+            PrintError(QStringLiteral("%1: %2").arg(toolkit::ShownText(path), TestDataChangedText()));
         else
             //: A test whose data still matches its details; %1 is its file.
-            PrintOut(Cli::tr("%1: OK").arg(path));
+            PrintOut(Cli::tr("%1: OK").arg(toolkit::ShownText(path)));
         recordFailed = recordFailed || !read || *sha != record.PedSha256;
     }
     // A file that cannot be read is the more basic fault.

@@ -160,11 +160,17 @@ namespace {
 int StandardOutputError = 0;
 } // namespace
 
-void PrintOut(const QString& line) {
+void PrintData(const QString& line) {
     errno = 0;
     if ((std::fputs(line.toLocal8Bit().append('\n').constData(), stdout) < 0 || std::fflush(stdout) != 0) &&
         StandardOutputError == 0)
         StandardOutputError = errno ? errno : EIO;
+}
+
+void PrintOut(const QString& line) {
+    // The tool's own texts hold no control character but line breaks and tabs: any other came
+    // with a name or a text from a file and is shown escaped.
+    PrintData(toolkit::ShownText(line, true));
 }
 
 bool StandardOutputFailed() {
@@ -175,7 +181,7 @@ bool StandardOutputFailed() {
 }
 
 void PrintError(const QString& line) {
-    std::fputs(line.toLocal8Bit().append('\n').constData(), stderr);
+    std::fputs(toolkit::ShownText(line, true).toLocal8Bit().append('\n').constData(), stderr);
     std::fflush(stderr);
 }
 

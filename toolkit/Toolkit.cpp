@@ -588,4 +588,31 @@ bool FileNameIsText(const QByteArray& name) {
     return QFile::encodeName(QFile::decodeName(name)) == name;
 }
 
+QString ShownText(const QString& text, bool keepLineBreaks) {
+    const auto escaped = [](char16_t c) {
+        return c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) ||
+               QChar::category(c) == QChar::Other_Control;
+    };
+    if (std::none_of(text.cbegin(), text.cend(), [&](QChar c) { return escaped(c.unicode()); }))
+        return text;
+    QString shown;
+    shown.reserve(text.size() + 16);
+    for (const QChar qc : text) {
+        const char16_t c = qc.unicode();
+        if (!escaped(c) || (keepLineBreaks && (c == u'\n' || c == u'\t')))
+            shown += qc;
+        else if (c == u'\n')
+            shown += QLatin1String("\\n");
+        else if (c == u'\r')
+            shown += QLatin1String("\\r");
+        else if (c == u'\t')
+            shown += QLatin1String("\\t");
+        else if (c < 0x80)
+            shown += QStringLiteral("\\x%1").arg(uint(c), 2, 16, QLatin1Char('0'));
+        else
+            shown += QStringLiteral("\\u%1").arg(uint(c), 4, 16, QLatin1Char('0'));
+    }
+    return shown;
+}
+
 } // namespace toolkit

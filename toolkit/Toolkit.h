@@ -96,4 +96,11 @@ QString FileNameWithoutExt(const QString& path);
 // are not valid UTF-8 would silently become another name.
 bool FileNameIsText(const QByteArray& name);
 
+// A text from a file, the register, the settings or a file name as a person's output shows it:
+// control characters escaped (a line break as \n, ESC as \x1b, NEL as \u0085; also the line and
+// paragraph separators and the bidirectional overrides), so such a text can neither move the
+// terminal's cursor nor print lines that pass for the program's own. With `keepLineBreaks` only
+// '\n' and '\t' stay (for the program's own texts of several lines).
+QString ShownText(const QString& text, bool keepLineBreaks = false);
+
 } // namespace toolkit

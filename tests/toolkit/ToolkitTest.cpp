@@ -474,3 +474,28 @@ TEST(LateLibrary, BindsEveryCallOrSaysWhyNot) {
 }
 
 } // namespace
+
+namespace {
+struct ShownCase {
+    const char16_t* text;
+    const char* shown;
+    const char* keepingLines; // with keepLineBreaks
+};
+const ShownCase ShownCases[] = {
+    {u"plain Ä 𝄞 text\\", "plain Ä 𝄞 text\\", "plain Ä 𝄞 text\\"},
+    {u"C-1\nVerdict: Pass", "C-1\\nVerdict: Pass", "C-1\nVerdict: Pass"},
+    {u"a\r\tb", "a\\r\\tb", "a\\r\tb"},
+    {u"\x1b[2Jx\x7f\x01", "\\x1b[2Jx\\x7f\\x01", "\\x1b[2Jx\\x7f\\x01"},
+    {u"next\u0085line\u2028sep\u2029para", "next\\u0085line\\u2028sep\\u2029para",
+     "next\\u0085line\\u2028sep\\u2029para"},
+    {u"\u202Eevil\u2066", "\\u202eevil\\u2066", "\\u202eevil\\u2066"},
+};
+} // namespace
+
+TEST(ShownText, EscapesEveryControlCharacter) {
+    for (const ShownCase& c : ShownCases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(toolkit::ShownText(text), QString::fromUtf8(c.shown)) << c.shown;
+        EXPECT_EQ(toolkit::ShownText(text, true), QString::fromUtf8(c.keepingLines)) << c.shown;
+    }
+}
