@@ -1,5 +1,7 @@
 #include "cli/Progress.h"
 
+#include "toolkit/Toolkit.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
@@ -7,7 +9,7 @@
 namespace cli {
 
 TTerminalProgress::TTerminalProgress(const QString& label)
-    : Label(label.toLocal8Bit()), Shown(::isatty(STDERR_FILENO) == 1) {}
+    : Label(toolkit::ShownText(label).toLocal8Bit()), Shown(::isatty(STDERR_FILENO) == 1) {}
 
 TTerminalProgress::~TTerminalProgress() {
     if (Shown && Percent >= 0) {

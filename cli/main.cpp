@@ -247,13 +247,16 @@ int ExitCodeOf(TWriteCode code) {
 }
 
 QString FailureText(const QString& path, const QString& message, const QString& reason) {
-    return reason.isEmpty() ? message : QStringLiteral("tarvix-cli: %1: %2\n%3").arg(path, reason, message);
+    return reason.isEmpty()
+               ? message
+               : QStringLiteral("tarvix-cli: %1: %2\n%3").arg(toolkit::ShownText(path), reason, message);
 }
 
 int LoadPed(const QString& path, TTarvixData& record) {
     const TPedResult result = ReadPedFile(path, record);
     if (!result)
-        PrintError(FailureText(path, PedResultMessage(result.Code, path), result.Reason()));
+        PrintError(
+            FailureText(path, PedResultMessage(result.Code, toolkit::ShownText(path)), result.Reason()));
     return ExitCodeOf(result.Code);
 }
 
