@@ -138,8 +138,9 @@ QString usageText() {
         "memory; 14 data from the sensor lost in a full receive buffer; 15 the test archive cannot be\n"
         "opened or reached, or its server went away; 16 the test archive is of a later version of the\n"
         "program; 17 the test archive is damaged, no archive, or stayed locked by another program; 18 no\n"
-        "such test in the archive or sensor in the register; 64 wrong usage (also an output that is the\n"
-        "input file, a name that is not valid UTF-8).");
+        "such test in the archive or sensor in the register; 64 wrong usage (also an output that is a\n"
+        "file the command reads or writes: the input, the archive, the settings; a name that is not\n"
+        "valid UTF-8).");
     text += QStringLiteral("\n\n");
     text += Cli::tr(
         "Archive: --database sqlite:///PATH, a plain PATH or postgresql://USER[:PASSWORD]@HOST[:PORT]/DB;\n"
