@@ -40,7 +40,7 @@ int writeExport(const TTarvixData& record, const QString& path, const files::TEx
             });
     }
     if (!result)
-        PrintError(FailureText(path, ExportFailureMessage(path), result.Reason()));
+        PrintError(FailureText(path, ExportFailureText(result, path), result.Reason()));
     return ExitCodeOf(result.Code);
 }
 

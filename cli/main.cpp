@@ -239,6 +239,7 @@ int ExitCodeOf(TWriteCode code) {
         return ExitOk;
     case TWriteCode::WriteFailed:
     case TWriteCode::NotWritable:
+    case TWriteCode::MissingLibrary:
     case TWriteCode::Cancelled:
         return ExitWriteFailed;
     case TWriteCode::OutOfMemory:

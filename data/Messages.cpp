@@ -74,6 +74,14 @@ QString ExportFailureMessage(const QString& path) {
         .arg(path);
 }
 
+QString MissingLibraryMessage(const QString& path) {
+    //: %2 is the Debian package to install.
+    return Messages::tr(
+               "Failed to export data to file \"%1\": a library this file type needs is not installed. "
+               "Install the package %2 (or ask your administrator to) and export again.")
+        .arg(path, QStringLiteral("libgsf-1-114"));
+}
+
 QString CaptionFor(const QString& path) {
     return toolkit::FileNameWithoutExt(path) + QStringLiteral(" - ") + QLatin1String(ApplicationTitleText);
 }

@@ -41,3 +41,5 @@ QString NoMemoryMessage(TNoMemoryFor doing, const QString& path = QString());
 
 // "Failed to export data to file "<path>", check that ..."
 QString ExportFailureMessage(const QString& path);
+// An export whose file type needs a library this system lacks (Excel's workbook container).
+QString MissingLibraryMessage(const QString& path);

@@ -22,8 +22,9 @@
 // How a save went. Every writer of the program (PED, CSV, XLS, PDF) reports with it.
 enum class TWriteCode {
     Ok,
-    WriteFailed, // the file could not be created, written, flushed or put in place (Error says why)
-    NotWritable, // the data cannot be written in this format (Detail says why)
+    WriteFailed,    // the file could not be created, written, flushed or put in place (Error says why)
+    NotWritable,    // the data cannot be written in this format (Detail says why)
+    MissingLibrary, // a library the format needs is not on this system (Detail says which)
     OutOfMemory,
     Cancelled, // the user stopped it; nothing was written
 };

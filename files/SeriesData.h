@@ -14,6 +14,10 @@
 #include <cstdio>
 #include <functional>
 
+// The message for a failed export to path: install advice where a library is missing, running
+// out of memory as such, else the advice to check the file and its folder.
+QString ExportFailureText(const TWriteResult& result, const QString& path);
+
 class TSeriesData {
 public:
     explicit TSeriesData(const TForceSeries& series) : Series(series) {}
@@ -28,7 +32,12 @@ public:
     // leaves no file. Called on the thread that exports.
     std::function<bool(size_t done, size_t total)> Progress;
 
+    // Fails with MissingLibrary, before touching the file, where the format cannot be written
+    // on this system.
     TWriteResult SaveToFile(const QString& path) const;
+
+    // Why this system cannot write the format (a library missing); empty when it can.
+    virtual QString MissingLibrary() const { return {}; }
 
     // Writes the whole export to an open stream (no renaming); false with error set.
     virtual bool WriteTo(std::FILE* stream, QString& error) const = 0;

@@ -127,6 +127,10 @@ namespace {
 constexpr size_t ProgressStep = 50'000; // points between two progress reports
 } // namespace
 
+QString TSeriesDataXLS::MissingLibrary() const {
+    return Gsf().Missing;
+}
+
 bool TSeriesDataXLS::WriteTo(std::FILE* stream, QString& error) const {
     if (!Gsf().Missing.isEmpty()) {
         error = Gsf().Missing;

@@ -14,6 +14,8 @@ public:
     using TSeriesData::TSeriesData;
 
     bool WriteTo(std::FILE* stream, QString& error) const override;
+    // The workbook container's library (libgsf) is opened on first use: missing, it is named.
+    QString MissingLibrary() const override;
 
     // The points each sheet holds: first index and count, in order; at least one sheet.
     struct TSheetRange {

@@ -140,10 +140,8 @@ void TMain::CancelLongWork() {
 void TMain::ReportExportFailure(const TWriteResult& result, const QString& path) {
     if (result || result.Code == TWriteCode::Cancelled)
         return; // a cancelled export leaves the older file and asks nothing
-    const QString message = result.Code == TWriteCode::OutOfMemory
-                                ? NoMemoryMessage(TNoMemoryFor::ExportFile, path)
-                                : ExportFailureMessage(path);
-    ApplicationMessageBox(this, WithReason(message, result.Reason()), mb::OK | mb::IconError);
+    ApplicationMessageBox(this, WithReason(ExportFailureText(result, path), result.Reason()),
+                          mb::OK | mb::IconError);
 }
 
 void TMain::ExportDialogTypeChange() {

@@ -91,6 +91,52 @@ INSTANTIATE_TEST_SUITE_P(
         TFailureCase{"XlsOntoAFolder", TFormat::Xls, TWriteFault::TargetIsAFolder, EISDIR}),
     [](const testing::TestParamInfo<TFailureCase>& info) { return std::string(info.param.Name); });
 
+// A system without the workbook library: the export stops before the file, and the message
+// advises installing the package, not checking write permission.
+class TWithoutLibrary : public TSeriesDataText {
+public:
+    using TSeriesDataText::TSeriesDataText;
+    QString MissingLibrary() const override { return QStringLiteral("libgsf-1.so.114: cannot open"); }
+};
+
+TEST(MissingLibrary, StopsBeforeTheFileAndAdvisesTheInstall) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("out.xls"));
+    ASSERT_TRUE(WriteAll(target, "older"));
+    const TForceSeries series = MakeSeries(10, 1);
+    const TWriteResult result = TWithoutLibrary(series).SaveToFile(target);
+    EXPECT_EQ(result.Code, TWriteCode::MissingLibrary);
+    EXPECT_EQ(result.Reason().toStdString(), "libgsf-1.so.114: cannot open");
+    EXPECT_EQ(ReadAll(target), QByteArray("older"));
+    EXPECT_EQ(Entries(dir.path()), QStringList{QStringLiteral("out.xls")});
+}
+
+struct TAdviceCase {
+    const char* Name;
+    TWriteCode Code;
+    const char* Says;
+    const char* DoesNotSay;
+};
+
+class FailureAdvice : public testing::TestWithParam<TAdviceCase> {};
+
+TEST_P(FailureAdvice, FitsTheCause) {
+    const TAdviceCase& c = GetParam();
+    const QString text = ExportFailureText(TWriteResult::Failure(c.Code, 0, QStringLiteral("why")),
+                                           QStringLiteral("/x/out.xls"));
+    EXPECT_TRUE(text.contains(QLatin1String(c.Says))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QLatin1String(c.DoesNotSay))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("/x/out.xls"))) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailureAdvice,
+    testing::Values(TAdviceCase{"MissingLibrary", TWriteCode::MissingLibrary,
+                                "Install the package libgsf-1-114", "permission"},
+                    TAdviceCase{"WriteFailed", TWriteCode::WriteFailed, "write permission", "Install"},
+                    TAdviceCase{"OutOfMemory", TWriteCode::OutOfMemory, "Not enough memory", "permission"}),
+    [](const testing::TestParamInfo<TAdviceCase>& info) { return std::string(info.param.Name); });
+
 class ExportSuccess : public testing::TestWithParam<TFormat> {};
 
 TEST_P(ExportSuccess, ReplacesAnOlderFileKeepingItsPermissions) {
