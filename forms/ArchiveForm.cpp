@@ -18,6 +18,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -252,6 +254,8 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
     ExportCsv = new QPushButton(tr("Export &List as CSV\u2026"));
     auto* addFolder = new QPushButton(tr("Add &Folder\u2026"));
     auto* sensors = new QPushButton(tr("Sensor Re&gister\u2026"));
+    Remove = new QPushButton(tr("Remove Entr&y\u2026"));
+    Remove->setObjectName(QStringLiteral("bbRemove"));
     sensors->setObjectName(QStringLiteral("bbSensorRegister"));
     Open->setObjectName(QStringLiteral("bbOpen"));
     Compare->setObjectName(QStringLiteral("bbCompare"));
@@ -260,7 +264,7 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
     addFolder->setObjectName(QStringLiteral("bbAddFolder"));
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Count, 1);
-    for (QPushButton* button : {Open, Compare, ExportPed, ExportCsv, addFolder, sensors})
+    for (QPushButton* button : {Open, Compare, ExportPed, ExportCsv, Remove, addFolder, sensors})
         buttons->addWidget(button);
 
     auto* layout = new QVBoxLayout(this);
@@ -294,6 +298,7 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
     connect(ExportCsv, &QPushButton::clicked, this, &TArchiveForm::bbExportCsvClick);
     connect(addFolder, &QPushButton::clicked, this, &TArchiveForm::bbAddFolderClick);
     connect(sensors, &QPushButton::clicked, this, &TArchiveForm::bbSensorRegisterClick);
+    connect(Remove, &QPushButton::clicked, this, &TArchiveForm::bbRemoveClick);
     connect(copyTrend, &QPushButton::clicked, this, &TArchiveForm::bbCopyTrendClick);
     connect(saveTrend, &QPushButton::clicked, this, &TArchiveForm::bbSaveTrendClick);
     connect(printTrend, &QPushButton::clicked, this, &TArchiveForm::bbPrintTrendClick);
@@ -477,6 +482,7 @@ void TArchiveForm::UpdateButtons() {
     Compare->setEnabled(selected >= 1);
     ExportPed->setEnabled(selected >= 1);
     ExportCsv->setEnabled(Rows->rowCount() > 0);
+    Remove->setEnabled(selected == 1 && !RemoveDialog());
 }
 
 void TArchiveForm::bbOpenClick() {
@@ -540,6 +546,62 @@ void TArchiveForm::bbExportCsvClick() {
     if (!written)
         ApplicationMessageBox(this, WithReason(WriteFailureMessage(CsvDialog.FileName), written.Reason()),
                               mb::OK | mb::IconError);
+}
+
+QDialog* TArchiveForm::RemoveDialog() const {
+    return ReasonDialog && ReasonDialog->isVisible() ? ReasonDialog.data() : nullptr;
+}
+
+void TArchiveForm::bbRemoveClick() {
+    const QList<qint64> ids = SelectedIds();
+    if (ids.size() != 1 || RemoveDialog())
+        return;
+    const qint64 id = ids.front();
+    ReasonDialog = new QDialog(this);
+    ReasonDialog->setAttribute(Qt::WA_DeleteOnClose);
+    ReasonDialog->setWindowTitle(tr("Remove from the Archive"));
+    auto* reason = new QLineEdit;
+    reason->setObjectName(QStringLiteral("edRemoveReason"));
+    auto* answers = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    answers->button(QDialogButtonBox::Ok)->setText(tr("Remove"));
+    answers->button(QDialogButtonBox::Ok)->setEnabled(false);
+    auto* layout = new QVBoxLayout(ReasonDialog);
+    //: %1 is the test's archive id.
+    layout->addWidget(
+        new QLabel(tr("Test %1 is taken out of the archive. The archive records who removed it, "
+                      "when and why. Reason:")
+                       .arg(id)));
+    layout->addWidget(reason);
+    layout->addWidget(answers);
+    connect(reason, &QLineEdit::textChanged, answers, [answers](const QString& text) {
+        answers->button(QDialogButtonBox::Ok)->setEnabled(archive::IsRemovalReason(text));
+    });
+    connect(answers, &QDialogButtonBox::accepted, ReasonDialog.data(), &QDialog::accept);
+    connect(answers, &QDialogButtonBox::rejected, ReasonDialog.data(), &QDialog::reject);
+    connect(ReasonDialog.data(), &QDialog::accepted, this,
+            [this, id, reason] { RemoveTest(id, reason->text()); });
+    connect(ReasonDialog.data(), &QDialog::finished, this, &TArchiveForm::UpdateButtons);
+    ReasonDialog->open(); // window-modal, no loop of its own
+    UpdateButtons();
+}
+
+void TArchiveForm::RemoveTest(qint64 id, const QString& reason) {
+    using TRemoved = std::pair<archive::TArchiveResult, QString>; // and the archive's name
+    Link.Run<TRemoved>(
+        this,
+        [id, reason](archive::TArchive& store) {
+            archive::TRemoval removal;
+            return TRemoved{store.Remove(id, reason, removal), store.Display()};
+        },
+        [this](std::optional<TRemoved> removed) {
+            if (removed && !removed->first)
+                ApplicationMessageBox(this,
+                                      WithReason(archive::ArchiveMessage(removed->first, removed->second),
+                                                 removed->first.Reason()),
+                                      mb::OK | mb::IconError);
+            Refresh();
+            emit Removed();
+        });
 }
 
 void TArchiveForm::bbSensorRegisterClick() {

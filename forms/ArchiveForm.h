@@ -9,6 +9,7 @@
 #include "archive/Archive.h"
 #include "forms/Dialogs.h"
 
+#include <QDialog>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -62,6 +63,8 @@ public:
     void bbExportCsvClick();
     void bbAddFolderClick();
     void bbSensorRegisterClick();
+    // Asks for the reason (a dialog of its own, window-modal) and takes the selected test out.
+    void bbRemoveClick();
     void bbCopyTrendClick();
     void bbSaveTrendClick();
     void bbPrintTrendClick();
@@ -91,6 +94,7 @@ public:
     QTabWidget& Tabs() { return *Pages; }
     TTrendView& Trend() { return *TrendGraph; }
     QLabel& CountLabel() { return *Count; }
+    QDialog* RemoveDialog() const; // while it asks
     // Asks the archive whether a test came in since the list was made (other programs and
     // stations add tests too) and lists anew when one did; the timer does so every few seconds
     // while the window is shown.
@@ -108,6 +112,7 @@ signals:
     void Exported();        // an export of PED files has ended (written, or failed and told)
     void Added();           // the files of an added folder are all in (or were refused and told)
     void SensorRegisterRequested();
+    void Removed();  // a removal has ended (done, or refused and told)
     void Followed(); // the archive answered Follow (and a new list was asked for if it changed)
 
 protected:
@@ -120,6 +125,7 @@ private:
     static constexpr int FirstRows = 200;
     void DrawTrend();
     void UpdateButtons();
+    void RemoveTest(qint64 id, const QString& reason);
 
     TArchiveLink& Link;
     std::unique_ptr<analysis::TProfile> Profile; // none: no limit lines
@@ -137,6 +143,8 @@ private:
     TTrendView* TrendGraph = nullptr;
     QLabel* Count = nullptr;
     QPushButton *Open = nullptr, *Compare = nullptr, *ExportPed = nullptr, *ExportCsv = nullptr;
+    QPushButton* Remove = nullptr;
+    QPointer<QDialog> ReasonDialog;
     QTimer* Typing = nullptr; // lists again once typing in a filter pauses
     QTimer* Following = nullptr;
     void AskNewest(bool listAnew); // the archive's newest test; listAnew: list again when it changed

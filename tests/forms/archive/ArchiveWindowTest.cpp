@@ -25,6 +25,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -413,6 +415,51 @@ TEST_F(ArchiveWindow, ExportsWriteTheSelectedTestsAndTheList) {
 
 // The Archive window's Add Folder and the main window's Add Folder to Archive run one job: the
 // PED files of subfolders too, told as added, already present or unreadable; Cancel stops it.
+// Remove asks for a reason, takes the one selected test out with it, and lists anew.
+TEST_F(ArchiveWindow, RemoveTakesTheSelectedTestOutWithItsReason) {
+    Fill();
+    TArchiveForm& form = Window();
+    auto* remove = form.findChild<QPushButton*>(QStringLiteral("bbRemove"));
+    ASSERT_NE(remove, nullptr);
+    Select(form, {0, 1});
+    EXPECT_FALSE(remove->isEnabled()) << "one test at a time";
+    Select(form, {1});
+    ASSERT_TRUE(remove->isEnabled());
+    const qint64 id = form.SelectedIds().front();
+    // Cancelled: nothing happens.
+    remove->click();
+    ASSERT_NE(form.RemoveDialog(), nullptr);
+    EXPECT_FALSE(remove->isEnabled()) << "one question at a time";
+    form.RemoveDialog()->reject();
+    EXPECT_EQ(form.RemoveDialog(), nullptr);
+    EXPECT_TRUE(remove->isEnabled());
+    remove->click();
+    QDialog* dialog = form.RemoveDialog();
+    ASSERT_NE(dialog, nullptr);
+    auto* reason = dialog->findChild<QLineEdit*>(QStringLiteral("edRemoveReason"));
+    QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    ASSERT_TRUE(reason && ok);
+    EXPECT_FALSE(ok->isEnabled()) << "no removal without a reason";
+    reason->setText(QStringLiteral("   "));
+    EXPECT_FALSE(ok->isEnabled());
+    reason->setText(QStringLiteral("Wrong vehicle"));
+    ASSERT_TRUE(ok->isEnabled());
+    QSignalSpy removed(&form, &TArchiveForm::Removed);
+    ok->click();
+    ASSERT_TRUE(removed.wait(20000));
+    Settle();
+    const std::vector<archive::TListRow> rows = Listed();
+    ASSERT_EQ(rows.size(), std::size(Tests) - 1);
+    for (const archive::TListRow& row : rows)
+        EXPECT_NE(row.Id, id);
+    EXPECT_EQ(form.Model().rowCount(), int(rows.size()));
+    std::vector<archive::TRemoval> removals;
+    ASSERT_TRUE(Store()->Removals(removals));
+    ASSERT_EQ(removals.size(), 1u);
+    EXPECT_EQ(removals[0].TestId, id);
+    EXPECT_EQ(removals[0].Reason, QStringLiteral("Wrong vehicle"));
+}
+
 TEST_F(ArchiveWindow, AddFolderTellsWhatCameOfEachFile) {
     TArchiveForm& form = Window();
     const QTemporaryDir in;
