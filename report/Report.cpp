@@ -58,6 +58,7 @@ bool TReport::Portrait() const {
 }
 
 bool TReport::Print() {
+    Printed = PrintedAt != 0 ? PrintedAt : toolkit::Now();
     Canvas.SetTitle(Source.Caption());
     if (!Canvas.BeginDoc())
         return false;
@@ -157,9 +158,18 @@ void TReport::PrintPageFooter() {
         Pages > 0 ? Report::tr("Page %1 of %2").arg(page).arg(Pages) : Report::tr("Page %1").arg(page);
     const int y = Canvas.PageHeight() - Canvas.TextHeight(text) - 1;
     Canvas.TextOut(PrintRight - Canvas.TextWidth(text), y, text);
-    // A filed page names its test even when it is parted from the others.
-    if (const QString name = Source.FileName(); !name.isEmpty())
-        Canvas.TextOut(PrintLeft, y, name);
+    // A filed page names its test and when it was printed even when it is parted from the others.
+    const QString file = Source.FileName();
+    const QString printed = toolkit::DateTimeToStr(Printed);
+    Canvas.TextOut(
+        PrintLeft, y,
+        file.isEmpty()
+            //: A page's foot for a test not saved: %1 the sensor's serial number, %2 the
+            //: download time, %3 the date and time the report is printed.
+            ? Report::tr("Serial No. %1, downloaded %2; printed %3")
+                  .arg(Source.SerialNoText(), toolkit::DateTimeToStr(Source.DownloadTime()), printed)
+            //: A page's foot: %1 the test's file name, %2 the date and time it is printed.
+            : Report::tr("%1; printed %2").arg(file, printed));
 }
 
 int TReport::PrintSummary(int y) {

@@ -58,10 +58,15 @@ public:
     void SetProgress(std::function<bool(double done)> progress) { Progress = std::move(progress); }
     bool Stopped() const { return StopRequested; }
 
+    // When the report is printed, for every page's foot; 0 (the default): when Print starts.
+    toolkit::TDateTime PrintedAt = 0;
+
     // The parts, each drawing on the canvas's current page.
     void SetPageMetrics();
     int PrintPageHeader();
-    void PrintPageFooter(); // the PED file's name and "Page n of N" ("Page n" while uncounted)
+    // The test (its PED file's name, or its serial number and download time while not saved),
+    // the date printed and "Page n of N" ("Page n" while uncounted).
+    void PrintPageFooter();
     int PrintSummary(int y);
     int PrintAnalysis(int y); // nothing where the source has no analysis
     int PrintTable(int y0);
@@ -102,7 +107,8 @@ private:
     long long Passes = 0;
     std::function<bool(double)> Progress;
     bool StopRequested = false;
-    long long Rows = 0; // rows of the table, for the progress
+    toolkit::TDateTime Printed = 0; // PrintedAt, or when Print started
+    long long Rows = 0;             // rows of the table, for the progress
     int Pages = 0;
     std::unique_ptr<TCells> Measured; // kept from the counting pass for the drawing pass
 };

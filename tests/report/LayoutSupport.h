@@ -31,7 +31,8 @@ public:
     }
 
     QString Caption() const override { return CaptionFor(QStringLiteral("/t/run7.PED")); }
-    QString FileName() const override { return QStringLiteral("run7.PED"); }
+    QString FileName() const override { return File; }
+    QString File = QStringLiteral("run7.PED"); // empty: a test not saved
     QString SerialNoText() const override { return QStringLiteral("00042"); }
     QString AverageText() const override { return QStringLiteral("2.0"); }
     QString PeakText() const override { return QStringLiteral("3.0"); }

@@ -23,7 +23,9 @@ struct TRun {
     TRun(TPrinterOrientation o, int dataRows, TReportContent content = {}, int w = 0, int h = 0,
          int chars = 3)
         : Canvas(w ? w : (o == Portrait ? 6000 : 8000), h ? h : (o == Portrait ? 8000 : 6000), o, 720),
-          Source(dataRows, chars), Report(Canvas, Source, &Logo, content) {}
+          Source(dataRows, chars), Report(Canvas, Source, &Logo, content) {
+        Report.PrintedAt = 46000.25; // 9 December 2025, 06:00
+    }
     bool Print() { return Report.Print(); }
     const TCanvasOp* Graph() const {
         for (const auto& op : Canvas.Ops)
@@ -344,15 +346,22 @@ struct TPagesCase {
     TPrinterOrientation Orientation;
     int Rows;
     int Pages;
+    bool Saved = true; // false: a test not saved, named by its serial number and download time
 };
 
 class PageNumbers : public testing::TestWithParam<TPagesCase> {};
 
-TEST_P(PageNumbers, EveryPageNamesItsFileAndCountsThePages) {
+TEST_P(PageNumbers, EveryPageNamesItsTestAndPrintDateAndCountsThePages) {
     const TPagesCase& c = GetParam();
     TRun run(c.Orientation, c.Rows);
+    if (!c.Saved)
+        run.Source.File.clear();
     ASSERT_TRUE(run.Print());
     EXPECT_EQ(run.Canvas.PageCount(), c.Pages);
+    const QString printed = toolkit::DateTimeToStr(46000.25);
+    const QString foot =
+        c.Saved ? "run7.PED; printed " + printed
+                : "Serial No. 00042, downloaded " + toolkit::DateTimeToStr(45000.5) + "; printed " + printed;
     EXPECT_EQ(run.Report.PageCount(), c.Pages);
     int numbers = 0;
     for (const auto& op : run.Canvas.Ops)
@@ -369,7 +378,7 @@ TEST_P(PageNumbers, EveryPageNamesItsFileAndCountsThePages) {
         EXPECT_EQ(op->FontSize, 8);
         EXPECT_EQ(op->Style, TFontStyle::fsRegular);
         EXPECT_EQ(op->FontName, ReportFontName);
-        const TCanvasOp* name = run.Canvas.FindText("run7.PED", page);
+        const TCanvasOp* name = run.Canvas.FindText(foot, page);
         ASSERT_NE(name, nullptr) << page;
         EXPECT_EQ(std::make_pair(name->X, name->Y), std::make_pair(run.Report.PrintLeft, op->Y));
     }
@@ -379,7 +388,9 @@ INSTANTIATE_TEST_SUITE_P(Report, PageNumbers,
                          testing::Values(TPagesCase{"ThreeRowsFitOnePage", Portrait, 3, 1},
                                          TPagesCase{"TableOverTwoPages", Portrait, 230, 2},
                                          TPagesCase{"LandscapeTableOverTwoPages", Landscape, 200, 2},
-                                         TPagesCase{"GraphOnAPageOfItsOwn", Portrait, 400, 3}),
+                                         TPagesCase{"GraphOnAPageOfItsOwn", Portrait, 400, 3},
+                                         TPagesCase{"NotSavedNamesSerialAndDownload", Portrait, 230, 2,
+                                                    false}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 struct TFontCase {
