@@ -151,7 +151,9 @@ TAnalysisPanel::TAnalysisPanel(QWidget* parent) : QWidget(parent) {
     Readout->setFrameShape(QFrame::NoFrame);
     Readout->verticalHeader()->setMinimumSectionSize(Readout->fontMetrics().height() + 1);
     Readout->verticalHeader()->setDefaultSectionSize(Readout->fontMetrics().height() + 1);
-    Readout->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Longer words (German, French, Spanish) need more room than a narrow window gives: the
+    // read-out then scrolls rather than cutting its figures off.
+    Readout->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     ReadoutHint = new QLabel(tr("Press C on the graph to show cursors A and B."), cursors);
     ReadoutHint->setWordWrap(true);
     ReadoutHint->setAlignment(Qt::AlignTop | Qt::AlignLeft);

@@ -8,9 +8,11 @@
 #include "widgets/LabeledEdit.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStringList>
 #include <QWidget>
 
@@ -73,6 +75,14 @@ inline QStringList Problems(QWidget& form) {
                             .arg(w->font().pointSizeF())
                             .arg(desktopSize);
     }
+    // A list or table whose contents need more room than it has must offer a scroll bar.
+    for (QWidget* w : controls)
+        if (auto* view = qobject_cast<QAbstractItemView*>(w))
+            for (const auto& [bar, policy] :
+                 {std::pair{view->horizontalScrollBar(), view->horizontalScrollBarPolicy()},
+                  std::pair{view->verticalScrollBar(), view->verticalScrollBarPolicy()}})
+                if (bar->maximum() > bar->minimum() && policy == Qt::ScrollBarAlwaysOff)
+                    problems << QStringLiteral("contents of %1 cut with no scroll bar").arg(Where(w));
     for (qsizetype i = 0; i < controls.size(); ++i)
         for (qsizetype j = i + 1; j < controls.size(); ++j)
             if (controls[i]->parentWidget() == controls[j]->parentWidget() &&

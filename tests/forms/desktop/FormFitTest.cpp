@@ -99,6 +99,15 @@ const TFormCase FormCases[] = {
      }},
     {"ArchiveWindow", [] { return static_cast<QWidget*>(&Main->OpenArchiveWindow()); }},
     {"SensorRegisterWindow", [] { return static_cast<QWidget*>(&Main->OpenSensorRegister()); }},
+    {"MainWindowWithCursors",
+     [] {
+         Main->ShownTest().ShowTest(ATest());
+         Main->SetAnalysisPanelShown(true);
+         Main->show();
+         Main->ChooseProfile(QStringLiteral(":/profiles/example-service-brake.json"));
+         Main->pmGraph_Cursors->trigger();
+         return static_cast<QWidget*>(Main);
+     }},
     {"TestDetailsDialog",
      [] {
          auto* form = new TTestDetailsForm(Main); // the window owns it, as the program's does
