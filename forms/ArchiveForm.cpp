@@ -31,7 +31,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
-#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -57,18 +56,6 @@ QString ExportName(const archive::TArchiveEntry& entry, const QDir& folder) {
         name = QStringLiteral("%1-%2.PED").arg(base).arg(entry.Id);
     return folder.filePath(name);
 }
-
-// File names elided at their start: the name itself is what tells two tests apart.
-class TFileNameDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->textElideMode = Qt::ElideLeft;
-    }
-};
 
 // How often the list asks whether other programs added tests: a local file costs next to
 // nothing; a server shared by many stations is asked less often.
@@ -199,7 +186,7 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
     TableView->setWordWrap(false);
     TableView->setTextElideMode(Qt::ElideMiddle); // the ends of registrations tell most
     TableView->setItemDelegateForColumn(TArchiveTableModel::ColumnCount() - 1,
-                                        new TFileNameDelegate(TableView));
+                                        new TElideStartDelegate(TableView));
     TableView->installEventFilter(this);
     TableView->verticalHeader()->setVisible(false);
     // Rows of one height: the view never measures 100,000 of them.

@@ -114,3 +114,8 @@ QVariant TArchiveTableModel::headerData(int section, Qt::Orientation orientation
         return section + 1;
     return section >= 0 && section < ColumnCount() ? tr(Columns[section].Heading) : QVariant();
 }
+
+void TElideStartDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->textElideMode = Qt::ElideLeft;
+}

@@ -6,6 +6,7 @@
 #include "toolkit/Texts.h"
 
 #include <QAbstractTableModel>
+#include <QStyledItemDelegate>
 #include <vector>
 
 class TArchiveTableModel : public QAbstractTableModel {
@@ -38,3 +39,11 @@ private:
 
 // "Pass", ... for a verdict key; "" stays "" (archived without a profile).
 QString VerdictTextOfKey(const QString& key, toolkit::TTextFor reader = toolkit::TTextFor::People);
+
+// The file name column's cells, elided at their start: the name itself is what tells two tests
+// apart, not the folders above it.
+class TElideStartDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};

@@ -347,6 +347,16 @@ TEST_F(ArchiveWindow, TableFollowsTheFilterAndTheSort) {
     Settle();
     EXPECT_EQ(form.CountLabel().text(), QStringLiteral("1 test"));
     EXPECT_EQ(TArchiveForm::CountText(0), QStringLiteral("0 tests"));
+    // File names lose their start, not their name; the other columns their middle.
+    const int last = form.Model().columnCount() - 1;
+    ASSERT_EQ(form.Model().headerData(last, Qt::Horizontal).toString(), QStringLiteral("File Name"));
+    auto* names = dynamic_cast<TElideStartDelegate*>(form.Table().itemDelegateForColumn(last));
+    ASSERT_TRUE(names);
+    QStyleOptionViewItem option;
+    names->initStyleOption(&option, form.Model().index(0, last));
+    EXPECT_EQ(option.textElideMode, Qt::ElideLeft);
+    EXPECT_EQ(option.text, form.Model().Row(0).FileName);
+    EXPECT_FALSE(form.Table().itemDelegateForColumn(last - 1));
 }
 
 TEST_F(ArchiveWindow, OpenAsksAboutTheUnsavedTestThenShowsTheArchivedOne) {
