@@ -213,7 +213,7 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
         Figure->addItem(archive::TrendTitle(name));
     TrendGraph = new TTrendView;
     TrendGraph->setObjectName(QStringLiteral("cTrend"));
-    auto* copyTrend = new QPushButton(tr("Cop&y Graph"));
+    auto* copyTrend = new QPushButton(tr("Copy Grap&h"));
     auto* saveTrend = new QPushButton(tr("Save Graph &As\u2026"));
     auto* printTrend = new QPushButton(tr("&Print\u2026"));
     printTrend->setObjectName(QStringLiteral("bbPrintTrend"));

@@ -594,6 +594,10 @@ TEST_F(ArchiveWindow, KeysOpenCloseAndUnderlinedLetters) {
     const QString letters = Mnemonics(form);
     EXPECT_GE(letters.size(), 12) << letters.toStdString();
     EXPECT_TRUE(Unique(letters)) << letters.toStdString();
+    form.Tabs().setCurrentIndex(1); // the Trend tab's own buttons beside the window's
+    EXPECT_TRUE(Unique(Mnemonics(form))) << Mnemonics(form).toStdString();
+    form.Tabs().setCurrentIndex(0);
+    Settle();
     QSignalSpy opened(&form, &TArchiveForm::OpenRequested);
     Select(form, {1});
     QTest::keyClick(&form.Table(), Qt::Key_Return);
