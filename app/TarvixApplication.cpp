@@ -124,6 +124,8 @@ int RunTarvix(int argc, char** argv, const language::TOption& languageOption) {
             else
                 window->OpenFileAtStart(arguments.at(1));
         }
+        // Once the window is up, before the first test goes into the archive.
+        QTimer::singleShot(0, window.get(), [w = window.get()] { w->TellAboutArchivingOnce(); });
         QApplication::exec();
     } catch (...) {
         ShowException(std::current_exception());

@@ -412,8 +412,10 @@ TArchiveResult TArchive::Fail(const QSqlError& error) const {
                 TArchiveCode::ConnectionLost, 0,
                 Archive::tr("the server did not answer within %1 s").arg(Watch->Limit().count() / 1000.0));
         // libpq gives no SQLSTATE when the connection itself broke.
-        if (code.isEmpty() || code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P")))
+        if (code.isEmpty() || code.startsWith(QLatin1String("08")) || code.startsWith(QLatin1String("57P"))) {
+            ConnectionLost = true;
             return TArchiveResult::Failure(TArchiveCode::ConnectionLost, 0, words);
+        }
         if (code == QLatin1String("55P03") || code == QLatin1String("40P01"))
             return TArchiveResult::Failure(TArchiveCode::Busy, 0, words);
         if (code.startsWith(QLatin1String("53")))

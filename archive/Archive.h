@@ -163,6 +163,9 @@ public:
 
     // The archive as messages name it (no password).
     QString Display() const { return Url.Display(); }
+    // True once an operation found the server gone: this connection stays dead (a restarted
+    // server does not take it back), so the archive is to be opened again.
+    bool Lost() const { return ConnectionLost; }
     int SchemaVersion() const { return Version; }
 
     // Adds a test in one transaction. An entry with its hash, or with its content hash (the same
@@ -235,6 +238,7 @@ private:
     std::unique_ptr<class TServerWatch> Watch; // PostgreSQL: gives up on a server that stopped answering
     QSqlDatabase Db;
     int Version = 0;
+    mutable bool ConnectionLost = false; // set by Fail
 };
 
 // The program's sentence for a failed operation on the archive, naming it by `display` (an

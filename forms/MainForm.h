@@ -169,6 +169,10 @@ public:
     TFileDialog ArchiveFolderDialog;
     // The archive's link, made on first use with the configured archive.
     TArchiveLink& Archive();
+    // Tells the user, once for good ([Archive] AutomaticTold in the settings), that every test
+    // goes into the archive and how to turn that off; nothing while the setting is off. The
+    // program calls it when the window first shows.
+    void TellAboutArchivingOnce();
     QAction* acAddToArchive = nullptr;
     QAction* acArchive = nullptr;
     QAction* acAddFolderToArchive = nullptr;

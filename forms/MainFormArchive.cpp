@@ -23,7 +23,8 @@ namespace {
 struct TAdded {
     archive::TArchiveResult Result;
     archive::TAddOutcome Outcome = archive::TAddOutcome::Added;
-    QString Problem; // the test could not be read or stored
+    bool Kept = false; // the archive is out of reach: the test waits to be sent
+    QString Problem;   // the test could not be read or stored
     QString Display;
 };
 
@@ -36,9 +37,12 @@ struct TShownCopy {
     std::optional<analysis::TProfile> Profile;
 };
 
-TAdded AddTest(archive::TArchive& store, const TShownCopy& shown) {
+// Adds the test to store, or keeps it for later when the archive is out of reach (store is
+// nullptr when it could not be opened).
+TAdded AddTest(archive::TArchive* store, archive::TPendingQueue& pending, const TShownCopy& shown) {
     TAdded added;
-    added.Display = store.Display();
+    if (store)
+        added.Display = store->Display();
     archive::TArchiveEntry entry;
     // A file's own bytes as read now; a download's as a PED file would hold them.
     // The details file is not needed: the window's details take its place.
@@ -57,12 +61,11 @@ TAdded AddTest(archive::TArchive& store, const TShownCopy& shown) {
         return added;
     }
     entry.Details = shown.Details;
-    added.Result = store.Add(entry, added.Outcome);
     // A test archived before takes the details the window holds now, and the file it is in.
-    if (added.Result && added.Outcome == archive::TAddOutcome::AlreadyPresent &&
-        (!shown.Details.Empty() || !shown.Path.isEmpty()))
-        added.Result = store.UpdateDetails(
-            entry.Sha256, shown.Details.Empty() ? std::nullopt : std::optional(shown.Details), shown.Path);
+    const archive::TPendingQueue::TAddOrKeep done = pending.AddOrKeep(store, entry);
+    added.Result = done.Result;
+    added.Outcome = done.Outcome;
+    added.Kept = done.Kept;
     return added;
 }
 
@@ -123,14 +126,39 @@ TArchiveLink& TMain::Archive() {
         ArchiveConnection = std::make_unique<TArchiveLink>(archive::ChosenArchive(QString()));
         // Told once; the test shown stays and the window goes on without the archive.
         connect(ArchiveConnection.get(), &TArchiveLink::Unavailable, this, [this](const QString& message) {
-            ApplicationMessageBox(
-                this,
-                //: %1 says why the test archive cannot be used.
-                tr("%1\nThe window goes on without the test archive until it is opened again.").arg(message),
-                mb::OK | mb::IconWarning);
+            ApplicationMessageBox(this,
+                                  //: %1 says why the test archive cannot be used.
+                                  tr("%1\nThe window goes on without the test archive until it can be opened "
+                                     "again; tests to be "
+                                     "archived meanwhile are kept on this computer and go into it then.")
+                                      .arg(message),
+                                  mb::OK | mb::IconWarning);
+        });
+        connect(ArchiveConnection.get(), &TArchiveLink::PendingSent, this, [this] {
+            if (ArchiveForm)
+                ArchiveForm->Refresh();
         });
     }
     return *ArchiveConnection;
+}
+
+void TMain::TellAboutArchivingOnce() {
+    const QString told = QStringLiteral("Archive/AutomaticTold");
+    if (!LoadAutomaticArchiving() || LoadSettingFlag(told))
+        return;
+    // Remembered before it shows: a second window opened meanwhile does not tell again. A
+    // store that cannot keep it tells again at the next start, which is no harm.
+    (void)SaveSettingFlag(told, true);
+    const QString archive = Archive().Display();
+    ApplicationMessageBox(
+        this,
+        //: %1 names the test archive, %2 the settings file.
+        tr("Every test this window downloads, opens or saves is kept in the test archive \"%1\", with your "
+           "user "
+           "name and the computer's name.\nTo keep tests only when you choose Add to Archive, set "
+           "Automatic=false under [Archive] in the settings file \"%2\".")
+            .arg(archive.isEmpty() ? archive::ChosenArchive(QString()) : archive, SettingsFilePath()),
+        mb::OK | mb::IconInformation);
 }
 
 QString TMain::ShownSha256() const {
@@ -187,11 +215,23 @@ void TMain::AddShownTest(bool tell) {
                         ? record.FileName
                         : QString(),
                     Shown.Details(), Shown.Settings(), Shown.Profile()};
-    Archive().Run<TAdded>(
-        this, [copy](archive::TArchive& store) { return AddTest(store, copy); },
+    Archive().RunKeeping<TAdded>(
+        this,
+        [copy](archive::TArchive* store, archive::TPendingQueue& pending) {
+            return AddTest(store, pending, copy);
+        },
         [this, tell](std::optional<TAdded> added) {
             if (added && !added->Problem.isEmpty())
                 ApplicationMessageBox(this, added->Problem, mb::OK | mb::IconError);
+            else if (added && added->Kept && tell)
+                ApplicationMessageBox(
+                    this,
+                    //: %1 names the test archive.
+                    tr("The test archive \"%1\" cannot be reached now. The test is kept on this computer and "
+                       "goes "
+                       "into the archive when it can be reached again.")
+                        .arg(added->Display.isEmpty() ? Archive().Display() : added->Display),
+                    mb::OK | mb::IconWarning);
             else if (added && !added->Result)
                 Archive().Tell(added->Result, added->Display);
             else if (added && tell)

@@ -90,6 +90,19 @@ public:
             return false;
         }
         Port = FreePort();
+        return Launch();
+    }
+
+    // Starts the stopped server again on its cluster and port, as a restarted server comes back.
+    bool Restart() {
+        Stop();
+        return Launch();
+    }
+
+private:
+    bool Launch() {
+        const QString bin = BinFolder();
+        const QString data = Folder.filePath(QStringLiteral("data"));
         Server.setProgram(bin + QStringLiteral("/postgres"));
         Server.setArguments({QStringLiteral("-D"), data, QStringLiteral("-p"), QString::number(Port),
                              QStringLiteral("-k"), Folder.path(), QStringLiteral("-c"),
@@ -124,6 +137,7 @@ public:
         return false;
     }
 
+public:
     // Stops the server and its sessions where they are (SIGSTOP), as a machine that hangs or a
     // network cut leaves them: connections stay open, nothing answers. Each session is a child of
     // the server in a session of its own: they are signalled one by one. They go on by Resume(),

@@ -3,6 +3,7 @@
 // window's filters, sort, open, compare, exports, folder and trend. What the archive stores and
 // lists is the archive library's tests' business; here only the way there is checked.
 #include "archive/Archive.h"
+#include "archive/PendingQueue.h"
 #include "data/Tarvixdata.h"
 #include "files/PedFile.h"
 #include "files/Registrysettings.h"
@@ -18,6 +19,7 @@
 #include "report/ReportSource.h"
 #include "support/PdfCheck.h"
 #include "support/PedBytes.h"
+#include "support/PostgresServer.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestForms.h"
 #include "widgets/TrendView.h"
@@ -63,6 +65,8 @@ class ArchiveWindow : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(Dir.isValid());
+        // Tests waiting for the archive go to this test's own data folder.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(Dir.filePath(QStringLiteral("data"))));
         ArchivePath = Dir.filePath(QStringLiteral("archive.sqlite"));
         ASSERT_TRUE(SaveSettingText(QStringLiteral("Archive/Database"), ArchivePath));
         // The settings last for the process: a case that turned automatic archiving off must not
@@ -258,6 +262,83 @@ TEST_F(ArchiveWindow, AnArchiveThatCannotBeOpenedIsToldOnceAndTheTestStays) {
         EXPECT_EQ(Main->ShownTest().Record().SerialNo, 22u);
         DestroyForms();
     }
+}
+
+// The user learns once that every test goes into the archive, and where to turn that off.
+TEST_F(ArchiveWindow, EveryTestInTheArchiveIsToldOnce) {
+    const struct {
+        const char* Automatic; // the setting; nullptr: absent
+        bool ToldBefore;
+        size_t Messages;
+    } cases[] = {{nullptr, false, 1}, {"true", false, 1}, {"false", false, 0}, {nullptr, true, 0}};
+    for (const auto& c : cases) {
+        if (c.Automatic)
+            ASSERT_TRUE(
+                SaveSettingText(QStringLiteral("Archive/Automatic"), QString::fromLatin1(c.Automatic)));
+        else
+            ASSERT_TRUE(RemoveSetting(QStringLiteral("Archive/Automatic")));
+        ASSERT_TRUE(SaveSettingFlag(QStringLiteral("Archive/AutomaticTold"), c.ToldBefore));
+        TScriptedDialogsScope dialogs;
+        if (c.Messages)
+            dialogs->ExpectMessage(mb::IdOk);
+        Main->TellAboutArchivingOnce();
+        Main->TellAboutArchivingOnce();
+        ASSERT_EQ(dialogs->Messages().size(), c.Messages) << (c.Automatic ? c.Automatic : "absent");
+        if (c.Messages) {
+            const QString text = dialogs->Messages()[0].Text;
+            EXPECT_TRUE(text.contains(ArchivePath)) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("Automatic=false"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(SettingsFilePath())) << text.toStdString();
+            EXPECT_TRUE(LoadSettingFlag(QStringLiteral("Archive/AutomaticTold")));
+        }
+    }
+}
+
+// A restarted server is taken up again by the next test; tests that come while it is down are
+// kept, told once, and go in when it is back.
+TEST_F(ArchiveWindow, RestartedServerIsReconnectedAndTestsKeptMeanwhileGoIn) {
+    TPostgresServer server;
+    if (!server.Start())
+        GTEST_SKIP() << server.Problem.toStdString();
+    ASSERT_TRUE(server.CreateDatabase(QStringLiteral("window"))) << server.Problem.toStdString();
+    DestroyForms();
+    ArchivePath = server.Url(QStringLiteral("window"));
+    ASSERT_TRUE(SaveSettingText(QStringLiteral("Archive/Database"), ArchivePath));
+    CreateForms();
+    TScriptedDialogsScope dialogs;
+    const auto arrive = [&](uint32_t serial) {
+        Main->ShownTest().ShowTest(Downloaded(serial));
+        Main->ArchiveShownTest(TMain::TArchiveStep::Downloaded);
+        Settle();
+    };
+    arrive(31);
+    ASSERT_TRUE(server.Restart()) << server.Problem.toStdString();
+    arrive(32);
+    EXPECT_EQ(dialogs->Messages().size(), 0u) << "a restart under the window is not the user's concern";
+    ASSERT_EQ(Listed().size(), 2u);
+
+    server.Stop();
+    dialogs->ExpectMessage(mb::IdOk);
+    arrive(33);
+    arrive(34);
+    ASSERT_EQ(dialogs->Messages().size(), 1u);
+    EXPECT_TRUE(dialogs->Messages()[0].Text.contains(QStringLiteral("tarvix@127.0.0.1")))
+        << dialogs->Messages()[0].Text.toStdString();
+    EXPECT_EQ(archive::TPendingQueue().Count(), 2);
+
+    ASSERT_TRUE(server.Restart()) << server.Problem.toStdString();
+    QSignalSpy sent(&Main->Archive(), &TArchiveLink::PendingSent);
+    arrive(35);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0][0].toInt(), 2);
+    EXPECT_EQ(archive::TPendingQueue().Count(), 0);
+    std::vector<uint32_t> serials;
+    for (const archive::TListRow& row : Listed())
+        serials.push_back(row.SerialNo);
+    std::sort(serials.begin(), serials.end());
+    EXPECT_EQ(serials, (std::vector<uint32_t>{31, 32, 33, 34, 35}));
+    EXPECT_EQ(dialogs->Messages().size(), 1u);
+    DestroyForms();
 }
 
 // The warning line and the report's line follow what the register says of the sensor.
