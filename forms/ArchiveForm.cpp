@@ -300,7 +300,11 @@ TArchiveForm::TArchiveForm(TArchiveLink& link, QWidget* parent) : QWidget(parent
     connect(Following, &QTimer::timeout, this, &TArchiveForm::Follow);
     Following->start();
 
-    resize(1040, 640);
+    // The count keeps room for a six-digit number of tests in the language shown; the window is
+    // as wide as its buttons and the count need.
+    Count->setMinimumWidth(std::max(Count->fontMetrics().horizontalAdvance(CountText(888888)),
+                                    Count->fontMetrics().horizontalAdvance(tr("Listing\u2026"))));
+    resize(std::max(1040, sizeHint().width()), 640);
     UpdateButtons();
     Refresh();
 }
