@@ -278,14 +278,15 @@ bool TQtDialogSeam::ExecuteFileDialog(QWidget* parent, TFileDialog& dialog) {
     return true;
 }
 
-// The system's dialog shows its print range and page set again each time it is shown; the
-// set-up hides them then, since a report always prints all of its pages.
+// The system's dialog shows its print range, page set, reverse order and colour mode again each
+// time it is shown; the set-up hides them then, since a report always prints all of its pages,
+// in order, in its colours.
 class THidePrintRange final : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show)
-            for (const char* name : {"gbPrintRange", "pageSetLabel", "pageSetCombo"})
+            for (const char* name : {"gbPrintRange", "pageSetLabel", "pageSetCombo", "reverse", "colorMode"})
                 if (auto* widget = watched->findChild<QWidget*>(QLatin1String(name)))
                     widget->hide();
         return false;

@@ -374,8 +374,11 @@ void TMain::UpdateFitForceAxisButton() {
     }
     if (leaves) {
         bbFitForceAxis->adjustSize();
+        // Beside the Analysis button, under the time labels: over the title it hid the end of a
+        // longer language's download line.
         const QRect inside = ui->cGraph->contentsRect();
-        bbFitForceAxis->move(inside.right() - bbFitForceAxis->width() - 2, inside.top() + 2);
+        const int right = bbAnalysis ? bbAnalysis->x() - 4 : inside.right() - 2;
+        bbFitForceAxis->move(right - bbFitForceAxis->width(), inside.bottom() - bbFitForceAxis->height() - 1);
         bbFitForceAxis->raise();
     }
     bbFitForceAxis->setVisible(leaves);

@@ -90,7 +90,7 @@ TEST_P(PdfReport, EveryRowOnceInOrderAndEveryPageNumbered) {
     const QRegularExpression heading(
         R"(^(Varento Pedal Eﬀort Sensor Data Logger|Varento Pedal Effort Sensor )"
         R"(Data Logger|Time \(s\) Force \(N\)|Serial No\.: .*|Data Downloaded: .*|)"
-        R"(Average Force: .*|Peak Force: .*|(run\.PED\s+)?Page \d+ of \d+|run\.PED)$)");
+        R"(Average Force: .*|Peak Force: .*|(run\.PED; printed .*\s+)?Page \d+ of \d+|run\.PED; printed .*)$)");
     int next = 0;
     int misplaced = 0;
     for (const QString& line : lines) {

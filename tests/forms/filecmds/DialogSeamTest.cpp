@@ -216,8 +216,9 @@ QStringList ComboItems(QFileDialog* fd) {
     return items;
 }
 
-// The set-up chooses printer, paper and orientation: it offers no page range or page set, which
-// printing would ignore (a report prints all its pages), also when shown again.
+// The set-up chooses printer, paper and orientation: it offers no page range, page set, reverse
+// order or grayscale, which printing would ignore (a report prints all its pages, in order, in
+// its colours), also when shown again.
 TEST(RealPrinterSetup, OffersNoPrintRangeThatPrintingWouldIgnore) {
     QPrinter printer;
     QPrintDialog dialog(&printer);
@@ -225,10 +226,10 @@ TEST(RealPrinterSetup, OffersNoPrintRangeThatPrintingWouldIgnore) {
     for (int showing = 0; showing < 2; ++showing) {
         dialog.show();
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Printer Setup"));
-        for (const char* name : {"gbPrintRange", "pageSetCombo"}) {
+        for (const char* name : {"gbPrintRange", "pageSetCombo", "reverse", "colorMode", "grayscale"}) {
             auto* widget = dialog.findChild<QWidget*>(QLatin1String(name));
             ASSERT_NE(widget, nullptr) << name << " is no longer in the system's dialog";
-            EXPECT_TRUE(widget->isHidden()) << name << ", showing " << showing;
+            EXPECT_FALSE(widget->isVisibleTo(&dialog)) << name << ", showing " << showing;
         }
         dialog.hide();
     }

@@ -648,6 +648,8 @@ TEST_F(MainWindow, FitForceAxisIsOneClickOnTheGraphWhenTheTestLeavesTheScale) {
     Show(MakeTest(1, 10, {0, 3000, 4500, 4200}));
     ASSERT_TRUE(button->isVisible());
     EXPECT_TRUE(Window->Graph().geometry().contains(button->mapTo(Window.get(), QPoint(0, 0))));
+    EXPECT_GT(button->y(), Window->Graph().height() / 2) << "clear of the title lines at the top";
+    EXPECT_FALSE(button->geometry().intersects(Find<QToolButton>("bbAnalysis")->geometry()));
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(Window->pmGraph_FitForceAxis->isChecked());
     EXPECT_TRUE(LoadFitForceAxis());

@@ -24,6 +24,7 @@
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -322,7 +323,14 @@ TEST_F(PrintToPdf, TheWindowPrintsTheCommandLinesPagesForTheSameFileAndOptions) 
     ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
     const QStringList window = ReadPdfPages(pdf), command = ReadPdfPages(cliPdf);
     ASSERT_GT(window.size(), 1);
-    EXPECT_EQ(window.join('\f').toStdString(), command.join('\f').toStdString());
+    // Printed a moment apart, the pages' feet may differ in their seconds.
+    const QRegularExpression when(QStringLiteral(R"(printed \d+/\d+/\d+ \d+:\d+:\d+( [AP]M)?)"));
+    const auto pages = [&](const QStringList& texts) {
+        QString all = texts.join('\f');
+        EXPECT_EQ(all.count(when), texts.size()) << "every page says when it was printed";
+        return all.replace(when, QStringLiteral("printed")).toStdString();
+    };
+    EXPECT_EQ(pages(window), pages(command));
 }
 
 INSTANTIATE_TEST_SUITE_P(
