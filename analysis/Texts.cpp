@@ -134,6 +134,52 @@ QString DecisionRuleText(const TProfile& profile) {
     return text;
 }
 
+bool ConformityStatable(TCalibrationState calibration) {
+    return calibration == TCalibrationState::NotRecorded || calibration == TCalibrationState::Calibrated;
+}
+
+QString VerdictText(TVerdict verdict, TCalibrationState calibration) {
+    const char* limit = nullptr;
+    switch (calibration) {
+    case TCalibrationState::NotRecorded:
+    case TCalibrationState::Calibrated:
+        return VerdictText(verdict);
+    case TCalibrationState::Overdue:
+        //: Follows a verdict: "Pass, sensor calibration overdue"; %1 is the verdict.
+        limit = QT_TRANSLATE_NOOP("Analysis", "%1, sensor calibration overdue");
+        break;
+    case TCalibrationState::NotInRegister:
+        //: Follows a verdict: "Pass, sensor not in the register"; %1 is the verdict.
+        limit = QT_TRANSLATE_NOOP("Analysis", "%1, sensor not in the register");
+        break;
+    case TCalibrationState::NotYetCalibrated:
+        //: Follows a verdict; %1 is the verdict. The test is older than the sensor's first calibration.
+        limit = QT_TRANSLATE_NOOP("Analysis", "%1, no calibration on record for the test's day");
+        break;
+    }
+    return Analysis::tr(limit).arg(VerdictText(verdict));
+}
+
+QString ConformityStatement(const TProfile& profile, TVerdict overall, TCalibrationState calibration) {
+    switch (calibration) {
+    case TCalibrationState::Calibrated:
+        return ConformityStatement(profile, overall);
+    case TCalibrationState::NotRecorded:
+        return ConformityStatement(profile, overall) + QLatin1Char(' ') +
+               Analysis::tr("The sensor's calibration is not recorded.");
+    case TCalibrationState::Overdue:
+        return Analysis::tr(
+            "No statement of conformity: the sensor's calibration was overdue on the test's day.");
+    case TCalibrationState::NotInRegister:
+        return Analysis::tr(
+            "No statement of conformity: the sensor is not in the register of calibrated sensors.");
+    case TCalibrationState::NotYetCalibrated:
+        return Analysis::tr(
+            "No statement of conformity: the sensor has no calibration on record for the test's day.");
+    }
+    return {};
+}
+
 QString ConformityStatement(const TProfile& profile, TVerdict overall) {
     const bool guarded = std::any_of(profile.Rules.begin(), profile.Rules.end(),
                                      [](const TRule& r) { return r.GuardBand.has_value(); });

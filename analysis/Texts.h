@@ -38,17 +38,32 @@ QString MeasureText(const TRule& rule, const TRuleMeasure& measure, TForceUnit u
 // How the verdicts were decided, in one sentence: simple acceptance, or a guard band.
 QString DecisionRuleText(const TProfile& profile);
 
+// The sensor's calibration on the test's day, as the register tells it (archive/Calibration.h):
+// no register in use (nothing recorded), calibrated, past its due day, missing from a register
+// in use, or the test older than the sensor's first calibration on record.
+enum class TCalibrationState { NotRecorded, Calibrated, Overdue, NotInRegister, NotYetCalibrated };
+// A statement of conformity needs a calibrated instrument: false where the register says the
+// sensor was not (overdue, missing, not yet calibrated).
+bool ConformityStatable(TCalibrationState calibration);
+// The verdict with what limits it: "Pass", "Pass, sensor calibration overdue", "Fail, sensor not
+// in the register", "Pass, no calibration on record for the test's day".
+QString VerdictText(TVerdict verdict, TCalibrationState calibration);
+
 // One sentence for a filed report: the profile, the decision rule and the overall verdict.
 // "Statement of conformity: against "NAME", with simple acceptance (guard band w), the test
 // conforms (Pass)." / "... does not conform (Fail)." / "... cannot be decided (Not verifiable)."
 QString ConformityStatement(const TProfile& profile, TVerdict overall);
+// The same with the sensor's calibration: no statement where it is not statable, but the reason;
+// where no calibration is recorded at all, the statement and a sentence saying so.
+QString ConformityStatement(const TProfile& profile, TVerdict overall, TCalibrationState calibration);
 
 // All of the analysis that a window or a report shows for one test.
 struct TAnalysis {
     TApplicationSettings Settings;
     std::vector<TApplication> Applications;
     std::optional<TProfile> Profile;
-    std::optional<TEvaluation> Evaluation; // present with a profile
+    std::optional<TEvaluation> Evaluation;                          // present with a profile
+    TCalibrationState Calibration = TCalibrationState::NotRecorded; // of the test's sensor, when looked up
 };
 TAnalysis Analyse(const TTarvixData& record, const TApplicationSettings& settings,
                   const std::optional<TProfile>& profile);

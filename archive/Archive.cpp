@@ -840,7 +840,8 @@ TArchiveResult TArchive::Get(const QString& sha256, TArchiveEntry& entry) {
 }
 
 TArchiveResult TArchive::UpdateDetails(const QString& sha256, const std::optional<TTestRecord>& newDetails,
-                                       const QString& fileName, const QString& contentSha256) {
+                                       const QString& fileName, const QString& contentSha256,
+                                       const std::optional<TJudgement>& judgement) {
     if (newDetails)
         if (QString problem = TestRecordTextProblem(*newDetails); !problem.isEmpty())
             return TArchiveResult::Failure(TArchiveCode::Failed, 0, problem);
@@ -853,8 +854,9 @@ TArchiveResult TArchive::UpdateDetails(const QString& sha256, const std::optiona
     };
     TQuery q(Db);
     const bool byContent = Version >= 4 && !contentSha256.isEmpty();
-    if (!q.Run(QStringLiteral("SELECT id, file_name, profile, search, vehicle_search, details FROM tests"
-                              " WHERE sha256 = :sha") +
+    if (!q.Run(QStringLiteral(
+                   "SELECT id, file_name, profile, search, vehicle_search, details, verdict FROM tests"
+                   " WHERE sha256 = :sha") +
                    (byContent
                         ? QStringLiteral(" OR content_sha256 = :content"
                                          " ORDER BY CASE WHEN sha256 = :first THEN 0 ELSE 1 END LIMIT 1")
@@ -869,7 +871,8 @@ TArchiveResult TArchive::UpdateDetails(const QString& sha256, const std::optiona
     const qint64 id = q.Q.value(0).toLongLong();
     TArchiveEntry entry;
     entry.FileName = fileName.isEmpty() ? q.Q.value(1).toString() : fileName;
-    entry.Profile = q.Q.value(2).toString();
+    entry.Profile = judgement ? judgement->Profile : q.Q.value(2).toString();
+    entry.Verdict = judgement ? judgement->Verdict : q.Q.value(6).toString();
     if (newDetails)
         entry.Details = *newDetails;
     else if (!DecodeTestRecord(q.Q.value(5).toString().toUtf8(), entry.Details))
@@ -885,8 +888,11 @@ TArchiveResult TArchive::UpdateDetails(const QString& sha256, const std::optiona
     TQuery update(Db);
     if (!update.Run(QStringLiteral("UPDATE tests SET vehicle = :vehicle, operator = :operator, site = :site,"
                                    " details = :details, file_name = :file_name, search = :search,"
-                                   " vehicle_search = :vehicle_search WHERE id = :id"),
+                                   " vehicle_search = :vehicle_search, verdict = :verdict, profile = :profile"
+                                   " WHERE id = :id"),
                     {{":vehicle", Text(VehicleText(details))},
+                     {":verdict", Text(entry.Verdict)},
+                     {":profile", Text(entry.Profile)},
                      {":file_name", Text(entry.FileName)},
                      {":operator", Text(details.Operator)},
                      {":site", Text(details.Site)},
@@ -1213,6 +1219,10 @@ QString CalibrationStatusText(const std::optional<TSensor>& sensor, const QDate&
     const QString due = sensor->Due.toString(Qt::ISODate);
     if (recordedOn > sensor->Due)
         return Archive::tr("Calibration overdue since %1").arg(due);
+    if (recordedOn.isValid() && recordedOn < sensor->Calibrated)
+        //: %1 is the date of the sensor's first calibration on record, later than the test.
+        return Archive::tr("No calibration on record for the test's day (calibrated %1)")
+            .arg(sensor->Calibrated.toString(Qt::ISODate));
     const QString calibrated = sensor->Calibrated.toString(Qt::ISODate);
     if (sensor->Certificate.isEmpty())
         //: %1 is the date of the sensor's calibration, %2 the date the next one is due.

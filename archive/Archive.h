@@ -131,6 +131,11 @@ struct TVerifyFailure {
     QString Actual; // of the stored bytes
 };
 
+// A test's verdict under a profile: analysis::VerdictKey and the profile's name.
+struct TJudgement {
+    QString Verdict, Profile;
+};
+
 enum class TAddOutcome {
     Added,
     AlreadyPresent, // the same bytes, or the same test downloaded again (see ContentSha256)
@@ -187,7 +192,13 @@ public:
     // A test downloaded again has other bytes: with contentSha256 (see ContentSha256), the entry of
     // the same test is updated when none has these bytes.
     TArchiveResult UpdateDetails(const QString& sha256, const std::optional<TTestRecord>& details,
-                                 const QString& fileName = {}, const QString& contentSha256 = {});
+                                 const QString& fileName = {}, const QString& contentSha256 = {},
+                                 const std::optional<TJudgement>& judgement = {});
+    // The verdict of a profile chosen after the test was archived (its details stay).
+    TArchiveResult UpdateVerdict(const QString& sha256, const QString& contentSha256,
+                                 const TJudgement& judgement) {
+        return UpdateDetails(sha256, std::nullopt, QString(), contentSha256, judgement);
+    }
 
     TArchiveResult List(const TListFilter& filter, std::vector<TListRow>& rows);
     // The figure of the filtered tests in download order; tests without it are left out.

@@ -98,11 +98,14 @@ bool WorthRetrying(const TArchiveResult& result) {
 
 TArchiveResult AddEntry(TArchive& store, TArchiveEntry& entry, TAddOutcome& outcome) {
     TArchiveResult added = store.Add(entry, outcome);
+    // The entry there already takes a verdict given since (a profile chosen later).
+    const std::optional<TJudgement> judgement =
+        entry.Profile.isEmpty() ? std::nullopt : std::optional(TJudgement{entry.Verdict, entry.Profile});
     if (added && outcome == TAddOutcome::AlreadyPresent &&
-        (!entry.Details.Empty() || !entry.FileName.isEmpty()))
+        (!entry.Details.Empty() || !entry.FileName.isEmpty() || judgement))
         added = store.UpdateDetails(entry.Sha256,
                                     entry.Details.Empty() ? std::nullopt : std::optional(entry.Details),
-                                    entry.FileName, entry.ContentSha256);
+                                    entry.FileName, entry.ContentSha256, judgement);
     return added;
 }
 

@@ -4,6 +4,7 @@
 #include "cli/Cli.h"
 
 #include "analysis/Texts.h"
+#include "archive/Calibration.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -150,7 +151,9 @@ void PrintTable(const TOutputTable& table, TOutputFormat format) {
         PrintOut(aligned.chopped(1));
 }
 
-std::optional<QString> CalibrationStatus(const TTarvixData& record) {
+std::optional<QString> CalibrationStatus(const TTarvixData& record, analysis::TCalibrationState* state) {
+    if (state)
+        *state = analysis::TCalibrationState::NotRecorded;
     // Never made just for this: only an archive the settings name or one already there is read.
     const QString configured = archive::ConfiguredArchive();
     const QString chosen = configured.isEmpty() ? archive::DefaultArchivePath() : configured;
@@ -164,10 +167,13 @@ std::optional<QString> CalibrationStatus(const TTarvixData& record) {
                        .arg(archive::ArchiveMessage(result, DisplayOf(chosen))));
         return std::nullopt;
     }
-    std::optional<archive::TSensor> sensor;
-    if (!opened->FindSensor(record.SerialNo, sensor) || !sensor)
+    const QDate recorded = archive::DownloadedOf(record).date();
+    archive::TCalibrationLookup found;
+    if (!archive::LookUpCalibration(*opened, record.SerialNo, recorded, found) || !found.RegisterKept)
         return std::nullopt;
-    return archive::CalibrationStatusText(sensor, archive::DownloadedOf(record).date());
+    if (state)
+        *state = found.State;
+    return archive::CalibrationStatusText(found.Sensor, recorded);
 }
 
 } // namespace cli

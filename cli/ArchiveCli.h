@@ -3,6 +3,7 @@
 // of info and report share: the --database and --format options, opening the archive with its
 // failures told and turned into exit codes, and tables printed as text, CSV or JSON.
 
+#include "analysis/Texts.h"
 #include "archive/Archive.h"
 
 #include <QJsonValue>
@@ -49,7 +50,9 @@ struct TOutputTable {
 void PrintTable(const TOutputTable& table, TOutputFormat format);
 
 // The calibration status of the sensor that recorded `record`, when an archive is configured or
-// already there (none is made for this) and its register knows the sensor; nothing otherwise.
-std::optional<QString> CalibrationStatus(const TTarvixData& record);
+// already there (none is made for this) and its register is in use; nothing otherwise. `state`
+// receives the calibration a verdict is given with (archive/Calibration.h).
+std::optional<QString> CalibrationStatus(const TTarvixData& record,
+                                         analysis::TCalibrationState* state = nullptr);
 
 } // namespace cli

@@ -2,6 +2,7 @@
 // with a criteria profile, the verdicts. Files are analysed in parallel, one thread per core,
 // and reported in the order given.
 
+#include "cli/ArchiveCli.h"
 #include "cli/Cli.h"
 #include "toolkit/Toolkit.h"
 
@@ -109,7 +110,12 @@ TFileReport AnalyseFile(const QString& path, const TOptions& options) {
                     t += QStringLiteral("    ") + analysis::MeasureText(profile.Rules[i], m, options.Unit) +
                          QLatin1Char('\n');
             }
-            t += Cli::tr("Verdict: %1").arg(analysis::VerdictText(evaluation->Overall)) + QLatin1Char('\n');
+            analysis::TCalibrationState calibration = analysis::TCalibrationState::NotRecorded;
+            if (const std::optional<QString> status = CalibrationStatus(record, &calibration))
+                //: %1 is the sensor's calibration status.
+                t += Cli::tr("Calibration: %1").arg(*status) + QLatin1Char('\n');
+            t += Cli::tr("Verdict: %1").arg(analysis::VerdictText(evaluation->Overall, calibration)) +
+                 QLatin1Char('\n');
         }
         t += QLatin1Char('\n'); // a blank line between tests
         break;

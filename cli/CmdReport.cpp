@@ -86,9 +86,12 @@ int RunReport(const QStringList& arguments) {
             PrintError(QStringLiteral("tarvix-cli: report: %1").arg(RecordReadFailureMessage(in, read)));
     }
     // The sensor's calibration, when the archive's register knows it, closes the details.
-    if (const std::optional<QString> calibration = CalibrationStatus(record))
+    analysis::TCalibrationState calibration = analysis::TCalibrationState::NotRecorded;
+    if (const std::optional<QString> status = CalibrationStatus(record, &calibration))
         //: The label of the sensor's calibration status among the test's details.
-        options.Details.push_back({Cli::tr("Calibration:"), *calibration});
+        options.Details.push_back({Cli::tr("Calibration:"), *status});
+    if (options.Analysis)
+        options.Analysis->Calibration = calibration;
     // The job title the main window would give: the file's name, then the program's title.
     options.Caption = CaptionFor(in);
     TWriteResult result;

@@ -239,7 +239,7 @@ void TAnalysisPanel::ShowAnalysis(const analysis::TAnalysis& analysis, TForceUni
     }
     if (!profile.Citation.isEmpty())
         Rules->setToolTip(profile.Citation + QStringLiteral("\n\n") + analysis::DecisionRuleText(profile));
-    Verdict->setText(tr("Verdict: %1").arg(analysis::VerdictText(evaluation.Overall)));
+    Verdict->setText(tr("Verdict: %1").arg(analysis::VerdictText(evaluation.Overall, analysis.Calibration)));
     Verdict->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; color: %1; }")
                                .arg(VerdictColor(evaluation.Overall).name()));
 }

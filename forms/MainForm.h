@@ -157,6 +157,8 @@ public:
     // cannot be opened is told once and the window goes on without it.
     enum class TArchiveStep { Downloaded, Opened, Saved, DetailsChanged };
     void ArchiveShownTest(TArchiveStep step);
+    // The shown test's verdict under the profile now chosen, into its archive entry when it has one.
+    void ArchiveShownVerdict();
     // "Add to Archive" in the popup menus: the test shown, whatever the setting.
     void AddToArchiveClick();
     // "Archive…" (Ctrl+R): the Archive window, one for the main window, made on first use.
@@ -207,6 +209,8 @@ signals:
     void CalibrationChecked();
     // "Add to Archive" has ended (added, there already, or failed and told).
     void AddedToArchive();
+    // The archive has answered for the verdict of a profile chosen for the test shown.
+    void VerdictArchived();
     // "Add Folder to Archive…" has ended and told what came of the files.
     void FolderAddedToArchive();
 

@@ -2,6 +2,7 @@
 // its details kept up to date, "Add to Archive", the Archive window and what it asks of the main
 // window (open a test, compare tests), and the calibration warning of the shown test's sensor.
 // All archive work runs on the archive's thread; answers for a test no longer shown are dropped.
+#include "archive/Calibration.h"
 #include "forms/ArchiveFolderJob.h"
 #include "forms/ArchiveForm.h"
 #include "forms/ArchiveLink.h"
@@ -61,7 +62,8 @@ TAdded AddTest(archive::TArchive* store, archive::TPendingQueue& pending, const 
         return added;
     }
     entry.Details = shown.Details;
-    // A test archived before takes the details the window holds now, and the file it is in.
+    // A test archived before takes the details the window holds now, the file it is in, and the
+    // verdict of a profile chosen since.
     const archive::TPendingQueue::TAddOrKeep done = pending.AddOrKeep(store, entry);
     added.Result = done.Result;
     added.Outcome = done.Outcome;
@@ -71,8 +73,7 @@ TAdded AddTest(archive::TArchive* store, archive::TPendingQueue& pending, const 
 
 struct TCalibrationAnswer {
     archive::TArchiveResult Result;
-    std::optional<archive::TSensor> Sensor;
-    bool RegisterKept = false; // a register with any sensor in it
+    archive::TCalibrationLookup Found;
 };
 
 } // namespace
@@ -118,6 +119,9 @@ void TMain::SetUpArchive() {
             LookUpCalibration();
         if (ArchiveForm && (what & TShownTest::TChange::Analysis))
             ArchiveForm->SetProfile(Shown.Profile());
+        // A profile chosen (or settings changed) for a test already shown: its entry takes the verdict.
+        if ((what & TShownTest::TChange::Analysis) && !(what & TShownTest::TChange::Test))
+            ArchiveShownVerdict();
     });
 }
 
@@ -201,6 +205,27 @@ void TMain::ArchiveShownTest(TArchiveStep step) {
         });
 }
 
+void TMain::ArchiveShownVerdict() {
+    const analysis::TAnalysis& analysis = Shown.Analysis();
+    if (!Shown.HasTest() || !analysis.Profile || !analysis.Evaluation)
+        return;
+    const QString sha = ShownSha256(), content = archive::ContentSha256(Shown.Record());
+    const archive::TJudgement judgement{analysis::VerdictKey(analysis.Evaluation->Overall),
+                                        analysis.Profile->Name};
+    Archive().Run<archive::TArchiveResult>(
+        this,
+        [sha, content, judgement](archive::TArchive& store) {
+            return store.UpdateVerdict(sha, content, judgement);
+        },
+        [this](std::optional<archive::TArchiveResult> updated) {
+            if (updated && *updated != archive::TArchiveCode::NotFound)
+                Archive().Tell(*updated, QString());
+            if (ArchiveForm)
+                ArchiveForm->Refresh();
+            emit VerdictArchived();
+        });
+}
+
 void TMain::AddToArchiveClick() {
     AddShownTest(true);
 }
@@ -261,28 +286,25 @@ void TMain::LookUpCalibration() {
     const QDate recorded = archive::DownloadedOf(Shown.Record()).date();
     Archive().Run<TCalibrationAnswer>(
         this,
-        [serial](archive::TArchive& store) {
+        [serial, recorded](archive::TArchive& store) {
             TCalibrationAnswer answer;
-            answer.Result = store.FindSensor(serial, answer.Sensor);
-            std::vector<archive::TSensor> sensors;
-            if (answer.Result && !answer.Sensor)
-                answer.Result = store.Sensors(sensors);
-            answer.RegisterKept = answer.Sensor || !sensors.empty();
+            answer.Result = archive::LookUpCalibration(store, serial, recorded, answer.Found);
             return answer;
         },
         [this, lookup, recorded](std::optional<TCalibrationAnswer> answer) {
             if (lookup != CalibrationLookup)
                 return; // another test is shown by now
             if (answer && answer->Result) {
-                if (answer->Sensor)
-                    Calibration = archive::CalibrationStatusText(answer->Sensor, recorded);
+                const archive::TCalibrationLookup& found = answer->Found;
+                if (found.Sensor)
+                    Calibration = archive::CalibrationStatusText(found.Sensor, recorded);
                 // A register nobody keeps says nothing of a sensor missing from it.
-                const bool warn = answer->RegisterKept && (!answer->Sensor || recorded > answer->Sensor->Due);
-                if (warn) {
+                if (!analysis::ConformityStatable(found.State)) {
                     CalibrationWarning->setText(
-                        tr("Warning: %1.").arg(archive::CalibrationStatusText(answer->Sensor, recorded)));
+                        tr("Warning: %1.").arg(archive::CalibrationStatusText(found.Sensor, recorded)));
                     CalibrationWarning->show();
                 }
+                Shown.SetCalibration(found.State);
             } else if (answer)
                 Archive().Tell(answer->Result, QString());
             emit CalibrationChecked();

@@ -8,6 +8,7 @@ void TShownTest::ShowTest(TTarvixData record, TTestRecord details) {
     // A new record rather than an assignment: readers still holding the old one keep it whole.
     Shown = std::make_shared<TTarvixData>(std::move(record));
     TestDetails = std::move(details);
+    Calibration = analysis::TCalibrationState::NotRecorded; // until the register tells
     Analyse();
     emit Changed(TChange::Test | TChange::Details | TChange::Analysis);
 }
@@ -51,7 +52,16 @@ void TShownTest::SetProfile(std::optional<analysis::TProfile> profile) {
     SetAnalysisSettings(ApplicationSettings, std::move(profile));
 }
 
+void TShownTest::SetCalibration(analysis::TCalibrationState calibration) {
+    if (calibration == Calibration)
+        return;
+    Calibration = calibration;
+    Analysed.Calibration = calibration;
+    emit Changed(TChange::Analysis);
+}
+
 void TShownTest::Analyse() {
     Analysed = Shown->HasTest ? analysis::Analyse(*Shown, ApplicationSettings, ChosenProfile)
                               : analysis::TAnalysis{};
+    Analysed.Calibration = Calibration;
 }

@@ -54,6 +54,9 @@ public:
     void SetAnalysisSettings(const analysis::TApplicationSettings& settings,
                              std::optional<analysis::TProfile> profile);
     void SetProfile(std::optional<analysis::TProfile> profile);
+    // The sensor's calibration on the test's day, once the register has told it (a new test
+    // starts without); the verdict is shown with it.
+    void SetCalibration(analysis::TCalibrationState calibration);
     // The analysis of the record with these settings; no applications while no test is held.
     const analysis::TAnalysis& Analysis() const { return Analysed; }
 
@@ -68,6 +71,7 @@ private:
     analysis::TApplicationSettings ApplicationSettings;
     std::optional<analysis::TProfile> ChosenProfile;
     analysis::TAnalysis Analysed;
+    analysis::TCalibrationState Calibration = analysis::TCalibrationState::NotRecorded;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TShownTest::TChanges)

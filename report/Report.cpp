@@ -298,12 +298,14 @@ int TReport::PrintAnalysis(int y) {
                 y = PrintWrapped(y, indent, analysis::MeasureText(profile.Rules[i], m, unit));
         }
         Canvas.SetFontStyle(TFontStyle::fsBold);
-        y = PrintWrapped(y, PrintLeft,
-                         Report::tr("Verdict: %1").arg(analysis::VerdictText(evaluation.Overall)));
+        y = PrintWrapped(
+            y, PrintLeft,
+            Report::tr("Verdict: %1").arg(analysis::VerdictText(evaluation.Overall, a.Calibration)));
         Canvas.SetFontStyle(TFontStyle::fsRegular);
         y = PrintWrapped(y, PrintLeft, analysis::DecisionRuleText(profile));
         y += blank;
-        y = PrintWrapped(y, PrintLeft, analysis::ConformityStatement(profile, evaluation.Overall));
+        y = PrintWrapped(y, PrintLeft,
+                         analysis::ConformityStatement(profile, evaluation.Overall, a.Calibration));
     }
     return y + blank;
 }

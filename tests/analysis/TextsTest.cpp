@@ -85,6 +85,29 @@ TEST(Conformity, NamesTheProfileTheDecisionRuleAndTheVerdict) {
     for (const auto& [verdict, expected] : cases)
         EXPECT_TRUE(analysis::ConformityStatement(profile, verdict).endsWith(QString::fromUtf8(expected)))
             << analysis::ConformityStatement(profile, verdict).toStdString();
+    // Only a calibrated sensor, or one whose calibration nobody records, gets a statement.
+    using analysis::TCalibrationState;
+    const struct {
+        TCalibrationState State;
+        const char* Verdict;
+        const char* Statement; // how the statement begins
+    } calibrations[] = {
+        {TCalibrationState::Calibrated, "Pass", "Statement of conformity: "},
+        {TCalibrationState::NotRecorded, "Pass", "Statement of conformity: "},
+        {TCalibrationState::Overdue, "Pass, sensor calibration overdue", "No statement of conformity: "},
+        {TCalibrationState::NotInRegister, "Pass, sensor not in the register",
+         "No statement of conformity: "},
+        {TCalibrationState::NotYetCalibrated, "Pass, no calibration on record for the test's day",
+         "No statement of conformity: "},
+    };
+    for (const auto& c : calibrations) {
+        EXPECT_EQ(analysis::VerdictText(analysis::TVerdict::Pass, c.State), QString::fromUtf8(c.Verdict));
+        const QString statement = analysis::ConformityStatement(profile, analysis::TVerdict::Pass, c.State);
+        EXPECT_TRUE(statement.startsWith(QLatin1String(c.Statement))) << statement.toStdString();
+        EXPECT_EQ(statement.contains(QLatin1String("conforms")), analysis::ConformityStatable(c.State));
+        EXPECT_EQ(statement.contains(QLatin1String("calibration is not recorded")),
+                  c.State == TCalibrationState::NotRecorded);
+    }
     profile.Rules[0].GuardBand = 5;
     EXPECT_EQ(analysis::ConformityStatement(profile, analysis::TVerdict::ConditionalPass).toStdString(),
               "Statement of conformity: against \u201cPedal\u201d, with a guard band w, the test conforms "

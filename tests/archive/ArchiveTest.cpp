@@ -2,6 +2,7 @@
 // PostgreSQL server (skipped with a message where the server is not installed).
 
 #include "archive/Archive.h"
+#include "archive/Calibration.h"
 #include "support/PedBytes.h"
 #include "support/PostgresServer.h"
 #include "support/QtTestMain.h"
@@ -178,6 +179,75 @@ TEST_P(Backends, KeepsEachTestWholeAndOnce) {
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].FileName, QStringLiteral("/saved/Run 7.PED"));
     EXPECT_EQ(rows[0].Site, QStringLiteral("Bay 3"));
+}
+
+// A profile chosen after the test was archived: the entry takes its verdict and profile, the
+// Verdict filter finds it, the details stay.
+TEST_P(Backends, AVerdictChosenLaterReachesTheEntry) {
+    SKIP_WITHOUT_SERVER();
+    std::unique_ptr<TArchive> store = OpenArchive();
+    ASSERT_TRUE(store);
+    TArchiveEntry entry = Entry(9, QDate(2026, 3, 5), 468.6, QStringLiteral("Volvo"), {}, false);
+    TAddOutcome outcome{};
+    ASSERT_TRUE(store->Add(entry, outcome));
+    std::vector<TListRow> rows;
+    ASSERT_TRUE(store->List({.Verdict = QStringLiteral("fail")}, rows));
+    EXPECT_TRUE(rows.empty());
+    ASSERT_TRUE(store->UpdateVerdict(entry.Sha256, {},
+                                     {QStringLiteral("fail"), QStringLiteral("Peak at most 300 N")}));
+    EXPECT_EQ(store->UpdateVerdict(QString(64, QLatin1Char('2')), {},
+                                   {QStringLiteral("fail"), QStringLiteral("p")}),
+              TArchiveCode::NotFound);
+    ASSERT_TRUE(store->List({.Verdict = QStringLiteral("fail")}, rows));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Profile, QStringLiteral("Peak at most 300 N"));
+    ASSERT_TRUE(store->List({.Verdict = QString()}, rows));
+    EXPECT_TRUE(rows.empty()) << "no longer a test without a verdict";
+    ASSERT_TRUE(store->List({.Text = QStringLiteral("at most 300")}, rows));
+    EXPECT_EQ(rows.size(), 1u) << "the profile's name is found";
+    TArchiveEntry got;
+    ASSERT_TRUE(store->Get(entry.Id, got));
+    EXPECT_EQ(got.Verdict, QStringLiteral("fail"));
+    EXPECT_EQ(got.Details.Make, QStringLiteral("Volvo"));
+    // Details updated later keep the verdict.
+    TTestRecord later = got.Details;
+    later.Site = QStringLiteral("Bay 2");
+    ASSERT_TRUE(store->UpdateDetails(entry.Sha256, later));
+    ASSERT_TRUE(store->Get(entry.Id, got));
+    EXPECT_EQ(got.Verdict, QStringLiteral("fail"));
+}
+
+// The calibration a verdict is given with: the register's sensor on the test's day, a register
+// in use without the sensor, none in use; a test before the first calibration has none on record.
+TEST(Calibration, StateOnTheTestsDay) {
+    using analysis::TCalibrationState;
+    QTemporaryDir dir;
+    std::unique_ptr<TArchive> store;
+    ASSERT_TRUE(TArchive::Open(dir.filePath(QStringLiteral("a.sqlite")), store));
+    TCalibrationLookup found;
+    ASSERT_TRUE(LookUpCalibration(*store, 7, QDate(2026, 3, 1), found));
+    EXPECT_EQ(found.State, TCalibrationState::NotRecorded) << "no register in use";
+    ASSERT_TRUE(store->SetSensor({7, QDate(2026, 1, 10), QDate(2027, 1, 10), QStringLiteral("K-1"), {}, {}}));
+    const struct {
+        uint32_t Serial;
+        QDate Recorded;
+        TCalibrationState State;
+        const char* Text;
+    } cases[] = {
+        {7, QDate(2026, 3, 1), TCalibrationState::Calibrated,
+         "Calibrated 2026-01-10, certificate K-1, due 2027-01-10"},
+        {7, QDate(2027, 1, 10), TCalibrationState::Calibrated,
+         "Calibrated 2026-01-10, certificate K-1, due 2027-01-10"},
+        {7, QDate(2027, 1, 11), TCalibrationState::Overdue, "Calibration overdue since 2027-01-10"},
+        {7, QDate(2025, 12, 1), TCalibrationState::NotYetCalibrated,
+         "No calibration on record for the test's day (calibrated 2026-01-10)"},
+        {8, QDate(2026, 3, 1), TCalibrationState::NotInRegister, "Sensor not in the register"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(LookUpCalibration(*store, c.Serial, c.Recorded, found));
+        EXPECT_EQ(found.State, c.State) << c.Recorded.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(CalibrationStatusText(found.Sensor, c.Recorded), QString::fromUtf8(c.Text));
+    }
 }
 
 TEST_P(Backends, ListsFilterAndSortWithoutTheSamples) {

@@ -393,7 +393,8 @@ TEST_F(ArchiveCli, InfoAndReportGiveTheCalibrationTheRegisterKnows) {
          "Calibration: Calibration overdue since 2026-03-04\n"},
         {{"set", "7", "--calibrated", "2025-01-01", "--due", "2027-01-01"},
          "Calibration: Calibration overdue since 2026-03-04\n"},
-        {{"remove", "42"}, nullptr},
+        {{"remove", "42"}, "Calibration: Sensor not in the register\n"}, // a register in use lacks it
+        {{"remove", "7"}, nullptr},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.set.join(' ').toStdString());
@@ -409,7 +410,7 @@ TEST_F(ArchiveCli, InfoAndReportGiveTheCalibrationTheRegisterKnows) {
     EXPECT_TRUE(QFile::exists(defaultArchive));
     const TProgramRun listed = Tarvix({"sensors", "list", "--format", "csv"});
     EXPECT_EQ(listed.Out, QStringLiteral("Serial No.,Calibrated,Due,Certificate,Laboratory,Remarks\n"
-                                         "7,2025-01-01,2027-01-01,,,\n"));
+                                         ""));
 
     if (!HavePdfTools())
         GTEST_SKIP() << "pdftotext is not installed";

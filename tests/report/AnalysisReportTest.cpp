@@ -130,6 +130,22 @@ TEST(AnalysisSection, TestWithoutPressesSaysSoAndFailsTheCount) {
     EXPECT_TRUE(lines.contains("Verdict: Fail"));
 }
 
+// A test made with an overdue sensor: the verdict says so and the report states no conformity.
+TEST(AnalysisSection, OverdueSensorGetsNoStatementOfConformity) {
+    if (!HavePdfTools())
+        GTEST_SKIP() << "pdfinfo or pdftotext missing (poppler-utils)";
+    const TTarvixData record = Presses(2);
+    analysis::TAnalysis analysed = analysis::Analyse(record, {}, BenchProfile());
+    analysed.Calibration = analysis::TCalibrationState::Overdue;
+    TRecordReportSource source(record, QStringLiteral("bench"));
+    source.SetAnalysis(analysed);
+    int pages = 0;
+    const QString text = ReportPages(source, {true, false, false, true}, pages).join(' ').simplified();
+    EXPECT_TRUE(text.contains("Verdict: Fail, sensor calibration overdue")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Statement of conformity:"));
+    EXPECT_TRUE(text.contains("No statement of conformity: the sensor's calibration was overdue"));
+}
+
 // A report made on a worker thread prints from the snapshot: the analysis goes with it.
 TEST(AnalysisSource, SnapshotCarriesTheAnalysis) {
     TRecordReportSource source(Presses(3), QStringLiteral("bench"));

@@ -192,6 +192,23 @@ INSTANTIATE_TEST_SUITE_P(Setting, Arrival,
                                          TArrivalCase{"ManualAddedByHand", false, true, 1}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// A download archived without a profile takes the verdict of the profile chosen afterwards.
+TEST_F(ArchiveWindow, AProfileChosenLaterBringsItsVerdictToTheEntry) {
+    Main->ChooseProfile(QString());
+    Main->ShownTest().ShowTest(Downloaded(16));
+    Main->ArchiveShownTest(TMain::TArchiveStep::Downloaded);
+    Settle();
+    ASSERT_EQ(Listed().size(), 1u);
+    EXPECT_EQ(Listed()[0].Verdict, QString());
+    Main->ChooseProfile(QStringLiteral(":/profiles/example-service-brake.json"));
+    Settle();
+    const analysis::TAnalysis& shown = Main->ShownTest().Analysis();
+    ASSERT_TRUE(shown.Evaluation && shown.Profile);
+    ASSERT_EQ(Listed().size(), 1u);
+    EXPECT_EQ(Listed()[0].Verdict, analysis::VerdictKey(shown.Evaluation->Overall));
+    EXPECT_EQ(Listed()[0].Profile, shown.Profile->Name);
+}
+
 // From the popup menus and from the Analysis panel.
 TEST_F(ArchiveWindow, AddToArchiveStoresTheTestShownWhateverTheSetting) {
     ASSERT_TRUE(SaveSettingFlag(QStringLiteral("Archive/Automatic"), false));
@@ -347,7 +364,8 @@ struct TCalibrationCase {
     std::optional<archive::TSensor> Registered; // a sensor of the register; none: an empty register
     uint32_t Serial;
     const char* Warning;
-    const char* ReportLine; // "" for none
+    const char* ReportLine;            // "" for none
+    analysis::TCalibrationState State; // what the verdict is shown with
 };
 class Calibration : public ArchiveWindow, public testing::WithParamInterface<TCalibrationCase> {};
 
@@ -365,6 +383,8 @@ TEST_P(Calibration, WarningLineAndReport) {
         if (shown.Label == QLatin1String("Calibration:"))
             line = shown.Value;
     EXPECT_EQ(line, QString::fromUtf8(c.ReportLine));
+    EXPECT_EQ(Main->ShownTest().Analysis().Calibration, c.State);
+    EXPECT_EQ(Main->MakeReportSource()->Analysis()->Calibration, c.State);
     Main->ShownTest().Clear();
     EXPECT_TRUE(Main->CalibrationWarningShown().isEmpty());
 }
@@ -374,14 +394,20 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TCalibrationCase{"Overdue", archive::TSensor{31, QDate(2025, 1, 1), QDate(2026, 3, 1), {}, {}, {}},
                          31, "Warning: Calibration overdue since 2026-03-01.",
-                         "Calibration overdue since 2026-03-01"},
+                         "Calibration overdue since 2026-03-01", analysis::TCalibrationState::Overdue},
         TCalibrationCase{"Calibrated",
                          archive::TSensor{31, QDate(2026, 1, 1), QDate(2027, 1, 1), "K-7", {}, {}}, 31, "",
-                         "Calibrated 2026-01-01, certificate K-7, due 2027-01-01"},
-        TCalibrationCase{"NotInRegister",
-                         archive::TSensor{32, QDate(2026, 1, 1), QDate(2027, 1, 1), {}, {}, {}}, 31,
-                         "Warning: Sensor not in the register.", ""},
-        TCalibrationCase{"NoRegister", std::nullopt, 31, "", ""}),
+                         "Calibrated 2026-01-01, certificate K-7, due 2027-01-01",
+                         analysis::TCalibrationState::Calibrated},
+        TCalibrationCase{
+            "NotInRegister", archive::TSensor{32, QDate(2026, 1, 1), QDate(2027, 1, 1), {}, {}, {}}, 31,
+            "Warning: Sensor not in the register.", "", analysis::TCalibrationState::NotInRegister},
+        TCalibrationCase{"NoRegister", std::nullopt, 31, "", "", analysis::TCalibrationState::NotRecorded},
+        TCalibrationCase{"BeforeTheFirstCalibration",
+                         archive::TSensor{31, QDate(2026, 3, 10), QDate(2027, 3, 10), {}, {}, {}}, 31,
+                         "Warning: No calibration on record for the test's day (calibrated 2026-03-10).",
+                         "No calibration on record for the test's day (calibrated 2026-03-10)",
+                         analysis::TCalibrationState::NotYetCalibrated}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The controls make the archive's filter.
@@ -616,6 +642,10 @@ TEST_F(ArchiveWindow, TrendDrawsTheListedTestsWithTheProfilesLimit) {
     form.FigureBox().setCurrentIndex(1); // the average: no profile limits it
     Settle();
     EXPECT_TRUE(form.Trend().Trend()->Graph().Overlay.Limits.empty());
+    form.FigureBox().setCurrentIndex(2); // the plateau mean the profile judges on the highest peak
+    Settle();
+    EXPECT_EQ(form.Trend().Trend()->Graph().YTitle,
+              QStringLiteral("Plateau mean of the application with the highest peak (N)"));
     form.SerialEdit().setText(QStringLiteral("9"));
     form.Refresh();
     Settle();
