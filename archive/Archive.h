@@ -8,6 +8,7 @@
 // Every operation returns a TArchiveResult and never throws. Each TArchive has a connection of
 // its own, to be used from the thread that opened it.
 
+#include "analysis/Texts.h"
 #include "archive/DatabaseUrl.h"
 #include "archive/Entry.h"
 #include "toolkit/Result.h"
@@ -114,6 +115,8 @@ struct TListRow {
     QString Vehicle, Operator, Site;
     double PeakN = 0;
     QString Verdict, Profile, FileName;
+    // The sensor's calibration on the download day (MarkCalibration in Calibration.h sets it).
+    analysis::TCalibrationState Calibration = analysis::TCalibrationState::NotRecorded;
 };
 
 // A figure of the trend over time.

@@ -1,5 +1,6 @@
 #include "archive/Calibration.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace archive {
@@ -14,6 +15,18 @@ analysis::TCalibrationState CalibrationStateOf(const std::optional<TSensor>& sen
     if (recordedOn > sensor->Due)
         return TCalibrationState::Overdue;
     return TCalibrationState::Calibrated;
+}
+
+void MarkCalibration(std::vector<TListRow>& rows, const std::vector<TSensor>& sensors) {
+    std::unordered_map<uint32_t, const TSensor*> bySerial;
+    for (const TSensor& sensor : sensors)
+        bySerial[sensor.SerialNo] = &sensor;
+    for (TListRow& row : rows) {
+        const auto found = bySerial.find(row.SerialNo);
+        const std::optional<TSensor> sensor =
+            found == bySerial.end() ? std::nullopt : std::optional<TSensor>(*found->second);
+        row.Calibration = CalibrationStateOf(sensor, !sensors.empty(), row.Downloaded.date());
+    }
 }
 
 TArchiveResult LookUpCalibration(TArchive& store, uint32_t serialNo, const QDate& recordedOn,

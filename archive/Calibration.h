@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <optional>
+#include <vector>
 
 namespace archive {
 
@@ -15,6 +16,9 @@ namespace archive {
 // is still within the calibration; one before the calibration day has none on record.
 analysis::TCalibrationState CalibrationStateOf(const std::optional<TSensor>& sensor, bool registerKept,
                                                const QDate& recordedOn);
+
+// Each row's calibration on its download day, from the whole register.
+void MarkCalibration(std::vector<TListRow>& rows, const std::vector<TSensor>& sensors);
 
 struct TCalibrationLookup {
     std::optional<TSensor> Sensor;

@@ -1,5 +1,7 @@
 #include "forms/ArchiveForm.h"
 
+#include "archive/Calibration.h"
+
 #include "analysis/Criteria.h"
 #include "archive/Trend.h"
 #include "data/Messages.h"
@@ -71,6 +73,10 @@ void ListOn(TArchiveLink& link, QObject* receiver, const archive::TListFilter& f
         [filter](archive::TArchive& store) {
             TListed listed;
             listed.first = store.List(filter, listed.second);
+            // Verdicts of tests made with an uncalibrated sensor are marked so.
+            std::vector<archive::TSensor> sensors;
+            if (listed.first && store.Sensors(sensors))
+                archive::MarkCalibration(listed.second, sensors);
             return listed;
         },
         std::move(done));

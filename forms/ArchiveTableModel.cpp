@@ -26,12 +26,14 @@ constexpr int SerialColumn = 1;
 
 } // namespace
 
-QString VerdictTextOfKey(const QString& key, toolkit::TTextFor reader) {
+QString VerdictTextOfKey(const QString& key, toolkit::TTextFor reader,
+                         analysis::TCalibrationState calibration) {
     for (analysis::TVerdict verdict :
          {analysis::TVerdict::Pass, analysis::TVerdict::ConditionalPass, analysis::TVerdict::NotVerifiable,
           analysis::TVerdict::ConditionalFail, analysis::TVerdict::Fail})
         if (analysis::VerdictKey(verdict) == key)
-            return analysis::VerdictText(verdict, reader);
+            return reader == toolkit::TTextFor::People ? analysis::VerdictText(verdict, calibration)
+                                                       : analysis::VerdictText(verdict, reader);
     return key;
 }
 
@@ -71,7 +73,7 @@ QString TArchiveTableModel::Text(const archive::TListRow& row, int column, toolk
     case PeakColumn:
         return forceunit::FigureText(row.PeakN, TForceUnit::Newton);
     case 6:
-        return VerdictTextOfKey(row.Verdict, reader);
+        return VerdictTextOfKey(row.Verdict, reader, row.Calibration);
     case 7:
         return row.Profile;
     default:

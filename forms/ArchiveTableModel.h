@@ -38,7 +38,9 @@ private:
 };
 
 // "Pass", ... for a verdict key; "" stays "" (archived without a profile).
-QString VerdictTextOfKey(const QString& key, toolkit::TTextFor reader = toolkit::TTextFor::People);
+// For people, with the sensor's calibration where it limits the verdict ("Pass, sensor calibration overdue").
+QString VerdictTextOfKey(const QString& key, toolkit::TTextFor reader = toolkit::TTextFor::People,
+                         analysis::TCalibrationState calibration = analysis::TCalibrationState::NotRecorded);
 
 // The file name column's cells, elided at their start: the name itself is what tells two tests
 // apart, not the folders above it.

@@ -243,11 +243,21 @@ TEST(Calibration, StateOnTheTestsDay) {
          "No calibration on record for the test's day (calibrated 2026-01-10)"},
         {8, QDate(2026, 3, 1), TCalibrationState::NotInRegister, "Sensor not in the register"},
     };
+    std::vector<TSensor> sensors;
+    ASSERT_TRUE(store->Sensors(sensors));
+    std::vector<TListRow> rows;
     for (const auto& c : cases) {
         ASSERT_TRUE(LookUpCalibration(*store, c.Serial, c.Recorded, found));
         EXPECT_EQ(found.State, c.State) << c.Recorded.toString(Qt::ISODate).toStdString();
         EXPECT_EQ(CalibrationStatusText(found.Sensor, c.Recorded), QString::fromUtf8(c.Text));
+        rows.push_back({});
+        rows.back().SerialNo = c.Serial;
+        rows.back().Downloaded = QDateTime(c.Recorded, QTime(23, 59), Qt::UTC);
     }
+    // The list marks each row alike.
+    MarkCalibration(rows, sensors);
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].Calibration, cases[i].State) << i;
 }
 
 TEST_P(Backends, ListsFilterAndSortWithoutTheSamples) {
