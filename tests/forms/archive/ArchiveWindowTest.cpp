@@ -209,6 +209,33 @@ TEST_F(ArchiveWindow, AProfileChosenLaterBringsItsVerdictToTheEntry) {
     EXPECT_EQ(Listed()[0].Profile, shown.Profile->Name);
 }
 
+// The list shows the verdict of a test made after its sensor's due day with the calibration.
+TEST_F(ArchiveWindow, TheListMarksAVerdictGivenWithAnOverdueSensor) {
+    analysis::TProfile profile;
+    ASSERT_TRUE(analysis::ParseProfile(R"({"name": "p", "rules": [{"metric": "peak", "application": "each",
+        "comparison": "<=", "limit": 500, "unit": "N"}]})",
+                                       QStringLiteral("p.json"), profile));
+    {
+        auto store = Store();
+        for (const uint32_t serial : {7u, 8u}) {
+            archive::TArchiveEntry entry;
+            archive::TAddOutcome outcome;
+            ASSERT_TRUE(
+                archive::MakeEntry(PedOfBrakeTest(serial, 2026, 3, 5, 300), {}, {}, {}, profile, entry));
+            ASSERT_TRUE(store->Add(entry, outcome));
+        }
+        ASSERT_TRUE(store->SetSensor({7, QDate(2025, 1, 1), QDate(2026, 3, 1), {}, {}, {}}));
+        ASSERT_TRUE(store->SetSensor({8, QDate(2026, 1, 1), QDate(2027, 1, 1), {}, {}, {}}));
+    }
+    TArchiveForm& form = Window();
+    ASSERT_EQ(form.Model().rowCount(), 2);
+    QStringList verdicts;
+    for (int row = 0; row < 2; ++row)
+        verdicts << form.Model().index(row, 6).data().toString();
+    verdicts.sort();
+    EXPECT_EQ(verdicts, QStringList({"Pass", "Pass, sensor calibration overdue"}));
+}
+
 // From the popup menus and from the Analysis panel.
 TEST_F(ArchiveWindow, AddToArchiveStoresTheTestShownWhateverTheSetting) {
     ASSERT_TRUE(SaveSettingFlag(QStringLiteral("Archive/Automatic"), false));
