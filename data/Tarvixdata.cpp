@@ -1,6 +1,7 @@
 #include "data/Tarvixdata.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QtEndian>
 #include <algorithm>
 #include <cerrno>
@@ -242,3 +243,14 @@ TPedResult Decode(const QByteArray& bytes, TTarvixData& record) {
 }
 
 } // namespace ped
+
+QString DownloadFileName(const TTarvixData& record) {
+    unsigned y, mo, d, h, mi, s, ms;
+    toolkit::DecodeDate(record.DownloadTime, y, mo, d);
+    toolkit::DecodeTime(record.DownloadTime, h, mi, s, ms);
+    const QDateTime downloaded{QDate(static_cast<int>(y), static_cast<int>(mo), static_cast<int>(d)),
+                               QTime(static_cast<int>(h), static_cast<int>(mi), static_cast<int>(s))};
+    return QStringLiteral("%1-%2.PED")
+        .arg(downloaded.toString(QStringLiteral("yyyyMMdd-HHmmss")))
+        .arg(record.SerialNo);
+}

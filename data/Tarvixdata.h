@@ -88,3 +88,7 @@ TPedResult EndsAfter(qint64 have, qint64 need);
 TPedResult Decode(const QByteArray& bytes, TTarvixData& record);
 
 } // namespace ped
+
+// The PED file name proposed for a test not saved yet, as the archive's Export PED Files names
+// one: its download time and serial number ("20260305-120000-42.PED").
+QString DownloadFileName(const TTarvixData& record);

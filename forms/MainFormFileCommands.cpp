@@ -155,8 +155,9 @@ void TMain::bbSaveAsClick() {
     // The button is disabled without a test; a stray call must not write an empty file.
     if (!Shown.HasTest())
         return;
-    // The file on display is proposed (its folder and name); a download proposes nothing.
-    SaveDialog.FileName = Shown.Record().Saved ? Shown.Record().FileName : QString();
+    // The file on display is proposed (its folder and name); a download the name Export PED
+    // Files would give it, in the folder saved to last.
+    SaveDialog.FileName = Shown.Record().Saved ? Shown.Record().FileName : DownloadFileName(Shown.Record());
     if (!SaveDialog.Execute(this))
         return;
     SaveTestTo(*this, SaveDialog.FileName);

@@ -142,6 +142,18 @@ TEST(Average, AddsTheTenthsInIndexOrderLikeTheDisplay) {
     EXPECT_EQ(record.Average(), (0.1 + 0.1 + 0.1) / 3);
 }
 
+// A test not saved yet is named by its download time and serial number, seconds included, so two
+// downloads of one sensor never share a name.
+TEST(DownloadFileName, IsTheDownloadTimeAndTheSerialNumber) {
+    TTarvixData test;
+    test.SerialNo = 4294967295u;
+    test.DownloadTime = 45000.5 + 7.0 / 86400; // 15 March 2023, 12:00:07
+    EXPECT_EQ(DownloadFileName(test).toStdString(), "20230315-120007-4294967295.PED");
+    test.SerialNo = 42;
+    test.DownloadTime = 45000.0;
+    EXPECT_EQ(DownloadFileName(test).toStdString(), "20230315-000000-42.PED");
+}
+
 TEST(Record, ClearEmptiesAllButTheDownloadTime) {
     TTarvixData record;
     record.DataReceived = record.HasTest = record.Saved = true;

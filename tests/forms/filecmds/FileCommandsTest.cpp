@@ -488,6 +488,18 @@ TEST_F(FileCommands, SaveAsWritesTheTestAndTakesItsNameWithTheDefaultExtension) 
     EXPECT_EQ(Main->ShownTest().Record().FileName, written);
 }
 
+// A download is proposed the name the archive's Export PED Files gives it.
+TEST_F(FileCommands, SaveAsOfADownloadProposesItsDownloadTimeAndSerialNumber) {
+    TTarvixData test = DownloadedTest("42", {"10", "20", "30"});
+    test.DownloadTime = 45000.5; // 15 March 2023, 12:00
+    Main->ShownTest().ShowTest(test);
+    TScriptedDialogsScope dialogs;
+    dialogs->ExpectFileDialog(TScriptedDialogs::CancelDialog());
+    Main->bbSaveAsClick();
+    ASSERT_EQ(dialogs->FileDialogs().size(), 1u);
+    EXPECT_EQ(dialogs->FileDialogs()[0].FileName.toStdString(), "20230315-120000-42.PED");
+}
+
 TEST_F(FileCommands, SaveAsOfAnAlreadySavedTestAsksNothingFirst) {
     ShowOpenedTest(QStringLiteral("a.PED"));
     TScriptedDialogsScope dialogs;
