@@ -244,13 +244,19 @@ TPedResult Decode(const QByteArray& bytes, TTarvixData& record) {
 
 } // namespace ped
 
-QString DownloadFileName(const TTarvixData& record) {
+QString DownloadFileBase(toolkit::TDateTime downloadTime, const QString& serialNo) {
     unsigned y, mo, d, h, mi, s, ms;
-    toolkit::DecodeDate(record.DownloadTime, y, mo, d);
-    toolkit::DecodeTime(record.DownloadTime, h, mi, s, ms);
+    toolkit::DecodeDate(downloadTime, y, mo, d);
+    toolkit::DecodeTime(downloadTime, h, mi, s, ms);
     const QDateTime downloaded{QDate(static_cast<int>(y), static_cast<int>(mo), static_cast<int>(d)),
                                QTime(static_cast<int>(h), static_cast<int>(mi), static_cast<int>(s))};
-    return QStringLiteral("%1-%2.PED")
-        .arg(downloaded.toString(QStringLiteral("yyyyMMdd-HHmmss")))
-        .arg(record.SerialNo);
+    // The number without the display's leading zeros, as the archive keeps it.
+    bool isNumber = false;
+    const qulonglong number = serialNo.toULongLong(&isNumber);
+    return downloaded.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QLatin1Char('-') +
+           (isNumber ? QString::number(number) : serialNo);
+}
+
+QString DownloadFileName(const TTarvixData& record) {
+    return DownloadFileBase(record.DownloadTime, QString::number(record.SerialNo)) + QStringLiteral(".PED");
 }

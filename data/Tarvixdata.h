@@ -92,3 +92,6 @@ TPedResult Decode(const QByteArray& bytes, TTarvixData& record);
 // The PED file name proposed for a test not saved yet, as the archive's Export PED Files names
 // one: its download time and serial number ("20260305-120000-42.PED").
 QString DownloadFileName(const TTarvixData& record);
+// The same without the extension, from the download time and the serial number as shown
+// ("00042" gives 42), for a report's PDF file.
+QString DownloadFileBase(toolkit::TDateTime downloadTime, const QString& serialNo);

@@ -179,7 +179,10 @@ void TPrint::bbPrintClick() {
     TPrintTarget target = PrintTargetOf(Printer());
     target.FileName.clear(); // the report goes where the list shows, nowhere else
     if (PdfFileChosen) {
-        const QString test = toolkit::FileNameWithoutExt(source->FileName());
+        // A test not saved yet is named as Save As would name it, never as the report before.
+        QString test = toolkit::FileNameWithoutExt(source->FileName());
+        if (test.isEmpty())
+            test = DownloadFileBase(source->DownloadTime(), source->SerialNoText());
         if (SetupFileName.isEmpty() && !test.isEmpty()) {
             const QString last = PdfDialog.FileName;
             const QString name = test + QStringLiteral(".pdf");

@@ -152,6 +152,8 @@ TEST(DownloadFileName, IsTheDownloadTimeAndTheSerialNumber) {
     test.SerialNo = 42;
     test.DownloadTime = 45000.0;
     EXPECT_EQ(DownloadFileName(test).toStdString(), "20230315-000000-42.PED");
+    // A report names the same test alike from the serial number as shown.
+    EXPECT_EQ(DownloadFileBase(45000.0, QStringLiteral("00042")).toStdString(), "20230315-000000-42");
 }
 
 TEST(Record, ClearEmptiesAllButTheDownloadTime) {

@@ -191,7 +191,8 @@ TEST_F(PrintToPdf, NothingCheckedAsksForContentKeepsTheDialogOpenAndPrintsNothin
     EXPECT_FALSE(QFile::exists(pdf));
 }
 
-// Print to PDF proposes the test's name, in the folder of the PDF printed last.
+// Print to PDF proposes the test's name, in the folder of the PDF printed last; a download not
+// saved yet its download time and serial number, never the report before's name.
 TEST_F(PrintToPdf, ProposesTheTestsNameInTheLastFolder) {
     ShowTest(3);
     Main->ShownTest().MarkSaved(QStringLiteral("/bay2/front axle.PED"));
@@ -202,9 +203,13 @@ TEST_F(PrintToPdf, ProposesTheTestsNameInTheLastFolder) {
     Main->ShownTest().MarkSaved(QStringLiteral("/bay2/rear axle.PED"));
     dialogs->ExpectFileDialog(TScriptedDialogs::CancelDialog());
     Print->findChild<QPushButton*>("bbPrint")->click();
-    ASSERT_EQ(dialogs->FileDialogs().size(), 2u);
+    ShowTest(3); // downloaded, not saved
+    dialogs->ExpectFileDialog(TScriptedDialogs::CancelDialog());
+    Print->findChild<QPushButton*>("bbPrint")->click();
+    ASSERT_EQ(dialogs->FileDialogs().size(), 3u);
     EXPECT_EQ(dialogs->FileDialogs()[0].FileName, QStringLiteral("front axle.pdf"));
     EXPECT_EQ(dialogs->FileDialogs()[1].FileName, Dir.filePath(QStringLiteral("rear axle.pdf")));
+    EXPECT_EQ(dialogs->FileDialogs()[2].FileName, Dir.filePath(QStringLiteral("20240603-091500-42.pdf")));
 }
 
 // A long report is made behind a progress dialog: Cancel leaves the older file and the
