@@ -3,6 +3,7 @@
 #include "forms/Dialogs.h"
 
 #include "data/Messages.h"
+#include "files/Registrysettings.h"
 #include "toolkit/Toolkit.h"
 
 #include <QCheckBox>
@@ -81,6 +82,9 @@ QStringList QtPatterns(const QStringList& patterns) {
     }
     return result;
 }
+
+// Where the file dialogs (open, save, export, print to PDF) start, kept between sessions.
+const QString LastFolderKey = QStringLiteral("Folders/Last");
 
 class TQtDialogSeam final : public TDialogSeam {
 public:
@@ -196,6 +200,8 @@ void ShowDetailsWhole(QFileDialog& fd) {
 }
 
 bool TQtDialogSeam::ExecuteFileDialog(QWidget* parent, TFileDialog& dialog) {
+    if (LastFolder.isEmpty())
+        LastFolder = LoadSettingText(LastFolderKey); // the folder of the session before
     QFileDialog fd(parent, dialog.Title);
     const bool save = dialog.Kind == TFileDialog::TKind::Save;
     fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -275,6 +281,9 @@ bool TQtDialogSeam::ExecuteFileDialog(QWidget* parent, TFileDialog& dialog) {
         dialog.FilterIndex = static_cast<int>(index) + 1;
     LastFolder = dialog.Kind == TFileDialog::TKind::Folder ? QFileInfo(dialog.FileName).absoluteFilePath()
                                                            : QFileInfo(dialog.FileName).absolutePath();
+    // The next session starts where this one left off; a settings file that cannot be written
+    // only costs that.
+    (void)SaveSettingText(LastFolderKey, LastFolder);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // scripted seam that the other GUI tests rely on.
 #include "ModalDriver.h"
 #include "data/Messages.h"
+#include "files/Registrysettings.h"
 #include "forms/Dialogs.h"
 #include "support/ScriptedDialogs.h"
 
@@ -269,6 +270,8 @@ TEST(RealFileDialog, SaveDialogShowsItsSettingsAndAppendsTheDefaultExtension) {
     EXPECT_EQ(d.FileName, dir.path() + QStringLiteral("/run.PED"));
     EXPECT_EQ(d.FilterIndex, 1);
     EXPECT_TRUE(driver.Unexpected().empty());
+    // Kept for the next session's first dialog.
+    EXPECT_EQ(LoadSettingText(QStringLiteral("Folders/Last")).toStdString(), dir.path().toStdString());
 }
 
 // Size, type and date are shown whole; the name column takes what is left.
