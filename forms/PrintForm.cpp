@@ -3,6 +3,7 @@
 #include "ui_PrintForm.h"
 
 #include "data/Messages.h"
+#include "files/Registrysettings.h"
 #include "forms/BackgroundJob.h"
 #include "forms/Dialogs.h"
 #include "forms/Resources.h"
@@ -28,6 +29,7 @@ namespace {
 
 // Reports of more rows than this (about 0.2 s) are made on a worker thread.
 constexpr int BackgroundPrintRows = 10'000;
+const QString OrientationKey = QStringLiteral("Print/Orientation");
 
 } // namespace
 
@@ -46,7 +48,28 @@ TPrint::TPrint(QWidget* parent)
     ui->iKelmorLogo->resize(KelmorLogoSize);
     ui->iKelmorLogo->hide();
     SetUpPdfDialog();
+    RememberOptions();
     ConnectEvents();
+}
+
+// What to print and the orientation are kept between sessions ([Print] in the settings); a
+// choice never made keeps the form's default.
+void TPrint::RememberOptions() {
+    const std::pair<QCheckBox*, QString> boxes[] = {
+        {ui->cbResultSummary, QStringLiteral("Print/ResultSummary")},
+        {ui->cbDataTable, QStringLiteral("Print/DataTable")},
+        {ui->cbGraph, QStringLiteral("Print/Graph")},
+        {ui->cbAnalysis, QStringLiteral("Print/Analysis")}};
+    for (const auto& [box, key] : boxes) {
+        if (!LoadSettingText(key).isEmpty())
+            box->setChecked(LoadSettingFlag(key));
+        connect(box, &QCheckBox::toggled, this, [key = key](bool on) { (void)SaveSettingFlag(key, on); });
+    }
+    const QString orientation = LoadSettingText(OrientationKey);
+    if (orientation == QLatin1String("landscape"))
+        Printer().setPageOrientation(QPageLayout::Landscape);
+    else if (orientation == QLatin1String("portrait"))
+        Printer().setPageOrientation(QPageLayout::Portrait);
 }
 
 TPrint::~TPrint() = default;
@@ -132,6 +155,9 @@ void TPrint::bbPrinterSetupClick() {
     const bool confirmed = DialogSeam().ExecutePrinterSetup(this, Printer());
     const bool toFile = Printer().outputFormat() == QPrinter::PdfFormat;
     if (confirmed) {
+        (void)SaveSettingText(OrientationKey, Printer().pageLayout().orientation() == QPageLayout::Landscape
+                                                  ? QStringLiteral("landscape")
+                                                  : QStringLiteral("portrait"));
         PdfFileChosen = toFile;
         SetupFileName = toFile ? Printer().outputFileName() : QString();
         if (toFile)

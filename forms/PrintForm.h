@@ -54,6 +54,7 @@ public:
 
     // Event handlers, named after the control and the event.
     void FormShow();
+    void RememberOptions();
     void bbPrinterSetupClick();
     void cbPrinterListSelect(int index);
     void bbPrintClick();

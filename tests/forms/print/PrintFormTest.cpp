@@ -8,6 +8,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include "files/PedFile.h"
+#include "files/Registrysettings.h"
 #include "report/Report.h"
 #include "widgets/Chart.h"
 
@@ -30,6 +31,28 @@
 #include <QTimer>
 
 namespace {
+
+// What to print and the set-up's orientation come back in the next session's Print dialog.
+TEST(PrintOptions, AreKeptForTheNextSession) {
+    std::vector<bool> chosen;
+    {
+        TPrint first;
+        for (QCheckBox* box :
+             {&first.ResultSummaryBox(), &first.DataTableBox(), &first.GraphBox(), &first.AnalysisBox()}) {
+            box->setChecked(!box->isChecked()); // each away from its default
+            chosen.push_back(box->isChecked());
+        }
+    }
+    ASSERT_TRUE(SaveSettingText(QStringLiteral("Print/Orientation"), QStringLiteral("landscape")));
+    TPrint next;
+    EXPECT_EQ((std::vector<bool>{next.ResultSummaryBox().isChecked(), next.DataTableBox().isChecked(),
+                                 next.GraphBox().isChecked(), next.AnalysisBox().isChecked()}),
+              chosen);
+    EXPECT_EQ(next.Printer().pageLayout().orientation(), QPageLayout::Landscape);
+    for (const char* key :
+         {"Print/ResultSummary", "Print/DataTable", "Print/Graph", "Print/Analysis", "Print/Orientation"})
+        (void)RemoveSetting(QLatin1String(key)); // the other tests start from the defaults
+}
 
 const QString NoContent = QStringLiteral("Please select at least one content type.");
 
