@@ -253,8 +253,14 @@ QString DownloadFileBase(toolkit::TDateTime downloadTime, const QString& serialN
     // The number without the display's leading zeros, as the archive keeps it.
     bool isNumber = false;
     const qulonglong number = serialNo.toULongLong(&isNumber);
+    return isNumber && number <= UINT32_MAX
+               ? DownloadFileBase(downloaded, static_cast<uint32_t>(number))
+               : downloaded.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QLatin1Char('-') + serialNo;
+}
+
+QString DownloadFileBase(const QDateTime& downloaded, uint32_t serialNo) {
     return downloaded.toString(QStringLiteral("yyyyMMdd-HHmmss")) + QLatin1Char('-') +
-           (isNumber ? QString::number(number) : serialNo);
+           QString::number(serialNo);
 }
 
 QString DownloadFileName(const TTarvixData& record) {

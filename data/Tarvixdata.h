@@ -7,6 +7,7 @@
 #include "toolkit/Toolkit.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -95,3 +96,5 @@ QString DownloadFileName(const TTarvixData& record);
 // The same without the extension, from the download time and the serial number as shown
 // ("00042" gives 42), for a report's PDF file.
 QString DownloadFileBase(toolkit::TDateTime downloadTime, const QString& serialNo);
+// The same for a download time the archive keeps.
+QString DownloadFileBase(const QDateTime& downloaded, uint32_t serialNo);

@@ -5,6 +5,7 @@
 #include "analysis/Criteria.h"
 #include "archive/Trend.h"
 #include "data/Messages.h"
+#include "data/Tarvixdata.h"
 #include "files/AtomicFile.h"
 #include "files/CsvTable.h"
 #include "files/TestRecordFile.h"
@@ -50,9 +51,7 @@ const char* const VerdictKeys[] = {"pass", "conditional_pass", "not_verifiable",
 QString ExportName(const archive::TArchiveEntry& entry, const QDir& folder) {
     QString base = QFileInfo(entry.FileName).completeBaseName();
     if (base.isEmpty())
-        base = QStringLiteral("%1-%2")
-                   .arg(entry.Downloaded.toString(QStringLiteral("yyyyMMdd-HHmmss")))
-                   .arg(entry.SerialNo);
+        base = DownloadFileBase(entry.Downloaded, entry.SerialNo);
     QString name = base + QStringLiteral(".PED");
     if (QFileInfo::exists(folder.filePath(name)))
         name = QStringLiteral("%1-%2.PED").arg(base).arg(entry.Id);

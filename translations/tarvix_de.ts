@@ -129,6 +129,45 @@
         <source>Impulse</source>
         <translation>Kraftstoß</translation>
     </message>
+    <message>
+        <source>%1, sensor calibration overdue</source>
+        <extracomment>Follows a verdict: &quot;Pass, sensor calibration overdue&quot;; %1 is the verdict.</extracomment>
+        <translation>%1, Kalibrierung des Sensors überfällig</translation>
+    </message>
+    <message>
+        <source>%1, sensor not in the register</source>
+        <extracomment>Follows a verdict: &quot;Pass, sensor not in the register&quot;; %1 is the verdict.</extracomment>
+        <translation>%1, Sensor nicht im Register</translation>
+    </message>
+    <message>
+        <source>%1, no calibration on record for the test&apos;s day</source>
+        <extracomment>Follows a verdict; %1 is the verdict. The test is older than the sensor&apos;s first calibration.</extracomment>
+        <translation>%1, keine Kalibrierung für den Prüftag erfasst</translation>
+    </message>
+    <message>
+        <source>The sensor&apos;s calibration is not recorded.</source>
+        <translation>Die Kalibrierung des Sensors ist nicht erfasst.</translation>
+    </message>
+    <message>
+        <source>No statement of conformity: the sensor&apos;s calibration was overdue on the test&apos;s day.</source>
+        <translation>Keine Konformitätsaussage: Die Kalibrierung des Sensors war am Prüftag überfällig.</translation>
+    </message>
+    <message>
+        <source>No statement of conformity: the sensor is not in the register of calibrated sensors.</source>
+        <translation>Keine Konformitätsaussage: Der Sensor ist nicht im Register der kalibrierten Sensoren.</translation>
+    </message>
+    <message>
+        <source>No statement of conformity: the sensor has no calibration on record for the test&apos;s day.</source>
+        <translation>Keine Konformitätsaussage: Für den Sensor ist für den Prüftag keine Kalibrierung erfasst.</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerTimeOut</name>
+    <message>
+        <source>the setting [Download] AnswerTimeOut=%1 is not a number of seconds from 1 to 600; %2 seconds are used</source>
+        <extracomment>%1 is the value found in the settings file; %2 the seconds used instead.</extracomment>
+        <translation>die Einstellung [Download] AnswerTimeOut=%1 ist keine Anzahl Sekunden von 1 bis 600; es werden %2 Sekunden verwendet</translation>
+    </message>
 </context>
 <context>
     <name>Archive</name>
@@ -168,6 +207,7 @@
     </message>
     <message>
         <source>The test archive &quot;%1&quot; cannot be opened: the database driver %2 is not installed (Debian package libqt6sql6-sqlite or libqt6sql6-psql).</source>
+        <extracomment>%1 is the archive, %2 the name of the database driver.</extracomment>
         <translation>Das Prüfarchiv &quot;%1&quot; kann nicht geöffnet werden: Der Datenbanktreiber %2 ist nicht installiert (Debian-Paket libqt6sql6-sqlite oder libqt6sql6-psql).</translation>
     </message>
     <message>
@@ -180,6 +220,7 @@
     </message>
     <message>
         <source>The test archive &quot;%1&quot; was made by a later version of the program (schema version %2; this version knows up to %3). Use a later version.</source>
+        <extracomment>%1 is the archive, %2 its schema version, %3 the newest this version knows.</extracomment>
         <translation>Das Prüfarchiv &quot;%1&quot; wurde von einer neueren Version des Programms angelegt (Version des Schemas %2; diese Version kennt bis %3). Verwenden Sie eine neuere Version.</translation>
     </message>
     <message>
@@ -201,6 +242,52 @@
     <message>
         <source>The test archive &quot;%1&quot; has no such entry.</source>
         <translation>Das Prüfarchiv &quot;%1&quot; enthält keinen solchen Eintrag.</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 s</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>der Server hat nicht innerhalb von %1 s geantwortet</translation>
+    </message>
+    <message>
+        <source>a text holds the character U+0000</source>
+        <translation>ein Text enthält das Zeichen U+0000</translation>
+    </message>
+    <message>
+        <source>a removal needs a reason on one line</source>
+        <translation>zum Entfernen ist ein Grund in einer Zeile erforderlich</translation>
+    </message>
+    <message>
+        <source>the archive keeps no record of removals</source>
+        <translation>das Archiv protokolliert keine Entfernungen</translation>
+    </message>
+    <message>
+        <source>a search text is longer than %1 characters</source>
+        <extracomment>%1 is the longest search text allowed, in characters.</extracomment>
+        <translation>ein Suchtext ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>No calibration on record for the test&apos;s day (calibrated %1)</source>
+        <extracomment>%1 is the date of the sensor&apos;s first calibration on record, later than the test.</extracomment>
+        <translation>Keine Kalibrierung für den Prüftag erfasst (kalibriert am %1)</translation>
+    </message>
+    <message>
+        <source>The test archive &quot;%1&quot; cannot be reached: %2 Check the address, the user name and password, and that the database server is running.</source>
+        <extracomment>%1 is the archive, %2 the server&apos;s reason.</extracomment>
+        <translation>Das Prüfarchiv &quot;%1&quot; ist nicht erreichbar: %2 Prüfen Sie die Adresse, den Benutzernamen und das Passwort und ob der Datenbankserver läuft.</translation>
+    </message>
+    <message>
+        <source>The test archive &quot;%1&quot; cannot be opened or created. Check that its folder is there and may be written.</source>
+        <translation>Das Prüfarchiv &quot;%1&quot; kann nicht geöffnet oder angelegt werden. Prüfen Sie, ob sein Ordner vorhanden und beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>The test archive &quot;%1&quot; cannot be opened or created: %2 Check that its folder is there and may be written.</source>
+        <extracomment>%1 is the archive file, %2 the system&apos;s reason.</extracomment>
+        <translation>Das Prüfarchiv &quot;%1&quot; kann nicht geöffnet oder angelegt werden: %2 Prüfen Sie, ob sein Ordner vorhanden und beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>The connection to the test archive &quot;%1&quot; was lost (%2); the operation under way was not kept.</source>
+        <extracomment>%1 is the archive, %2 the reason.</extracomment>
+        <translation>Die Verbindung zum Prüfarchiv &quot;%1&quot; ist abgebrochen (%2); der laufende Vorgang wurde nicht übernommen.</translation>
     </message>
 </context>
 <context>
@@ -401,10 +488,6 @@
     <message>
         <source>%1 tests checked, %2 changed</source>
         <translation>%1 Prüfungen kontrolliert, %2 geändert</translation>
-    </message>
-    <message>
-        <source>expects add, list, get, verify or trend</source>
-        <translation>erwartet add, list, get, verify oder trend</translation>
     </message>
     <message>
         <source>unknown alignment &quot;%1&quot; (start, onset, peak)</source>
@@ -644,10 +727,6 @@
         <translation>Bericht &quot;%1&quot; wird geschrieben</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no serial number</source>
-        <translation>&quot;%1&quot; ist keine Seriennummer</translation>
-    </message>
-    <message>
         <source>Calibrated</source>
         <translation>Kalibriert</translation>
     </message>
@@ -674,10 +753,6 @@
     <message>
         <source>set needs --calibrated and --due as YYYY-MM-DD</source>
         <translation>set erfordert --calibrated und --due als YYYY-MM-DD</translation>
-    </message>
-    <message>
-        <source>the calibration is due before it was made</source>
-        <translation>die Kalibrierung wäre fällig, bevor sie durchgeführt wurde</translation>
     </message>
     <message>
         <source>remove expects one serial number</source>
@@ -775,14 +850,6 @@
         <translation>Prüfungen vergleichen: die Tabelle ihrer Kenngrößen mit Mittelwert, Stdabw., VK % und den Abweichungen von der Referenz, oder mit --out der gedruckte Vergleich als A4-PDF-Datei</translation>
     </message>
     <message>
-        <source>add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [the list&apos;s filters] [--profile NAME|FILE]  [--database URL]</source>
-        <translation>add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [the list&apos;s filters] [--profile NAME|FILE]  [--database URL]</translation>
-    </message>
-    <message>
-        <source>the test archive: add tests whole (once each), list them with their archive id and SHA-256, get one back byte for byte, check every entry against its hash, draw a figure of the listed tests over time with the profile&apos;s limits</source>
-        <translation>das Prüfarchiv: Prüfungen vollständig hinzufügen (jede einmal), mit Archiv-ID und SHA-256 auflisten, eine bytegenau zurückholen, jeden Eintrag anhand seines Hashwerts prüfen, eine Kenngröße der aufgelisteten Prüfungen über der Zeit mit den Grenzwerten des Profils zeichnen</translation>
-    </message>
-    <message>
         <source>[list [--format text|csv|json] | set SERIAL --calibrated YYYY-MM-DD --due YYYY-MM-DD [--certificate TEXT] [--lab TEXT] [--remarks TEXT] | remove SERIAL]  [--database URL]</source>
         <translation>[list [--format text|csv|json] | set SERIAL --calibrated YYYY-MM-DD --due YYYY-MM-DD [--certificate TEXT] [--lab TEXT] [--remarks TEXT] | remove SERIAL]  [--database URL]</translation>
     </message>
@@ -824,28 +891,6 @@
         <translation>die Sprache der Meldungen: %1</translation>
     </message>
     <message>
-        <source>Exit status: 0 success; 1 a file could not be read, 2 no PED signature, 3 PED file of a later
-version, 4 invalid data in the PED file; 5 a file could not be written; 6 the port could not be
-opened; 7 invalid data from the sensor; 8 time-out; 9 connection to the sensor lost; 10 a rule of
-the profile failed (analyse, compare); 11 a rule could not be verified (analyse, compare);
-12 test details missing or the test data changed after they were recorded (verify); 13 not enough
-memory; 14 data from the sensor lost in a full receive buffer; 15 the test archive cannot be
-opened or reached, or its server went away; 16 the test archive is of a later version of the
-program; 17 the test archive is damaged, no archive, or stayed locked by another program; 18 no
-such test in the archive or sensor in the register; 64 wrong usage (also an output that is the
-input file, a name that is not valid UTF-8).</source>
-        <translation>Exit-Status: 0 Erfolg; 1 eine Datei nicht lesbar; 2 keine PED-Signatur; 3 PED-Datei einer neueren
-Version; 4 ungültige Daten in der PED-Datei; 5 eine Datei nicht schreibbar; 6 die Schnittstelle
-nicht zu öffnen; 7 ungültige Daten vom Sensor; 8 Zeitüberschreitung; 9 Verbindung zum Sensor
-verloren; 10 eine Regel des Profils nicht bestanden (analyse, compare); 11 eine Regel nicht
-prüfbar (analyse, compare); 12 Prüfangaben fehlen oder Prüfdaten nach ihrer Erfassung geändert
-(verify); 13 nicht genügend Arbeitsspeicher; 14 Daten vom Sensor bei vollem Empfangspuffer
-verloren; 15 Prüfarchiv nicht zu öffnen oder zu erreichen oder sein Server weggefallen;
-16 Prüfarchiv von einer neueren Programmversion; 17 Prüfarchiv beschädigt, kein Archiv oder
-von einem anderen Programm gesperrt; 18 keine solche Prüfung im Archiv bzw. kein solcher Sensor
-im Register; 64 falscher Aufruf (auch Ausgabe gleich Eingabedatei, Name in ungültigem UTF-8).</translation>
-    </message>
-    <message>
         <source>Archive: --database sqlite:///PATH, a plain PATH or postgresql://USER[:PASSWORD]@HOST[:PORT]/DB;
 without it [Archive] Database of the settings, else the program&apos;s own archive.sqlite.</source>
         <translation>Archiv: --database sqlite:///PATH, nur PATH oder postgresql://USER[:PASSWORD]@HOST[:PORT]/DB;
@@ -858,10 +903,12 @@ ohne die Option [Archive] Database aus den Einstellungen, sonst die programmeige
     </message>
     <message>
         <source>tarvix-cli: %1: the output &quot;%2&quot; holds the test details of an input; nothing was written</source>
+        <extracomment>%1 is the command, %2 the output file.</extracomment>
         <translation>tarvix-cli: %1: die Ausgabe &quot;%2&quot; enthält die Prüfangaben einer Eingabe; es wurde nichts geschrieben</translation>
     </message>
     <message>
         <source>tarvix-cli: %1: the output &quot;%2&quot; is the criteria profile; nothing was written</source>
+        <extracomment>%1 is the command, %2 the output file.</extracomment>
         <translation>tarvix-cli: %1: die Ausgabe &quot;%2&quot; ist das Kriterienprofil; es wurde nichts geschrieben</translation>
     </message>
     <message>
@@ -897,6 +944,135 @@ ohne die Option [Archive] Database aus den Einstellungen, sonst die programmeige
         <source>unknown force unit &quot;%1&quot; (N, lbf, kgf, daN)</source>
         <translation>unbekannte Krafteinheit &quot;%1&quot; (N, lbf, kgf, daN)</translation>
     </message>
+    <message>
+        <source>tarvix-cli: archive: %1: the name is not valid UTF-8; rename the file</source>
+        <extracomment>%1 is the file, its bytes that are no text shown as U+FFFD.</extracomment>
+        <translation>tarvix-cli: archive: %1: der Name ist kein gültiges UTF-8; benennen Sie die Datei um</translation>
+    </message>
+    <message>
+        <source>tarvix-cli: archive: %1 was not archived</source>
+        <extracomment>%1 is the test&apos;s file; the archive&apos;s reason follows on the next lines.</extracomment>
+        <translation>tarvix-cli: archive: %1 wurde nicht archiviert</translation>
+    </message>
+    <message>
+        <source>%1: no samples, not archived</source>
+        <extracomment>%1 is the PED file.</extracomment>
+        <translation>%1: keine Messwerte, nicht archiviert</translation>
+    </message>
+    <message>
+        <source>, %1 without samples</source>
+        <extracomment>The number of PED files without samples, after the numbers of tests added and so on.</extracomment>
+        <translation>, %1 ohne Messwerte</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already present, %3 unreadable, %4 not archived</source>
+        <extracomment>The numbers of tests added, present before, not readable and refused by the archive.</extracomment>
+        <translation>%1 hinzugefügt, %2 bereits vorhanden, %3 nicht lesbar, %4 nicht archiviert</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; looks for at most %2 characters; give a shorter part of the text</source>
+        <extracomment>%1 is the option, %2 the longest search text allowed, in characters.</extracomment>
+        <translation>&quot;%1&quot; sucht nach höchstens %2 Zeichen; geben Sie einen kürzeren Teil des Textes an</translation>
+    </message>
+    <message>
+        <source>tarvix-cli: %1: integrity check: %2</source>
+        <extracomment>%1 is the archive, %2 a finding of SQLite&apos;s integrity check.</extracomment>
+        <translation>tarvix-cli: %1: Integritätsprüfung: %2</translation>
+    </message>
+    <message>
+        <source>remove expects an archive id and --reason TEXT</source>
+        <translation>remove erwartet eine Archiv-ID und --reason TEXT</translation>
+    </message>
+    <message>
+        <source>remove expects a reason on one line after &quot;--reason&quot;</source>
+        <translation>remove erwartet nach &quot;--reason&quot; einen Grund in einer Zeile</translation>
+    </message>
+    <message>
+        <source>%1 %2: removed</source>
+        <extracomment>%1 is the test&apos;s archive id, %2 its SHA-256.</extracomment>
+        <translation>%1 %2: entfernt</translation>
+    </message>
+    <message>
+        <source>removed does not take &quot;%1&quot;</source>
+        <translation>removed akzeptiert &quot;%1&quot; nicht</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Entfernt</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Von</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Am</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Grund</translation>
+    </message>
+    <message>
+        <source>expects add, list, get, verify, trend, remove or removed</source>
+        <translation>erwartet add, list, get, verify, trend, remove oder removed</translation>
+    </message>
+    <message>
+        <source>tarvix-cli: warning: %1</source>
+        <extracomment>%1 says which setting is wrong and what is used instead.</extracomment>
+        <translation>tarvix-cli: Warnung: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>%1 is the value typed, %2 the sentence that says what is wrong with it.</extracomment>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>tarvix-cli: %1: the output &quot;%2&quot; is the test archive; nothing was written</source>
+        <extracomment>%1 is the command, %2 the output file.</extracomment>
+        <translation>tarvix-cli: %1: die Ausgabe &quot;%2&quot; ist das Prüfarchiv; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>tarvix-cli: %1: the output &quot;%2&quot; is the settings file; nothing was written</source>
+        <extracomment>%1 is the command, %2 the output file.</extracomment>
+        <translation>tarvix-cli: %1: die Ausgabe &quot;%2&quot; ist die Einstellungsdatei; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>tarvix-cli: %1: the output &quot;%2&quot; is another output of the command; nothing was written</source>
+        <extracomment>%1 is the command, %2 the output file.</extracomment>
+        <translation>tarvix-cli: %1: die Ausgabe &quot;%2&quot; ist eine andere Ausgabe des Befehls; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [the list&apos;s filters] [--profile NAME|FILE] | remove ID --reason TEXT | removed [--format text|csv|json]  [--database URL]</source>
+        <translation>add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [die Filter von list] [--profile NAME|FILE] | remove ID --reason TEXT | removed [--format text|csv|json]  [--database URL]</translation>
+    </message>
+    <message>
+        <source>the test archive: add tests whole (once each), list them with their archive id and SHA-256, get one back byte for byte, check every entry against its hash, draw a figure of the listed tests over time with the profile&apos;s limits, take a test out for a reason and show the tests taken out</source>
+        <translation>das Prüfarchiv: Prüfungen vollständig hinzufügen (jede nur einmal), sie mit Archiv-ID und SHA-256 auflisten, eine Prüfung bytegenau zurückholen, jeden Eintrag gegen seinen Hash prüfen, eine Kenngröße der aufgelisteten Prüfungen im Zeitverlauf mit den Grenzwerten des Profils darstellen, eine Prüfung mit Angabe eines Grundes entfernen und die entfernten Prüfungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success; 1 a file could not be read, 2 no PED signature, 3 PED file of a later
+version, 4 invalid data in the PED file; 5 a file could not be written; 6 the port could not be
+opened; 7 invalid data from the sensor; 8 time-out; 9 connection to the sensor lost; 10 a rule of
+the profile failed (analyse, compare); 11 a rule could not be verified (analyse, compare);
+12 test details missing or the test data changed after they were recorded (verify); 13 not enough
+memory; 14 data from the sensor lost in a full receive buffer; 15 the test archive cannot be
+opened or reached, or its server went away; 16 the test archive is of a later version of the
+program; 17 the test archive is damaged, no archive, or stayed locked by another program; 18 no
+such test in the archive or sensor in the register; 64 wrong usage (also an output that is a
+file the command reads or writes: the input, the archive, the settings; a name that is not
+valid UTF-8).</source>
+        <translation>Exit-Status: 0 Erfolg; 1 eine Datei konnte nicht gelesen werden, 2 keine PED-Signatur, 3 PED-Datei einer
+neueren Version, 4 ungültige Daten in der PED-Datei; 5 eine Datei konnte nicht geschrieben werden; 6 die
+Schnittstelle konnte nicht geöffnet werden; 7 ungültige Daten vom Sensor; 8 Zeitüberschreitung; 9 Verbindung
+zum Sensor abgebrochen; 10 eine Regel des Profils nicht bestanden (analyse, compare); 11 eine Regel konnte
+nicht geprüft werden (analyse, compare); 12 Prüfangaben fehlen oder die Prüfdaten wurden nach ihrer Erfassung
+geändert (verify); 13 nicht genügend Arbeitsspeicher; 14 Daten vom Sensor in einem vollen Empfangspuffer
+verloren; 15 das Prüfarchiv kann nicht geöffnet oder erreicht werden, oder sein Server ist nicht mehr
+verfügbar; 16 das Prüfarchiv stammt von einer neueren Version des Programms; 17 das Prüfarchiv ist beschädigt,
+kein Archiv oder blieb von einem anderen Programm gesperrt; 18 keine solche Prüfung im Archiv bzw. kein
+solcher Sensor im Register; 64 falscher Aufruf (auch eine Ausgabe, die eine Datei ist, die der Befehl liest
+oder schreibt: die Eingabe, das Archiv, die Einstellungen; ein Name, der kein gültiges UTF-8 ist).</translation>
+    </message>
 </context>
 <context>
     <name>ComPortTable</name>
@@ -929,45 +1105,12 @@ ohne die Option [Archive] Database aus den Einstellungen, sonst die programmeige
     </message>
     <message>
         <source>Applications</source>
-        <extracomment>The comparison&apos;s columns; %1 is the force unit&apos;s symbol (N, lbf, kgf, daN).</extracomment>
+        <extracomment>The comparison&apos;s columns; %1 is the force unit&apos;s symbol (N, lbf, kgf, daN). &quot;Peak&quot; is the test&apos;s highest force; &quot;1st&quot; marks the figures of the first brake application.</extracomment>
         <translation>Betätigungen</translation>
     </message>
     <message>
         <source>Peak (%1)</source>
         <translation>Spitzenwert (%1)</translation>
-    </message>
-    <message>
-        <source>Onset (s)</source>
-        <translation>Beginn (s)</translation>
-    </message>
-    <message>
-        <source>Peak at (s)</source>
-        <translation>Spitze bei (s)</translation>
-    </message>
-    <message>
-        <source>Mean (%1)</source>
-        <translation>Betätigungs-Mittelwert (%1)</translation>
-    </message>
-    <message>
-        <source>Plateau mean (%1)</source>
-        <translation>Plateau-Mittelwert (%1)</translation>
-    </message>
-    <message>
-        <source>Duration (s)</source>
-        <translation>Dauer (s)</translation>
-    </message>
-    <message>
-        <source>Rise rate (%1/s)</source>
-        <translation>Anstiegsrate (%1/s)</translation>
-    </message>
-    <message>
-        <source>To 90 % (s)</source>
-        <extracomment>The time from the onset to 90 % of the peak.</extracomment>
-        <translation>Bis 90 % (s)</translation>
-    </message>
-    <message>
-        <source>Impulse (%1·s)</source>
-        <translation>Kraftstoß (%1·s)</translation>
     </message>
     <message>
         <source>Mean</source>
@@ -1013,6 +1156,39 @@ ohne die Option [Archive] Database aus den Einstellungen, sonst die programmeige
         <source>%1 (baseline)</source>
         <extracomment>The baseline test&apos;s row: %1 is its file name.</extracomment>
         <translation>%1 (Referenz)</translation>
+    </message>
+    <message>
+        <source>1st onset (s)</source>
+        <translation>1. Beginn (s)</translation>
+    </message>
+    <message>
+        <source>1st peak at (s)</source>
+        <translation>1. Spitzenwert, Zeitpunkt (s)</translation>
+    </message>
+    <message>
+        <source>1st mean (%1)</source>
+        <translation>1. Betätigungs-Mittelwert (%1)</translation>
+    </message>
+    <message>
+        <source>1st plateau mean (%1)</source>
+        <translation>1. Plateau-Mittelwert (%1)</translation>
+    </message>
+    <message>
+        <source>1st duration (s)</source>
+        <translation>1. Dauer (s)</translation>
+    </message>
+    <message>
+        <source>1st rise rate (%1/s)</source>
+        <translation>1. Anstiegsrate (%1/s)</translation>
+    </message>
+    <message>
+        <source>1st to 90 % (s)</source>
+        <extracomment>The time from the first application&apos;s onset to 90 % of its peak.</extracomment>
+        <translation>1. Zeit bis 90 % (s)</translation>
+    </message>
+    <message>
+        <source>1st impulse (%1·s)</source>
+        <translation>1. Kraftstoß (%1·s)</translation>
     </message>
 </context>
 <context>
@@ -1355,10 +1531,12 @@ ohne die Option [Archive] Database aus den Einstellungen, sonst die programmeige
     </message>
     <message>
         <source>&quot;%1&quot; is no SQLite URL (sqlite:///path/file.sqlite)</source>
+        <extracomment>%1 is the database URL as given.</extracomment>
         <translation>&quot;%1&quot; ist keine SQLite-URL (sqlite:///path/file.sqlite)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no PostgreSQL URL (postgresql://user@host:port/dbname)</source>
+        <extracomment>%1 is the database URL as given, without its password.</extracomment>
         <translation>&quot;%1&quot; ist keine PostgreSQL-URL (postgresql://user@host:port/dbname)</translation>
     </message>
     <message>
@@ -1372,6 +1550,11 @@ ohne die Option [Archive] Database aus den Einstellungen, sonst die programmeige
     <message>
         <source>unknown kind of database &quot;%1&quot; (sqlite or postgresql)</source>
         <translation>unbekannte Datenbankart &quot;%1&quot; (sqlite oder postgresql)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port number from 1 to 65535</source>
+        <extracomment>%1 is the port as given.</extracomment>
+        <translation>&quot;%1&quot; ist keine Portnummer von 1 bis 65535</translation>
     </message>
 </context>
 <context>
@@ -1510,6 +1693,15 @@ ohne die Option [Archive] Database aus den Einstellungen, sonst die programmeige
         <source>Download date</source>
         <translation>Auslesedatum</translation>
     </message>
+    <message>
+        <source>%1 test left out: its figure is no finite number</source>
+        <extracomment>Under a trend&apos;s title: %1 is the number of tests whose figure is infinite or undefined.</extracomment>
+        <translation>%1 Prüfung weggelassen: ihre Kenngröße ist keine endliche Zahl</translation>
+    </message>
+    <message>
+        <source>%1 tests left out: their figure is no finite number</source>
+        <translation>%1 Prüfungen weggelassen: ihre Kenngröße ist keine endliche Zahl</translation>
+    </message>
 </context>
 <context>
     <name>GraphFile</name>
@@ -1643,6 +1835,11 @@ ohne die Option [Archive] Database aus den Einstellungen, sonst die programmeige
         <source>Failed to export data to file &quot;%1&quot;, check that it is not already in use and you have write permission on the file/folder.</source>
         <translation>Fehler beim Exportieren der Daten in die Datei &quot;%1&quot;, prüfen Sie, ob sie nicht bereits verwendet wird und ob Sie Schreibrechte für die Datei bzw. den Ordner haben.</translation>
     </message>
+    <message>
+        <source>Failed to export data to file &quot;%1&quot;: a library this file type needs is not installed. Install the package %2 (or ask your administrator to) and export again.</source>
+        <extracomment>%2 is the Debian package to install.</extracomment>
+        <translation>Fehler beim Exportieren der Daten in die Datei &quot;%1&quot;: Eine für diesen Dateityp benötigte Bibliothek ist nicht installiert. Installieren Sie das Paket %2 (oder bitten Sie Ihren Administrator darum) und exportieren Sie erneut.</translation>
+    </message>
 </context>
 <context>
     <name>PedFile</name>
@@ -1770,6 +1967,33 @@ ohne die Option [Archive] Database aus den Einstellungen, sonst die programmeige
         <source>Verdict: %1</source>
         <translation>Bewertung: %1</translation>
     </message>
+    <message>
+        <source>Serial No. %1, downloaded %2; printed %3</source>
+        <translation>Seriennr. %1, ausgelesen am %2; gedruckt am %3</translation>
+    </message>
+    <message>
+        <source>%1; printed %2</source>
+        <translation>%1; gedruckt am %2</translation>
+    </message>
+</context>
+<context>
+    <name>SensorCheck</name>
+    <message>
+        <source>The serial number must be a whole number from 0 to 4294967295.</source>
+        <translation>Die Seriennummer muss eine ganze Zahl von 0 bis 4294967295 sein.</translation>
+    </message>
+    <message>
+        <source>A calibration day must be a date written YYYY-MM-DD.</source>
+        <translation>Ein Kalibriertag muss ein Datum in der Form YYYY-MM-DD sein.</translation>
+    </message>
+    <message>
+        <source>The next calibration must be due after the day of this one.</source>
+        <translation>Die nächste Kalibrierung muss nach dem Tag dieser Kalibrierung fällig sein.</translation>
+    </message>
+    <message>
+        <source>The certificate, laboratory and remarks must each be one line of text.</source>
+        <translation>Kalibrierschein, Labor und Bemerkungen dürfen jeweils nur eine Textzeile umfassen.</translation>
+    </message>
 </context>
 <context>
     <name>SeriesDataXLS</name>
@@ -1793,20 +2017,8 @@ ohne die Option [Archive] Database aus den Einstellungen, sonst die programmeige
 <context>
     <name>Settings</name>
     <message>
-        <source>no private copy could be made: %1</source>
-        <translation>es konnte keine private Kopie angelegt werden: %1</translation>
-    </message>
-    <message>
-        <source>the file is not in the settings&apos; INI format</source>
-        <translation>die Datei ist nicht im INI-Format der Einstellungen</translation>
-    </message>
-    <message>
-        <source>the private copy could not be written</source>
-        <translation>die private Kopie konnte nicht geschrieben werden</translation>
-    </message>
-    <message>
-        <source>the private copy could not be read: %1</source>
-        <translation>die private Kopie konnte nicht gelesen werden: %1</translation>
+        <source>%1 is a link to %2, which does not exist; the link is left as it is</source>
+        <translation>%1 ist ein Link auf %2, das nicht existiert; der Link bleibt unverändert</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2211,10 @@ ohne die Option [Archive] Database aus den Einstellungen, sonst die programmeige
         <source>and %1 more</source>
         <translation>und %1 weitere</translation>
     </message>
+    <message>
+        <source>%1 without samples, not archived.</source>
+        <translation>%1 ohne Messwerte, nicht archiviert.</translation>
+    </message>
 </context>
 <context>
     <name>TArchiveForm</name>
@@ -2033,14 +2249,6 @@ ohne die Option [Archive] Database aus den Einstellungen, sonst die programmeige
         <translation>Fahrzeug, Prüfer, Prüfort, Notizen, Datei…</translation>
     </message>
     <message>
-        <source>From</source>
-        <translation>Von</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Bis</translation>
-    </message>
-    <message>
         <source>Any</source>
         <extracomment>Any verdict: the list is not filtered by it.
 ----------
@@ -2064,38 +2272,6 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
         <translation>Nicht im Register</translation>
     </message>
     <message>
-        <source>Search:</source>
-        <translation>Suche:</translation>
-    </message>
-    <message>
-        <source>Vehicle:</source>
-        <translation>Fahrzeug:</translation>
-    </message>
-    <message>
-        <source>Serial No.:</source>
-        <translation>Seriennr.:</translation>
-    </message>
-    <message>
-        <source>Verdict:</source>
-        <translation>Bewertung:</translation>
-    </message>
-    <message>
-        <source>Sensor:</source>
-        <translation>Sensor:</translation>
-    </message>
-    <message>
-        <source>Copy Graph</source>
-        <translation>Diagramm kopieren</translation>
-    </message>
-    <message>
-        <source>Save Graph As…</source>
-        <translation>Diagramm speichern unter…</translation>
-    </message>
-    <message>
-        <source>Figure:</source>
-        <translation>Kenngröße:</translation>
-    </message>
-    <message>
         <source>Tests</source>
         <translation>Prüfungen</translation>
     </message>
@@ -2104,32 +2280,8 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
         <translation>Trend</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation>Vergleichen</translation>
-    </message>
-    <message>
-        <source>Export PED Files…</source>
-        <translation>PED-Dateien exportieren…</translation>
-    </message>
-    <message>
-        <source>Export List as CSV…</source>
-        <translation>Liste als CSV exportieren…</translation>
-    </message>
-    <message>
-        <source>Add Folder…</source>
-        <translation>Ordner hinzufügen…</translation>
-    </message>
-    <message>
         <source>The archive cannot be opened.</source>
         <translation>Das Archiv kann nicht geöffnet werden.</translation>
-    </message>
-    <message>
-        <source>%1 tests</source>
-        <translation>%1 Prüfungen</translation>
     </message>
     <message>
         <source>Listing…</source>
@@ -2142,10 +2294,6 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>PDF files (*.pdf)|*.pdf</source>
         <translation>PDF-Dateien (*.pdf)|*.pdf</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <translation>Drucken…</translation>
     </message>
     <message>
         <source>text &quot;%1&quot;</source>
@@ -2190,6 +2338,104 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>The trend could not be printed.</source>
         <translation>Der Trend konnte nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Found in any case, within one field; at most %1 characters.</source>
+        <extracomment>%1 is the longest search text, in characters.</extracomment>
+        <translation>Groß-/Kleinschreibung wird nicht beachtet; Treffer innerhalb eines Feldes; höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>Fro&amp;m</source>
+        <translation>&amp;Von</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Bis</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>&amp;Vehicle:</source>
+        <translation>Fa&amp;hrzeug:</translation>
+    </message>
+    <message>
+        <source>Serial &amp;No.:</source>
+        <translation>Serien&amp;nr.:</translation>
+    </message>
+    <message>
+        <source>Ver&amp;dict:</source>
+        <translation>Be&amp;wertung:</translation>
+    </message>
+    <message>
+        <source>Senso&amp;r:</source>
+        <translation>Senso&amp;r:</translation>
+    </message>
+    <message>
+        <source>Copy Grap&amp;h</source>
+        <translation>Diagramm &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Save Graph &amp;As…</source>
+        <translation>Diagramm speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drucken…</translation>
+    </message>
+    <message>
+        <source>F&amp;igure:</source>
+        <translation>K&amp;enngröße:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>Ver&amp;gleichen</translation>
+    </message>
+    <message>
+        <source>&amp;Export PED Files…</source>
+        <translation>PED-Dateien e&amp;xportieren…</translation>
+    </message>
+    <message>
+        <source>Export &amp;List as CSV…</source>
+        <translation>&amp;Liste als CSV exportieren…</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder…</source>
+        <translation>&amp;Ordner hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Sensor Re&amp;gister…</source>
+        <translation>Sensorreg&amp;ister…</translation>
+    </message>
+    <message>
+        <source>Remove Entr&amp;y…</source>
+        <translation>Eintrag en&amp;tfernen…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln test(s)</source>
+        <extracomment>The number of tests listed, with the language&apos;s plural forms (&quot;1 test&quot;, &quot;2 tests&quot;).</extracomment>
+        <translation>
+            <numerusform>%Ln Prüfung</numerusform>
+            <numerusform>%Ln Prüfungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove from the Archive</source>
+        <translation>Aus dem Archiv entfernen</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Test %1 is taken out of the archive. The archive records who removed it, when and why. Reason:</source>
+        <extracomment>%1 is the test&apos;s archive id.</extracomment>
+        <translation>Die Prüfung %1 wird aus dem Archiv entfernt. Das Archiv protokolliert, wer sie wann und warum entfernt hat. Grund:</translation>
     </message>
 </context>
 <context>
@@ -2574,13 +2820,6 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
         <translation>Archiv…</translation>
     </message>
     <message>
-        <source>%1
-The window goes on without the test archive until it is opened again.</source>
-        <extracomment>%1 says why the test archive cannot be used.</extracomment>
-        <translation>%1
-Das Fenster arbeitet ohne das Prüfarchiv weiter, bis dieses erneut geöffnet wird.</translation>
-    </message>
-    <message>
         <source>The test was added to the test archive &quot;%1&quot;.</source>
         <translation>Die Prüfung wurde dem Prüfarchiv &quot;%1&quot; hinzugefügt.</translation>
     </message>
@@ -2687,6 +2926,45 @@ Die Prüfung wird ohne ihre Prüfangaben angezeigt.</translation>
         <source>Add Folder to Archive</source>
         <translation>Ordner zum Archiv hinzufügen</translation>
     </message>
+    <message>
+        <source>%1
+The window goes on without the test archive until it can be opened again; tests to be archived meanwhile are kept on this computer and go into it then.</source>
+        <extracomment>%1 says why the test archive cannot be used.</extracomment>
+        <translation>%1
+Das Fenster arbeitet ohne das Prüfarchiv weiter, bis es wieder geöffnet werden kann; in der Zwischenzeit zu archivierende Prüfungen werden auf diesem Computer aufbewahrt und dann in das Archiv übernommen.</translation>
+    </message>
+    <message>
+        <source>Every test this window downloads, opens or saves is kept in the test archive &quot;%1&quot;, with your user name and the computer&apos;s name.
+To keep tests only when you choose Add to Archive, set Automatic=false under [Archive] in the settings file &quot;%2&quot;.</source>
+        <extracomment>%1 names the test archive, %2 the settings file.</extracomment>
+        <translation>Jede Prüfung, die dieses Fenster ausliest, öffnet oder speichert, wird mit Ihrem Benutzernamen und dem Namen des Computers im Prüfarchiv &quot;%1&quot; abgelegt.
+Um Prüfungen nur über &quot;Zum Archiv hinzufügen&quot; abzulegen, setzen Sie Automatic=false unter [Archive] in der Einstellungsdatei &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The test archive &quot;%1&quot; cannot be reached now. The test is kept on this computer and goes into the archive when it can be reached again.</source>
+        <extracomment>%1 names the test archive.</extracomment>
+        <translation>Das Prüfarchiv &quot;%1&quot; ist derzeit nicht erreichbar. Die Prüfung wird auf diesem Computer aufbewahrt und in das Archiv übernommen, sobald es wieder erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>The test holds no samples; it is not archived.</source>
+        <translation>Die Prüfung enthält keine Messwerte; sie wird nicht archiviert.</translation>
+    </message>
+    <message>
+        <source>Sensor Register…</source>
+        <translation>Sensorregister…</translation>
+    </message>
+    <message>
+        <source>A&amp;rchive…</source>
+        <translation>A&amp;rchiv…</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Tests…</source>
+        <translation>Prüfungen &amp;vergleichen…</translation>
+    </message>
+    <message>
+        <source>Sensor Re&amp;gister…</source>
+        <translation>Sensorre&amp;gister…</translation>
+    </message>
 </context>
 <context>
     <name>TPrint</name>
@@ -2759,6 +3037,118 @@ Die Prüfung wird ohne ihre Prüfangaben angezeigt.</translation>
         <source>Failed to print the report on &quot;%1&quot;.</source>
         <extracomment>%1 is the printer or the PDF file.</extracomment>
         <translation>Der Bericht konnte nicht auf &quot;%1&quot; gedruckt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>TSensorRegisterForm</name>
+    <message>
+        <source>Serial No.</source>
+        <extracomment>The Sensor Register window&apos;s columns.</extracomment>
+        <translation>Seriennr.</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Kalibriert</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Fällig</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Kalibrierschein</translation>
+    </message>
+    <message>
+        <source>Laboratory</source>
+        <translation>Labor</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <extracomment>A sensor&apos;s calibration: past its due day, due within a month, or neither.</extracomment>
+        <translation>Überfällig</translation>
+    </message>
+    <message>
+        <source>Due soon</source>
+        <translation>Bald fällig</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Gültig</translation>
+    </message>
+    <message>
+        <source>Sensor Register</source>
+        <extracomment>The title of the window of the sensors and their calibration.</extracomment>
+        <translation>Sensorregister</translation>
+    </message>
+    <message>
+        <source>&amp;Serial No.:</source>
+        <translation>Se&amp;riennr.:</translation>
+    </message>
+    <message>
+        <source>&amp;Calibrated on:</source>
+        <translation>&amp;Kalibriert am:</translation>
+    </message>
+    <message>
+        <source>&amp;Due on:</source>
+        <translation>&amp;Fällig am:</translation>
+    </message>
+    <message>
+        <source>Cer&amp;tificate:</source>
+        <translation>Kalibrier&amp;schein:</translation>
+    </message>
+    <message>
+        <source>&amp;Laboratory:</source>
+        <translation>&amp;Labor:</translation>
+    </message>
+    <message>
+        <source>Re&amp;marks:</source>
+        <translation>Be&amp;merkungen:</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>S&amp;ave</source>
+        <translation>S&amp;peichern</translation>
+    </message>
+    <message>
+        <source>&amp;Remove…</source>
+        <translation>&amp;Entfernen…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Due soon: within %1 days.</source>
+        <extracomment>How the window marks sensors; %1 is a number of days.</extracomment>
+        <translation>Bald fällig: innerhalb von %1 Tagen.</translation>
+    </message>
+    <message>
+        <source>Sensor %1 is in the register already. Replace its calibration?</source>
+        <extracomment>%1 is a sensor&apos;s serial number.</extracomment>
+        <translation>Der Sensor %1 ist bereits im Register. Seine Kalibrierung ersetzen?</translation>
+    </message>
+    <message>
+        <source>Remove sensor %1 from the register? Its tests are then shown as made with a sensor not in the register.</source>
+        <extracomment>%1 is a sensor&apos;s serial number.</extracomment>
+        <translation>Sensor %1 aus dem Register entfernen? Seine Prüfungen werden dann als mit einem Sensor durchgeführt angezeigt, der nicht im Register ist.</translation>
+    </message>
+    <message>
+        <source>%1
+The sensor register was not changed.</source>
+        <extracomment>%1 says why the archive refused.</extracomment>
+        <translation>%1
+Das Sensorregister wurde nicht geändert.</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +3345,11 @@ Die Prüfung wird ohne ihre Prüfangaben angezeigt.</translation>
         <source>the test data was changed after its details were recorded</source>
         <translation>die Prüfdaten wurden nach der Erfassung ihrer Prüfangaben geändert</translation>
     </message>
+    <message>
+        <source>field &quot;%1&quot; holds the control character %2</source>
+        <extracomment>%1 is the field&apos;s key, %2 a character code such as U+0000.</extracomment>
+        <translation>das Feld &quot;%1&quot; enthält das Steuerzeichen %2</translation>
+    </message>
 </context>
 <context>
     <name>Trend</name>
@@ -2972,12 +3367,12 @@ Die Prüfung wird ohne ihre Prüfangaben angezeigt.</translation>
         <translation>Plateau-Mittelwert</translation>
     </message>
     <message>
-        <source>First application&apos;s duration</source>
-        <translation>Dauer der ersten Betätigung</translation>
-    </message>
-    <message>
         <source>Rise rate</source>
         <translation>Anstiegsrate</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Dauer</translation>
     </message>
 </context>
 <context>

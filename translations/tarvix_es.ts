@@ -129,6 +129,45 @@
         <source>Impulse</source>
         <translation>Impulso</translation>
     </message>
+    <message>
+        <source>%1, sensor calibration overdue</source>
+        <extracomment>Follows a verdict: &quot;Pass, sensor calibration overdue&quot;; %1 is the verdict.</extracomment>
+        <translation>%1, calibración del sensor vencida</translation>
+    </message>
+    <message>
+        <source>%1, sensor not in the register</source>
+        <extracomment>Follows a verdict: &quot;Pass, sensor not in the register&quot;; %1 is the verdict.</extracomment>
+        <translation>%1, sensor no incluido en el registro</translation>
+    </message>
+    <message>
+        <source>%1, no calibration on record for the test&apos;s day</source>
+        <extracomment>Follows a verdict; %1 is the verdict. The test is older than the sensor&apos;s first calibration.</extracomment>
+        <translation>%1, sin calibración registrada para el día del ensayo</translation>
+    </message>
+    <message>
+        <source>The sensor&apos;s calibration is not recorded.</source>
+        <translation>La calibración del sensor no está registrada.</translation>
+    </message>
+    <message>
+        <source>No statement of conformity: the sensor&apos;s calibration was overdue on the test&apos;s day.</source>
+        <translation>Sin declaración de conformidad: la calibración del sensor estaba vencida el día del ensayo.</translation>
+    </message>
+    <message>
+        <source>No statement of conformity: the sensor is not in the register of calibrated sensors.</source>
+        <translation>Sin declaración de conformidad: el sensor no está en el registro de sensores calibrados.</translation>
+    </message>
+    <message>
+        <source>No statement of conformity: the sensor has no calibration on record for the test&apos;s day.</source>
+        <translation>Sin declaración de conformidad: el sensor no tiene ninguna calibración registrada para el día del ensayo.</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerTimeOut</name>
+    <message>
+        <source>the setting [Download] AnswerTimeOut=%1 is not a number of seconds from 1 to 600; %2 seconds are used</source>
+        <extracomment>%1 is the value found in the settings file; %2 the seconds used instead.</extracomment>
+        <translation>la configuración [Download] AnswerTimeOut=%1 no es un número de segundos de 1 a 600; se usan %2 segundos</translation>
+    </message>
 </context>
 <context>
     <name>Archive</name>
@@ -168,6 +207,7 @@
     </message>
     <message>
         <source>The test archive &quot;%1&quot; cannot be opened: the database driver %2 is not installed (Debian package libqt6sql6-sqlite or libqt6sql6-psql).</source>
+        <extracomment>%1 is the archive, %2 the name of the database driver.</extracomment>
         <translation>El histórico de ensayos &quot;%1&quot; no se puede abrir: el controlador de base de datos %2 no está instalado (paquete de Debian libqt6sql6-sqlite o libqt6sql6-psql).</translation>
     </message>
     <message>
@@ -180,6 +220,7 @@
     </message>
     <message>
         <source>The test archive &quot;%1&quot; was made by a later version of the program (schema version %2; this version knows up to %3). Use a later version.</source>
+        <extracomment>%1 is the archive, %2 its schema version, %3 the newest this version knows.</extracomment>
         <translation>El histórico de ensayos &quot;%1&quot; se creó con una versión posterior del programa (versión de esquema %2; esta versión admite hasta la %3). Use una versión posterior.</translation>
     </message>
     <message>
@@ -201,6 +242,52 @@
     <message>
         <source>The test archive &quot;%1&quot; has no such entry.</source>
         <translation>El histórico de ensayos &quot;%1&quot; no tiene esa entrada.</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 s</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>el servidor no respondió en %1 s</translation>
+    </message>
+    <message>
+        <source>a text holds the character U+0000</source>
+        <translation>un texto contiene el carácter U+0000</translation>
+    </message>
+    <message>
+        <source>a removal needs a reason on one line</source>
+        <translation>una retirada requiere un motivo en una sola línea</translation>
+    </message>
+    <message>
+        <source>the archive keeps no record of removals</source>
+        <translation>el histórico no guarda constancia de las retiradas</translation>
+    </message>
+    <message>
+        <source>a search text is longer than %1 characters</source>
+        <extracomment>%1 is the longest search text allowed, in characters.</extracomment>
+        <translation>un texto de búsqueda tiene más de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>No calibration on record for the test&apos;s day (calibrated %1)</source>
+        <extracomment>%1 is the date of the sensor&apos;s first calibration on record, later than the test.</extracomment>
+        <translation>Sin calibración registrada para el día del ensayo (calibrado el %1)</translation>
+    </message>
+    <message>
+        <source>The test archive &quot;%1&quot; cannot be reached: %2 Check the address, the user name and password, and that the database server is running.</source>
+        <extracomment>%1 is the archive, %2 the server&apos;s reason.</extracomment>
+        <translation>No se puede acceder al histórico de ensayos &quot;%1&quot;: %2 Compruebe la dirección, el nombre de usuario y la contraseña, y que el servidor de base de datos esté en marcha.</translation>
+    </message>
+    <message>
+        <source>The test archive &quot;%1&quot; cannot be opened or created. Check that its folder is there and may be written.</source>
+        <translation>El histórico de ensayos &quot;%1&quot; no se puede abrir ni crear. Compruebe que su carpeta existe y que se puede escribir en ella.</translation>
+    </message>
+    <message>
+        <source>The test archive &quot;%1&quot; cannot be opened or created: %2 Check that its folder is there and may be written.</source>
+        <extracomment>%1 is the archive file, %2 the system&apos;s reason.</extracomment>
+        <translation>El histórico de ensayos &quot;%1&quot; no se puede abrir ni crear: %2 Compruebe que su carpeta existe y que se puede escribir en ella.</translation>
+    </message>
+    <message>
+        <source>The connection to the test archive &quot;%1&quot; was lost (%2); the operation under way was not kept.</source>
+        <extracomment>%1 is the archive, %2 the reason.</extracomment>
+        <translation>Se perdió la conexión con el histórico de ensayos &quot;%1&quot; (%2); la operación en curso no se conservó.</translation>
     </message>
 </context>
 <context>
@@ -401,10 +488,6 @@
     <message>
         <source>%1 tests checked, %2 changed</source>
         <translation>%1 ensayos comprobados, %2 modificados</translation>
-    </message>
-    <message>
-        <source>expects add, list, get, verify or trend</source>
-        <translation>requiere add, list, get, verify o trend</translation>
     </message>
     <message>
         <source>unknown alignment &quot;%1&quot; (start, onset, peak)</source>
@@ -644,10 +727,6 @@
         <translation>Escribiendo el informe &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no serial number</source>
-        <translation>&quot;%1&quot; no es un número de serie</translation>
-    </message>
-    <message>
         <source>Calibrated</source>
         <translation>Calibrado</translation>
     </message>
@@ -674,10 +753,6 @@
     <message>
         <source>set needs --calibrated and --due as YYYY-MM-DD</source>
         <translation>set requiere --calibrated y --due como YYYY-MM-DD</translation>
-    </message>
-    <message>
-        <source>the calibration is due before it was made</source>
-        <translation>la calibración vence antes de haberse realizado</translation>
     </message>
     <message>
         <source>remove expects one serial number</source>
@@ -775,14 +850,6 @@
         <translation>compara ensayos: la tabla de sus valores con media, DE, CV % y las diferencias respecto a la referencia, o, con --out, la comparación impresa como archivo PDF A4</translation>
     </message>
     <message>
-        <source>add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [the list&apos;s filters] [--profile NAME|FILE]  [--database URL]</source>
-        <translation>add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [los filtros de list] [--profile NAME|FILE]  [--database URL]</translation>
-    </message>
-    <message>
-        <source>the test archive: add tests whole (once each), list them with their archive id and SHA-256, get one back byte for byte, check every entry against its hash, draw a figure of the listed tests over time with the profile&apos;s limits</source>
-        <translation>el histórico de ensayos: añade ensayos completos (una vez cada uno), los enumera con su id del histórico y su SHA-256, recupera uno byte a byte, comprueba cada entrada con su hash, dibuja una magnitud de los ensayos enumerados a lo largo del tiempo con los límites del perfil</translation>
-    </message>
-    <message>
         <source>[list [--format text|csv|json] | set SERIAL --calibrated YYYY-MM-DD --due YYYY-MM-DD [--certificate TEXT] [--lab TEXT] [--remarks TEXT] | remove SERIAL]  [--database URL]</source>
         <translation>[list [--format text|csv|json] | set SERIAL --calibrated YYYY-MM-DD --due YYYY-MM-DD [--certificate TEXT] [--lab TEXT] [--remarks TEXT] | remove SERIAL]  [--database URL]</translation>
     </message>
@@ -824,28 +891,6 @@
         <translation>el idioma de los mensajes: %1</translation>
     </message>
     <message>
-        <source>Exit status: 0 success; 1 a file could not be read, 2 no PED signature, 3 PED file of a later
-version, 4 invalid data in the PED file; 5 a file could not be written; 6 the port could not be
-opened; 7 invalid data from the sensor; 8 time-out; 9 connection to the sensor lost; 10 a rule of
-the profile failed (analyse, compare); 11 a rule could not be verified (analyse, compare);
-12 test details missing or the test data changed after they were recorded (verify); 13 not enough
-memory; 14 data from the sensor lost in a full receive buffer; 15 the test archive cannot be
-opened or reached, or its server went away; 16 the test archive is of a later version of the
-program; 17 the test archive is damaged, no archive, or stayed locked by another program; 18 no
-such test in the archive or sensor in the register; 64 wrong usage (also an output that is the
-input file, a name that is not valid UTF-8).</source>
-        <translation>Código de salida: 0 éxito; 1 no se pudo leer un archivo, 2 sin firma PED, 3 archivo PED de una
-versión posterior, 4 datos no válidos en el archivo PED; 5 no se pudo escribir un archivo; 6 no se
-pudo abrir el puerto; 7 datos no válidos del sensor; 8 tiempo agotado; 9 conexión con el sensor
-perdida; 10 una regla del perfil no se cumplió (analyse, compare); 11 una regla no se pudo
-verificar (analyse, compare); 12 faltan los detalles del ensayo o los datos cambiaron tras
-registrarlos (verify); 13 memoria insuficiente; 14 datos del sensor perdidos por búfer de recepción
-lleno; 15 el histórico no se puede abrir o no es accesible, o su servidor se desconectó; 16 el
-histórico es de una versión posterior del programa; 17 el histórico está dañado, no es un histórico
-o lo bloquea otro programa; 18 no existe el ensayo en el histórico ni el sensor en el registro; 64
-uso incorrecto (también una salida igual al archivo de entrada o un nombre en UTF-8 no válido).</translation>
-    </message>
-    <message>
         <source>Archive: --database sqlite:///PATH, a plain PATH or postgresql://USER[:PASSWORD]@HOST[:PORT]/DB;
 without it [Archive] Database of the settings, else the program&apos;s own archive.sqlite.</source>
         <translation>Histórico: --database sqlite:///PATH, PATH sola o postgresql://USER[:PASSWORD]@HOST[:PORT]/DB;
@@ -858,10 +903,12 @@ sin ella, [Archive] Database de la configuración; si no, el archive.sqlite prop
     </message>
     <message>
         <source>tarvix-cli: %1: the output &quot;%2&quot; holds the test details of an input; nothing was written</source>
+        <extracomment>%1 is the command, %2 the output file.</extracomment>
         <translation>tarvix-cli: %1: la salida &quot;%2&quot; contiene los detalles del ensayo de una entrada; no se escribió nada</translation>
     </message>
     <message>
         <source>tarvix-cli: %1: the output &quot;%2&quot; is the criteria profile; nothing was written</source>
+        <extracomment>%1 is the command, %2 the output file.</extracomment>
         <translation>tarvix-cli: %1: la salida &quot;%2&quot; es el perfil de criterios; no se escribió nada</translation>
     </message>
     <message>
@@ -897,6 +944,136 @@ sin ella, [Archive] Database de la configuración; si no, el archive.sqlite prop
         <source>unknown force unit &quot;%1&quot; (N, lbf, kgf, daN)</source>
         <translation>unidad de fuerza desconocida &quot;%1&quot; (N, lbf, kgf, daN)</translation>
     </message>
+    <message>
+        <source>tarvix-cli: archive: %1: the name is not valid UTF-8; rename the file</source>
+        <extracomment>%1 is the file, its bytes that are no text shown as U+FFFD.</extracomment>
+        <translation>tarvix-cli: archive: %1: el nombre no es UTF-8 válido; cambie el nombre del archivo</translation>
+    </message>
+    <message>
+        <source>tarvix-cli: archive: %1 was not archived</source>
+        <extracomment>%1 is the test&apos;s file; the archive&apos;s reason follows on the next lines.</extracomment>
+        <translation>tarvix-cli: archive: %1 no se archivó</translation>
+    </message>
+    <message>
+        <source>%1: no samples, not archived</source>
+        <extracomment>%1 is the PED file.</extracomment>
+        <translation>%1: sin muestras, no archivado</translation>
+    </message>
+    <message>
+        <source>, %1 without samples</source>
+        <extracomment>The number of PED files without samples, after the numbers of tests added and so on.</extracomment>
+        <translation>, %1 sin muestras</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already present, %3 unreadable, %4 not archived</source>
+        <extracomment>The numbers of tests added, present before, not readable and refused by the archive.</extracomment>
+        <translation>%1 añadidos, %2 ya presentes, %3 ilegibles, %4 no archivados</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; looks for at most %2 characters; give a shorter part of the text</source>
+        <extracomment>%1 is the option, %2 the longest search text allowed, in characters.</extracomment>
+        <translation>&quot;%1&quot; busca como máximo %2 caracteres; indique una parte más corta del texto</translation>
+    </message>
+    <message>
+        <source>tarvix-cli: %1: integrity check: %2</source>
+        <extracomment>%1 is the archive, %2 a finding of SQLite&apos;s integrity check.</extracomment>
+        <translation>tarvix-cli: %1: comprobación de integridad: %2</translation>
+    </message>
+    <message>
+        <source>remove expects an archive id and --reason TEXT</source>
+        <translation>remove requiere un id del histórico y --reason TEXT</translation>
+    </message>
+    <message>
+        <source>remove expects a reason on one line after &quot;--reason&quot;</source>
+        <translation>remove requiere un motivo en una sola línea tras &quot;--reason&quot;</translation>
+    </message>
+    <message>
+        <source>%1 %2: removed</source>
+        <extracomment>%1 is the test&apos;s archive id, %2 its SHA-256.</extracomment>
+        <translation>%1 %2: retirado</translation>
+    </message>
+    <message>
+        <source>removed does not take &quot;%1&quot;</source>
+        <translation>removed no admite &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Retirado</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Por</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Equipo</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motivo</translation>
+    </message>
+    <message>
+        <source>expects add, list, get, verify, trend, remove or removed</source>
+        <translation>requiere add, list, get, verify, trend, remove o removed</translation>
+    </message>
+    <message>
+        <source>tarvix-cli: warning: %1</source>
+        <extracomment>%1 says which setting is wrong and what is used instead.</extracomment>
+        <translation>tarvix-cli: advertencia: %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>%1 is the value typed, %2 the sentence that says what is wrong with it.</extracomment>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>tarvix-cli: %1: the output &quot;%2&quot; is the test archive; nothing was written</source>
+        <extracomment>%1 is the command, %2 the output file.</extracomment>
+        <translation>tarvix-cli: %1: la salida &quot;%2&quot; es el histórico de ensayos; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>tarvix-cli: %1: the output &quot;%2&quot; is the settings file; nothing was written</source>
+        <extracomment>%1 is the command, %2 the output file.</extracomment>
+        <translation>tarvix-cli: %1: la salida &quot;%2&quot; es el archivo de configuración; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>tarvix-cli: %1: the output &quot;%2&quot; is another output of the command; nothing was written</source>
+        <extracomment>%1 is the command, %2 the output file.</extracomment>
+        <translation>tarvix-cli: %1: la salida &quot;%2&quot; es otra salida del comando; no se escribió nada</translation>
+    </message>
+    <message>
+        <source>add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [the list&apos;s filters] [--profile NAME|FILE] | remove ID --reason TEXT | removed [--format text|csv|json]  [--database URL]</source>
+        <translation>add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [los filtros de list] [--profile NAME|FILE] | remove ID --reason TEXT | removed [--format text|csv|json]  [--database URL]</translation>
+    </message>
+    <message>
+        <source>the test archive: add tests whole (once each), list them with their archive id and SHA-256, get one back byte for byte, check every entry against its hash, draw a figure of the listed tests over time with the profile&apos;s limits, take a test out for a reason and show the tests taken out</source>
+        <translation>el histórico de ensayos: añade ensayos completos (una vez cada uno), los enumera con su id del histórico y su SHA-256, recupera uno byte a byte, comprueba cada entrada con su hash, dibuja una magnitud de los ensayos enumerados a lo largo del tiempo con los límites del perfil, retira un ensayo indicando un motivo y muestra los ensayos retirados</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success; 1 a file could not be read, 2 no PED signature, 3 PED file of a later
+version, 4 invalid data in the PED file; 5 a file could not be written; 6 the port could not be
+opened; 7 invalid data from the sensor; 8 time-out; 9 connection to the sensor lost; 10 a rule of
+the profile failed (analyse, compare); 11 a rule could not be verified (analyse, compare);
+12 test details missing or the test data changed after they were recorded (verify); 13 not enough
+memory; 14 data from the sensor lost in a full receive buffer; 15 the test archive cannot be
+opened or reached, or its server went away; 16 the test archive is of a later version of the
+program; 17 the test archive is damaged, no archive, or stayed locked by another program; 18 no
+such test in the archive or sensor in the register; 64 wrong usage (also an output that is a
+file the command reads or writes: the input, the archive, the settings; a name that is not
+valid UTF-8).</source>
+        <translation>Código de salida: 0 éxito; 1 no se pudo leer un archivo, 2 sin firma PED, 3 archivo PED de una
+versión posterior, 4 datos no válidos en el archivo PED; 5 no se pudo escribir un archivo; 6 no se
+pudo abrir el puerto; 7 datos no válidos del sensor; 8 tiempo de espera agotado; 9 se perdió la
+conexión con el sensor; 10 no se cumplió una regla del perfil (analyse, compare); 11 no se pudo
+verificar una regla (analyse, compare); 12 faltan los detalles del ensayo o los datos del ensayo se
+modificaron después de registrarlos (verify); 13 memoria insuficiente; 14 se perdieron datos del
+sensor por un búfer de recepción lleno; 15 no se puede abrir el histórico de ensayos ni acceder a
+él, o su servidor dejó de responder; 16 el histórico de ensayos es de una versión posterior del
+programa; 17 el histórico de ensayos está dañado, no es un histórico o siguió bloqueado por otro
+programa; 18 no existe ese ensayo en el histórico ni ese sensor en el registro; 64 uso incorrecto
+(también una salida que sea un archivo que el comando lee o escribe: la entrada, el histórico, la
+configuración; un nombre que no es UTF-8 válido).</translation>
+    </message>
 </context>
 <context>
     <name>ComPortTable</name>
@@ -929,45 +1106,12 @@ sin ella, [Archive] Database de la configuración; si no, el archive.sqlite prop
     </message>
     <message>
         <source>Applications</source>
-        <extracomment>The comparison&apos;s columns; %1 is the force unit&apos;s symbol (N, lbf, kgf, daN).</extracomment>
+        <extracomment>The comparison&apos;s columns; %1 is the force unit&apos;s symbol (N, lbf, kgf, daN). &quot;Peak&quot; is the test&apos;s highest force; &quot;1st&quot; marks the figures of the first brake application.</extracomment>
         <translation>Accionamientos</translation>
     </message>
     <message>
         <source>Peak (%1)</source>
         <translation>Pico (%1)</translation>
-    </message>
-    <message>
-        <source>Onset (s)</source>
-        <translation>Inicio (s)</translation>
-    </message>
-    <message>
-        <source>Peak at (s)</source>
-        <translation>Pico en (s)</translation>
-    </message>
-    <message>
-        <source>Mean (%1)</source>
-        <translation>Media de accionamiento (%1)</translation>
-    </message>
-    <message>
-        <source>Plateau mean (%1)</source>
-        <translation>Media de meseta (%1)</translation>
-    </message>
-    <message>
-        <source>Duration (s)</source>
-        <translation>Duración (s)</translation>
-    </message>
-    <message>
-        <source>Rise rate (%1/s)</source>
-        <translation>Vel. de subida (%1/s)</translation>
-    </message>
-    <message>
-        <source>To 90 % (s)</source>
-        <extracomment>The time from the onset to 90 % of the peak.</extracomment>
-        <translation>Hasta 90 % (s)</translation>
-    </message>
-    <message>
-        <source>Impulse (%1·s)</source>
-        <translation>Impulso (%1·s)</translation>
     </message>
     <message>
         <source>Mean</source>
@@ -1013,6 +1157,39 @@ sin ella, [Archive] Database de la configuración; si no, el archive.sqlite prop
         <source>%1 (baseline)</source>
         <extracomment>The baseline test&apos;s row: %1 is its file name.</extracomment>
         <translation>%1 (referencia)</translation>
+    </message>
+    <message>
+        <source>1st onset (s)</source>
+        <translation>1.er inicio (s)</translation>
+    </message>
+    <message>
+        <source>1st peak at (s)</source>
+        <translation>1.er pico en (s)</translation>
+    </message>
+    <message>
+        <source>1st mean (%1)</source>
+        <translation>1.ª media de accionamiento (%1)</translation>
+    </message>
+    <message>
+        <source>1st plateau mean (%1)</source>
+        <translation>1.ª media de meseta (%1)</translation>
+    </message>
+    <message>
+        <source>1st duration (s)</source>
+        <translation>1.ª duración (s)</translation>
+    </message>
+    <message>
+        <source>1st rise rate (%1/s)</source>
+        <translation>1.ª vel. de subida (%1/s)</translation>
+    </message>
+    <message>
+        <source>1st to 90 % (s)</source>
+        <extracomment>The time from the first application&apos;s onset to 90 % of its peak.</extracomment>
+        <translation>1.er hasta 90 % (s)</translation>
+    </message>
+    <message>
+        <source>1st impulse (%1·s)</source>
+        <translation>1.er impulso (%1·s)</translation>
     </message>
 </context>
 <context>
@@ -1355,10 +1532,12 @@ sin ella, [Archive] Database de la configuración; si no, el archive.sqlite prop
     </message>
     <message>
         <source>&quot;%1&quot; is no SQLite URL (sqlite:///path/file.sqlite)</source>
+        <extracomment>%1 is the database URL as given.</extracomment>
         <translation>&quot;%1&quot; no es una URL de SQLite (sqlite:///path/file.sqlite)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no PostgreSQL URL (postgresql://user@host:port/dbname)</source>
+        <extracomment>%1 is the database URL as given, without its password.</extracomment>
         <translation>&quot;%1&quot; no es una URL de PostgreSQL (postgresql://user@host:port/dbname)</translation>
     </message>
     <message>
@@ -1372,6 +1551,11 @@ sin ella, [Archive] Database de la configuración; si no, el archive.sqlite prop
     <message>
         <source>unknown kind of database &quot;%1&quot; (sqlite or postgresql)</source>
         <translation>tipo de base de datos desconocido &quot;%1&quot; (sqlite o postgresql)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port number from 1 to 65535</source>
+        <extracomment>%1 is the port as given.</extracomment>
+        <translation>&quot;%1&quot; no es un número de puerto de 1 a 65535</translation>
     </message>
 </context>
 <context>
@@ -1510,6 +1694,15 @@ sin ella, [Archive] Database de la configuración; si no, el archive.sqlite prop
         <source>Download date</source>
         <translation>Fecha de descarga</translation>
     </message>
+    <message>
+        <source>%1 test left out: its figure is no finite number</source>
+        <extracomment>Under a trend&apos;s title: %1 is the number of tests whose figure is infinite or undefined.</extracomment>
+        <translation>%1 ensayo omitido: su magnitud no es un número finito</translation>
+    </message>
+    <message>
+        <source>%1 tests left out: their figure is no finite number</source>
+        <translation>%1 ensayos omitidos: su magnitud no es un número finito</translation>
+    </message>
 </context>
 <context>
     <name>GraphFile</name>
@@ -1643,6 +1836,11 @@ sin ella, [Archive] Database de la configuración; si no, el archive.sqlite prop
         <source>Failed to export data to file &quot;%1&quot;, check that it is not already in use and you have write permission on the file/folder.</source>
         <translation>No se pudieron exportar los datos al archivo &quot;%1&quot;, compruebe que no esté ya en uso y que tenga permiso de escritura en el archivo/carpeta.</translation>
     </message>
+    <message>
+        <source>Failed to export data to file &quot;%1&quot;: a library this file type needs is not installed. Install the package %2 (or ask your administrator to) and export again.</source>
+        <extracomment>%2 is the Debian package to install.</extracomment>
+        <translation>No se pudieron exportar los datos al archivo &quot;%1&quot;: no está instalada una biblioteca que necesita este tipo de archivo. Instale el paquete %2 (o pida a su administrador que lo haga) y vuelva a exportar.</translation>
+    </message>
 </context>
 <context>
     <name>PedFile</name>
@@ -1770,6 +1968,33 @@ sin ella, [Archive] Database de la configuración; si no, el archive.sqlite prop
         <source>Verdict: %1</source>
         <translation>Dictamen: %1</translation>
     </message>
+    <message>
+        <source>Serial No. %1, downloaded %2; printed %3</source>
+        <translation>N.º de serie %1, descargado el %2; impreso el %3</translation>
+    </message>
+    <message>
+        <source>%1; printed %2</source>
+        <translation>%1; impreso el %2</translation>
+    </message>
+</context>
+<context>
+    <name>SensorCheck</name>
+    <message>
+        <source>The serial number must be a whole number from 0 to 4294967295.</source>
+        <translation>El número de serie debe ser un número entero de 0 a 4294967295.</translation>
+    </message>
+    <message>
+        <source>A calibration day must be a date written YYYY-MM-DD.</source>
+        <translation>Un día de calibración debe ser una fecha escrita como YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>The next calibration must be due after the day of this one.</source>
+        <translation>La próxima calibración debe vencer después del día de esta.</translation>
+    </message>
+    <message>
+        <source>The certificate, laboratory and remarks must each be one line of text.</source>
+        <translation>El certificado, el laboratorio y las observaciones deben ocupar cada uno una sola línea de texto.</translation>
+    </message>
 </context>
 <context>
     <name>SeriesDataXLS</name>
@@ -1793,20 +2018,8 @@ sin ella, [Archive] Database de la configuración; si no, el archive.sqlite prop
 <context>
     <name>Settings</name>
     <message>
-        <source>no private copy could be made: %1</source>
-        <translation>no se pudo hacer una copia privada: %1</translation>
-    </message>
-    <message>
-        <source>the file is not in the settings&apos; INI format</source>
-        <translation>el archivo no tiene el formato INI de la configuración</translation>
-    </message>
-    <message>
-        <source>the private copy could not be written</source>
-        <translation>no se pudo escribir la copia privada</translation>
-    </message>
-    <message>
-        <source>the private copy could not be read: %1</source>
-        <translation>no se pudo leer la copia privada: %1</translation>
+        <source>%1 is a link to %2, which does not exist; the link is left as it is</source>
+        <translation>%1 es un enlace a %2, que no existe; el enlace se deja tal como está</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2212,10 @@ sin ella, [Archive] Database de la configuración; si no, el archive.sqlite prop
         <source>and %1 more</source>
         <translation>y %1 más</translation>
     </message>
+    <message>
+        <source>%1 without samples, not archived.</source>
+        <translation>Sin muestras, no archivados: %1.</translation>
+    </message>
 </context>
 <context>
     <name>TArchiveForm</name>
@@ -2033,14 +2250,6 @@ sin ella, [Archive] Database de la configuración; si no, el archive.sqlite prop
         <translation>vehículo, operador, centro, notas, archivo…</translation>
     </message>
     <message>
-        <source>From</source>
-        <translation>Desde</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Hasta</translation>
-    </message>
-    <message>
         <source>Any</source>
         <extracomment>Any verdict: the list is not filtered by it.
 ----------
@@ -2064,38 +2273,6 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
         <translation>No registrado</translation>
     </message>
     <message>
-        <source>Search:</source>
-        <translation>Buscar:</translation>
-    </message>
-    <message>
-        <source>Vehicle:</source>
-        <translation>Vehículo:</translation>
-    </message>
-    <message>
-        <source>Serial No.:</source>
-        <translation>N.º de serie:</translation>
-    </message>
-    <message>
-        <source>Verdict:</source>
-        <translation>Dictamen:</translation>
-    </message>
-    <message>
-        <source>Sensor:</source>
-        <translation>Sensor:</translation>
-    </message>
-    <message>
-        <source>Copy Graph</source>
-        <translation>Copiar gráfico</translation>
-    </message>
-    <message>
-        <source>Save Graph As…</source>
-        <translation>Guardar gráfico como…</translation>
-    </message>
-    <message>
-        <source>Figure:</source>
-        <translation>Magnitud:</translation>
-    </message>
-    <message>
         <source>Tests</source>
         <translation>Ensayos</translation>
     </message>
@@ -2104,32 +2281,8 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
         <translation>Tendencia</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation>Comparar</translation>
-    </message>
-    <message>
-        <source>Export PED Files…</source>
-        <translation>Exportar archivos PED…</translation>
-    </message>
-    <message>
-        <source>Export List as CSV…</source>
-        <translation>Exportar lista como CSV…</translation>
-    </message>
-    <message>
-        <source>Add Folder…</source>
-        <translation>Añadir carpeta…</translation>
-    </message>
-    <message>
         <source>The archive cannot be opened.</source>
         <translation>No se puede abrir el histórico.</translation>
-    </message>
-    <message>
-        <source>%1 tests</source>
-        <translation>%1 ensayos</translation>
     </message>
     <message>
         <source>Listing…</source>
@@ -2142,10 +2295,6 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>PDF files (*.pdf)|*.pdf</source>
         <translation>Archivos PDF (*.pdf)|*.pdf</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <translation>Imprimir…</translation>
     </message>
     <message>
         <source>text &quot;%1&quot;</source>
@@ -2190,6 +2339,104 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>The trend could not be printed.</source>
         <translation>No se pudo imprimir la tendencia.</translation>
+    </message>
+    <message>
+        <source>Found in any case, within one field; at most %1 characters.</source>
+        <extracomment>%1 is the longest search text, in characters.</extracomment>
+        <translation>Se busca sin distinguir mayúsculas de minúsculas, dentro de un solo campo; como máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Fro&amp;m</source>
+        <translation>&amp;Desde</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Hasta</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Buscar:</translation>
+    </message>
+    <message>
+        <source>&amp;Vehicle:</source>
+        <translation>&amp;Vehículo:</translation>
+    </message>
+    <message>
+        <source>Serial &amp;No.:</source>
+        <translation>&amp;N.º de serie:</translation>
+    </message>
+    <message>
+        <source>Ver&amp;dict:</source>
+        <translation>Dicta&amp;men:</translation>
+    </message>
+    <message>
+        <source>Senso&amp;r:</source>
+        <translation>Senso&amp;r:</translation>
+    </message>
+    <message>
+        <source>Copy Grap&amp;h</source>
+        <translation>Copiar grá&amp;fico</translation>
+    </message>
+    <message>
+        <source>Save Graph &amp;As…</source>
+        <translation>Guardar gráfico c&amp;omo…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>Im&amp;primir…</translation>
+    </message>
+    <message>
+        <source>F&amp;igure:</source>
+        <translation>Magn&amp;itud:</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>&amp;Comparar</translation>
+    </message>
+    <message>
+        <source>&amp;Export PED Files…</source>
+        <translation>E&amp;xportar archivos PED…</translation>
+    </message>
+    <message>
+        <source>Export &amp;List as CSV…</source>
+        <translation>Exportar &amp;lista como CSV…</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder…</source>
+        <translation>Añadir carpe&amp;ta…</translation>
+    </message>
+    <message>
+        <source>Sensor Re&amp;gister…</source>
+        <translation>Registro de sen&amp;sores…</translation>
+    </message>
+    <message>
+        <source>Remove Entr&amp;y…</source>
+        <translation>Retirar &amp;entrada…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln test(s)</source>
+        <extracomment>The number of tests listed, with the language&apos;s plural forms (&quot;1 test&quot;, &quot;2 tests&quot;).</extracomment>
+        <translation>
+            <numerusform>%Ln ensayo</numerusform>
+            <numerusform>%Ln ensayos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove from the Archive</source>
+        <translation>Retirar del histórico</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirar</translation>
+    </message>
+    <message>
+        <source>Test %1 is taken out of the archive. The archive records who removed it, when and why. Reason:</source>
+        <extracomment>%1 is the test&apos;s archive id.</extracomment>
+        <translation>El ensayo %1 se retira del histórico. El histórico registra quién lo retiró, cuándo y por qué. Motivo:</translation>
     </message>
 </context>
 <context>
@@ -2574,13 +2821,6 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
         <translation>Histórico…</translation>
     </message>
     <message>
-        <source>%1
-The window goes on without the test archive until it is opened again.</source>
-        <extracomment>%1 says why the test archive cannot be used.</extracomment>
-        <translation>%1
-La ventana continúa sin el histórico de ensayos hasta que se vuelva a abrir.</translation>
-    </message>
-    <message>
         <source>The test was added to the test archive &quot;%1&quot;.</source>
         <translation>El ensayo se añadió al histórico de ensayos &quot;%1&quot;.</translation>
     </message>
@@ -2687,6 +2927,45 @@ El ensayo se muestra sin sus detalles.</translation>
         <source>Add Folder to Archive</source>
         <translation>Añadir carpeta al histórico</translation>
     </message>
+    <message>
+        <source>%1
+The window goes on without the test archive until it can be opened again; tests to be archived meanwhile are kept on this computer and go into it then.</source>
+        <extracomment>%1 says why the test archive cannot be used.</extracomment>
+        <translation>%1
+La ventana sigue funcionando sin el histórico de ensayos hasta que se pueda volver a abrir; los ensayos que se archiven mientras tanto se guardan en este ordenador y pasarán a él entonces.</translation>
+    </message>
+    <message>
+        <source>Every test this window downloads, opens or saves is kept in the test archive &quot;%1&quot;, with your user name and the computer&apos;s name.
+To keep tests only when you choose Add to Archive, set Automatic=false under [Archive] in the settings file &quot;%2&quot;.</source>
+        <extracomment>%1 names the test archive, %2 the settings file.</extracomment>
+        <translation>Todo ensayo que esta ventana descarga, abre o guarda se conserva en el histórico de ensayos &quot;%1&quot;, con su nombre de usuario y el nombre del ordenador.
+Para conservar ensayos solo cuando elija Añadir al histórico, establezca Automatic=false en [Archive] en el archivo de configuración &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The test archive &quot;%1&quot; cannot be reached now. The test is kept on this computer and goes into the archive when it can be reached again.</source>
+        <extracomment>%1 names the test archive.</extracomment>
+        <translation>Ahora no se puede acceder al histórico de ensayos &quot;%1&quot;. El ensayo se guarda en este ordenador y pasará al histórico cuando se pueda volver a acceder a él.</translation>
+    </message>
+    <message>
+        <source>The test holds no samples; it is not archived.</source>
+        <translation>El ensayo no contiene muestras; no se archiva.</translation>
+    </message>
+    <message>
+        <source>Sensor Register…</source>
+        <translation>Registro de sensores…</translation>
+    </message>
+    <message>
+        <source>A&amp;rchive…</source>
+        <translation>&amp;Histórico…</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Tests…</source>
+        <translation>Co&amp;mparar ensayos…</translation>
+    </message>
+    <message>
+        <source>Sensor Re&amp;gister…</source>
+        <translation>Registro de sen&amp;sores…</translation>
+    </message>
 </context>
 <context>
     <name>TPrint</name>
@@ -2759,6 +3038,118 @@ El ensayo se muestra sin sus detalles.</translation>
         <source>Failed to print the report on &quot;%1&quot;.</source>
         <extracomment>%1 is the printer or the PDF file.</extracomment>
         <translation>No se pudo imprimir el informe en &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TSensorRegisterForm</name>
+    <message>
+        <source>Serial No.</source>
+        <extracomment>The Sensor Register window&apos;s columns.</extracomment>
+        <translation>N.º de serie</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Calibrado</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Certificado</translation>
+    </message>
+    <message>
+        <source>Laboratory</source>
+        <translation>Laboratorio</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <extracomment>A sensor&apos;s calibration: past its due day, due within a month, or neither.</extracomment>
+        <translation>Vencido</translation>
+    </message>
+    <message>
+        <source>Due soon</source>
+        <translation>Vence pronto</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Vigente</translation>
+    </message>
+    <message>
+        <source>Sensor Register</source>
+        <extracomment>The title of the window of the sensors and their calibration.</extracomment>
+        <translation>Registro de sensores</translation>
+    </message>
+    <message>
+        <source>&amp;Serial No.:</source>
+        <translation>N.º de &amp;serie:</translation>
+    </message>
+    <message>
+        <source>&amp;Calibrated on:</source>
+        <translation>&amp;Calibrado el:</translation>
+    </message>
+    <message>
+        <source>&amp;Due on:</source>
+        <translation>&amp;Vence el:</translation>
+    </message>
+    <message>
+        <source>Cer&amp;tificate:</source>
+        <translation>Cer&amp;tificado:</translation>
+    </message>
+    <message>
+        <source>&amp;Laboratory:</source>
+        <translation>&amp;Laboratorio:</translation>
+    </message>
+    <message>
+        <source>Re&amp;marks:</source>
+        <translation>&amp;Observaciones:</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>S&amp;ave</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Remove…</source>
+        <translation>&amp;Quitar…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Due soon: within %1 days.</source>
+        <extracomment>How the window marks sensors; %1 is a number of days.</extracomment>
+        <translation>Vence pronto: en los próximos %1 días.</translation>
+    </message>
+    <message>
+        <source>Sensor %1 is in the register already. Replace its calibration?</source>
+        <extracomment>%1 is a sensor&apos;s serial number.</extracomment>
+        <translation>El sensor %1 ya está en el registro. ¿Desea sustituir su calibración?</translation>
+    </message>
+    <message>
+        <source>Remove sensor %1 from the register? Its tests are then shown as made with a sensor not in the register.</source>
+        <extracomment>%1 is a sensor&apos;s serial number.</extracomment>
+        <translation>¿Desea quitar el sensor %1 del registro? Sus ensayos se mostrarán entonces como realizados con un sensor no incluido en el registro.</translation>
+    </message>
+    <message>
+        <source>%1
+The sensor register was not changed.</source>
+        <extracomment>%1 says why the archive refused.</extracomment>
+        <translation>%1
+No se modificó el registro de sensores.</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +3346,11 @@ El ensayo se muestra sin sus detalles.</translation>
         <source>the test data was changed after its details were recorded</source>
         <translation>los datos del ensayo se modificaron después de registrar sus detalles</translation>
     </message>
+    <message>
+        <source>field &quot;%1&quot; holds the control character %2</source>
+        <extracomment>%1 is the field&apos;s key, %2 a character code such as U+0000.</extracomment>
+        <translation>el campo &quot;%1&quot; contiene el carácter de control %2</translation>
+    </message>
 </context>
 <context>
     <name>Trend</name>
@@ -2972,12 +3368,12 @@ El ensayo se muestra sin sus detalles.</translation>
         <translation>Media de meseta</translation>
     </message>
     <message>
-        <source>First application&apos;s duration</source>
-        <translation>Duración del primer accionamiento</translation>
-    </message>
-    <message>
         <source>Rise rate</source>
         <translation>Velocidad de subida</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
     </message>
 </context>
 <context>

@@ -129,6 +129,45 @@
         <source>Impulse</source>
         <translation>Impulsion</translation>
     </message>
+    <message>
+        <source>%1, sensor calibration overdue</source>
+        <extracomment>Follows a verdict: &quot;Pass, sensor calibration overdue&quot;; %1 is the verdict.</extracomment>
+        <translation>%1, étalonnage du capteur échu</translation>
+    </message>
+    <message>
+        <source>%1, sensor not in the register</source>
+        <extracomment>Follows a verdict: &quot;Pass, sensor not in the register&quot;; %1 is the verdict.</extracomment>
+        <translation>%1, capteur absent du registre</translation>
+    </message>
+    <message>
+        <source>%1, no calibration on record for the test&apos;s day</source>
+        <extracomment>Follows a verdict; %1 is the verdict. The test is older than the sensor&apos;s first calibration.</extracomment>
+        <translation>%1, aucun étalonnage enregistré pour le jour de l&apos;essai</translation>
+    </message>
+    <message>
+        <source>The sensor&apos;s calibration is not recorded.</source>
+        <translation>L&apos;étalonnage du capteur n&apos;est pas enregistré.</translation>
+    </message>
+    <message>
+        <source>No statement of conformity: the sensor&apos;s calibration was overdue on the test&apos;s day.</source>
+        <translation>Pas de déclaration de conformité : l&apos;étalonnage du capteur était échu le jour de l&apos;essai.</translation>
+    </message>
+    <message>
+        <source>No statement of conformity: the sensor is not in the register of calibrated sensors.</source>
+        <translation>Pas de déclaration de conformité : le capteur est absent du registre des capteurs étalonnés.</translation>
+    </message>
+    <message>
+        <source>No statement of conformity: the sensor has no calibration on record for the test&apos;s day.</source>
+        <translation>Pas de déclaration de conformité : le capteur n&apos;a aucun étalonnage enregistré pour le jour de l&apos;essai.</translation>
+    </message>
+</context>
+<context>
+    <name>AnswerTimeOut</name>
+    <message>
+        <source>the setting [Download] AnswerTimeOut=%1 is not a number of seconds from 1 to 600; %2 seconds are used</source>
+        <extracomment>%1 is the value found in the settings file; %2 the seconds used instead.</extracomment>
+        <translation>le paramètre [Download] AnswerTimeOut=%1 n&apos;est pas un nombre de secondes de 1 à 600 ; %2 secondes sont utilisées</translation>
+    </message>
 </context>
 <context>
     <name>Archive</name>
@@ -168,6 +207,7 @@
     </message>
     <message>
         <source>The test archive &quot;%1&quot; cannot be opened: the database driver %2 is not installed (Debian package libqt6sql6-sqlite or libqt6sql6-psql).</source>
+        <extracomment>%1 is the archive, %2 the name of the database driver.</extracomment>
         <translation>L&apos;archive des essais &quot;%1&quot; ne peut pas être ouverte : le pilote de base de données %2 n&apos;est pas installé (paquet Debian libqt6sql6-sqlite ou libqt6sql6-psql).</translation>
     </message>
     <message>
@@ -180,6 +220,7 @@
     </message>
     <message>
         <source>The test archive &quot;%1&quot; was made by a later version of the program (schema version %2; this version knows up to %3). Use a later version.</source>
+        <extracomment>%1 is the archive, %2 its schema version, %3 the newest this version knows.</extracomment>
         <translation>L&apos;archive des essais &quot;%1&quot; a été créée par une version plus récente du programme (version de schéma %2 ; cette version gère au plus la %3). Utilisez une version plus récente.</translation>
     </message>
     <message>
@@ -201,6 +242,52 @@
     <message>
         <source>The test archive &quot;%1&quot; has no such entry.</source>
         <translation>L&apos;archive des essais &quot;%1&quot; ne contient pas cette entrée.</translation>
+    </message>
+    <message>
+        <source>the server did not answer within %1 s</source>
+        <extracomment>%1 is a number of seconds.</extracomment>
+        <translation>le serveur n&apos;a pas répondu dans les %1 s</translation>
+    </message>
+    <message>
+        <source>a text holds the character U+0000</source>
+        <translation>un texte contient le caractère U+0000</translation>
+    </message>
+    <message>
+        <source>a removal needs a reason on one line</source>
+        <translation>un retrait exige un motif sur une seule ligne</translation>
+    </message>
+    <message>
+        <source>the archive keeps no record of removals</source>
+        <translation>l&apos;archive ne conserve aucune trace des retraits</translation>
+    </message>
+    <message>
+        <source>a search text is longer than %1 characters</source>
+        <extracomment>%1 is the longest search text allowed, in characters.</extracomment>
+        <translation>un texte de recherche dépasse %1 caractères</translation>
+    </message>
+    <message>
+        <source>No calibration on record for the test&apos;s day (calibrated %1)</source>
+        <extracomment>%1 is the date of the sensor&apos;s first calibration on record, later than the test.</extracomment>
+        <translation>Aucun étalonnage enregistré pour le jour de l&apos;essai (étalonné le %1)</translation>
+    </message>
+    <message>
+        <source>The test archive &quot;%1&quot; cannot be reached: %2 Check the address, the user name and password, and that the database server is running.</source>
+        <extracomment>%1 is the archive, %2 the server&apos;s reason.</extracomment>
+        <translation>L&apos;archive des essais &quot;%1&quot; est injoignable : %2 Vérifiez l&apos;adresse, le nom d&apos;utilisateur et le mot de passe, et que le serveur de base de données est en marche.</translation>
+    </message>
+    <message>
+        <source>The test archive &quot;%1&quot; cannot be opened or created. Check that its folder is there and may be written.</source>
+        <translation>L&apos;archive des essais &quot;%1&quot; ne peut être ni ouverte ni créée. Vérifiez que son dossier existe et est accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The test archive &quot;%1&quot; cannot be opened or created: %2 Check that its folder is there and may be written.</source>
+        <extracomment>%1 is the archive file, %2 the system&apos;s reason.</extracomment>
+        <translation>L&apos;archive des essais &quot;%1&quot; ne peut être ni ouverte ni créée : %2 Vérifiez que son dossier existe et est accessible en écriture.</translation>
+    </message>
+    <message>
+        <source>The connection to the test archive &quot;%1&quot; was lost (%2); the operation under way was not kept.</source>
+        <extracomment>%1 is the archive, %2 the reason.</extracomment>
+        <translation>La connexion à l&apos;archive des essais &quot;%1&quot; a été perdue (%2) ; l&apos;opération en cours n&apos;a pas été conservée.</translation>
     </message>
 </context>
 <context>
@@ -401,10 +488,6 @@
     <message>
         <source>%1 tests checked, %2 changed</source>
         <translation>%1 essais vérifiés, %2 modifiés</translation>
-    </message>
-    <message>
-        <source>expects add, list, get, verify or trend</source>
-        <translation>attend add, list, get, verify ou trend</translation>
     </message>
     <message>
         <source>unknown alignment &quot;%1&quot; (start, onset, peak)</source>
@@ -644,10 +727,6 @@
         <translation>Écriture du rapport &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is no serial number</source>
-        <translation>&quot;%1&quot; n&apos;est pas un numéro de série</translation>
-    </message>
-    <message>
         <source>Calibrated</source>
         <translation>Étalonné</translation>
     </message>
@@ -674,10 +753,6 @@
     <message>
         <source>set needs --calibrated and --due as YYYY-MM-DD</source>
         <translation>set exige --calibrated et --due au format YYYY-MM-DD</translation>
-    </message>
-    <message>
-        <source>the calibration is due before it was made</source>
-        <translation>l&apos;échéance d&apos;étalonnage précède la date d&apos;étalonnage</translation>
     </message>
     <message>
         <source>remove expects one serial number</source>
@@ -775,14 +850,6 @@
         <translation>comparer des essais : le tableau de leurs grandeurs avec moyenne, ET, CV % et les écarts par rapport à la référence, ou avec --out la comparaison imprimée dans un fichier PDF A4</translation>
     </message>
     <message>
-        <source>add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [the list&apos;s filters] [--profile NAME|FILE]  [--database URL]</source>
-        <translation>add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [the list&apos;s filters] [--profile NAME|FILE]  [--database URL]</translation>
-    </message>
-    <message>
-        <source>the test archive: add tests whole (once each), list them with their archive id and SHA-256, get one back byte for byte, check every entry against its hash, draw a figure of the listed tests over time with the profile&apos;s limits</source>
-        <translation>l&apos;archive des essais : ajouter des essais entiers (une fois chacun), les lister avec leur identifiant d&apos;archive et leur SHA-256, en récupérer un à l&apos;octet près, contrôler chaque entrée par rapport à son empreinte, tracer une grandeur des essais listés dans le temps avec les limites du profil</translation>
-    </message>
-    <message>
         <source>[list [--format text|csv|json] | set SERIAL --calibrated YYYY-MM-DD --due YYYY-MM-DD [--certificate TEXT] [--lab TEXT] [--remarks TEXT] | remove SERIAL]  [--database URL]</source>
         <translation>[list [--format text|csv|json] | set SERIAL --calibrated YYYY-MM-DD --due YYYY-MM-DD [--certificate TEXT] [--lab TEXT] [--remarks TEXT] | remove SERIAL]  [--database URL]</translation>
     </message>
@@ -824,28 +891,6 @@
         <translation>la langue des messages : %1</translation>
     </message>
     <message>
-        <source>Exit status: 0 success; 1 a file could not be read, 2 no PED signature, 3 PED file of a later
-version, 4 invalid data in the PED file; 5 a file could not be written; 6 the port could not be
-opened; 7 invalid data from the sensor; 8 time-out; 9 connection to the sensor lost; 10 a rule of
-the profile failed (analyse, compare); 11 a rule could not be verified (analyse, compare);
-12 test details missing or the test data changed after they were recorded (verify); 13 not enough
-memory; 14 data from the sensor lost in a full receive buffer; 15 the test archive cannot be
-opened or reached, or its server went away; 16 the test archive is of a later version of the
-program; 17 the test archive is damaged, no archive, or stayed locked by another program; 18 no
-such test in the archive or sensor in the register; 64 wrong usage (also an output that is the
-input file, a name that is not valid UTF-8).</source>
-        <translation>Code de sortie : 0 succès ; 1 fichier illisible, 2 pas de signature PED, 3 fichier PED d&apos;une version
-plus récente, 4 données non valides dans le fichier PED ; 5 fichier non écrit ; 6 port impossible à
-ouvrir ; 7 données non valides du capteur ; 8 délai dépassé ; 9 connexion au capteur perdue ; 10 une
-règle du profil non respectée (analyse, compare) ; 11 une règle non vérifiable (analyse, compare) ;
-12 détails d&apos;essai absents ou données d&apos;essai modifiées après leur enregistrement (verify) ;
-13 mémoire insuffisante ; 14 données du capteur perdues (tampon de réception plein) ; 15 archive des
-essais impossible à ouvrir ou à atteindre, ou serveur disparu ; 16 archive des essais d&apos;une version
-plus récente du programme ; 17 archive des essais endommagée, non valide ou restée verrouillée par
-un autre programme ; 18 essai absent de l&apos;archive ou capteur absent du registre ; 64 mauvaise
-utilisation (y compris une sortie identique à l&apos;entrée, un nom qui n&apos;est pas en UTF-8 valide).</translation>
-    </message>
-    <message>
         <source>Archive: --database sqlite:///PATH, a plain PATH or postgresql://USER[:PASSWORD]@HOST[:PORT]/DB;
 without it [Archive] Database of the settings, else the program&apos;s own archive.sqlite.</source>
         <translation>Archive : --database sqlite:///PATH, un PATH simple ou postgresql://USER[:PASSWORD]@HOST[:PORT]/DB ;
@@ -858,10 +903,12 @@ sinon [Archive] Database des paramètres, à défaut l&apos;archive.sqlite propr
     </message>
     <message>
         <source>tarvix-cli: %1: the output &quot;%2&quot; holds the test details of an input; nothing was written</source>
+        <extracomment>%1 is the command, %2 the output file.</extracomment>
         <translation>tarvix-cli : %1 : la sortie &quot;%2&quot; contient les détails d&apos;essai d&apos;une entrée ; rien n&apos;a été écrit</translation>
     </message>
     <message>
         <source>tarvix-cli: %1: the output &quot;%2&quot; is the criteria profile; nothing was written</source>
+        <extracomment>%1 is the command, %2 the output file.</extracomment>
         <translation>tarvix-cli : %1 : la sortie &quot;%2&quot; est le profil de critères ; rien n&apos;a été écrit</translation>
     </message>
     <message>
@@ -897,6 +944,137 @@ sinon [Archive] Database des paramètres, à défaut l&apos;archive.sqlite propr
         <source>unknown force unit &quot;%1&quot; (N, lbf, kgf, daN)</source>
         <translation>unité d&apos;effort inconnue &quot;%1&quot; (N, lbf, kgf, daN)</translation>
     </message>
+    <message>
+        <source>tarvix-cli: archive: %1: the name is not valid UTF-8; rename the file</source>
+        <extracomment>%1 is the file, its bytes that are no text shown as U+FFFD.</extracomment>
+        <translation>tarvix-cli : archive : %1 : le nom n&apos;est pas en UTF-8 valide ; renommez le fichier</translation>
+    </message>
+    <message>
+        <source>tarvix-cli: archive: %1 was not archived</source>
+        <extracomment>%1 is the test&apos;s file; the archive&apos;s reason follows on the next lines.</extracomment>
+        <translation>tarvix-cli : archive : %1 n&apos;a pas été archivé</translation>
+    </message>
+    <message>
+        <source>%1: no samples, not archived</source>
+        <extracomment>%1 is the PED file.</extracomment>
+        <translation>%1 : aucun échantillon, non archivé</translation>
+    </message>
+    <message>
+        <source>, %1 without samples</source>
+        <extracomment>The number of PED files without samples, after the numbers of tests added and so on.</extracomment>
+        <translation>, %1 sans échantillons</translation>
+    </message>
+    <message>
+        <source>%1 added, %2 already present, %3 unreadable, %4 not archived</source>
+        <extracomment>The numbers of tests added, present before, not readable and refused by the archive.</extracomment>
+        <translation>%1 ajoutés, %2 déjà présents, %3 illisibles, %4 non archivés</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; looks for at most %2 characters; give a shorter part of the text</source>
+        <extracomment>%1 is the option, %2 the longest search text allowed, in characters.</extracomment>
+        <translation>&quot;%1&quot; recherche au plus %2 caractères ; indiquez une partie plus courte du texte</translation>
+    </message>
+    <message>
+        <source>tarvix-cli: %1: integrity check: %2</source>
+        <extracomment>%1 is the archive, %2 a finding of SQLite&apos;s integrity check.</extracomment>
+        <translation>tarvix-cli : %1 : contrôle d&apos;intégrité : %2</translation>
+    </message>
+    <message>
+        <source>remove expects an archive id and --reason TEXT</source>
+        <translation>remove attend un identifiant d&apos;archive et --reason TEXT</translation>
+    </message>
+    <message>
+        <source>remove expects a reason on one line after &quot;--reason&quot;</source>
+        <translation>remove attend un motif sur une seule ligne après &quot;--reason&quot;</translation>
+    </message>
+    <message>
+        <source>%1 %2: removed</source>
+        <extracomment>%1 is the test&apos;s archive id, %2 its SHA-256.</extracomment>
+        <translation>%1 %2 : retiré</translation>
+    </message>
+    <message>
+        <source>removed does not take &quot;%1&quot;</source>
+        <translation>removed n&apos;accepte pas &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Removed</source>
+        <translation>Retiré</translation>
+    </message>
+    <message>
+        <source>By</source>
+        <translation>Par</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Le</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>expects add, list, get, verify, trend, remove or removed</source>
+        <translation>attend add, list, get, verify, trend, remove ou removed</translation>
+    </message>
+    <message>
+        <source>tarvix-cli: warning: %1</source>
+        <extracomment>%1 says which setting is wrong and what is used instead.</extracomment>
+        <translation>tarvix-cli : avertissement : %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <extracomment>%1 is the value typed, %2 the sentence that says what is wrong with it.</extracomment>
+        <translation>&quot;%1&quot; : %2</translation>
+    </message>
+    <message>
+        <source>tarvix-cli: %1: the output &quot;%2&quot; is the test archive; nothing was written</source>
+        <extracomment>%1 is the command, %2 the output file.</extracomment>
+        <translation>tarvix-cli : %1 : la sortie &quot;%2&quot; est l&apos;archive des essais ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>tarvix-cli: %1: the output &quot;%2&quot; is the settings file; nothing was written</source>
+        <extracomment>%1 is the command, %2 the output file.</extracomment>
+        <translation>tarvix-cli : %1 : la sortie &quot;%2&quot; est le fichier de paramètres ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>tarvix-cli: %1: the output &quot;%2&quot; is another output of the command; nothing was written</source>
+        <extracomment>%1 is the command, %2 the output file.</extracomment>
+        <translation>tarvix-cli : %1 : la sortie &quot;%2&quot; est une autre sortie de la commande ; rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <source>add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [the list&apos;s filters] [--profile NAME|FILE] | remove ID --reason TEXT | removed [--format text|csv|json]  [--database URL]</source>
+        <translation>add FILE.PED|FOLDER... [--profile NAME|FILE] | list [--serial N] [--vehicle TEXT] [--text TEXT] [--from YYYY-MM-DD] [--to YYYY-MM-DD] [--verdict V] [--sensor calibrated|overdue|unregistered] [--sort COLUMN [--descending]] [--limit N] [--format text|csv|json] | get ID|SHA256 OUT.PED | verify | trend peak|average|plateau_mean|duration|rise_rate OUT.png|svg|pdf [les filtres de list] [--profile NAME|FILE] | remove ID --reason TEXT | removed [--format text|csv|json]  [--database URL]</translation>
+    </message>
+    <message>
+        <source>the test archive: add tests whole (once each), list them with their archive id and SHA-256, get one back byte for byte, check every entry against its hash, draw a figure of the listed tests over time with the profile&apos;s limits, take a test out for a reason and show the tests taken out</source>
+        <translation>l&apos;archive des essais : ajouter des essais entiers (une fois chacun), les lister avec leur identifiant d&apos;archive et leur SHA-256, en récupérer un octet pour octet, vérifier chaque entrée par rapport à son empreinte, tracer une grandeur des essais listés au fil du temps avec les limites du profil, retirer un essai pour un motif et afficher les essais retirés</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success; 1 a file could not be read, 2 no PED signature, 3 PED file of a later
+version, 4 invalid data in the PED file; 5 a file could not be written; 6 the port could not be
+opened; 7 invalid data from the sensor; 8 time-out; 9 connection to the sensor lost; 10 a rule of
+the profile failed (analyse, compare); 11 a rule could not be verified (analyse, compare);
+12 test details missing or the test data changed after they were recorded (verify); 13 not enough
+memory; 14 data from the sensor lost in a full receive buffer; 15 the test archive cannot be
+opened or reached, or its server went away; 16 the test archive is of a later version of the
+program; 17 the test archive is damaged, no archive, or stayed locked by another program; 18 no
+such test in the archive or sensor in the register; 64 wrong usage (also an output that is a
+file the command reads or writes: the input, the archive, the settings; a name that is not
+valid UTF-8).</source>
+        <translation>Code de sortie : 0 succès ; 1 un fichier n&apos;a pas pu être lu, 2 pas de signature PED, 3 fichier PED
+d&apos;une version plus récente, 4 données non valides dans le fichier PED ; 5 un fichier n&apos;a pas pu
+être écrit ; 6 le port n&apos;a pas pu être ouvert ; 7 données non valides reçues du capteur ; 8 délai
+dépassé ; 9 connexion au capteur perdue ; 10 une règle du profil n&apos;est pas respectée (analyse,
+compare) ; 11 une règle n&apos;a pas pu être vérifiée (analyse, compare) ; 12 détails d&apos;essai absents
+ou données d&apos;essai modifiées après leur enregistrement (verify) ; 13 mémoire insuffisante ;
+14 données du capteur perdues dans un tampon de réception plein ; 15 l&apos;archive des essais ne peut
+pas être ouverte ou est injoignable, ou son serveur a disparu ; 16 l&apos;archive des essais provient
+d&apos;une version plus récente du programme ; 17 l&apos;archive des essais est endommagée, n&apos;est pas
+une archive ou est restée verrouillée par un autre programme ; 18 aucun essai de ce type dans
+l&apos;archive ni capteur de ce type dans le registre ; 64 utilisation incorrecte (aussi une sortie qui
+est un fichier que la commande lit ou écrit : l&apos;entrée, l&apos;archive, les paramètres ; un nom qui
+n&apos;est pas en UTF-8 valide).</translation>
+    </message>
 </context>
 <context>
     <name>ComPortTable</name>
@@ -929,45 +1107,12 @@ sinon [Archive] Database des paramètres, à défaut l&apos;archive.sqlite propr
     </message>
     <message>
         <source>Applications</source>
-        <extracomment>The comparison&apos;s columns; %1 is the force unit&apos;s symbol (N, lbf, kgf, daN).</extracomment>
+        <extracomment>The comparison&apos;s columns; %1 is the force unit&apos;s symbol (N, lbf, kgf, daN). &quot;Peak&quot; is the test&apos;s highest force; &quot;1st&quot; marks the figures of the first brake application.</extracomment>
         <translation>Appuis</translation>
     </message>
     <message>
         <source>Peak (%1)</source>
         <translation>Crête (%1)</translation>
-    </message>
-    <message>
-        <source>Onset (s)</source>
-        <translation>Début d&apos;appui (s)</translation>
-    </message>
-    <message>
-        <source>Peak at (s)</source>
-        <translation>Crête à (s)</translation>
-    </message>
-    <message>
-        <source>Mean (%1)</source>
-        <translation>Moyenne appui (%1)</translation>
-    </message>
-    <message>
-        <source>Plateau mean (%1)</source>
-        <translation>Moyenne palier (%1)</translation>
-    </message>
-    <message>
-        <source>Duration (s)</source>
-        <translation>Durée (s)</translation>
-    </message>
-    <message>
-        <source>Rise rate (%1/s)</source>
-        <translation>Vitesse de montée (%1/s)</translation>
-    </message>
-    <message>
-        <source>To 90 % (s)</source>
-        <extracomment>The time from the onset to 90 % of the peak.</extracomment>
-        <translation>Jusqu&apos;à 90 % (s)</translation>
-    </message>
-    <message>
-        <source>Impulse (%1·s)</source>
-        <translation>Impulsion (%1·s)</translation>
     </message>
     <message>
         <source>Mean</source>
@@ -1013,6 +1158,39 @@ sinon [Archive] Database des paramètres, à défaut l&apos;archive.sqlite propr
         <source>%1 (baseline)</source>
         <extracomment>The baseline test&apos;s row: %1 is its file name.</extracomment>
         <translation>%1 (référence)</translation>
+    </message>
+    <message>
+        <source>1st onset (s)</source>
+        <translation>1er appui, début (s)</translation>
+    </message>
+    <message>
+        <source>1st peak at (s)</source>
+        <translation>1er appui, crête à (s)</translation>
+    </message>
+    <message>
+        <source>1st mean (%1)</source>
+        <translation>1er appui, moyenne (%1)</translation>
+    </message>
+    <message>
+        <source>1st plateau mean (%1)</source>
+        <translation>1er appui, moyenne palier (%1)</translation>
+    </message>
+    <message>
+        <source>1st duration (s)</source>
+        <translation>1er appui, durée (s)</translation>
+    </message>
+    <message>
+        <source>1st rise rate (%1/s)</source>
+        <translation>1er appui, vitesse de montée (%1/s)</translation>
+    </message>
+    <message>
+        <source>1st to 90 % (s)</source>
+        <extracomment>The time from the first application&apos;s onset to 90 % of its peak.</extracomment>
+        <translation>1er appui, jusqu&apos;à 90 % (s)</translation>
+    </message>
+    <message>
+        <source>1st impulse (%1·s)</source>
+        <translation>1er appui, impulsion (%1·s)</translation>
     </message>
 </context>
 <context>
@@ -1355,10 +1533,12 @@ sinon [Archive] Database des paramètres, à défaut l&apos;archive.sqlite propr
     </message>
     <message>
         <source>&quot;%1&quot; is no SQLite URL (sqlite:///path/file.sqlite)</source>
+        <extracomment>%1 is the database URL as given.</extracomment>
         <translation>&quot;%1&quot; n&apos;est pas une URL SQLite (sqlite:///path/file.sqlite)</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is no PostgreSQL URL (postgresql://user@host:port/dbname)</source>
+        <extracomment>%1 is the database URL as given, without its password.</extracomment>
         <translation>&quot;%1&quot; n&apos;est pas une URL PostgreSQL (postgresql://user@host:port/dbname)</translation>
     </message>
     <message>
@@ -1372,6 +1552,11 @@ sinon [Archive] Database des paramètres, à défaut l&apos;archive.sqlite propr
     <message>
         <source>unknown kind of database &quot;%1&quot; (sqlite or postgresql)</source>
         <translation>type de base de données inconnu &quot;%1&quot; (sqlite ou postgresql)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no port number from 1 to 65535</source>
+        <extracomment>%1 is the port as given.</extracomment>
+        <translation>&quot;%1&quot; n&apos;est pas un numéro de port de 1 à 65535</translation>
     </message>
 </context>
 <context>
@@ -1510,6 +1695,15 @@ sinon [Archive] Database des paramètres, à défaut l&apos;archive.sqlite propr
         <source>Download date</source>
         <translation>Date de téléchargement</translation>
     </message>
+    <message>
+        <source>%1 test left out: its figure is no finite number</source>
+        <extracomment>Under a trend&apos;s title: %1 is the number of tests whose figure is infinite or undefined.</extracomment>
+        <translation>%1 essai écarté : sa grandeur n&apos;est pas un nombre fini</translation>
+    </message>
+    <message>
+        <source>%1 tests left out: their figure is no finite number</source>
+        <translation>%1 essais écartés : leur grandeur n&apos;est pas un nombre fini</translation>
+    </message>
 </context>
 <context>
     <name>GraphFile</name>
@@ -1643,6 +1837,11 @@ sinon [Archive] Database des paramètres, à défaut l&apos;archive.sqlite propr
         <source>Failed to export data to file &quot;%1&quot;, check that it is not already in use and you have write permission on the file/folder.</source>
         <translation>Impossible d&apos;exporter les données vers le fichier &quot;%1&quot;, vérifiez qu&apos;il n&apos;est pas déjà utilisé et que vous avez le droit d&apos;écriture sur le fichier/dossier.</translation>
     </message>
+    <message>
+        <source>Failed to export data to file &quot;%1&quot;: a library this file type needs is not installed. Install the package %2 (or ask your administrator to) and export again.</source>
+        <extracomment>%2 is the Debian package to install.</extracomment>
+        <translation>Impossible d&apos;exporter les données vers le fichier &quot;%1&quot; : une bibliothèque nécessaire à ce type de fichier n&apos;est pas installée. Installez le paquet %2 (ou demandez à votre administrateur de le faire) et relancez l&apos;exportation.</translation>
+    </message>
 </context>
 <context>
     <name>PedFile</name>
@@ -1770,6 +1969,33 @@ sinon [Archive] Database des paramètres, à défaut l&apos;archive.sqlite propr
         <source>Verdict: %1</source>
         <translation>Verdict : %1</translation>
     </message>
+    <message>
+        <source>Serial No. %1, downloaded %2; printed %3</source>
+        <translation>N° de série %1, téléchargé le %2 ; imprimé le %3</translation>
+    </message>
+    <message>
+        <source>%1; printed %2</source>
+        <translation>%1 ; imprimé le %2</translation>
+    </message>
+</context>
+<context>
+    <name>SensorCheck</name>
+    <message>
+        <source>The serial number must be a whole number from 0 to 4294967295.</source>
+        <translation>Le numéro de série doit être un nombre entier de 0 à 4294967295.</translation>
+    </message>
+    <message>
+        <source>A calibration day must be a date written YYYY-MM-DD.</source>
+        <translation>Un jour d&apos;étalonnage doit être une date au format YYYY-MM-DD.</translation>
+    </message>
+    <message>
+        <source>The next calibration must be due after the day of this one.</source>
+        <translation>L&apos;échéance du prochain étalonnage doit être postérieure au jour de celui-ci.</translation>
+    </message>
+    <message>
+        <source>The certificate, laboratory and remarks must each be one line of text.</source>
+        <translation>Le certificat, le laboratoire et les remarques doivent chacun tenir sur une seule ligne de texte.</translation>
+    </message>
 </context>
 <context>
     <name>SeriesDataXLS</name>
@@ -1793,20 +2019,8 @@ sinon [Archive] Database des paramètres, à défaut l&apos;archive.sqlite propr
 <context>
     <name>Settings</name>
     <message>
-        <source>no private copy could be made: %1</source>
-        <translation>aucune copie privée n&apos;a pu être faite : %1</translation>
-    </message>
-    <message>
-        <source>the file is not in the settings&apos; INI format</source>
-        <translation>le fichier n&apos;est pas au format INI des paramètres</translation>
-    </message>
-    <message>
-        <source>the private copy could not be written</source>
-        <translation>la copie privée n&apos;a pas pu être écrite</translation>
-    </message>
-    <message>
-        <source>the private copy could not be read: %1</source>
-        <translation>la copie privée n&apos;a pas pu être lue : %1</translation>
+        <source>%1 is a link to %2, which does not exist; the link is left as it is</source>
+        <translation>%1 est un lien vers %2, qui n&apos;existe pas ; le lien est laissé en l&apos;état</translation>
     </message>
 </context>
 <context>
@@ -1999,6 +2213,10 @@ sinon [Archive] Database des paramètres, à défaut l&apos;archive.sqlite propr
         <source>and %1 more</source>
         <translation>et %1 autres</translation>
     </message>
+    <message>
+        <source>%1 without samples, not archived.</source>
+        <translation>%1 sans échantillons, non archivés.</translation>
+    </message>
 </context>
 <context>
     <name>TArchiveForm</name>
@@ -2033,14 +2251,6 @@ sinon [Archive] Database des paramètres, à défaut l&apos;archive.sqlite propr
         <translation>véhicule, opérateur, site, notes, fichier…</translation>
     </message>
     <message>
-        <source>From</source>
-        <translation>Du</translation>
-    </message>
-    <message>
-        <source>To</source>
-        <translation>Au</translation>
-    </message>
-    <message>
         <source>Any</source>
         <extracomment>Any verdict: the list is not filtered by it.
 ----------
@@ -2064,38 +2274,6 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
         <translation>Absent du registre</translation>
     </message>
     <message>
-        <source>Search:</source>
-        <translation>Rechercher :</translation>
-    </message>
-    <message>
-        <source>Vehicle:</source>
-        <translation>Véhicule :</translation>
-    </message>
-    <message>
-        <source>Serial No.:</source>
-        <translation>N° de série :</translation>
-    </message>
-    <message>
-        <source>Verdict:</source>
-        <translation>Verdict :</translation>
-    </message>
-    <message>
-        <source>Sensor:</source>
-        <translation>Capteur :</translation>
-    </message>
-    <message>
-        <source>Copy Graph</source>
-        <translation>Copier le graphique</translation>
-    </message>
-    <message>
-        <source>Save Graph As…</source>
-        <translation>Enregistrer le graphique sous…</translation>
-    </message>
-    <message>
-        <source>Figure:</source>
-        <translation>Grandeur :</translation>
-    </message>
-    <message>
         <source>Tests</source>
         <translation>Essais</translation>
     </message>
@@ -2104,32 +2282,8 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
         <translation>Tendance</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
-    </message>
-    <message>
-        <source>Compare</source>
-        <translation>Comparer</translation>
-    </message>
-    <message>
-        <source>Export PED Files…</source>
-        <translation>Exporter les fichiers PED…</translation>
-    </message>
-    <message>
-        <source>Export List as CSV…</source>
-        <translation>Exporter la liste en CSV…</translation>
-    </message>
-    <message>
-        <source>Add Folder…</source>
-        <translation>Ajouter un dossier…</translation>
-    </message>
-    <message>
         <source>The archive cannot be opened.</source>
         <translation>L&apos;archive ne peut pas être ouverte.</translation>
-    </message>
-    <message>
-        <source>%1 tests</source>
-        <translation>%1 essais</translation>
     </message>
     <message>
         <source>Listing…</source>
@@ -2142,10 +2296,6 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>PDF files (*.pdf)|*.pdf</source>
         <translation>Fichiers PDF (*.pdf)|*.pdf</translation>
-    </message>
-    <message>
-        <source>Print…</source>
-        <translation>Imprimer…</translation>
     </message>
     <message>
         <source>text &quot;%1&quot;</source>
@@ -2190,6 +2340,104 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
     <message>
         <source>The trend could not be printed.</source>
         <translation>La tendance n&apos;a pas pu être imprimée.</translation>
+    </message>
+    <message>
+        <source>Found in any case, within one field; at most %1 characters.</source>
+        <extracomment>%1 is the longest search text, in characters.</extracomment>
+        <translation>Trouvé sans distinction de casse, dans un seul champ ; au plus %1 caractères.</translation>
+    </message>
+    <message>
+        <source>Fro&amp;m</source>
+        <translation>D&amp;u</translation>
+    </message>
+    <message>
+        <source>&amp;To</source>
+        <translation>&amp;Au</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Rechercher :</translation>
+    </message>
+    <message>
+        <source>&amp;Vehicle:</source>
+        <translation>&amp;Véhicule :</translation>
+    </message>
+    <message>
+        <source>Serial &amp;No.:</source>
+        <translation>&amp;N° de série :</translation>
+    </message>
+    <message>
+        <source>Ver&amp;dict:</source>
+        <translation>Ver&amp;dict :</translation>
+    </message>
+    <message>
+        <source>Senso&amp;r:</source>
+        <translation>Ca&amp;pteur :</translation>
+    </message>
+    <message>
+        <source>Copy Grap&amp;h</source>
+        <translation>Copier le grap&amp;hique</translation>
+    </message>
+    <message>
+        <source>Save Graph &amp;As…</source>
+        <translation>Enregistrer le graphique &amp;sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>F&amp;igure:</source>
+        <translation>&amp;Grandeur :</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Compare</source>
+        <translation>&amp;Comparer</translation>
+    </message>
+    <message>
+        <source>&amp;Export PED Files…</source>
+        <translation>E&amp;xporter les fichiers PED…</translation>
+    </message>
+    <message>
+        <source>Export &amp;List as CSV…</source>
+        <translation>Exporter la &amp;liste en CSV…</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder…</source>
+        <translation>A&amp;jouter un dossier…</translation>
+    </message>
+    <message>
+        <source>Sensor Re&amp;gister…</source>
+        <translation>Regis&amp;tre des capteurs…</translation>
+    </message>
+    <message>
+        <source>Remove Entr&amp;y…</source>
+        <translation>Retirer l&apos;&amp;entrée…</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln test(s)</source>
+        <extracomment>The number of tests listed, with the language&apos;s plural forms (&quot;1 test&quot;, &quot;2 tests&quot;).</extracomment>
+        <translation>
+            <numerusform>%Ln essai</numerusform>
+            <numerusform>%Ln essais</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Remove from the Archive</source>
+        <translation>Retirer de l&apos;archive</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Test %1 is taken out of the archive. The archive records who removed it, when and why. Reason:</source>
+        <extracomment>%1 is the test&apos;s archive id.</extracomment>
+        <translation>L&apos;essai %1 est retiré de l&apos;archive. L&apos;archive enregistre qui l&apos;a retiré, quand et pourquoi. Motif :</translation>
     </message>
 </context>
 <context>
@@ -2574,13 +2822,6 @@ The sensor&apos;s calibration: any, calibrated when the test was made, overdue t
         <translation>Archive…</translation>
     </message>
     <message>
-        <source>%1
-The window goes on without the test archive until it is opened again.</source>
-        <extracomment>%1 says why the test archive cannot be used.</extracomment>
-        <translation>%1
-La fenêtre continue sans l&apos;archive des essais jusqu&apos;à sa prochaine ouverture.</translation>
-    </message>
-    <message>
         <source>The test was added to the test archive &quot;%1&quot;.</source>
         <translation>L&apos;essai a été ajouté à l&apos;archive des essais &quot;%1&quot;.</translation>
     </message>
@@ -2687,6 +2928,45 @@ L&apos;essai est affiché sans ses détails.</translation>
         <source>Add Folder to Archive</source>
         <translation>Ajouter un dossier à l&apos;archive</translation>
     </message>
+    <message>
+        <source>%1
+The window goes on without the test archive until it can be opened again; tests to be archived meanwhile are kept on this computer and go into it then.</source>
+        <extracomment>%1 says why the test archive cannot be used.</extracomment>
+        <translation>%1
+La fenêtre continue sans l&apos;archive des essais jusqu&apos;à ce qu&apos;elle puisse être rouverte ; les essais à archiver entre-temps sont conservés sur cet ordinateur et y seront ajoutés à ce moment-là.</translation>
+    </message>
+    <message>
+        <source>Every test this window downloads, opens or saves is kept in the test archive &quot;%1&quot;, with your user name and the computer&apos;s name.
+To keep tests only when you choose Add to Archive, set Automatic=false under [Archive] in the settings file &quot;%2&quot;.</source>
+        <extracomment>%1 names the test archive, %2 the settings file.</extracomment>
+        <translation>Chaque essai que cette fenêtre télécharge, ouvre ou enregistre est conservé dans l&apos;archive des essais &quot;%1&quot;, avec votre nom d&apos;utilisateur et le nom de l&apos;ordinateur.
+Pour ne conserver les essais que lorsque vous choisissez Ajouter à l&apos;archive, définissez Automatic=false sous [Archive] dans le fichier de paramètres &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The test archive &quot;%1&quot; cannot be reached now. The test is kept on this computer and goes into the archive when it can be reached again.</source>
+        <extracomment>%1 names the test archive.</extracomment>
+        <translation>L&apos;archive des essais &quot;%1&quot; est injoignable pour le moment. L&apos;essai est conservé sur cet ordinateur et sera ajouté à l&apos;archive dès qu&apos;elle sera de nouveau joignable.</translation>
+    </message>
+    <message>
+        <source>The test holds no samples; it is not archived.</source>
+        <translation>L&apos;essai ne contient aucun échantillon ; il n&apos;est pas archivé.</translation>
+    </message>
+    <message>
+        <source>Sensor Register…</source>
+        <translation>Registre des capteurs…</translation>
+    </message>
+    <message>
+        <source>A&amp;rchive…</source>
+        <translation>A&amp;rchive…</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Tests…</source>
+        <translation>&amp;Comparer des essais…</translation>
+    </message>
+    <message>
+        <source>Sensor Re&amp;gister…</source>
+        <translation>Re&amp;gistre des capteurs…</translation>
+    </message>
 </context>
 <context>
     <name>TPrint</name>
@@ -2759,6 +3039,118 @@ L&apos;essai est affiché sans ses détails.</translation>
         <source>Failed to print the report on &quot;%1&quot;.</source>
         <extracomment>%1 is the printer or the PDF file.</extracomment>
         <translation>Impossible d&apos;imprimer le rapport sur &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TSensorRegisterForm</name>
+    <message>
+        <source>Serial No.</source>
+        <extracomment>The Sensor Register window&apos;s columns.</extracomment>
+        <translation>N° de série</translation>
+    </message>
+    <message>
+        <source>Calibrated</source>
+        <translation>Étalonné</translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <translation>Échéance</translation>
+    </message>
+    <message>
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>Certificate</source>
+        <translation>Certificat</translation>
+    </message>
+    <message>
+        <source>Laboratory</source>
+        <translation>Laboratoire</translation>
+    </message>
+    <message>
+        <source>Remarks</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <source>Overdue</source>
+        <extracomment>A sensor&apos;s calibration: past its due day, due within a month, or neither.</extracomment>
+        <translation>Échu</translation>
+    </message>
+    <message>
+        <source>Due soon</source>
+        <translation>Échéance proche</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>À jour</translation>
+    </message>
+    <message>
+        <source>Sensor Register</source>
+        <extracomment>The title of the window of the sensors and their calibration.</extracomment>
+        <translation>Registre des capteurs</translation>
+    </message>
+    <message>
+        <source>&amp;Serial No.:</source>
+        <translation>N° de &amp;série :</translation>
+    </message>
+    <message>
+        <source>&amp;Calibrated on:</source>
+        <translation>É&amp;talonné le :</translation>
+    </message>
+    <message>
+        <source>&amp;Due on:</source>
+        <translation>É&amp;chéance :</translation>
+    </message>
+    <message>
+        <source>Cer&amp;tificate:</source>
+        <translation>Certi&amp;ficat :</translation>
+    </message>
+    <message>
+        <source>&amp;Laboratory:</source>
+        <translation>&amp;Laboratoire :</translation>
+    </message>
+    <message>
+        <source>Re&amp;marks:</source>
+        <translation>Re&amp;marques :</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>S&amp;ave</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>&amp;Remove…</source>
+        <translation>&amp;Retirer…</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Due soon: within %1 days.</source>
+        <extracomment>How the window marks sensors; %1 is a number of days.</extracomment>
+        <translation>Échéance proche : dans les %1 jours.</translation>
+    </message>
+    <message>
+        <source>Sensor %1 is in the register already. Replace its calibration?</source>
+        <extracomment>%1 is a sensor&apos;s serial number.</extracomment>
+        <translation>Le capteur %1 est déjà dans le registre. Remplacer son étalonnage ?</translation>
+    </message>
+    <message>
+        <source>Remove sensor %1 from the register? Its tests are then shown as made with a sensor not in the register.</source>
+        <extracomment>%1 is a sensor&apos;s serial number.</extracomment>
+        <translation>Retirer le capteur %1 du registre ? Ses essais apparaîtront alors comme réalisés avec un capteur absent du registre.</translation>
+    </message>
+    <message>
+        <source>%1
+The sensor register was not changed.</source>
+        <extracomment>%1 says why the archive refused.</extracomment>
+        <translation>%1
+Le registre des capteurs n&apos;a pas été modifié.</translation>
     </message>
 </context>
 <context>
@@ -2955,6 +3347,11 @@ L&apos;essai est affiché sans ses détails.</translation>
         <source>the test data was changed after its details were recorded</source>
         <translation>les données d&apos;essai ont été modifiées après l&apos;enregistrement de leurs détails</translation>
     </message>
+    <message>
+        <source>field &quot;%1&quot; holds the control character %2</source>
+        <extracomment>%1 is the field&apos;s key, %2 a character code such as U+0000.</extracomment>
+        <translation>le champ &quot;%1&quot; contient le caractère de contrôle %2</translation>
+    </message>
 </context>
 <context>
     <name>Trend</name>
@@ -2972,12 +3369,12 @@ L&apos;essai est affiché sans ses détails.</translation>
         <translation>Moyenne palier</translation>
     </message>
     <message>
-        <source>First application&apos;s duration</source>
-        <translation>Durée du premier appui</translation>
-    </message>
-    <message>
         <source>Rise rate</source>
         <translation>Vitesse de montée</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Durée</translation>
     </message>
 </context>
 <context>

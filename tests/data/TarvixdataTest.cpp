@@ -154,6 +154,9 @@ TEST(DownloadFileName, IsTheDownloadTimeAndTheSerialNumber) {
     EXPECT_EQ(DownloadFileName(test).toStdString(), "20230315-000000-42.PED");
     // A report names the same test alike from the serial number as shown.
     EXPECT_EQ(DownloadFileBase(45000.0, QStringLiteral("00042")).toStdString(), "20230315-000000-42");
+    // The archive window names an exported test by the same rule.
+    EXPECT_EQ(DownloadFileBase(QDateTime(QDate(2023, 3, 15), QTime(0, 0)), 42).toStdString(),
+              "20230315-000000-42");
 }
 
 TEST(Record, ClearEmptiesAllButTheDownloadTime) {
