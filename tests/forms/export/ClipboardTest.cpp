@@ -107,12 +107,12 @@ TEST_F(Clipboard, PopupItemsAreDisabledOnlyWithoutATest) {
     };
     Main->ShownTest().Clear(); // no test: the table's empty shape
     Main->pmDataTablePopup();
-    // Copy, Select All, Test Details, Add to Archive; the Archive window and Add Folder to
-    // Archive work without a test.
-    EXPECT_EQ(items(), (std::vector<bool>{false, false, false, false, true, true}));
+    // Copy, Select All, Test Details, Add to Archive; the Archive window, Add Folder to Archive
+    // and the Sensor Register work without a test.
+    EXPECT_EQ(items(), (std::vector<bool>{false, false, false, false, true, true, true}));
     ShowExampleTest();
     Main->pmDataTablePopup();
-    EXPECT_EQ(items(), (std::vector<bool>{true, true, true, true, true, true}));
+    EXPECT_EQ(items(), (std::vector<bool>{true, true, true, true, true, true, true}));
 }
 
 TEST_F(Clipboard, CopyAndSelectAllDoNothingWithoutATest) {
