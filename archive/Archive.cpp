@@ -1,6 +1,7 @@
 #include "archive/Archive.h"
 
 #include "archive/Schema.h"
+#include "archive/SensorCheck.h"
 #include "archive/ServerWatch.h"
 
 #include <QCoreApplication>
@@ -77,11 +78,6 @@ const std::pair<char16_t, const char16_t*> Expansions[] = {
     {u'\ufb01', u"fi"}, {u'\ufb02', u"fl"},      {u'\ufb03', u"ffi"},     {u'\ufb04', u"ffl"},
     {u'\ufb05', u"st"}, {u'\ufb06', u"st"},
 };
-
-bool HasControl(const QString& text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return c.category() == QChar::Other_Control; });
-}
 
 // What the database said, in its words where it has them.
 QString WordsOf(const QSqlError& error) {
@@ -342,7 +338,7 @@ qsizetype SearchLength(const QString& text) {
 }
 
 bool IsRemovalReason(const QString& reason) {
-    return !reason.trimmed().isEmpty() && !HasControl(reason);
+    return !reason.trimmed().isEmpty() && !BreaksOneLine(reason);
 }
 
 // A prepared statement with bound values; a statement without values runs as it is (PostgreSQL

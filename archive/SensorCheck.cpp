@@ -16,14 +16,14 @@ bool AllDigits(const QString& text) {
            std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-bool HasControl(const QString& text) {
+} // namespace
+
+bool BreaksOneLine(const QString& text) {
     return std::any_of(text.begin(), text.end(), [](QChar c) {
         return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
                c == QChar::ParagraphSeparator;
     });
 }
-
-} // namespace
 
 TSensorCheck ReadSensorSerial(const QString& text, uint32_t& serial) {
     // Plain digits only: toUInt alone takes "+5" and " 5".
@@ -51,7 +51,7 @@ TSensorCheck CheckSensor(const TSensor& sensor) {
     if (sensor.Due <= sensor.Calibrated)
         return TSensorFault::DueNotAfterMade;
     for (const QString& text : {sensor.Certificate, sensor.Laboratory, sensor.Remarks})
-        if (HasControl(text))
+        if (BreaksOneLine(text))
             return TSensorFault::ControlCharacter;
     return TSensorFault::Ok;
 }

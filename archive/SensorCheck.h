@@ -21,6 +21,9 @@ enum class TSensorFault {
 using TSensorCheck = toolkit::TResult<TSensorFault>;
 
 // A serial number in plain digits ("5", "00042"); no sign, space, or line break.
+// True when text holds a control character or a line or paragraph separator: a text the register
+// and the archive keep on one line (a certificate, a removal's reason) must not.
+bool BreaksOneLine(const QString& text);
 TSensorCheck ReadSensorSerial(const QString& text, uint32_t& serial);
 // A calendar day as YYYY-MM-DD, nothing before or after it.
 TSensorCheck ReadSensorDay(const QString& text, QDate& day);
