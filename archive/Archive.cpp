@@ -5,6 +5,7 @@
 #include "archive/ServerWatch.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +15,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSysInfo>
+#include <QThread>
 #include <QUrl>
 #include <QVariant>
 #include <algorithm>
@@ -503,9 +505,16 @@ TArchiveResult TArchive::SetUp(const TOpenOptions& options) {
                                          QStringLiteral("PRAGMA synchronous = FULL"),
                                          QStringLiteral("PRAGMA foreign_keys = ON"),
                                          QStringLiteral("PRAGMA cache_size = -32768")}; // 32 MiB
+    // Two programs opening a new archive at once: the journal mode is switched to WAL under an
+    // exclusive lock, for which SQLite does not call its busy handler, so a short wait is ours.
+    QDeadlineTimer deadline(options.BusyTimeoutMs);
     for (const QString& statement : statements)
-        if (!setup.Run(statement))
-            return Fail(setup.Error());
+        while (!setup.Run(statement)) {
+            const TArchiveResult failed = Fail(setup.Error());
+            if (failed != TArchiveCode::Busy || deadline.hasExpired())
+                return failed;
+            QThread::msleep(20);
+        }
     // Asking the catalogue reads the file's first page, so a file that is no database is found
     // here, before anything is written.
     return ReadVersion(Version);
