@@ -151,9 +151,9 @@ int ArchiveAdd(const QString& database, QStringList args) {
         empty > 0 ? Cli::tr(", %1 without samples").arg(empty) : QString();
     if (refused == 0)
         //: The numbers of tests added, present before and not readable.
-        PrintOut(
-            Cli::tr("%1 added, %2 already present, %3 unreadable").arg(added).arg(present).arg(unreadable) +
-            withoutSamples);
+        PrintOut(Cli::tr("%1 added, %2 already present, %3 unreadable")
+                     .arg(QString::number(added), QString::number(present), QString::number(unreadable)) +
+                 withoutSamples);
     else
         //: The numbers of tests added, present before, not readable and refused by the archive.
         PrintOut(Cli::tr("%1 added, %2 already present, %3 unreadable, %4 not archived")
@@ -459,7 +459,7 @@ int ArchiveRemove(const QString& database, QStringList args) {
     if (!removed)
         return ReportArchiveFailure(removed, store->Display());
     //: %1 is the test's archive id, %2 its SHA-256.
-    PrintOut(Cli::tr("%1 %2: removed").arg(removal.TestId).arg(removal.Sha256));
+    PrintOut(Cli::tr("%1 %2: removed").arg(QString::number(removal.TestId), removal.Sha256));
     return ExitOk;
 }
 
